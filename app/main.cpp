@@ -1,0 +1,24 @@
+#include "app/Startup.h"
+#include "mainwindow/MainWindow.h"
+#include "platform/Dates.h"
+#include "platform/Files.h"
+#include "platform/qt/QtPrompter.h"
+#include "storage/AppState.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Tukan");
+
+    // All data and settings live in the working directory.
+    tukan::FileSystem files(".");
+    tukan::QtPrompter prompter;
+    tukan::SystemClock clock;
+    tukan::AppState state(files, prompter, clock);
+
+    tukan::MainWindow window(state);
+    tukan::StartUp(state, window);
+    window.ShowWithPlacement();
+    return app.exec();
+}

@@ -1,0 +1,142 @@
+#include "mainwindow/ExpenseGrid.h"
+
+#include "mainwindow/ExpenseModel.h"
+#include "mainwindow/GridLogic.h"
+#include "storage/AppState.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include <cmath>
+
+namespace tukan {
+
+ExpenseDelegate::ExpenseDelegate(AppState& state, QObject* parent) : QStyledItemDelegate(parent), s_(state) {}
+
+QWidget* ExpenseDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const {
+    auto* editor = new QLineEdit(parent);
+    editor->setObjectName("Table1Editor");
+    editor->setFrame(false);
+    editor->setProperty("gridColumn", index.column() + 1);
+    AppState* s = &s_;
+    connect(editor, &QLineEdit::textEdited, editor, [s] { s->DataChanged = 1; });
+    current_ = editor;
+    return editor;
+}
+
+bool ExpenseDelegate::eventFilter(QObject* object, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* editor = qobject_cast<QLineEdit*>(object);
+        auto* key = static_cast<QKeyEvent*>(event);
+        const QString typed = key->text();
+        if (editor && typed.size() == 1 && typed[0].unicode() >= 32 && typed[0].unicode() != 127) {
+            const int column = editor->property("gridColumn").toInt();
+            KeyVerdict v = FilterKey(s_.CurrentMode, column, typed[0].unicode(), true);
+            if (v.action != KeyVerdict::Pass) return true;
+            if (v.code != typed[0].unicode()) {
+                editor->insert(QString(QChar(v.code)));
+                s_.DataChanged = 1;
+                return true;
+            }
+        }
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
+}
+
+ExpenseGrid::ExpenseGrid(AppState& state, ExpenseModel* model, QWidget* parent)
+    : QTableView(parent), s_(state), model_(model), delegate_(new ExpenseDelegate(state, this)) {
+    setObjectName("Table1");
+    setModel(model);
+    setItemDelegate(delegate_);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                    QAbstractItemView::AnyKeyPressed);
+    setWordWrap(false);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setHighlightSections(false);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+}
+
+int ExpenseGrid::CurrentRow() const {
+    QModelIndex i = currentIndex();
+    return i.isValid() ? i.row() + 1 : 0;
+}
+
+int ExpenseGrid::CurrentColumn() const {
+    QModelIndex i = currentIndex();
+    return i.isValid() ? i.column() + 1 : 0;
+}
+
+void ExpenseGrid::SetCurrentCell(int row, int column) {
+    QModelIndex i = model_->index(row - 1, column - 1);
+    if (i.isValid()) setCurrentIndex(i);
+}
+
+void ExpenseGrid::OpenEditor() {
+    QModelIndex i = currentIndex();
+    if (i.isValid()) edit(i);
+}
+
+void ExpenseGrid::EndEditing() {
+    if (!EditorActive()) return;
+    if (QLineEdit* editor = delegate_->CurrentEditor()) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
+void ExpenseGrid::HighlightRow(bool on) {
+    QModelIndex i = currentIndex();
+    if (on) {
+        setSelectionBehavior(QAbstractItemView::SelectRows);
+        if (i.isValid()) selectRow(i.row());
+    } else {
+        setSelectionBehavior(QAbstractItemView::SelectItems);
+        if (i.isValid()) selectionModel()->select(i, QItemSelectionModel::ClearAndSelect);
+    }
+    viewport()->update();
+}
+
+void ExpenseGrid::SetResizePermission(bool on) {
+    resizeAllowed_ = on;
+    horizontalHeader()->setSectionResizeMode(on ? QHeaderView::Interactive : QHeaderView::Fixed);
+}
+
+double ExpenseGrid::CharWidth() const {
+    double w = QFontMetricsF(font()).averageCharWidth();
+    return w > 0 ? w : 7.0;
+}
+
+void ExpenseGrid::SetColumnWidthChars(int column, int chars) {
+    setColumnWidth(column - 1, static_cast<int>(std::lround(chars * CharWidth())));
+}
+
+double ExpenseGrid::ColumnWidthChars(int column) const { return columnWidth(column - 1) / CharWidth(); }
+
+void ExpenseGrid::SetBackground(unsigned colour) {
+    QPalette p = palette();
+    QColor c(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+    p.setColor(QPalette::Base, c);
+    p.setColor(QPalette::AlternateBase, c);
+    setPalette(p);
+}
+
+void ExpenseGrid::Refresh() {
+    model_->Refresh();
+    viewport()->update();
+}
+
+void ExpenseGrid::keyPressEvent(QKeyEvent* event) {
+    // Space on a cell that is not being edited opens the editor and types nothing.
+    if (!EditorActive() && event->text() == " " && currentIndex().isValid() &&
+        (model_->flags(currentIndex()) & Qt::ItemIsEditable)) {
+        OpenEditor();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+} // namespace tukan

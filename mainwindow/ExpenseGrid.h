@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QPointer>
+#include <QStyledItemDelegate>
+#include <QTableView>
+
+#include <QLineEdit>
+
+namespace tukan {
+
+struct AppState;
+class ExpenseModel;
+
+// Cell editor of the expense grid: the keyboard filter on every typed key,
+// DataChanged on every change of the text.
+class ExpenseDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    ExpenseDelegate(AppState& state, QObject* parent);
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QLineEdit* CurrentEditor() const { return current_; }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
+
+private:
+    AppState& s_;
+    mutable QPointer<QLineEdit> current_;
+};
+
+// The expense grid Table1.
+class ExpenseGrid : public QTableView {
+    Q_OBJECT
+public:
+    ExpenseGrid(AppState& state, ExpenseModel* model, QWidget* parent);
+
+    ExpenseModel* Model() const { return model_; }
+    ExpenseDelegate* Delegate() const { return delegate_; }
+
+    // Rows and columns counted from 1; row 0 means no current row.
+    int CurrentRow() const;
+    int CurrentColumn() const;
+    void SetCurrentCell(int row, int column);
+
+    bool EditorActive() const { return state() == QAbstractItemView::EditingState; }
+    void OpenEditor();
+    // Ends cell editing, handing the text in as leaving the cell would.
+    void EndEditing();
+
+    void HighlightRow(bool on);
+    void SetResizePermission(bool on);
+    bool ResizePermission() const { return resizeAllowed_; }
+
+    // Column widths in characters of the grid's font.
+    double CharWidth() const;
+    void SetColumnWidthChars(int column, int chars);
+    double ColumnWidthChars(int column) const;
+
+    void SetBackground(unsigned colour);
+    void Refresh();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    AppState& s_;
+    ExpenseModel* model_;
+    ExpenseDelegate* delegate_;
+    bool resizeAllowed_ = false;
+};
+
+} // namespace tukan

@@ -1,0 +1,104 @@
+#include "mainwindow/ExpenseModel.h"
+
+#include "mainwindow/GridLogic.h"
+#include "platform/Failure.h"
+#include "platform/Patterns.h"
+#include "storage/AppState.h"
+
+namespace tukan {
+
+ExpenseModel::ExpenseModel(AppState& state, QObject* parent)
+    : QAbstractTableModel(parent), s_(state), rows_(state.MaxRows) {
+    formats_[7] = ColumnFormat(Gasoline, 7);
+    formats_[8] = ColumnFormat(Gasoline, 8);
+    formats_[9] = ColumnFormat(Gasoline, 9);
+}
+
+int ExpenseModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
+int ExpenseModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 9; }
+
+QVariant ExpenseModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) return {};
+    const int row = index.row() + 1;
+    const int column = index.column() + 1;
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole: {
+        std::string text;
+        try {
+            text = CellRequest(s_, row, column);
+        } catch (...) {
+            Failure f = CurrentFailure();
+            Answer a = s_.Prompt.Message(
+                ErrorMessage("Error filling table: ", f, {1, s_.CurrentMode, row, column},
+                             ").  Press `Yes' to continue, or `No' to terminate Tukan."),
+                "Tukan Error", Buttons::YesNo, Icon::Warning);
+            if (a == Answer::No) s_.Prompt.EndProgram();
+            return QString();
+        }
+        if (role == Qt::DisplayRole && !formats_[column].empty()) text = FormatPattern(text, formats_[column]);
+        return QString::fromStdString(text);
+    }
+    case Qt::TextAlignmentRole:
+        if (!formats_[column].empty() && KindOf(s_.CurrentMode, column) != ColumnKind::Text) {
+            return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
+        }
+        return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
+    default: return {};
+    }
+}
+
+bool ExpenseModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (!index.isValid() || role != Qt::EditRole || committing_) return false;
+    const int row = index.row() + 1;
+    const int column = index.column() + 1;
+    if (column > 6) return false;
+    // A message box shown by the validation takes the focus from the editor,
+    // which would hand the same text in a second time.
+    committing_ = true;
+    std::string text = ValidateCell(s_, row, column, value.toString().toStdString());
+    StoreCell(s_, row, column, std::move(text));
+    committing_ = false;
+    emit dataChanged(this->index(index.row(), 0), this->index(index.row(), 8));
+    return true;
+}
+
+Qt::ItemFlags ExpenseModel::flags(const QModelIndex& index) const {
+    if (!index.isValid()) return Qt::NoItemFlags;
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (index.column() < 6) f |= Qt::ItemIsEditable;
+    return f;
+}
+
+QVariant ExpenseModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole) return QAbstractTableModel::headerData(section, orientation, role);
+    if (orientation == Qt::Horizontal) {
+        if (section < 0 || section >= 9) return {};
+        return QString::fromStdString(headings_[section + 1]);
+    }
+    return section + 1;
+}
+
+void ExpenseModel::SetHeading(int column, const std::string& text) {
+    if (column < 1 || column > 9) throw Failure(err::SubscriptOutOfRange);
+    headings_[column] = text;
+    emit headerDataChanged(Qt::Horizontal, column - 1, column - 1);
+}
+
+void ExpenseModel::SetFormat(int column, const std::string& pattern) {
+    if (column < 1 || column > 9) throw Failure(err::SubscriptOutOfRange);
+    formats_[column] = pattern;
+}
+
+void ExpenseModel::SetRowCount(int rows) {
+    if (rows == rows_) return;
+    beginResetModel();
+    rows_ = rows;
+    endResetModel();
+}
+
+void ExpenseModel::Refresh() {
+    if (rows_ > 0) emit dataChanged(index(0, 0), index(rows_ - 1, 8));
+}
+
+} // namespace tukan

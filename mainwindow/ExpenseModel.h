@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QAbstractTableModel>
+
+#include <array>
+#include <string>
+
+namespace tukan {
+
+struct AppState;
+
+// The expense grid's view of TableData: every cell is asked for when drawn,
+// edits go through the validation and the store.
+class ExpenseModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit ExpenseModel(AppState& state, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    // Columns are counted from 1, as everywhere in the program.
+    void SetHeading(int column, const std::string& text);
+    void SetFormat(int column, const std::string& pattern);
+    const std::string& Format(int column) const { return formats_[column]; }
+    void SetRowCount(int rows);
+    // Ask for every cell again.
+    void Refresh();
+
+private:
+    AppState& s_;
+    int rows_;
+    std::array<std::string, 10> headings_{};
+    std::array<std::string, 10> formats_{};
+    bool committing_ = false;
+};
+
+} // namespace tukan

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+
+namespace tukan {
+
+struct AppState;
+
+enum class ColumnKind { Date, Number, Text, Computed, Hidden };
+
+// What each mode's grid shows.
+std::string ModeTitle(int mode);
+int ColumnCount(int mode);
+std::string Heading(int mode, int column);
+// Display pattern of a column ("" for plain text).
+std::string ColumnFormat(int mode, int column);
+ColumnKind KindOf(int mode, int column);
+// Prefix of the mode switch's failure message, by the mode asked for.
+std::string ModeSwitchErrorPrefix(int mode);
+
+// The text the grid draws for row r, column c (both from 1): the stored
+// cells, and in the gasoline table Miles, MPG and $/Mi. worked out from them.
+std::string CellRequest(const AppState& state, int row, int column);
+
+// Value of a cell for the arithmetic: a number as typed (thousands commas
+// included), otherwise the leading number of the text, 0 when there is none.
+double CellValue(const std::string& text);
+
+// The keyboard filter's verdict on one typed character.
+struct KeyVerdict {
+    enum Action { Pass, Drop, OpenEditor } action;
+    int code; // the character to type when it passes
+};
+KeyVerdict FilterKey(int mode, int column, int code, bool editorActive);
+
+// The check of a finished cell: the text to store (rewritten or emptied),
+// with the message shown when it is refused.
+std::string ValidateCell(AppState& state, int row, int column, std::string text);
+// Puts the accepted text into TableData.
+void StoreCell(AppState& state, int row, int column, std::string text);
+
+// Shifts the rows below `row` up by one, stopping once three blank rows have
+// moved up in all; lowers RowCount and sets DataChanged.
+void DeleteTableRow(AppState& state, int row);
+
+// The unsaved-edit question before a mode or vehicle change: true when the
+// user may go on (no edits, or "Yes", which drops them).
+bool ConfirmDropEdits(AppState& state);
+// The same before the program ends.
+bool ConfirmExit(AppState& state);
+
+} // namespace tukan

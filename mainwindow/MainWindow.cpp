@@ -1,0 +1,524 @@
+#include "mainwindow/MainWindow.h"
+
+#include "mainwindow/AboutBox.h"
+#include "mainwindow/ExpenseGrid.h"
+#include "mainwindow/ExpenseModel.h"
+#include "mainwindow/GridLogic.h"
+#include "mainwindow/ProgramIcon.h"
+#include "platform/Failure.h"
+#include "platform/qt/Twips.h"
+#include "storage/AppState.h"
+#include "storage/LastState.h"
+#include "storage/Table.h"
+#include "vehicles/ChooseVehicle.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace tukan {
+
+namespace {
+
+QAction* AddAction(QMenu* menu, const char* objectName, const char* caption, const QKeySequence& shortcut = {}) {
+    QAction* a = menu->addAction(caption);
+    a->setObjectName(objectName);
+    if (!shortcut.isEmpty()) a->setShortcut(shortcut);
+    return a;
+}
+
+// Runs one step of a handler that reports a failure and goes on.
+template <class Fn, class Report>
+void Step(Fn&& fn, Report&& report) {
+    try {
+        fn();
+    } catch (...) {
+        report(CurrentFailure());
+    }
+}
+
+} // namespace
+
+MainWindow::MainWindow(AppState& state, QWidget* parent) : QMainWindow(parent), s_(state) {
+    setObjectName("Tukan");
+    setWindowTitle("Tukan");
+    setWindowIcon(ProgramIcon());
+    BuildControls();
+    BuildMenus();
+}
+
+void MainWindow::BuildControls() {
+    auto* central = new QWidget(this);
+    central->setObjectName("TukanClient");
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(6, 4, 6, 4);
+    column->setSpacing(4);
+
+    topButtonHolder_ = new QFrame(central);
+    topButtonHolder_->setObjectName("TopButtonHolder");
+    topButtonHolder_->setFrameShape(QFrame::Panel);
+    topButtonHolder_->setFrameShadow(QFrame::Raised);
+    auto* top = new QHBoxLayout(topButtonHolder_);
+    top->setContentsMargins(0, 0, 0, 0);
+    top->setSpacing(0);
+    const char* names[] = {"", "MGas", "MMaint", "MInsurance", "MDMV", "MPurchase", "MOther"};
+    const char* captions[] = {"", "Gas", "Maint.", "Insur.", "DMV", "Purchase", "Other"};
+    for (int m = 1; m <= 6; ++m) {
+        auto* b = new QPushButton(captions[m], topButtonHolder_);
+        b->setObjectName(names[m]);
+        b->setMinimumWidth(10);
+        top->addWidget(b, 1);
+        connect(b, &QPushButton::clicked, this, [this, m] { SwitchMode(m); });
+        b->installEventFilter(this);
+        modeButtons_[m] = b;
+    }
+    column->addWidget(topButtonHolder_);
+
+    auto* middle = new QWidget(central);
+    auto* grid = new QGridLayout(middle);
+    grid->setContentsMargins(0, 0, 0, 0);
+    model_ = new ExpenseModel(s_, this);
+    table1_ = new ExpenseGrid(s_, model_, middle);
+    table1_->installEventFilter(this);
+    grid->addWidget(table1_, 0, 0);
+    noTableMessage_ = new QLabel("Select Vehicle", middle);
+    noTableMessage_->setObjectName("NoTableMessage");
+    noTableMessage_->setAlignment(Qt::AlignCenter);
+    noTableMessage_->setFrameShape(QFrame::Panel);
+    noTableMessage_->setFrameShadow(QFrame::Raised);
+    noTableMessage_->setLineWidth(2);
+    QFont big = noTableMessage_->font();
+    big.setPointSizeF(big.pointSizeF() * 1.5);
+    big.setBold(true);
+    noTableMessage_->setFont(big);
+    noTableMessage_->setFixedSize(TwipsToPixelsX(3600, this), TwipsToPixelsY(600, this));
+    grid->addWidget(noTableMessage_, 0, 0, Qt::AlignCenter);
+    column->addWidget(middle, 1);
+
+    buttonHolder_ = new QFrame(central);
+    buttonHolder_->setObjectName("ButtonHolder");
+    buttonHolder_->setFrameShape(QFrame::Panel);
+    buttonHolder_->setFrameShadow(QFrame::Raised);
+    auto* bottom = new QHBoxLayout(buttonHolder_);
+    bottom->setContentsMargins(0, 0, 0, 0);
+    saveDataButton_ = new QPushButton("Save Data", buttonHolder_);
+    saveDataButton_->setObjectName("SaveDataButton");
+    reCalcButton_ = new QPushButton("Recalculate", buttonHolder_);
+    reCalcButton_->setObjectName("ReCalcButton");
+    deleteRowButton_ = new QPushButton("Delete Row", buttonHolder_);
+    deleteRowButton_->setObjectName("DeleteRowButton");
+    bottom->addWidget(saveDataButton_);
+    bottom->addStretch(1);
+    bottom->addWidget(reCalcButton_);
+    bottom->addStretch(1);
+    bottom->addWidget(deleteRowButton_);
+    for (QPushButton* b : {saveDataButton_, reCalcButton_, deleteRowButton_}) b->installEventFilter(this);
+    connect(saveDataButton_, &QPushButton::clicked, this, &MainWindow::OnSaveData);
+    connect(reCalcButton_, &QPushButton::clicked, this, &MainWindow::OnRecalculate);
+    connect(deleteRowButton_, &QPushButton::clicked, this, &MainWindow::OnDeleteRow);
+    column->addWidget(buttonHolder_);
+
+    setCentralWidget(central);
+
+    connect(table1_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) {
+                s_.CurrentGridColumn = current.isValid() ? current.column() + 1 : 0;
+                s_.CurrentGridRow = current.isValid() ? current.row() + 1 : 0;
+            });
+
+    topButtonHolder_->hide();
+    buttonHolder_->hide();
+    table1_->hide();
+}
+
+void MainWindow::BuildMenus() {
+    mFile_ = menuBar()->addMenu("&File");
+    mFile_->setObjectName("MFile");
+    QAction* open = AddAction(mFile_, "MOpen", "&Vehicle...", QKeySequence(Qt::CTRL | Qt::Key_V));
+    mFile_->addSeparator();
+    QAction* setup = AddAction(mFile_, "MSetup", "&Setup...", QKeySequence(Qt::CTRL | Qt::Key_S));
+    mPrint_ = AddAction(mFile_, "MPrint", "&Print...", QKeySequence(Qt::CTRL | Qt::Key_P));
+    mFile_->addSeparator();
+    QAction* exit = AddAction(mFile_, "MExit", "E&xit", QKeySequence(Qt::CTRL | Qt::Key_X));
+
+    mAnalysis_ = menuBar()->addMenu("&Analyze");
+    mAnalysis_->setObjectName("MAnalysis");
+    AddAction(mAnalysis_, "MSort", "&Sort Table...");
+    AddAction(mAnalysis_, "MStats", "S&tatistics...");
+    AddAction(mAnalysis_, "MGraphs", "&Graphs...");
+
+    mHelp_ = menuBar()->addMenu("&Help");
+    mHelp_->setObjectName("MHelp");
+    AddAction(mHelp_, "MVHelp", "&Tukan Help");
+    QAction* about = AddAction(mHelp_, "MAbout", "&About ...");
+
+    connect(open, &QAction::triggered, this, &MainWindow::OnVehicleMenu);
+    connect(setup, &QAction::triggered, this, &MainWindow::OnSetupMenu);
+    connect(exit, &QAction::triggered, this, &MainWindow::OnExitMenu);
+    connect(about, &QAction::triggered, this, &MainWindow::OnAboutMenu);
+
+    mPrint_->setEnabled(false);
+    mAnalysis_->menuAction()->setEnabled(false);
+}
+
+void MainWindow::ShowError(const std::string& message) {
+    s_.Prompt.Message(message, "Tukan", Buttons::OK, Icon::None);
+}
+
+void MainWindow::RefreshMainWindow(int keepTable) {
+    const VehicleRecord& v = s_.CurrentVehicle;
+    auto report = [this](int step) {
+        return [this, step](const Failure& f) { ShowError(ErrorMessage("Error setting window: ", f, {step})); };
+    };
+    if (!v.LicensePlate.empty() && IsTableMode(s_.CurrentMode)) {
+        const int mode = s_.CurrentMode;
+        Step([&] { s_.Prompt.BusyCursor(); }, report(1));
+        Step(
+            [&] {
+                if (mode == Gasoline) {
+                    reCalcButton_->setText("Recalculate");
+                    reCalcButton_->show();
+                } else if (mode == Maintenance) {
+                    reCalcButton_->hide();
+                } else {
+                    reCalcButton_->setText("Table Filler");
+                    reCalcButton_->show();
+                }
+            },
+            report(2));
+        Step([&] { setWindowTitle(QString::fromStdString("Tukan: " + ModeTitle(mode) + v.Name)); }, report(3));
+        Step([&] { SetupGridColumns(); }, report(4));
+        Step(
+            [&] {
+                noTableMessage_->hide();
+                table1_->show();
+                topButtonHolder_->show();
+                mPrint_->setEnabled(true);
+                mAnalysis_->menuAction()->setEnabled(true);
+                buttonHolder_->show();
+            },
+            report(5));
+        if (keepTable != 1) {
+            Step(
+                [&] {
+                    LoadTable(s_, mode);
+                    int row = 1;
+                    if (s_.RowCount > 0 && s_.RowCount < model_->rowCount() - 1) row = s_.RowCount + 1;
+                    table1_->SetCurrentCell(row, 1);
+                    table1_->scrollTo(table1_->currentIndex(), QAbstractItemView::PositionAtCenter);
+                    table1_->Refresh();
+                },
+                report(6));
+        } else {
+            table1_->Refresh();
+        }
+        Step([&] { s_.Prompt.NormalCursor(); }, report(7));
+        return;
+    }
+    if (!v.LicensePlate.empty()) {
+        Step([&] { setWindowTitle(QString::fromStdString("Tukan: " + v.Name)); }, report(8));
+        Step(
+            [&] {
+                topButtonHolder_->show();
+                mPrint_->setEnabled(false);
+                mAnalysis_->menuAction()->setEnabled(false);
+                buttonHolder_->hide();
+                table1_->hide();
+                noTableMessage_->setText("Select Mode");
+                noTableMessage_->show();
+            },
+            report(9));
+        return;
+    }
+    Step(
+        [&] {
+            topButtonHolder_->hide();
+            mPrint_->setEnabled(false);
+            mAnalysis_->menuAction()->setEnabled(false);
+            buttonHolder_->hide();
+            table1_->hide();
+            noTableMessage_->setText("Select Vehicle");
+            noTableMessage_->show();
+        },
+        report(10));
+}
+
+void MainWindow::SetupGridColumns() {
+    const int mode = s_.CurrentMode;
+    if (!IsTableMode(mode)) return;
+    int step = 2;
+    int column = 0;
+    try {
+        const int count = ColumnCount(mode);
+        step = 3;
+        for (column = 1; column <= 9; ++column) table1_->SetColumnWidthChars(column, s_.ColumnWidths[mode][column]);
+        step = 4;
+        for (column = 1; column <= 9; ++column) table1_->setColumnHidden(column - 1, column > count);
+        step = 5;
+        for (column = 1; column <= 9; ++column) model_->SetHeading(column, Heading(mode, column));
+        for (column = 2; column <= 5; ++column) model_->SetFormat(column, ColumnFormat(mode, column));
+        table1_->Refresh();
+    } catch (...) {
+        ShowError(ErrorMessage("Error setting column widths: ", CurrentFailure(), {step, column}));
+    }
+}
+
+void MainWindow::StoreColumnWidths() {
+    const int mode = s_.CurrentMode;
+    if (!IsTableMode(mode)) return;
+    int step = 1;
+    try {
+        for (int i = 1; i <= 9; ++i) {
+            step = 1 + i;
+            // A hidden column keeps the width it was given.
+            if (table1_->isColumnHidden(i - 1)) continue;
+            s_.ColumnWidths[mode][i] = static_cast<int>(std::lround(table1_->ColumnWidthChars(i)));
+        }
+    } catch (...) {
+        ShowError(ErrorMessage("Error saving column widths to array: ", CurrentFailure(), {step}));
+    }
+}
+
+void MainWindow::SwitchMode(int m) {
+    if (s_.CurrentMode == m) return;
+    const std::string prefix = ModeSwitchErrorPrefix(m);
+    auto report = [&](int step) {
+        return [&, step](const Failure& f) { ShowError(ErrorMessage(prefix, f, {step})); };
+    };
+    Step([&] { table1_->EndEditing(); }, report(2));
+    bool goOn = true;
+    Step([&] { goOn = ConfirmDropEdits(s_); }, report(3));
+    if (!goOn) {
+        table1_->Refresh();
+        return;
+    }
+    Step([&] { StoreColumnWidths(); }, report(4));
+    Step(
+        [&] {
+            s_.CurrentMode = m;
+            RefreshMainWindow(0);
+        },
+        report(5));
+}
+
+void MainWindow::OnVehicleMenu() {
+    int step = 1;
+    try {
+        s_.Prompt.LetEventsRun();
+        step = 2;
+        table1_->EndEditing();
+        if (!ConfirmDropEdits(s_)) {
+            table1_->Refresh();
+            return;
+        }
+        step = 3;
+        {
+            ChooseVehicle dialog(s_, this);
+            dialog.exec();
+        }
+        step = 4;
+        RefreshMainWindow(s_.CurrentVehicle.LicensePlate == s_.PlateAtDialogOpen ? 1 : 0);
+        step = 5;
+        s_.PlateAtDialogOpen.clear();
+    } catch (...) {
+        ShowError(ErrorMessage("Error loading Choose Vehicle form: ", CurrentFailure(), {step}));
+    }
+}
+
+void MainWindow::OnSetupMenu() {
+    int step = 1;
+    try {
+        StoreColumnWidths();
+    } catch (...) {
+        ShowError(ErrorMessage("Error with setup form: ", CurrentFailure(), {step}));
+    }
+}
+
+void MainWindow::OnExitMenu() {
+    bool leave = true;
+    try {
+        table1_->EndEditing();
+        leave = ConfirmExit(s_);
+    } catch (...) {
+    }
+    if (leave) s_.Prompt.EndProgram();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    bool leave = true;
+    try {
+        table1_->EndEditing();
+        leave = ConfirmExit(s_);
+    } catch (...) {
+    }
+    if (leave) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void MainWindow::OnAboutMenu() {
+    AboutBox box(this);
+    box.exec();
+}
+
+void MainWindow::OnSaveData() {
+    int step = 1;
+    auto report = [&](const Failure& f) { ShowError(ErrorMessage("Error while saving data: ", f, {step})); };
+    Step([&] { s_.Prompt.BusyCursor(); }, report);
+    step = 2;
+    Step([&] {
+        table1_->EndEditing();
+        SaveLastState(s_);
+    }, report);
+    step = 3;
+    Step([&] { SaveTable(s_); }, report);
+    step = 4;
+    Step([&] { s_.Prompt.NormalCursor(); }, report);
+}
+
+void MainWindow::OnRecalculate() {
+    int step = 1;
+    try {
+        if (s_.CurrentMode == Gasoline) {
+            table1_->Refresh();
+        }
+        // The table filler for modes 3 to 6 comes with the table tools.
+    } catch (...) {
+        ShowError(ErrorMessage("Tukan on-screen button error: ", CurrentFailure(), {step}));
+    }
+}
+
+void MainWindow::OnDeleteRow() {
+    int step = 1;
+    try {
+        table1_->EndEditing();
+        const int row = table1_->CurrentRow();
+        if (row == 0) return;
+        step = 2;
+        table1_->HighlightRow(true);
+        s_.Prompt.LetEventsRun();
+        step = 3;
+        Answer a = s_.Prompt.Message("Delete the highlighted row?", "Tukan Warning", Buttons::YesNo, Icon::Warning);
+        step = 4;
+        table1_->HighlightRow(false);
+        if (a != Answer::Yes) return;
+        step = 6;
+        s_.Prompt.BusyCursor();
+        step = 7;
+        DeleteTableRow(s_, row);
+        step = 9;
+        table1_->Refresh();
+        s_.Prompt.NormalCursor();
+    } catch (...) {
+        s_.Prompt.NormalCursor();
+        ShowError(ErrorMessage("Error deleting row: ", CurrentFailure(), {step}));
+    }
+}
+
+void MainWindow::SetGridRows(int rows) { model_->SetRowCount(rows); }
+
+void MainWindow::ApplyTableFont() {
+    QFont f(QString::fromStdString(s_.TableFontName));
+    f.setPointSizeF(s_.TableFontSize > 0 ? s_.TableFontSize : 10);
+    table1_->setFont(f);
+    table1_->verticalHeader()->setDefaultSectionSize(QFontMetrics(f).height() + 6);
+    if (IsTableMode(s_.CurrentMode)) SetupGridColumns();
+}
+
+void MainWindow::ApplyTableColour() { table1_->SetBackground(s_.TableColour); }
+
+void MainWindow::ShowWithPlacement() {
+    restoringPlacement_ = true;
+    move(TwipsToPixelsX(s_.MainWindowLeft, this), TwipsToPixelsY(s_.MainWindowTop, this));
+    resize(TwipsToPixelsX(s_.MainWindowWidth, this), TwipsToPixelsY(s_.MainWindowHeight, this));
+    restoringPlacement_ = false;
+    placementApplied_ = true;
+    if (s_.MainWindowState == 2) {
+        showMaximized();
+    } else {
+        show();
+    }
+}
+
+void MainWindow::LayoutOnResize() {
+    if (restoringPlacement_ || !placementApplied_) return;
+    int step = 1;
+    try {
+        if (isMinimized()) return;
+        step = 2;
+        const bool maximized = isMaximized() || isFullScreen();
+        if (s_.MainWindowState == 2 && !maximized) {
+            restoringPlacement_ = true;
+            s_.MainWindowState = 0;
+            move(TwipsToPixelsX(s_.MainWindowLeft, this), TwipsToPixelsY(s_.MainWindowTop, this));
+            resize(TwipsToPixelsX(s_.MainWindowWidth, this), TwipsToPixelsY(s_.MainWindowHeight, this));
+            restoringPlacement_ = false;
+        }
+        step = 3;
+        if (!maximized) {
+            s_.MainWindowLeft = PixelsToTwipsX(pos().x(), this);
+            s_.MainWindowTop = PixelsToTwipsY(pos().y(), this);
+            s_.MainWindowWidth = PixelsToTwipsX(width(), this);
+            s_.MainWindowHeight = PixelsToTwipsY(height(), this);
+            s_.MainWindowState = 0;
+        } else {
+            s_.MainWindowState = 2;
+        }
+        step = 6;
+        // The bottom buttons are as wide as the mode buttons: a sixth of the grid.
+        const int w = static_cast<int>(std::lround(centralWidget()->contentsRect().width() / 6.0)) - 2;
+        for (QPushButton* b : {saveDataButton_, reCalcButton_, deleteRowButton_}) b->setFixedWidth(std::max(w, 40));
+    } catch (...) {
+        restoringPlacement_ = false;
+        ShowError(ErrorMessage("Error resizing Tukan: ", CurrentFailure(), {step}));
+    }
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    LayoutOnResize();
+}
+
+void MainWindow::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    LayoutOnResize();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) LayoutOnResize();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Control) {
+            try {
+                table1_->SetResizePermission(true);
+            } catch (...) {
+                ShowError(ErrorMessage("Error adjusting columns: ", CurrentFailure(), {17}));
+            }
+        }
+    } else if (event->type() == QEvent::KeyRelease) {
+        try {
+            if (table1_->ResizePermission()) table1_->SetResizePermission(false);
+        } catch (...) {
+            ShowError(ErrorMessage("Error adjusting column widths: ", CurrentFailure(), {1}));
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace tukan

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include <array>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QPushButton;
+
+namespace tukan {
+
+struct AppState;
+class ExpenseGrid;
+class ExpenseModel;
+
+// The main window "Tukan": mode buttons, the expense grid, the bottom
+// buttons and the menus that open every other window.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(AppState& state, QWidget* parent = nullptr);
+
+    // Brings the window in line with CurrentVehicle and CurrentMode; 1 keeps
+    // TableData as it is, anything else reloads it.
+    void RefreshMainWindow(int keepTable);
+    void SetupGridColumns();
+    void StoreColumnWidths();
+    void SwitchMode(int mode);
+
+    // Applies the remembered placement and state to a window not yet shown, and shows it.
+    void ShowWithPlacement();
+    void SetGridRows(int rows);
+    void ApplyTableFont();
+    void ApplyTableColour();
+
+    ExpenseGrid* Grid() const { return table1_; }
+
+    // Menu and button handlers.
+    void OnVehicleMenu();
+    void OnSetupMenu();
+    void OnExitMenu();
+    void OnAboutMenu();
+    void OnSaveData();
+    void OnRecalculate();
+    void OnDeleteRow();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildMenus();
+    void BuildControls();
+    void LayoutOnResize();
+    void ShowError(const std::string& message);
+
+    AppState& s_;
+    ExpenseModel* model_ = nullptr;
+    ExpenseGrid* table1_ = nullptr;
+    QFrame* topButtonHolder_ = nullptr;
+    QFrame* buttonHolder_ = nullptr;
+    std::array<QPushButton*, 7> modeButtons_{};
+    QPushButton* saveDataButton_ = nullptr;
+    QPushButton* reCalcButton_ = nullptr;
+    QPushButton* deleteRowButton_ = nullptr;
+    QLabel* noTableMessage_ = nullptr;
+    QMenu* mFile_ = nullptr;
+    QMenu* mAnalysis_ = nullptr;
+    QMenu* mHelp_ = nullptr;
+    QAction* mPrint_ = nullptr;
+    bool restoringPlacement_ = false;
+    bool placementApplied_ = false;
+};
+
+} // namespace tukan

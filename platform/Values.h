@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tukan {
+
+// Leading number of a text: blanks skipped, optional sign, digits with at most
+// one decimal point, optional exponent; stops at the first other character
+// (a thousands comma included). 0 when there is none.
+double Val(std::string_view text);
+
+// True when the whole text is a number: blanks around it, an optional sign,
+// digits with thousands commas, at most one decimal point, at least one digit.
+bool IsNumber(std::string_view text);
+
+// Value of a text that IsNumber accepts (commas skipped); nullopt otherwise.
+std::optional<double> NumberValue(std::string_view text);
+
+// Plain decimal text of a value: no exponent, no trailing zeros, the shortest
+// text that reads back as the same double ("0.5", "-320.5", "12").
+std::string PlainDecimal(double value);
+
+// Exact decimal with four places, held as ten-thousandths. Every result is
+// rounded half away from zero to four places.
+class Fixed4 {
+public:
+    constexpr Fixed4() = default;
+    static constexpr Fixed4 FromRaw(std::int64_t ten_thousandths) {
+        Fixed4 f;
+        f.raw_ = ten_thousandths;
+        return f;
+    }
+    static Fixed4 FromDouble(double value);
+    // Value of the text as Val reads it.
+    static Fixed4 FromText(std::string_view text);
+
+    constexpr std::int64_t Raw() const { return raw_; }
+    double ToDouble() const { return static_cast<double>(raw_) / 10000.0; }
+    // Plain decimal text without trailing zeros ("12.5", "-0.0001", "3").
+    std::string ToText() const;
+
+    Fixed4 operator+(Fixed4 o) const { return FromRaw(raw_ + o.raw_); }
+    Fixed4 operator-(Fixed4 o) const { return FromRaw(raw_ - o.raw_); }
+    Fixed4 operator-() const { return FromRaw(-raw_); }
+    Fixed4 operator*(Fixed4 o) const;
+    // Division by zero throws Failure 11 ("Division by zero").
+    Fixed4 operator/(Fixed4 o) const;
+    Fixed4& operator+=(Fixed4 o) { raw_ += o.raw_; return *this; }
+    Fixed4& operator-=(Fixed4 o) { raw_ -= o.raw_; return *this; }
+    auto operator<=>(const Fixed4&) const = default;
+
+private:
+    std::int64_t raw_ = 0;
+};
+
+} // namespace tukan
+
+namespace tukan {
+
+// Number of characters (code points) of a UTF-8 text, and its first n characters.
+std::size_t Utf8Length(std::string_view text);
+std::string Utf8Left(std::string_view text, std::size_t n);
+
+} // namespace tukan

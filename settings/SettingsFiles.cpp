@@ -1,0 +1,135 @@
+#include "settings/SettingsFiles.h"
+
+#include "platform/Failure.h"
+#include "platform/Records.h"
+#include "platform/Values.h"
+#include "storage/AppState.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace tukan {
+
+namespace {
+
+// A field read into a whole-number setting: a text that is no number at all
+// is a type mismatch, as it would be for any numeric read.
+double NumericField(const std::string& text) {
+    if (text.empty()) return 0;
+    if (!IsNumber(text)) throw Failure(err::TypeMismatch);
+    return *NumberValue(text);
+}
+
+void Fallback(AppState& s) {
+    s.CurrentMode = NoMode;
+    s.MainWindowState = 2;
+    s.MainWindowWidth = kFallbackWidthTwips;
+    s.MainWindowHeight = kFallbackHeightTwips;
+}
+
+} // namespace
+
+void LoadDefaultSetup(AppState& s, ScreenSize screen) {
+    int step = 1;
+    try {
+        if (!FileExists(s.Files, s.Prompt, kDefaultSetupFile)) {
+            s.CurrentVehicle = VehicleRecord{};
+            s.CurrentMode = NoMode;
+            Fallback(s);
+            return;
+        }
+        step = 2;
+        RecordReader in(s.Files.Read(kDefaultSetupFile));
+        std::vector<std::string> f;
+        for (int i = 0; i < 8; ++i) f.push_back(in.NextText());
+
+        step = 3;
+        if (Val(f[0]) != 1) s.CurrentVehicle = VehicleRecord{};
+        step = 4;
+        double mode = Val(f[1]);
+        if (mode >= 1 && mode <= 6) {
+            s.CurrentMode = static_cast<int>(mode);
+        } else if (mode < 1 || mode > 7) {
+            s.CurrentMode = NoMode;
+        }
+        step = 5;
+        double state = Val(f[2]);
+        if (state == 0 || state == 2) s.MainWindowState = static_cast<int>(state);
+        step = 6;
+        double width = Val(f[3]), height = Val(f[4]), left = Val(f[5]), top = Val(f[6]);
+        if (width > 1000 && width < 20000) s.MainWindowWidth = static_cast<int>(std::lround(width));
+        if (height > 100 && height < 20000) s.MainWindowHeight = static_cast<int>(std::lround(height));
+        if (left > 0 && left < screen.width) s.MainWindowLeft = static_cast<int>(std::lround(left));
+        if (top > 0 && top < screen.height) s.MainWindowTop = static_cast<int>(std::lround(top));
+        // Step 7, adopting the placement in the normal state, is the window's:
+        // it shows itself at MainWindowLeft/Top/Width/Height when the state is 0.
+        step = 8;
+        if (!f[7].empty()) {
+            // An unusable colour is ignored silently.
+            auto colour = NumberValue(f[7]);
+            if (colour && *colour >= 0 && *colour <= 0xFFFFFF && *colour == std::floor(*colour)) {
+                s.TableColour = static_cast<std::uint32_t>(*colour);
+            }
+        }
+    } catch (const Failure& f) {
+        s.Prompt.Message(ErrorMessage("Error loading default setup data: ", f, {step}), "Tukan", Buttons::OK,
+                         Icon::None);
+        Fallback(s);
+    }
+}
+
+void LoadAdvancedSetup(AppState& s) {
+    int step = 1;
+    try {
+        if (!FileExists(s.Files, s.Prompt, kAdvancedSetupFile)) return;
+        step = 2;
+        RecordReader in(s.Files.Read(kAdvancedSetupFile));
+        std::vector<std::string> f;
+        for (int i = 0; i < 5; ++i) f.push_back(in.NextText());
+        step = 3;
+        long rows = std::lround(NumericField(f[0]));
+        if (rows >= 6 && rows <= kTableRows) s.MaxRows = static_cast<int>(rows);
+        step = 4;
+        if (!f[1].empty()) s.TableFontName = f[1];
+        step = 5;
+        double size = Val(f[2]);
+        if (size > 0 && size < 40) s.TableFontSize = size;
+        step = 6;
+        s.PrinterFontName = f[3];
+        step = 7;
+        double psize = Val(f[4]);
+        if (psize > 0 && psize < 40) s.PrinterFontSize = psize;
+    } catch (const Failure& f) {
+        s.Prompt.Message(ErrorMessage("Error loading advanced setup data: ", f, {step}), "Tukan", Buttons::OK,
+                         Icon::None);
+    }
+}
+
+void LoadColumnWidths(AppState& s) {
+    int step = 1;
+    try {
+        if (!FileExists(s.Files, s.Prompt, kColumnWidthFile)) {
+            s.ColumnWidths = FactoryColumnWidths();
+            return;
+        }
+        step = 2;
+        RecordReader in(s.Files.Read(kColumnWidthFile));
+        step = 3;
+        ColumnWidthTable w{};
+        for (int mode = 1; mode <= 6; ++mode) {
+            for (int c = 1; c <= kGridColumns; ++c) {
+                double v = NumericField(in.NextText());
+                w[mode][c] = (v < 1 || v > 150) ? 10 : static_cast<int>(std::lround(v));
+            }
+        }
+        s.ColumnWidths = w;
+    } catch (const Failure& f) {
+        s.Prompt.Message(
+            ErrorMessage("Error loading column widths: ", f, {step}, ").  Will use default settings instead."),
+            "Tukan", Buttons::OK, Icon::None);
+        s.ColumnWidths = FactoryColumnWidths();
+    }
+}
+
+} // namespace tukan

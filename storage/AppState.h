@@ -1,0 +1,91 @@
+#pragma once
+
+#include "platform/Dates.h"
+#include "platform/Files.h"
+#include "platform/Prompter.h"
+#include "storage/TableData.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tukan {
+
+// Kinds of table; anything else means no table is open.
+enum ExpenseMode : int {
+    NoMode = 0,
+    Gasoline = 1,
+    Maintenance = 2,
+    Insurance = 3,
+    DMV = 4,
+    Purchase = 5,
+    Other = 6,
+};
+
+inline bool IsTableMode(int mode) { return mode >= 1 && mode <= 6; }
+
+struct VehicleRecord {
+    std::string Name;
+    std::string LicensePlate;
+    std::string StartDate;
+    std::string StartMileage;
+
+    bool operator==(const VehicleRecord&) const = default;
+};
+
+inline constexpr int kMaxVehicles = 500;
+inline constexpr int kGridColumns = 9;
+
+// Column widths by mode 1..6 and grid column 1..9 (index 0 unused).
+using ColumnWidthTable = std::array<std::array<int, kGridColumns + 1>, 7>;
+ColumnWidthTable FactoryColumnWidths();
+
+// The process-wide state of the program: one instance, made by the start-up
+// code (or by a test) and handed by reference to every window and operation.
+struct AppState {
+    AppState(FileSystem& files, Prompter& prompter, const Clock& clock)
+        : Files(files), Prompt(prompter), Today(clock) {}
+
+    // Services.
+    FileSystem& Files;
+    Prompter& Prompt;
+    const Clock& Today;
+
+    // Vehicles.
+    VehicleRecord CurrentVehicle;
+    std::vector<VehicleRecord> VehicleList = std::vector<VehicleRecord>(kMaxVehicles + 1); // 1-based
+    int VehicleCount = 0;
+    int VehicleListChanged = 0;
+    std::string PlateAtDialogOpen;
+
+    // The open table.
+    int CurrentMode = NoMode;
+    TableStore TableData;
+    int RowCount = 0;
+    int DataChanged = 0;
+    int CurrentGridColumn = 1;
+    int CurrentGridRow = 1;
+
+    // Settings.
+    ColumnWidthTable ColumnWidths = FactoryColumnWidths();
+    int MaxRows = kTableRows;
+    // 0x00BBGGRR, red in the low byte.
+    std::uint32_t TableColour = 0xFFFFFF;
+    std::string TableFontName = "MS Sans Serif";
+    double TableFontSize = 10;
+    std::string PrinterFontName;
+    double PrinterFontSize = 0;
+
+    // Remembered normal placement of the main window, in twips, and the last
+    // non-minimized state (0 normal, 2 maximized).
+    int MainWindowLeft = 720;
+    int MainWindowTop = 720;
+    int MainWindowWidth = 9336;
+    int MainWindowHeight = 6144;
+    int MainWindowState = 0;
+
+    int CurrentYear() const { return Today.CurrentYear(); }
+};
+
+} // namespace tukan

@@ -1,0 +1,63 @@
+#include "storage/LastState.h"
+
+#include "platform/Failure.h"
+#include "platform/Records.h"
+#include "platform/Values.h"
+#include "storage/AppState.h"
+
+namespace tukan {
+
+bool SaveLastState(AppState& s) {
+    int step = 1;
+    try {
+        const VehicleRecord& v = s.CurrentVehicle;
+        RecordWriter out;
+        out.Text(v.Name).Text(v.LicensePlate).Text(v.StartDate).Text(v.StartMileage).Number(s.CurrentMode).EndRecord();
+        step = 2;
+        s.Files.Write(kLastStateFile, out.Data());
+        return true;
+    } catch (const Failure& f) {
+        s.Prompt.Message(ErrorMessage("Error saving `last saved' data to disk: ", f, {step}), "Tukan",
+                         Buttons::OK, Icon::None);
+        return false;
+    }
+}
+
+void LoadLastState(AppState& s) {
+    int step = 1;
+    VehicleRecord& v = s.CurrentVehicle;
+    try {
+        if (!FileExists(s.Files, s.Prompt, kLastStateFile)) return;
+        step = 2;
+        RecordReader in(s.Files.Read(kLastStateFile));
+        v.Name = in.NextText();
+        v.LicensePlate = in.NextText();
+        v.StartDate = in.NextText();
+        v.StartMileage = in.NextText();
+        std::string t = in.NextText();
+
+        auto badVehicle = [&] {
+            s.Prompt.Message("Error loading `last saved' vehicle", "Tukan", Buttons::OK, Icon::None);
+        };
+        step = 3;
+        if (Utf8Length(v.Name) > 50) v.Name = Utf8Left(v.Name, 50);
+        if (v.Name.empty()) return badVehicle();
+        step = 4;
+        if (Utf8Length(v.LicensePlate) > 7) v.LicensePlate = Utf8Left(v.LicensePlate, 7);
+        if (v.LicensePlate.empty()) return badVehicle();
+        step = 5;
+        double n = Val(t);
+        s.CurrentMode = (n < 1 || n > 6) ? NoMode : static_cast<int>(n);
+        step = 6;
+        if (v.StartDate == "0" || !IsDate(v.StartDate, s.CurrentYear())) return badVehicle();
+        step = 7;
+        double miles = Val(v.StartMileage);
+        if (miles < 0 || miles > 1000000) return badVehicle();
+    } catch (const Failure& f) {
+        s.Prompt.Message(ErrorMessage("Error loading `last saved' data: ", f, {step}), "Tukan", Buttons::OK,
+                         Icon::None);
+        v = VehicleRecord{};
+    }
+}
+
+} // namespace tukan
