@@ -1,0 +1,252 @@
+#include "storage/Table.h"
+
+#include "support/StateFixture.h"
+
+#include <cerrno>
+
+namespace tukan {
+namespace {
+
+using test::StateFixture;
+
+const std::string kHeader = "\"My Car\",\"1/15/95\",\"850.0\"\r\n";
+
+struct TableFile : StateFixture {
+    void SetUp() override { UseVehicle(); }
+    std::string Row(int r) const {
+        std::string s;
+        for (int c = 1; c <= 6; ++c) s += (c > 1 ? "|" : "") + state.TableData.Text(c, r);
+        return s;
+    }
+};
+
+TEST_F(TableFile, ModeOutsideOneToSixChangesNothing) {
+    state.TableData.SetText(2, 1, "keep");
+    state.RowCount = 4;
+    state.CurrentMode = 2;
+    for (int mode : {0, 7, -1}) {
+        LoadTable(state, mode);
+        EXPECT_EQ(state.TableData.Text(2, 1), "keep");
+        EXPECT_EQ(state.RowCount, 4);
+        EXPECT_EQ(state.CurrentMode, 2);
+    }
+    EXPECT_TRUE(prompter.boxes.empty());
+}
+
+TEST_F(TableFile, MissingFileOpensEmptyAndSavingWritesOnlyTheHeader) {
+    state.TableData.SetText(1, 1, "old");
+    state.RowCount = 3;
+    state.CurrentGridRow = 9;
+    state.CurrentMode = Insurance;
+    LoadTable(state, Insurance);
+    EXPECT_EQ(Row(1), "|||||");
+    EXPECT_EQ(state.RowCount, 0);
+    EXPECT_EQ(state.CurrentGridRow, 1);
+
+    state.DataChanged = 1;
+    ASSERT_TRUE(SaveTable(state));
+    EXPECT_EQ(folder.Read("ABC123.3DT"), kHeader);
+    EXPECT_EQ(state.DataChanged, 0);
+    EXPECT_TRUE(prompter.boxes.empty());
+    EXPECT_EQ(prompter.busy, prompter.normal);
+}
+
+TEST_F(TableFile, HeaderOnlyFileOpensEmpty) {
+    folder.Write("ABC123.1DT", kHeader);
+    LoadTable(state, Gasoline);
+    EXPECT_EQ(state.RowCount, 0);
+    EXPECT_EQ(state.CurrentMode, Gasoline);
+    EXPECT_EQ(Row(1), "|||||");
+}
+
+TEST_F(TableFile, LoadsFieldsAndNormalisesDatesByTheCenturyRule) {
+    folder.Write("ABC123.1DT", kHeader +
+                                   "\"01/05/1995\",210,530.5,10.2,1.159,\"Shell, Main St\"\r\n"
+                                   "\"1-5-25\",\"530.5\",\"800\",\"9\",\"1.2\",\"\"\r\n"
+                                   "\"13/45/95\",1,2,3,4,\"bad date\"\r\n"
+                                   "\"abc\",,,,,\"no date\"\r\n"
+                                   "\"2/29/2024\",\"x\",,,,\r\n");
+    LoadTable(state, Gasoline);
+    EXPECT_TRUE(prompter.boxes.empty());
+    EXPECT_EQ(state.RowCount, 5);
+    EXPECT_EQ(Row(1), "1/5/1995|210|530.5|10.2|1.159|Shell, Main St");
+    EXPECT_EQ(Row(2), "1/5/25|530.5|800|9|1.2|");
+    EXPECT_EQ(Row(3), "|1|2|3|4|bad date");
+    EXPECT_EQ(Row(4), "|||||no date");
+    EXPECT_EQ(Row(5), "2/29/24|x||||");
+    EXPECT_EQ(state.TableData.At(2, 1).kind, Cell::Kind::Number);
+    EXPECT_EQ(state.TableData.At(2, 2).kind, Cell::Kind::Text);
+}
+
+TEST_F(TableFile, DatesOfTheCurrentCenturyGetTwoDigitYearsOnlyWhenTheyReadBack) {
+    // In 2026 a two-digit year reads as 1946..2045, so 2050 keeps four digits.
+    folder.Write("ABC123.2DT", kHeader + "\"3/4/2045\",,,,,\r\n\"3/4/2050\",,,,,\r\n\"3/4/46\",,,,,\r\n");
+    LoadTable(state, Maintenance);
+    EXPECT_EQ(state.TableData.Text(1, 1), "3/4/45");
+    EXPECT_EQ(state.TableData.Text(1, 2), "3/4/2050");
+    EXPECT_EQ(state.TableData.Text(1, 3), "3/4/1946");
+}
+
+TEST_F(TableFile, FileNameIsMatchedWithoutRegardToCaseAndRewrittenUnderItsSpelling) {
+    folder.Write("abc123.1dt", kHeader + "\"1/2/20\",1,2,3,4,\"n\"\r\n");
+    LoadTable(state, Gasoline);
+    EXPECT_EQ(state.RowCount, 1);
+    ASSERT_TRUE(SaveTable(state));
+    EXPECT_EQ(folder.Listing(), "abc123.1dt;");
+    EXPECT_EQ(folder.Read("abc123.1dt"), kHeader + "\"1/2/20\",1,2,3,4,\"n\"\r\n");
+}
+
+TEST_F(TableFile, ReadsAtMostTwoThousandRecords) {
+    std::string data = kHeader;
+    for (int i = 1; i <= 2003; ++i) data += "\"1/1/20\"," + std::to_string(i) + ",,,,\r\n";
+    folder.Write("ABC123.1DT", data);
+    LoadTable(state, Gasoline);
+    EXPECT_EQ(state.RowCount, 2000);
+    EXPECT_EQ(state.TableData.Text(2, 2000), "2000");
+
+    state.CurrentMode = Gasoline;
+    ASSERT_TRUE(SaveTable(state));
+    std::string saved = folder.Read("ABC123.1DT");
+    EXPECT_EQ(saved.size(), data.size() - 3 * std::string("\"1/1/20\",2001,,,,\r\n").size());
+    EXPECT_NE(saved.find("\"1/1/20\",2000,,,,\r\n"), std::string::npos);
+    EXPECT_EQ(saved.find(",2001,"), std::string::npos);
+}
+
+TEST_F(TableFile, TruncatedLastRecordFailsTheWholeLoad) {
+    const std::string data = kHeader + "\"1/2/20\",1,2,3,4,\"n\"\r\n\"1/3/20\",5,6\r\n";
+    folder.Write("ABC123.1DT", data);
+    LoadTable(state, Gasoline);
+    ASSERT_EQ(prompter.boxes.size(), 1u);
+    EXPECT_EQ(prompter.boxes[0].text, "Error loading data: Input past end of file (Error # 62- 6- 2- 1)");
+    EXPECT_EQ(prompter.boxes[0].caption, "Tukan");
+    EXPECT_EQ(prompter.boxes[0].buttons, Buttons::OK);
+    EXPECT_EQ(state.RowCount, 0);
+    EXPECT_EQ(Row(1), "|||||");
+    EXPECT_EQ(folder.Read("ABC123.1DT"), data);
+}
+
+TEST_F(TableFile, DamagedFilesGiveTheMessageOrLoadButNeverChangeTheFile) {
+    struct Case {
+        const char* what;
+        std::string data;
+        std::string message; // "" when it loads
+        int rows;
+    };
+    const std::vector<Case> cases = {
+        {"binary bytes", kHeader + std::string("\"1/2/20\",\x01\xff,\0,3,4,\"\x80\"\r\n", 23), "", 1},
+        {"quote that never closes", kHeader + "\"1/2/20\",1,2,3,4,\"never closed\r\n\"1/3/20\",1,2,3,4,5\r\n",
+         "Error loading data: Input past end of file (Error # 62- 6- 2- 1)", 0},
+        {"megabyte line", kHeader + "\"1/2/20\",1,2,3,4,\"" + std::string(3 << 20, 'x') + "\"\r\n", "", 1},
+        {"no header", "", "Error loading data: Input past end of file (Error # 62- 5- 1- 1)", 0},
+        {"six fields on three lines", kHeader + "\"1/2/20\",1\r\n2,3\r\n4,\"n\"\r\n", "", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        prompter.boxes.clear();
+        folder.Write("ABC123.1DT", c.data);
+        LoadTable(state, Gasoline);
+        if (c.message.empty()) {
+            EXPECT_TRUE(prompter.boxes.empty());
+        } else {
+            ASSERT_EQ(prompter.boxes.size(), 1u);
+            EXPECT_EQ(prompter.boxes[0].text, c.message);
+        }
+        EXPECT_EQ(state.RowCount, c.rows);
+        EXPECT_EQ(folder.Read("ABC123.1DT"), c.data);
+    }
+}
+
+TEST_F(TableFile, SaveClosesUpBlankRowsAndStopsAtTheThirdBlankInARow) {
+    state.CurrentMode = Maintenance;
+    auto put = [&](int r, std::initializer_list<const char*> cells) {
+        int c = 1;
+        for (const char* t : cells) state.TableData.SetText(c++, r, t);
+    };
+    put(1, {"1/2/20", "1200", "Oil change", "Joe's", "25.50", "synthetic"});
+    put(3, {"", "", "", "", "", "only a note"});
+    put(5, {"2/2/20", "", "", "", "9", ""});
+    put(9, {"3/3/20", "after three blanks", "", "", "", ""});
+    state.DataChanged = 1;
+    ASSERT_TRUE(SaveTable(state));
+    EXPECT_EQ(folder.Read("ABC123.2DT"), kHeader +
+                                             "\"1/2/20\",\"1200\",\"Oil change\",\"Joe's\",\"25.50\",\"synthetic\"\r\n"
+                                             "\"\",,,,,\"only a note\"\r\n"
+                                             "\"2/2/20\",,,,\"9\",\r\n");
+    EXPECT_EQ(state.DataChanged, 0);
+}
+
+TEST_F(TableFile, NumbersReadBareAreWrittenBareAndTextsQuoted) {
+    const std::string data = kHeader + "\"1/2/20\",210,\"530.5\",10.2,1.159,\"n\"\r\n";
+    folder.Write("ABC123.1DT", data);
+    LoadTable(state, Gasoline);
+    ASSERT_TRUE(SaveTable(state));
+    EXPECT_EQ(folder.Read("ABC123.1DT"), data);
+}
+
+TEST_F(TableFile, FullTableSavesAllTwoThousandRows) {
+    state.CurrentMode = Other;
+    for (int r = 1; r <= kTableRows; ++r) state.TableData.SetText(3, r, std::to_string(r));
+    ASSERT_TRUE(SaveTable(state));
+    std::string saved = folder.Read("ABC123.6DT");
+    std::string expected = kHeader;
+    for (int r = 1; r <= kTableRows; ++r) expected += "\"\",,\"" + std::to_string(r) + "\",,,\r\n";
+    EXPECT_EQ(saved, expected);
+}
+
+TEST_F(TableFile, FailedSaveKeepsTheOldFileAndTheUnsavedFlag) {
+    const std::string old = kHeader + "\"1/2/20\",1,2,3,4,\"n\"\r\n";
+    folder.Write("ABC123.1DT", old);
+    state.CurrentMode = Gasoline;
+    state.TableData.SetText(1, 1, "5/5/25");
+    state.DataChanged = 1;
+    struct Case {
+        FileSystem::Op op;
+        int errnoValue;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {FileSystem::Op::Write, ENOSPC, "Error saving data to disk: Disk full (Error # 61- 5- 4- 0- 3)"},
+        {FileSystem::Op::Rename, EACCES, "Error saving data to disk: Permission denied (Error # 70- 5- 4- 0- 3)"},
+        {FileSystem::Op::Open, EACCES, "Error saving data to disk: Permission denied (Error # 70- 5- 4- 0- 3)"},
+    };
+    for (const Case& c : cases) {
+        prompter.boxes.clear();
+        files.FailAt(c.op, 1, c.errnoValue);
+        EXPECT_FALSE(SaveTable(state));
+        ASSERT_EQ(prompter.boxes.size(), 1u);
+        EXPECT_EQ(prompter.boxes[0].text, c.message);
+        EXPECT_EQ(prompter.boxes[0].caption, "Tukan");
+        EXPECT_EQ(folder.Read("ABC123.1DT"), old);
+        EXPECT_EQ(folder.Listing(), "ABC123.1DT;");
+        EXPECT_EQ(state.DataChanged, 1);
+        EXPECT_EQ(state.TableData.Text(1, 1), "5/5/25");
+        EXPECT_EQ(prompter.busy, prompter.normal);
+    }
+}
+
+TEST_F(TableFile, PlateThatIsNotLettersAndDigitsNeverBecomesAPath) {
+    std::filesystem::create_directories(folder.Path() / "sub");
+    folder.Write("sub/x.1DT", kHeader + "\"1/2/20\",1,2,3,4,\"secret\"\r\n");
+    for (const char* plate : {"../x", "sub/x", "A B", "A.B"}) {
+        SCOPED_TRACE(plate);
+        prompter.boxes.clear();
+        UseVehicle(plate);
+        state.TableData.SetText(6, 1, "typed");
+        LoadTable(state, Gasoline);
+        EXPECT_EQ(state.RowCount, 0);
+        EXPECT_EQ(state.TableData.Text(6, 1), "");
+
+        state.TableData.SetText(6, 1, "typed");
+        state.CurrentMode = Gasoline;
+        state.DataChanged = 1;
+        EXPECT_FALSE(SaveTable(state));
+        ASSERT_EQ(prompter.boxes.size(), 1u);
+        EXPECT_EQ(prompter.boxes[0].text, "Error saving data to disk: Bad file name or number (Error # 52- 2- 1- 0- 0)");
+        EXPECT_EQ(state.DataChanged, 1);
+    }
+    EXPECT_EQ(folder.Listing(), "sub;");
+    EXPECT_EQ(folder.Read("sub/x.1DT"), kHeader + "\"1/2/20\",1,2,3,4,\"secret\"\r\n");
+}
+
+} // namespace
+} // namespace tukan

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/Dates.h"
+#include "platform/Files.h"
+#include "platform/Prompter.h"
+#include "storage/AppState.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace tukan::test {
+
+// A state over a fresh folder, with a scripted prompter and 22 December 2026 as today.
+struct StateFixture : ::testing::Test {
+    TempFolder folder;
+    FileSystem files{folder.Path()};
+    ScriptedPrompter prompter;
+    FixedClock clock{std::chrono::year{2026} / 12 / 22};
+    AppState state{files, prompter, clock};
+
+    void UseVehicle(const std::string& plate = "ABC123") {
+        state.CurrentVehicle = {"My Car", plate, "1/15/95", "850.0"};
+    }
+    // Texts of the message boxes shown so far, in order.
+    std::vector<std::string> Texts() const {
+        std::vector<std::string> t;
+        for (auto& b : prompter.boxes) t.push_back(b.text);
+        return t;
+    }
+};
+
+} // namespace tukan::test
