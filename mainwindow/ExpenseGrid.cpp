@@ -8,6 +8,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include <QTimer>
+
+#include <algorithm>
 #include <cmath>
 
 namespace tukan {
@@ -72,7 +75,19 @@ int ExpenseGrid::CurrentColumn() const {
 
 void ExpenseGrid::SetCurrentCell(int row, int column) {
     QModelIndex i = model_->index(row - 1, column - 1);
-    if (i.isValid()) setCurrentIndex(i);
+    if (!i.isValid()) return;
+    setCurrentIndex(i);
+    scrollTo(i);
+}
+
+void ExpenseGrid::ShowCurrentFromTop() {
+    scrollToTop();
+    scrollTo(currentIndex());
+    // A grid not yet shown does not know its height: again once it does.
+    QTimer::singleShot(0, this, [this] {
+        scrollToTop();
+        scrollTo(currentIndex());
+    });
 }
 
 void ExpenseGrid::OpenEditor() {
@@ -106,15 +121,25 @@ void ExpenseGrid::SetResizePermission(bool on) {
 }
 
 double ExpenseGrid::CharWidth() const {
-    double w = QFontMetricsF(font()).averageCharWidth();
+    // Digits are what the narrow columns hold, and in most fonts they are
+    // wider than the average character.
+    QFontMetricsF fm(font());
+    double w = std::max(fm.averageCharWidth(), fm.horizontalAdvance(QLatin1Char('0')));
     return w > 0 ? w : 7.0;
 }
 
+namespace {
+// Room for the cell's margins, so that a column n characters wide shows n characters.
+constexpr int kCellPadding = 6;
+} // namespace
+
 void ExpenseGrid::SetColumnWidthChars(int column, int chars) {
-    setColumnWidth(column - 1, static_cast<int>(std::lround(chars * CharWidth())));
+    setColumnWidth(column - 1, static_cast<int>(std::lround(chars * CharWidth())) + kCellPadding);
 }
 
-double ExpenseGrid::ColumnWidthChars(int column) const { return columnWidth(column - 1) / CharWidth(); }
+double ExpenseGrid::ColumnWidthChars(int column) const {
+    return std::max(0, columnWidth(column - 1) - kCellPadding) / CharWidth();
+}
 
 void ExpenseGrid::SetBackground(unsigned colour) {
     QPalette p = palette();

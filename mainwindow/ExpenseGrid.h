@@ -42,6 +42,8 @@ public:
     int CurrentRow() const;
     int CurrentColumn() const;
     void SetCurrentCell(int row, int column);
+    // Scrolls so that the current cell shows with as many rows above it as fit.
+    void ShowCurrentFromTop();
 
     bool EditorActive() const { return state() == QAbstractItemView::EditingState; }
     void OpenEditor();

@@ -215,7 +215,7 @@ void MainWindow::RefreshMainWindow(int keepTable) {
                     int row = 1;
                     if (s_.RowCount > 0 && s_.RowCount < model_->rowCount() - 1) row = s_.RowCount + 1;
                     table1_->SetCurrentCell(row, 1);
-                    table1_->scrollTo(table1_->currentIndex(), QAbstractItemView::PositionAtCenter);
+                    table1_->ShowCurrentFromTop();
                     table1_->Refresh();
                 },
                 report(6));
