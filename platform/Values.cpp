@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace tukan {
 
@@ -20,7 +21,30 @@ std::int64_t DivRound(__int128 a, __int128 b) {
     if (b < 0) b = -b;
     __int128 q = a / b;
     if ((a % b) * 2 >= b) ++q;
+    // A wrapped result would be silently wrong money.
+    if (q > std::numeric_limits<std::int64_t>::max()) throw Failure(err::Overflow);
     return static_cast<std::int64_t>(negative ? -q : q);
+}
+
+// Ten-thousandths of a value, rounded half away from zero on its shortest
+// decimal text: 0.00015 is held in binary just below the half, yet is meant
+// as 0.00015 and must round up, while 0.000049999 must not.
+std::int64_t RoundedRaw(double value) {
+    if (!std::isfinite(value) || std::fabs(value) > 9.0e14) throw Failure(err::Overflow);
+    char buf[400];
+    auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
+    if (res.ec != std::errc()) throw Failure(err::Overflow);
+    std::string_view t(buf, static_cast<std::size_t>(res.ptr - buf));
+    bool negative = !t.empty() && t[0] == '-';
+    if (negative) t.remove_prefix(1);
+    auto dot = t.find('.');
+    std::string_view whole = t.substr(0, dot);
+    std::string_view frac = dot == std::string_view::npos ? std::string_view{} : t.substr(dot + 1);
+    std::int64_t raw = 0;
+    for (char c : whole) raw = raw * 10 + (c - '0');
+    for (std::size_t i = 0; i < 4; ++i) raw = raw * 10 + (i < frac.size() ? frac[i] - '0' : 0);
+    if (frac.size() > 4 && frac[4] >= '5') ++raw;
+    return negative ? -raw : raw;
 }
 
 } // namespace
@@ -99,27 +123,11 @@ std::string PlainDecimal(double value) {
     return std::string(buf, res.ptr);
 }
 
-Fixed4 Fixed4::FromDouble(double value) {
-    if (!std::isfinite(value) || std::fabs(value) > 9.0e14) throw Failure(6); // Overflow
-    return FromRaw(static_cast<std::int64_t>(std::llround(value * 10000.0)));
-}
+Fixed4 Fixed4::FromDouble(double value) { return FromRaw(RoundedRaw(value)); }
 
-Fixed4 Fixed4::FromText(std::string_view text) {
-    // Through the decimal digits rather than a double, so "0.00005" rounds up.
-    double v = Val(text);
-    if (std::fabs(v) > 9.0e14) throw Failure(6);
-    char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 6);
-    std::string t(buf, res.ptr);
-    bool negative = !t.empty() && t[0] == '-';
-    if (negative) t.erase(0, 1);
-    auto dot = t.find('.');
-    std::int64_t whole = std::stoll(t.substr(0, dot));
-    std::string frac = t.substr(dot + 1); // 6 digits
-    std::int64_t raw = whole * 10000 + std::stoll(frac.substr(0, 4));
-    if (std::stoi(frac.substr(4, 2)) >= 50) ++raw;
-    return FromRaw(negative ? -raw : raw);
-}
+Fixed4 Fixed4::FromText(std::string_view text) { return FromRaw(RoundedRaw(Val(text))); }
+
+void Fixed4::ThrowOverflow() { throw Failure(err::Overflow); }
 
 std::string Fixed4::ToText() const {
     std::int64_t a = raw_ < 0 ? -raw_ : raw_;

@@ -42,17 +42,28 @@ public:
     // Plain decimal text without trailing zeros ("12.5", "-0.0001", "3").
     std::string ToText() const;
 
-    Fixed4 operator+(Fixed4 o) const { return FromRaw(raw_ + o.raw_); }
-    Fixed4 operator-(Fixed4 o) const { return FromRaw(raw_ - o.raw_); }
+    // A result beyond the range throws Failure 6 ("Overflow") rather than wrapping.
+    Fixed4 operator+(Fixed4 o) const {
+        std::int64_t r;
+        if (__builtin_add_overflow(raw_, o.raw_, &r)) ThrowOverflow();
+        return FromRaw(r);
+    }
+    Fixed4 operator-(Fixed4 o) const {
+        std::int64_t r;
+        if (__builtin_sub_overflow(raw_, o.raw_, &r)) ThrowOverflow();
+        return FromRaw(r);
+    }
     Fixed4 operator-() const { return FromRaw(-raw_); }
     Fixed4 operator*(Fixed4 o) const;
     // Division by zero throws Failure 11 ("Division by zero").
     Fixed4 operator/(Fixed4 o) const;
-    Fixed4& operator+=(Fixed4 o) { raw_ += o.raw_; return *this; }
-    Fixed4& operator-=(Fixed4 o) { raw_ -= o.raw_; return *this; }
+    Fixed4& operator+=(Fixed4 o) { return *this = *this + o; }
+    Fixed4& operator-=(Fixed4 o) { return *this = *this - o; }
     auto operator<=>(const Fixed4&) const = default;
 
 private:
+    [[noreturn]] static void ThrowOverflow();
+
     std::int64_t raw_ = 0;
 };
 
