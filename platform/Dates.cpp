@@ -85,7 +85,8 @@ std::string FormatDate(const Date& date, std::string_view pattern) {
     } else if (pattern == "mm-dd-yyyy") {
         std::snprintf(buf, sizeof buf, "%02u-%02u-%04d", m, d, y);
     } else {
-        std::snprintf(buf, sizeof buf, "%u/%u/%d", m, d, y);
+        // Four digits even before the year 1000, or the text would not read back.
+        std::snprintf(buf, sizeof buf, "%u/%u/%04d", m, d, y);
     }
     return buf;
 }
