@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,9 @@ public:
     void Queue(Answer a) { answers.push_back(a); }
     void Clear() { boxes.clear(); }
 
+    // Called with each box before it is answered, for tests that look at the
+    // window while a question is up.
+    std::function<void(const Box&)> onMessage;
     std::deque<Answer> answers;
     std::vector<Box> boxes;
     int busy = 0;

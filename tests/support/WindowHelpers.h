@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <string>
+
+namespace tukan::test {
+
+template <class T = QWidget>
+T* Find(const QObject* root, const char* name) {
+    T* w = root->findChild<T*>(QString::fromLatin1(name));
+    if (!w) ADD_FAILURE() << "no child named " << name;
+    return w;
+}
+
+inline std::string Str(const QString& s) { return s.toStdString(); }
+
+// Runs `fn` on the next modal window to open (once it is open), so that a
+// test can look at a dialog shown with exec() and close it.
+inline void OnNextModal(std::function<void(QWidget*)> fn) {
+    auto tries = std::make_shared<int>(0);
+    auto poll = std::make_shared<std::function<void()>>();
+    *poll = [fn, tries, poll] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            fn(w);
+            return;
+        }
+        if (++*tries < 200) QTimer::singleShot(10, *poll);
+    };
+    QTimer::singleShot(0, *poll);
+}
+
+} // namespace tukan::test
