@@ -257,7 +257,7 @@ TEST_F(SettingsTest, DefaultSetupKeepsOrReplacesTheLastSavedVehicleAndMode) {
         LoadLastState(s);
         LoadDefaultSetup(s, kScreen);
 
-        EXPECT_EQ(s.CurrentVehicle, c.vehicle);
+        EXPECT_EQ(Fields(s.CurrentVehicle), Fields(c.vehicle));
         EXPECT_EQ(s.CurrentMode, c.mode);
         EXPECT_EQ(freshPrompter.boxes.size(), 0u);
     }
@@ -269,7 +269,7 @@ TEST_F(SettingsTest, NoSettingsFilesAtAllGiveTheFactoryStart) {
     LoadAdvancedSetup(state);
     LoadColumnWidths(state);
 
-    EXPECT_EQ(state.CurrentVehicle, VehicleRecord{});
+    EXPECT_EQ(Fields(state.CurrentVehicle), Fields(VehicleRecord{}));
     EXPECT_EQ(state.CurrentMode, 0);
     EXPECT_EQ(state.MainWindowState, 2);
     EXPECT_EQ(state.MainWindowWidth, 9336);

@@ -33,6 +33,11 @@ inline ColumnWidthTable FactoryWidths() {
     }};
 }
 
+// The four fields of a vehicle, so that a failure prints them as texts.
+inline std::vector<std::string> Fields(const VehicleRecord& v) {
+    return {v.Name, v.LicensePlate, v.StartDate, v.StartMileage};
+}
+
 // A fresh folder per test, removed afterwards.
 class SettingsFolder {
 public:
