@@ -2,6 +2,7 @@
 
 #include "mainwindow/ExpenseModel.h"
 #include "mainwindow/GridLogic.h"
+#include "platform/Failure.h"
 #include "storage/AppState.h"
 
 #include <QHeaderView>
@@ -35,7 +36,15 @@ bool ExpenseDelegate::eventFilter(QObject* object, QEvent* event) {
         const QString typed = key->text();
         if (editor && typed.size() == 1 && typed[0].unicode() >= 32 && typed[0].unicode() != 127) {
             const int column = editor->property("gridColumn").toInt();
-            KeyVerdict v = FilterKey(s_.CurrentMode, column, typed[0].unicode(), true);
+            const int k = typed[0].unicode();
+            KeyVerdict v{KeyVerdict::Pass, k};
+            try {
+                v = FilterKey(s_.CurrentMode, column, k, true);
+            } catch (...) {
+                s_.Prompt.Message(ErrorMessage("Tukan keyboard filter error: ", CurrentFailure(),
+                                               {1, s_.CurrentMode, column, s_.CurrentGridRow, s_.RowCount, k}),
+                                  "Tukan", Buttons::OK, Icon::None);
+            }
             if (v.action != KeyVerdict::Pass) return true;
             if (v.code != typed[0].unicode()) {
                 editor->insert(QString(QChar(v.code)));
@@ -157,7 +166,8 @@ void ExpenseGrid::Refresh() {
 void ExpenseGrid::keyPressEvent(QKeyEvent* event) {
     // Space on a cell that is not being edited opens the editor and types nothing.
     if (!EditorActive() && event->text() == " " && currentIndex().isValid() &&
-        (model_->flags(currentIndex()) & Qt::ItemIsEditable)) {
+        (model_->flags(currentIndex()) & Qt::ItemIsEditable) &&
+        FilterKey(s_.CurrentMode, CurrentColumn(), ' ', false).action == KeyVerdict::OpenEditor) {
         OpenEditor();
         return;
     }

@@ -393,8 +393,11 @@ void MainWindow::OnRecalculate() {
     try {
         if (s_.CurrentMode == Gasoline) {
             table1_->Refresh();
+        } else if (s_.CurrentMode >= Insurance && s_.CurrentMode <= Other) {
+            step = 2;
+            table1_->EndEditing();
+            if (OpenTableFiller) OpenTableFiller();
         }
-        // The table filler for modes 3 to 6 comes with the table tools.
     } catch (...) {
         ShowError(ErrorMessage("Tukan on-screen button error: ", CurrentFailure(), {step}));
     }

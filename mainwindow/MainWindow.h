@@ -3,6 +3,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <functional>
 
 class QAction;
 class QFrame;
@@ -37,6 +38,9 @@ public:
     void ApplyTableColour();
 
     ExpenseGrid* Grid() const { return table1_; }
+
+    // What "Table Filler" opens in modes 3 to 6.
+    std::function<void()> OpenTableFiller;
 
     // Menu and button handlers.
     void OnVehicleMenu();

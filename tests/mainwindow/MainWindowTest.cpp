@@ -322,6 +322,23 @@ TEST_F(MainWindowTest, DeleteRowAsksWithTheRowHighlightedAndShifts) {
     EXPECT_EQ(Shown(2, 2), "C");
 }
 
+TEST_F(MainWindowTest, MiddleButtonRecalculatesOrOpensTheTableFiller) {
+    Open(Gasoline);
+    int fillerOpened = 0;
+    window->OpenTableFiller = [&] { ++fillerOpened; };
+    state.TableData.SetText(2, 1, "100");
+    state.TableData.SetText(3, 1, "350");
+    Button("ReCalcButton")->click();
+    EXPECT_EQ(Shown(1, 7), "250.0");
+    EXPECT_EQ(fillerOpened, 0);
+    for (const char* mode : {"MInsurance", "MDMV", "MPurchase", "MOther"}) {
+        Button(mode)->click();
+        Button("ReCalcButton")->click();
+    }
+    EXPECT_EQ(fillerOpened, 4);
+    EXPECT_TRUE(prompter.boxes.empty());
+}
+
 TEST_F(MainWindowTest, TypeAGasolineRowAndSaveData) {
     Open(Gasoline);
     TypeCell(1, 1, "1-5-25");
