@@ -131,9 +131,10 @@ TEST(RecordReader, KeepsBinaryBytesInsideFields) {
 TEST(RecordReader, ReadsALineOfSeveralMegabytes) {
     const std::string big(5u << 20, 'x');
     RecordReader reader("\"" + big + "\"," + big + ",\"" + big + "\r\n");
-    EXPECT_EQ(reader.NextText(), big);
-    EXPECT_EQ(reader.NextText(), big);
-    EXPECT_EQ(reader.NextText(), big + "\r\n"); // unclosed: the rest of the data
+    // Compared as a whole: a five-megabyte difference is not worth printing.
+    EXPECT_TRUE(reader.NextText() == big);
+    EXPECT_TRUE(reader.NextText() == big);
+    EXPECT_TRUE(reader.NextText() == big + "\r\n"); // unclosed: the rest of the data
     ExpectPastEnd(reader);
 }
 

@@ -1,0 +1,334 @@
+#include "platform/Files.h"
+
+#include "platform/Failure.h"
+#include "platform/Prompter.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace tukan {
+namespace {
+
+namespace fs = std::filesystem;
+using Op = FileSystem::Op;
+
+const std::string kOld = "\"Civic\",\"1/5/95\",\"850.0\"\r\n\"1/6/95\",100,200,10.5,1.259,\"old\"\r\n";
+const std::string kNew = "\"Civic\",\"1/5/95\",\"850.0\"\r\n";
+
+// Open file descriptors of this process, to catch one left open by a failure.
+int OpenDescriptors() {
+    int n = 0;
+    for (auto& e : fs::directory_iterator("/proc/self/fd")) {
+        (void)e;
+        ++n;
+    }
+    return n;
+}
+
+struct Files : ::testing::Test {
+    test::TempFolder folder;
+    FileSystem files{folder.Path()};
+    ScriptedPrompter prompter;
+
+    mode_t Mode(const std::string& name) const {
+        struct stat st {};
+        EXPECT_EQ(::stat((folder.Path() / name).c_str(), &st), 0) << name;
+        return st.st_mode & 07777;
+    }
+};
+
+// ---- Names ----------------------------------------------------------------------
+
+TEST_F(Files, AnExistingFileIsFoundWhateverTheCaseOfItsName) {
+    folder.Write("tukan1vs.dat", kOld);
+    for (const char* asked : {"TUKAN1VS.DAT", "tukan1vs.dat", "Tukan1VS.dat"}) {
+        EXPECT_TRUE(files.Exists(asked)) << asked;
+        EXPECT_EQ(files.Read(asked), kOld) << asked;
+        EXPECT_EQ(files.Resolve(asked), folder.Path() / "tukan1vs.dat") << asked;
+    }
+    EXPECT_FALSE(files.Exists("TUKAN1VS.DA"));
+    EXPECT_FALSE(files.Exists("TUKAN1VS.DAT2"));
+}
+
+TEST_F(Files, AnExistingFileIsRewrittenUnderItsOwnSpelling) {
+    folder.Write("tukan1vs.dat", kOld);
+    files.Write("TUKAN1VS.DAT", kNew);
+    EXPECT_EQ(folder.Listing(), "tukan1vs.dat;");
+    EXPECT_EQ(folder.Read("tukan1vs.dat"), kNew);
+}
+
+TEST_F(Files, ANewFileGetsTheSpellingAskedFor) {
+    files.Write("Tukan1LS.DAT", kNew);
+    EXPECT_EQ(folder.Listing(), "Tukan1LS.DAT;");
+    EXPECT_EQ(folder.Read("Tukan1LS.DAT"), kNew);
+    EXPECT_EQ(files.Resolve("tukan1ls.dat"), folder.Path() / "Tukan1LS.DAT");
+    EXPECT_EQ(files.Resolve("4ABC123.1DT"), folder.Path() / "4ABC123.1DT");
+}
+
+TEST_F(Files, TheExactSpellingWinsOverOtherCases) {
+    folder.Write("ABC.1DT", "upper");
+    folder.Write("abc.1dt", "lower");
+    EXPECT_EQ(files.Read("abc.1dt"), "lower");
+    EXPECT_EQ(files.Read("ABC.1DT"), "upper");
+    files.Write("abc.1dt", "new");
+    EXPECT_EQ(folder.Read("abc.1dt"), "new");
+    EXPECT_EQ(folder.Read("ABC.1DT"), "upper");
+}
+
+TEST_F(Files, ANameThatCouldLeaveTheFolderIsRefused) {
+    const std::string outside = "tukan-outside-" + folder.Path().filename().string();
+    const std::vector<std::string> names = {
+        "a/b", "../" + outside, "..", ".", "", "/tmp/" + outside, "x/", std::string("x\0y", 3),
+    };
+    for (const auto& name : names) {
+        SCOPED_TRACE(name);
+        auto expect52 = [&](auto call) {
+            try {
+                call();
+                ADD_FAILURE() << "no failure";
+            } catch (const Failure& f) {
+                EXPECT_EQ(f.Number(), 52);
+                EXPECT_EQ(f.Text(), "Bad file name or number");
+            }
+        };
+        expect52([&] { files.Exists(name); });
+        expect52([&] { files.Read(name); });
+        expect52([&] { files.Write(name, kNew); });
+        expect52([&] { files.Resolve(name); });
+    }
+    EXPECT_EQ(folder.Listing(), "");
+    EXPECT_FALSE(fs::exists(folder.Path().parent_path() / outside));
+    EXPECT_FALSE(fs::exists("/tmp/" + outside));
+}
+
+TEST_F(Files, ADirectoryIsNoFile) {
+    fs::create_directory(folder.Path() / "ABC123.1DT");
+    fs::create_directory(folder.Path() / "sub");
+    EXPECT_FALSE(files.Exists("ABC123.1DT"));
+    EXPECT_FALSE(files.Exists("abc123.1dt"));
+    EXPECT_FALSE(files.Exists("SUB"));
+    EXPECT_FALSE(FileExists(files, prompter, "ABC123.1DT"));
+    EXPECT_TRUE(prompter.boxes.empty());
+}
+
+TEST_F(Files, AMissingFileDoesNotExistAndCannotBeRead) {
+    EXPECT_FALSE(files.Exists("ABC123.1DT"));
+    try {
+        files.Read("ABC123.1DT");
+        ADD_FAILURE() << "no failure";
+    } catch (const Failure& f) {
+        EXPECT_EQ(f.Number(), 53);
+        EXPECT_EQ(f.Text(), "File not found");
+    }
+}
+
+TEST_F(Files, AMissingFolderHoldsNoFiles) {
+    FileSystem gone(folder.Path() / "gone");
+    EXPECT_FALSE(gone.Exists("ABC123.1DT"));
+    EXPECT_THROW(gone.Read("ABC123.1DT"), Failure);
+    EXPECT_THROW(gone.Write("ABC123.1DT", kNew), Failure);
+    EXPECT_FALSE(fs::exists(folder.Path() / "gone"));
+}
+
+// ---- Reading and writing -----------------------------------------------------------
+
+TEST_F(Files, ReadsAndWritesEveryByteAsItIs) {
+    const std::string bytes = std::string("a\0b\r\n\xff\x1a", 7);
+    std::string bigText(6u << 20, 'x');
+    for (std::size_t i = 0; i < bigText.size(); i += 997) bigText[i] = static_cast<char>(i);
+    const std::string& big = bigText;
+    for (const std::string* data : {&bytes, &big, &kNew}) {
+        // Compared as a whole: a six-megabyte difference is not worth printing.
+        files.Write("DATA.DAT", *data);
+        EXPECT_TRUE(folder.Read("DATA.DAT") == *data) << data->size() << " bytes";
+        EXPECT_TRUE(files.Read("DATA.DAT") == *data) << data->size() << " bytes";
+    }
+    EXPECT_EQ(folder.Listing(), "DATA.DAT;");
+}
+
+TEST_F(Files, WritingNothingLeavesAnEmptyFile) {
+    folder.Write("ABC123.3DT", kOld);
+    files.Write("ABC123.3DT", "");
+    EXPECT_TRUE(files.Exists("ABC123.3DT"));
+    EXPECT_EQ(folder.Read("ABC123.3DT"), "");
+    EXPECT_EQ(files.Read("ABC123.3DT"), "");
+}
+
+TEST_F(Files, ARewriteKeepsThePermissionsOfTheFileItReplaces) {
+    folder.Write("ABC123.1DT", kOld);
+    ASSERT_EQ(::chmod((folder.Path() / "ABC123.1DT").c_str(), 0640), 0);
+    files.Write("abc123.1dt", kNew);
+    EXPECT_EQ(Mode("ABC123.1DT"), 0640u);
+
+    mode_t mask = ::umask(022);
+    files.Write("NEW.DAT", kNew);
+    ::umask(mask);
+    EXPECT_EQ(Mode("NEW.DAT"), 0644u);
+}
+
+TEST_F(Files, WritingOverADirectoryFailsAndLeavesNoTemporaryFile) {
+    fs::create_directory(folder.Path() / "ABC123.1DT");
+    try {
+        files.Write("ABC123.1DT", kNew);
+        ADD_FAILURE() << "no failure";
+    } catch (const Failure& f) {
+        EXPECT_EQ(f.Number(), 75);
+        EXPECT_EQ(f.Text(), "Path/File access error");
+    }
+    EXPECT_EQ(folder.Listing(), "ABC123.1DT;");
+    EXPECT_TRUE(fs::is_directory(folder.Path() / "ABC123.1DT"));
+}
+
+// ---- Failed saves leave the old file whole ------------------------------------------
+
+struct FaultCase {
+    Op op;
+    int errnoValue;
+    int number;
+    std::string text;
+};
+
+const std::vector<FaultCase> kFaults = {
+    {Op::Open, ENOSPC, 61, "Disk full"},       {Op::Write, ENOSPC, 61, "Disk full"},
+    {Op::Flush, ENOSPC, 61, "Disk full"},      {Op::Rename, ENOSPC, 61, "Disk full"},
+    {Op::Open, EACCES, 70, "Permission denied"}, {Op::Write, EACCES, 70, "Permission denied"},
+    {Op::Flush, EACCES, 70, "Permission denied"}, {Op::Rename, EACCES, 70, "Permission denied"},
+    {Op::Rename, EPERM, 70, "Permission denied"}, {Op::Flush, EIO, 57, "Device I/O error"},
+};
+
+const char* OpName(Op op) {
+    switch (op) {
+    case Op::Open: return "open";
+    case Op::Read: return "read";
+    case Op::Write: return "write";
+    case Op::Flush: return "flush";
+    case Op::Rename: return "rename";
+    }
+    return "?";
+}
+
+TEST_F(Files, AFailedRewriteLeavesTheOldFileByteForByte) {
+    folder.Write("ABC123.1DT", kOld);
+    const int descriptors = OpenDescriptors();
+    for (const auto& c : kFaults) {
+        SCOPED_TRACE(std::string(OpName(c.op)) + " errno " + std::to_string(c.errnoValue));
+        files.FailAt(c.op, 1, c.errnoValue);
+        try {
+            files.Write("abc123.1dt", kNew);
+            ADD_FAILURE() << "no failure";
+        } catch (const Failure& f) {
+            EXPECT_EQ(f.Number(), c.number);
+            EXPECT_EQ(f.Text(), c.text);
+        }
+        EXPECT_EQ(folder.Read("ABC123.1DT"), kOld);
+        EXPECT_EQ(folder.Listing(), "ABC123.1DT;"); // no temporary file left
+        EXPECT_EQ(OpenDescriptors(), descriptors);
+    }
+}
+
+TEST_F(Files, AFailedFirstSaveLeavesNoFileAtAll) {
+    for (const auto& c : kFaults) {
+        SCOPED_TRACE(std::string(OpName(c.op)) + " errno " + std::to_string(c.errnoValue));
+        files.FailAt(c.op, 1, c.errnoValue);
+        EXPECT_THROW(files.Write("ABC123.1DT", kNew), Failure);
+        EXPECT_EQ(folder.Listing(), "");
+        EXPECT_FALSE(files.Exists("ABC123.1DT"));
+    }
+}
+
+TEST_F(Files, AFaultStrikesTheNthCallOnlyAndOnlyOnce) {
+    folder.Write("ABC123.1DT", kOld);
+    for (Op op : {Op::Open, Op::Write, Op::Flush, Op::Rename}) {
+        SCOPED_TRACE(OpName(op));
+        files.FailAt(op, 3, ENOSPC);
+        files.Write("ABC123.1DT", "first");
+        files.Write("ABC123.1DT", "second");
+        EXPECT_THROW(files.Write("ABC123.1DT", "third"), Failure);
+        EXPECT_EQ(folder.Read("ABC123.1DT"), "second");
+        files.Write("ABC123.1DT", "fourth");
+        EXPECT_EQ(folder.Read("ABC123.1DT"), "fourth");
+        EXPECT_EQ(folder.Listing(), "ABC123.1DT;");
+    }
+}
+
+TEST_F(Files, AFailedReadReportsTheErrorAndClosesTheFile) {
+    folder.Write("ABC123.1DT", kOld);
+    const int descriptors = OpenDescriptors();
+    const std::vector<FaultCase> cases = {
+        {Op::Open, ENOENT, 53, "File not found"},
+        {Op::Open, EACCES, 70, "Permission denied"},
+        {Op::Read, EIO, 57, "Device I/O error"},
+        {Op::Read, EACCES, 70, "Permission denied"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(OpName(c.op)) + " errno " + std::to_string(c.errnoValue));
+        files.FailAt(c.op, 1, c.errnoValue);
+        try {
+            files.Read("ABC123.1DT");
+            ADD_FAILURE() << "no failure";
+        } catch (const Failure& f) {
+            EXPECT_EQ(f.Number(), c.number);
+            EXPECT_EQ(f.Text(), c.text);
+        }
+        EXPECT_EQ(OpenDescriptors(), descriptors);
+        EXPECT_EQ(files.Read("ABC123.1DT"), kOld);
+    }
+    EXPECT_EQ(folder.Read("ABC123.1DT"), kOld);
+}
+
+// ---- FileExists ----------------------------------------------------------------------
+
+TEST_F(Files, FileExistsSaysWhetherTheFileIsThereWithoutABox) {
+    folder.Write("tukan1cw.dat", kOld);
+    EXPECT_TRUE(FileExists(files, prompter, "TUKAN1CW.DAT"));
+    EXPECT_FALSE(FileExists(files, prompter, "TUKAN1SA.DAT"));
+    EXPECT_TRUE(prompter.boxes.empty());
+}
+
+struct ExistsFailureCase {
+    std::string name;
+    std::string text;
+};
+
+TEST_F(Files, FileExistsReportsAFailureWhileLookingAndSaysNo) {
+    const std::string longName(300, 'A');
+    const std::vector<ExistsFailureCase> cases = {
+        {"a/b", "Error accessing file `a/b': Bad file name or number (Error # 52)"},
+        {"..", "Error accessing file `..': Bad file name or number (Error # 52)"},
+        {longName, "Error accessing file `" + longName + "': Bad file name (Error # 64)"},
+    };
+    for (const auto& c : cases) {
+        prompter.Clear();
+        EXPECT_FALSE(FileExists(files, prompter, c.name));
+        ASSERT_EQ(prompter.boxes.size(), 1u);
+        EXPECT_EQ(prompter.boxes[0].text, c.text);
+        EXPECT_EQ(prompter.boxes[0].caption, "Tukan");
+        EXPECT_EQ(prompter.boxes[0].buttons, Buttons::OK);
+        EXPECT_EQ(prompter.boxes[0].icon, Icon::None);
+    }
+}
+
+// ---- IsSafePlate -------------------------------------------------------------------
+
+TEST(IsSafePlate, AcceptsOnlyLettersAndDigits) {
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {"4ABC123", true}, {"abc", true}, {"X", true}, {"1234567", true}, {"ABCDEFGHIJ", true},
+        {"../x", false},   {"A/B", false}, {"AB C", false}, {"", false},  {"..", false},
+        {".", false},      {"AB-1", false}, {"AB.1DT", false}, {"AB\\C", false}, {" AB", false},
+        {"AB\t", false},   {std::string("AB\0C", 4), false}, {"\xC3\x84" "BC", false}, {"AB*", false},
+    };
+    for (const auto& [plate, safe] : cases) {
+        EXPECT_EQ(IsSafePlate(plate), safe) << '"' << plate << '"';
+    }
+}
+
+} // namespace
+} // namespace tukan
