@@ -50,6 +50,21 @@ TEST(ScriptedPrompter, AnswersFromTheQueueInOrderThenWithTheDefaults) {
     EXPECT_EQ(p.boxes.size(), 6u);
 }
 
+TEST(ScriptedPrompter, LetsATestLookAtEachBoxBeforeItIsAnswered) {
+    ScriptedPrompter p;
+    p.Queue(Answer::No);
+    std::vector<std::string> seen;
+    std::size_t answersLeft = 99;
+    p.onMessage = [&](const ScriptedPrompter::Box& box) {
+        seen.push_back(box.caption + ": " + box.text);
+        answersLeft = p.answers.size();
+    };
+    EXPECT_EQ(p.Message("Drop your edits?", "Tukan Warning", Buttons::YesNo, Icon::Question), Answer::No);
+    EXPECT_EQ(answersLeft, 1u); // still queued while the box is up
+    EXPECT_EQ(p.Message("Saved.", "Tukan", Buttons::OK, Icon::None), Answer::OK);
+    EXPECT_EQ(seen, (std::vector<std::string>{"Tukan Warning: Drop your edits?", "Tukan: Saved."}));
+}
+
 TEST(ScriptedPrompter, CountsCursorsAndEventRunsAndNotesTheEnd) {
     ScriptedPrompter p;
     Prompter& prompter = p;
