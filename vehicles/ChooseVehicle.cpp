@@ -1,14 +1,245 @@
 #include "vehicles/ChooseVehicle.h"
 
+#include "platform/Failure.h"
+#include "platform/Prompter.h"
+#include "platform/qt/Twips.h"
 #include "storage/AppState.h"
+#include "vehicles/NewVehicle.h"
+#include "vehicles/VehicleGrid.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cmath>
 
 namespace tukan {
 
+namespace {
+
+QLabel* AddLabel(QGridLayout* layout, int column, const char* objectName, const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(objectName);
+    label->setTextFormat(Qt::PlainText);
+    layout->addWidget(label, 0, column);
+    return label;
+}
+
+QPushButton* AddButton(QHBoxLayout* layout, const char* objectName, const char* caption, QWidget* parent) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(objectName);
+    // Enter in the grid selects; it must not press a button as well.
+    b->setAutoDefault(false);
+    layout->addWidget(b);
+    return b;
+}
+
+// Heading and value columns share these proportions, so each value stands under its heading.
+constexpr int kColumnStretch[4] = {24, 10, 10, 10};
+
+} // namespace
+
 ChooseVehicle::ChooseVehicle(AppState& state, QWidget* mainWindow)
-    : QDialog(mainWindow), s_(state), mainWindow_(mainWindow) {
+    : QDialog(mainWindow), s_(state), mainWindow_(mainWindow),
+      selection_(state, VehicleSelection::Hooks{
+                            [this](bool on) { grid_->HighlightRow(on); },
+                            [this] { ShowState(); },
+                            [this](const std::string& caption) {
+                                if (mainWindow_) mainWindow_->setWindowTitle(QString::fromStdString(caption));
+                            },
+                        }) {
     setObjectName("ChooseVehicle");
     setWindowTitle("Tukan Vehicle Selection");
-    s_.PlateAtDialogOpen = s_.CurrentVehicle.LicensePlate;
+    BuildControls();
+
+    int step = 1;
+    try {
+        selection_.LoadWidths();
+        ApplyWidths();
+        step = 2;
+        SetPanelColour();
+        step = 3;
+        PlaceOverMainWindow();
+        step = 4;
+        selection_.RecordPlateAtOpening();
+        step = 5;
+        selection_.ShowCurrentVehicle();
+        step = 6;
+        selection_.LoadList();
+    } catch (...) {
+        s_.Prompt.Message(ErrorMessage("Error loading or setting up Choose Vehicle form: ", CurrentFailure(), {step}),
+                          "Tukan", Buttons::OK, Icon::None);
+    }
+}
+
+void ChooseVehicle::BuildControls() {
+    auto* outer = new QVBoxLayout(this);
+
+    auto* headings = new QWidget(this);
+    headings->setObjectName("HeadingRow");
+    auto* headingLayout = new QGridLayout(headings);
+    headingLayout->setContentsMargins(8, 0, 8, 0);
+    AddLabel(headingLayout, 0, "NameHeadingLabel", "Vehicle Name", headings);
+    AddLabel(headingLayout, 1, "PlateHeadingLabel", "License #", headings);
+    AddLabel(headingLayout, 2, "DateHeadingLabel", "Start Date", headings);
+    AddLabel(headingLayout, 3, "MilesHeadingLabel", "Start Mi.", headings);
+    outer->addWidget(headings);
+
+    panel_ = new QFrame(this);
+    panel_->setObjectName("CurrentVehiclePanel");
+    panel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel_->setAutoFillBackground(true);
+    auto* panelLayout = new QGridLayout(panel_);
+    panelLayout->setContentsMargins(8, 4, 8, 4);
+    vnBox_ = AddLabel(panelLayout, 0, "VNBox", "", panel_);
+    licenseBox_ = AddLabel(panelLayout, 1, "LicenseBox", "", panel_);
+    startDateLabel_ = AddLabel(panelLayout, 2, "StartDateLabel", "", panel_);
+    startMiles_ = AddLabel(panelLayout, 3, "StartMiles", "", panel_);
+    for (int c = 0; c < 4; ++c) {
+        headingLayout->setColumnStretch(c, kColumnStretch[c]);
+        panelLayout->setColumnStretch(c, kColumnStretch[c]);
+    }
+    panel_->setMinimumHeight(fontMetrics().height() + 14);
+    outer->addWidget(panel_);
+
+    model_ = new VehicleGridModel(s_, selection_, this);
+    grid_ = new VehicleGrid(model_, this);
+    outer->addWidget(grid_, 1);
+
+    auto* buttons = new QHBoxLayout;
+    closeButton_ = AddButton(buttons, "CloseButton", "Close", this);
+    addButton_ = AddButton(buttons, "AddVehicleButton", "Add...", this);
+    removeButton_ = AddButton(buttons, "RemoveVehicleButton", "Remove", this);
+    selectButton_ = AddButton(buttons, "SelectVehicleButton", "Select", this);
+    outer->addLayout(buttons);
+
+    connect(closeButton_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(addButton_, &QPushButton::clicked, this, &ChooseVehicle::OnAdd);
+    connect(removeButton_, &QPushButton::clicked, this, &ChooseVehicle::OnRemove);
+    connect(selectButton_, &QPushButton::clicked, this, &ChooseVehicle::OnSelect);
+    connect(grid_, &QAbstractItemView::doubleClicked, this, [this] { OnSelect(); });
+    connect(grid_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) { selection_.SetCurrentRow(current.isValid() ? current.row() + 1 : 0); });
+    // Widths the user drags (Ctrl held) are what a selection saves.
+    connect(grid_->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section, int, int) {
+        if (applyingWidths_ || section < 0 || section > 3) return;
+        selection_.SetWidth(section + 1, std::round(grid_->ColumnWidthChars(section + 1) * 10) / 10);
+    });
+
+    for (QWidget* w : {static_cast<QWidget*>(grid_), static_cast<QWidget*>(closeButton_),
+                       static_cast<QWidget*>(addButton_), static_cast<QWidget*>(removeButton_),
+                       static_cast<QWidget*>(selectButton_)}) {
+        w->installEventFilter(this);
+    }
+
+    resize(TwipsToPixelsX(8400, this), TwipsToPixelsY(5400, this));
+}
+
+void ChooseVehicle::ApplyWidths() {
+    applyingWidths_ = true;
+    for (int c = 1; c <= 4; ++c) grid_->SetColumnWidthChars(c, selection_.Width(c));
+    applyingWidths_ = false;
+}
+
+void ChooseVehicle::SetPanelColour() {
+    const std::uint32_t c = s_.TableColour;
+    QPalette p = panel_->palette();
+    p.setColor(QPalette::Window, QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
+    panel_->setPalette(p);
+}
+
+void ChooseVehicle::PlaceOverMainWindow() {
+    if (!mainWindow_) return;
+    const QRect main = mainWindow_->frameGeometry();
+    const int mainLeft = PixelsToTwipsX(main.x(), this);
+    const int mainWidth = PixelsToTwipsX(main.width(), this);
+    const int ownWidth = PixelsToTwipsX(frameGeometry().width(), this);
+    int left = mainLeft + mainWidth / 2 - ownWidth / 2;
+    if (left < 0) left = 0;
+    // Only the left edge follows the main window; the top is the main window's own.
+    move(TwipsToPixelsX(left, this), main.y());
+}
+
+void ChooseVehicle::ShowState() {
+    const VehiclePanel& p = selection_.Panel();
+    vnBox_->setText(QString::fromStdString(p.Name));
+    licenseBox_->setText(QString::fromStdString(p.Plate));
+    startDateLabel_->setText(QString::fromStdString(p.StartDate));
+    startMiles_->setText(QString::fromStdString(p.StartMiles));
+
+    const int row = selection_.CurrentRow();
+    model_->Refresh();
+    if (grid_->CurrentRow() != row) {
+        if (row > 0) {
+            grid_->SetCurrentRow(row);
+        } else {
+            grid_->setCurrentIndex({});
+        }
+    }
+    selection_.SetCurrentRow(row);
+    // A list not read whole must not be written back.
+    addButton_->setEnabled(selection_.ListWritable());
+    removeButton_->setEnabled(selection_.ListWritable());
+    grid_->viewport()->update();
+}
+
+void ChooseVehicle::OnSelect() {
+    try {
+        selection_.Select();
+    } catch (...) {
+        s_.Prompt.Message(ErrorMessage("Error selecting vehicle: ", CurrentFailure(), {0}), "Tukan", Buttons::OK,
+                          Icon::None);
+    }
+}
+
+void ChooseVehicle::OnRemove() {
+    try {
+        selection_.Remove();
+    } catch (...) {
+        s_.Prompt.Message(ErrorMessage("Error removing vehicle from list: ", CurrentFailure(), {0, 0}), "Tukan",
+                          Buttons::OK, Icon::None);
+    }
+}
+
+void ChooseVehicle::OnAdd() {
+    int step = 1;
+    try {
+        {
+            NewVehicle dialog(s_, this);
+            dialog.exec();
+        }
+        step = 2;
+        selection_.AfterAdd();
+    } catch (...) {
+        s_.Prompt.Message(ErrorMessage("Error adding new vehicle: ", CurrentFailure(), {step}), "Tukan", Buttons::OK,
+                          Icon::None);
+    }
+}
+
+bool ChooseVehicle::eventFilter(QObject* watched, QEvent* event) {
+    try {
+        if (event->type() == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Control) {
+                grid_->SetResizePermission(true);
+            } else if (watched == grid_ &&
+                       (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space)) {
+                OnSelect();
+                return true;
+            }
+        } else if (event->type() == QEvent::KeyRelease) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (!key->isAutoRepeat() && grid_->ResizePermission()) grid_->SetResizePermission(false);
+        }
+    } catch (...) {
+        // Column resizing fails quietly; the widths stay as they are.
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 } // namespace tukan

@@ -1,10 +1,18 @@
 #pragma once
 
+#include "vehicles/VehicleSelection.h"
+
 #include <QDialog>
+
+class QFrame;
+class QLabel;
+class QPushButton;
 
 namespace tukan {
 
 struct AppState;
+class VehicleGrid;
+class VehicleGridModel;
 
 // The vehicle selection window "Tukan Vehicle Selection", opened modally over
 // the main window.
@@ -13,9 +21,40 @@ class ChooseVehicle : public QDialog {
 public:
     ChooseVehicle(AppState& state, QWidget* mainWindow);
 
+    VehicleSelection& Selection() { return selection_; }
+    VehicleGrid* Grid() const { return grid_; }
+
+    // Button handlers.
+    void OnSelect();
+    void OnRemove();
+    void OnAdd();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void BuildControls();
+    void ApplyWidths();
+    void SetPanelColour();
+    void PlaceOverMainWindow();
+    // Shows the selection's state: panel texts, grid rows and current row.
+    void ShowState();
+
     AppState& s_;
     QWidget* mainWindow_;
+    VehicleSelection selection_;
+    QFrame* panel_ = nullptr;
+    QLabel* vnBox_ = nullptr;
+    QLabel* licenseBox_ = nullptr;
+    QLabel* startDateLabel_ = nullptr;
+    QLabel* startMiles_ = nullptr;
+    VehicleGridModel* model_ = nullptr;
+    VehicleGrid* grid_ = nullptr;
+    QPushButton* closeButton_ = nullptr;
+    QPushButton* addButton_ = nullptr;
+    QPushButton* removeButton_ = nullptr;
+    QPushButton* selectButton_ = nullptr;
+    bool applyingWidths_ = false;
 };
 
 } // namespace tukan

@@ -1,0 +1,146 @@
+#include "vehicles/NewVehicleLogic.h"
+
+#include "platform/Dates.h"
+#include "platform/Failure.h"
+#include "platform/Patterns.h"
+#include "platform/Prompter.h"
+#include "platform/Values.h"
+#include "storage/AppState.h"
+#include "vehicles/VehicleList.h"
+
+namespace tukan {
+
+namespace {
+
+constexpr int kQuote = 34;
+constexpr int kApostrophe = 39;
+
+std::string Upper(std::string_view text) {
+    std::string r(text);
+    for (char& c : r) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    return r;
+}
+
+bool IsLetterOrDigit(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
+
+void Tell(AppState& s, const std::string& text) { s.Prompt.Message(text, "Tukan", Buttons::OK, Icon::None); }
+
+} // namespace
+
+int FilterNameKey(int code) {
+    if (code == kQuote) return kApostrophe;
+    return code > 127 ? 0 : code;
+}
+
+int FilterPlateKey(int code) {
+    bool discard = (code >= 32 && code <= 47) || (code >= 58 && code <= 64) || (code >= 91 && code <= 96) ||
+                   code >= 123;
+    return discard ? 0 : code;
+}
+
+int FilterDateKey(int code) { return code == kQuote ? kApostrophe : code; }
+
+int FilterMileKey(int code) {
+    if (code == '.') return code;
+    bool discard = (code >= 32 && code <= 47) || code > 57;
+    return discard ? 0 : code;
+}
+
+std::string SanitizePlate(std::string_view text) {
+    std::string r;
+    for (char c : text) {
+        if (IsLetterOrDigit(c)) r += c;
+    }
+    return r;
+}
+
+std::string SanitizeName(std::string_view text) {
+    std::string r(text);
+    for (char& c : r) {
+        if (c == '"') c = '\'';
+    }
+    return r;
+}
+
+std::string CheckNewVehicle(const NewVehicleEntry& e, int currentYear) {
+    if (e.Name.empty() || e.Plate.empty() || e.StartDate.empty()) {
+        return "All information is necessary to enter a new vehicle";
+    }
+    if (!IsDate(e.StartDate, currentYear)) return "Date is not in a valid format";
+    std::optional<double> miles = e.StartMileage.empty() ? std::nullopt : NumberValue(e.StartMileage);
+    if (!miles) return "Start mileage is not in a valid format";
+    if (*miles < 0 || *miles > 1000000) return "Start mileage must be between 0 and 1,000,000 miles";
+    return "";
+}
+
+bool PlateInList(AppState& s, std::string_view plate) {
+    int step = 1;
+    try {
+        const std::string want = Upper(plate);
+        step = 2;
+        for (int i = 1; i <= s.VehicleCount; ++i) {
+            if (i > kMaxVehicles) throw Failure(err::SubscriptOutOfRange);
+            if (Upper(s.VehicleList[static_cast<std::size_t>(i)].LicensePlate) == want) return true;
+        }
+        return false;
+    } catch (...) {
+        Tell(s, ErrorMessage("Error testing for license plate copy: ", CurrentFailure(), {step}));
+        return true;
+    }
+}
+
+VehicleRecord RecordFor(const NewVehicleEntry& e, int currentYear) {
+    VehicleRecord r;
+    r.Name = e.Name;
+    r.LicensePlate = Upper(e.Plate);
+    if (auto d = ParseDate(e.StartDate, currentYear)) r.StartDate = FormatDate(*d, "m/d/yyyy");
+    // + 0.0 turns a typed "-0" into 0.
+    double miles = NumberValue(e.StartMileage).value_or(0) + 0.0;
+    r.StartMileage = FormatPattern(PlainDecimal(miles), "#,###,##0.0");
+    return r;
+}
+
+bool EnterNewVehicle(AppState& s, const NewVehicleEntry& e) {
+    const int year = s.CurrentYear();
+    if (std::string problem = CheckNewVehicle(e, year); !problem.empty()) {
+        Tell(s, problem);
+        return false;
+    }
+    if (PlateInList(s, e.Plate)) {
+        Tell(s, "Error: A vehicle with this license plate has already been entered into the list");
+        return false;
+    }
+
+    int step = 6;
+    int counter = 0;
+    int count = s.VehicleCount + 1;
+    try {
+        // A full list has no entry left for the new vehicle.
+        if (count > kMaxVehicles || count < 1) throw Failure(err::SubscriptOutOfRange);
+        const int before = s.VehicleCount;
+        VehicleRecord& entry = s.VehicleList[static_cast<std::size_t>(count)];
+        VehicleRecord old = entry;
+        entry = RecordFor(e, year);
+        s.VehicleCount = count;
+        step = 7;
+        try {
+            WriteVehicleList(s, counter);
+        } catch (...) {
+            // The list stays as the file has it, so a later write cannot
+            // store a vehicle the user was told had not been entered.
+            entry = old;
+            s.VehicleCount = before;
+            throw;
+        }
+        step = 8;
+        s.VehicleListChanged = 1;
+        return true;
+    } catch (...) {
+        Tell(s, ErrorMessage("Error entering new vehicle: ", CurrentFailure(), {step, counter, count}));
+        return false;
+    }
+}
+
+} // namespace tukan

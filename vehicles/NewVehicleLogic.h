@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tukan {
+
+struct AppState;
+struct VehicleRecord;
+
+// Longest entries of the new-vehicle boxes.
+inline constexpr int kNameLength = 35;
+inline constexpr int kPlateLength = 7;
+inline constexpr int kDateLength = 50;
+inline constexpr int kMileLength = 50;
+
+// Key filters of the four boxes for one typed character: the code to type,
+// or 0 when the key is discarded. Codes below 32 are control keys.
+int FilterNameKey(int code);
+int FilterPlateKey(int code);
+int FilterDateKey(int code);
+int FilterMileKey(int code);
+
+// What the boxes may hold however the text got there (pasted or dropped):
+// a plate only letters and digits, a name no double quote (the list file
+// cannot quote one; an apostrophe stands in).
+std::string SanitizePlate(std::string_view text);
+std::string SanitizeName(std::string_view text);
+
+// The texts of the four boxes.
+struct NewVehicleEntry {
+    std::string Name;
+    std::string Plate;
+    std::string StartDate;
+    std::string StartMileage;
+};
+
+// The first check the entry fails, as its message; empty when it passes all
+// but the duplicate test.
+std::string CheckNewVehicle(const NewVehicleEntry& entry, int currentYear);
+
+// True when an entry 1..VehicleCount has the plate, regardless of case. A
+// failure while looking is reported and counts as a copy.
+bool PlateInList(AppState& state, std::string_view plate);
+
+// The record stored for an entry that passed the checks: plate in upper
+// case, date "m/d/yyyy", mileage "#,###,##0.0".
+VehicleRecord RecordFor(const NewVehicleEntry& entry, int currentYear);
+
+// "Enter New Vehicle": the checks in order (the first failing one shows its
+// message), then the record appended at VehicleCount + 1, the list file
+// rewritten and VehicleListChanged set. True when the vehicle was added and
+// the dialog may close. A failure (a full list among them) is reported and
+// leaves the list as the file has it.
+bool EnterNewVehicle(AppState& state, const NewVehicleEntry& entry);
+
+} // namespace tukan

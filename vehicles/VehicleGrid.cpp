@@ -1,0 +1,125 @@
+#include "vehicles/VehicleGrid.h"
+
+#include "platform/Failure.h"
+#include "platform/Prompter.h"
+#include "storage/AppState.h"
+#include "vehicles/VehicleSelection.h"
+
+#include <QFontMetricsF>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tukan {
+
+VehicleGridModel::VehicleGridModel(AppState& state, const VehicleSelection& selection, QObject* parent)
+    : QAbstractTableModel(parent), s_(state), selection_(selection), shownRows_(selection.Rows()) {}
+
+int VehicleGridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : shownRows_; }
+
+int VehicleGridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 4; }
+
+QVariant VehicleGridModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || role != Qt::DisplayRole) return {};
+    const int row = index.row() + 1;
+    const int column = index.column() + 1;
+    try {
+        return QString::fromStdString(selection_.CellText(row, column));
+    } catch (...) {
+        Failure f = CurrentFailure();
+        // One box at a time: the box itself makes the grid paint again.
+        if (!reporting_) {
+            reporting_ = true;
+            s_.Prompt.Message(ErrorMessage("Internal error with vehicle list data: ", f, {row, column}), "Tukan",
+                              Buttons::OK, Icon::None);
+            reporting_ = false;
+        }
+        return {};
+    }
+}
+
+QVariant VehicleGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole) return {};
+    if (orientation == Qt::Horizontal) return QString::fromStdString(VehicleSelection::Heading(section + 1));
+    return section + 1;
+}
+
+Qt::ItemFlags VehicleGridModel::flags(const QModelIndex& index) const {
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+}
+
+void VehicleGridModel::Refresh() {
+    if (selection_.Rows() != shownRows_) {
+        beginResetModel();
+        shownRows_ = selection_.Rows();
+        endResetModel();
+    } else if (shownRows_ > 0) {
+        emit dataChanged(index(0, 0), index(shownRows_ - 1, 3), {Qt::DisplayRole});
+    }
+}
+
+VehicleGrid::VehicleGrid(VehicleGridModel* model, QWidget* parent) : QTableView(parent) {
+    setObjectName("VehicleGrid");
+    setModel(model);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setTabKeyNavigation(false);
+    setWordWrap(false);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    horizontalHeader()->setStretchLastSection(false);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+}
+
+int VehicleGrid::CurrentRow() const {
+    QModelIndex i = currentIndex();
+    return i.isValid() ? i.row() + 1 : 0;
+}
+
+void VehicleGrid::SetCurrentRow(int row) {
+    if (row < 1 || row > model()->rowCount()) return;
+    int column = std::max(0, currentIndex().column());
+    setCurrentIndex(model()->index(row - 1, column));
+}
+
+void VehicleGrid::HighlightRow(bool on) {
+    QModelIndex i = currentIndex();
+    if (on) {
+        setSelectionBehavior(QAbstractItemView::SelectRows);
+        if (i.isValid()) selectRow(i.row());
+    } else {
+        setSelectionBehavior(QAbstractItemView::SelectItems);
+        if (i.isValid()) selectionModel()->select(i, QItemSelectionModel::ClearAndSelect);
+    }
+    viewport()->update();
+}
+
+void VehicleGrid::SetResizePermission(bool on) {
+    resizeAllowed_ = on;
+    horizontalHeader()->setSectionResizeMode(on ? QHeaderView::Interactive : QHeaderView::Fixed);
+}
+
+double VehicleGrid::CharWidth() const {
+    double w = QFontMetricsF(font()).averageCharWidth();
+    return w > 0 ? w : 7.0;
+}
+
+namespace {
+// Room for the cell's margins, so that a column n characters wide shows n characters.
+constexpr int kCellPadding = 6;
+} // namespace
+
+void VehicleGrid::SetColumnWidthChars(int column, double chars) {
+    setColumnWidth(column - 1, static_cast<int>(std::lround(chars * CharWidth())) + kCellPadding);
+}
+
+double VehicleGrid::ColumnWidthChars(int column) const {
+    return std::max(0, columnWidth(column - 1) - kCellPadding) / CharWidth();
+}
+
+} // namespace tukan

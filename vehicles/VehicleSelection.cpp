@@ -1,0 +1,145 @@
+#include "vehicles/VehicleSelection.h"
+
+#include "platform/Failure.h"
+#include "platform/Prompter.h"
+#include "storage/AppState.h"
+#include "storage/LastState.h"
+
+#include <algorithm>
+
+namespace tukan {
+
+VehicleSelection::VehicleSelection(AppState& state, Hooks hooks) : s_(state), hooks_(std::move(hooks)) {}
+
+void VehicleSelection::Redraw() const {
+    if (hooks_.Redraw) hooks_.Redraw();
+}
+
+void VehicleSelection::LoadWidths() {
+    if (auto w = ReadSelectionWidths(s_.Files)) widths_ = *w;
+}
+
+void VehicleSelection::RecordPlateAtOpening() { s_.PlateAtDialogOpen = s_.CurrentVehicle.LicensePlate; }
+
+void VehicleSelection::ShowCurrentVehicle() {
+    panel_ = PanelFor(s_.CurrentVehicle, s_.CurrentYear());
+    Redraw();
+}
+
+void VehicleSelection::LoadList() {
+    ListLoad result = LoadVehicleList(s_);
+    if (result == ListLoad::Missing) {
+        writable_ = true;
+        return;
+    }
+    writable_ = result == ListLoad::Complete;
+    rows_ = std::clamp(s_.VehicleCount, 0, kMaxVehicles);
+    currentRow_ = rows_ > 0 ? 1 : 0;
+    Redraw();
+}
+
+void VehicleSelection::SetCurrentRow(int row) { currentRow_ = std::clamp(row, 0, rows_); }
+
+std::string VehicleSelection::CellText(int row, int column) const {
+    if (row < 1 || row > kMaxVehicles || column < 1 || column > 4) throw Failure(err::SubscriptOutOfRange);
+    const VehicleRecord& v = s_.VehicleList[static_cast<std::size_t>(row)];
+    switch (column) {
+    case 1: return v.Name;
+    case 2: return v.LicensePlate;
+    case 3: return v.StartDate;
+    default: return v.StartMileage;
+    }
+}
+
+std::string VehicleSelection::Heading(int column) {
+    switch (column) {
+    case 1: return "Vehicle Name";
+    case 2: return "License Plate";
+    default: return "";
+    }
+}
+
+void VehicleSelection::Select() {
+    int step = 1;
+    try {
+        WriteSelectionWidths(s_.Files, widths_);
+        step = 2;
+        if (s_.VehicleListChanged == 0) {
+            // An empty grid has no row to take a vehicle from.
+            if (currentRow_ < 1) return;
+            panel_ = {CellText(currentRow_, 1), CellText(currentRow_, 2), CellText(currentRow_, 3),
+                      CellText(currentRow_, 4)};
+        } else {
+            s_.VehicleListChanged = 0;
+        }
+        step = 3;
+        VehicleRecord& v = s_.CurrentVehicle;
+        v.LicensePlate = panel_.Plate;
+        v.Name = panel_.Name;
+        v.StartDate = panel_.StartDate;
+        v.StartMileage = panel_.StartMiles;
+        Redraw();
+        step = 4;
+        if (hooks_.SetMainCaption) hooks_.SetMainCaption(MainCaptionFor(v.Name));
+        step = 5;
+        SaveLastState(s_);
+    } catch (...) {
+        s_.Prompt.Message(ErrorMessage("Error selecting vehicle: ", CurrentFailure(), {step}), "Tukan", Buttons::OK,
+                          Icon::None);
+    }
+}
+
+void VehicleSelection::Remove() {
+    int step = 1;
+    int counter = 0;
+    bool busy = false;
+    try {
+        if (currentRow_ < 1 || !writable_) return;
+        step = 2;
+        if (hooks_.HighlightRow) hooks_.HighlightRow(true);
+        s_.Prompt.LetEventsRun();
+        Answer a = s_.Prompt.Message("Delete the highlighted vehicle?", "Tukan Warning", Buttons::YesNo,
+                                     Icon::Exclamation);
+        if (hooks_.HighlightRow) hooks_.HighlightRow(false);
+        if (a != Answer::Yes) return;
+        step = 3;
+        s_.Prompt.BusyCursor();
+        busy = true;
+        const int k = currentRow_;
+        step = 4;
+        const bool wasCurrent = CellText(k, 2) == panel_.Plate;
+        step = 5;
+        ShiftOutVehicle(s_, k, rows_);
+        step = 6;
+        Redraw();
+        s_.Prompt.NormalCursor();
+        busy = false;
+        step = 7;
+        if (wasCurrent) {
+            panel_ = VehiclePanel{};
+            s_.VehicleListChanged = 1;
+            Select();
+        }
+        step = 8;
+        WriteVehicleList(s_, counter);
+        step = 9;
+        s_.Prompt.Message("Note:  To completely remove the vehicle's files from your hard disk, the data files will "
+                          "also have to be deleted.",
+                          "Tukan", Buttons::OK, Icon::None);
+        step = 10;
+        Redraw();
+    } catch (...) {
+        Failure f = CurrentFailure();
+        if (busy) s_.Prompt.NormalCursor();
+        s_.Prompt.Message(ErrorMessage("Error removing vehicle from list: ", f, {step, counter}), "Tukan",
+                          Buttons::OK, Icon::None);
+    }
+}
+
+void VehicleSelection::AfterAdd() {
+    if (s_.VehicleListChanged != 1) return;
+    s_.VehicleListChanged = 0;
+    LoadList();
+}
+
+} // namespace tukan
