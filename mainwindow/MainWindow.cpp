@@ -202,6 +202,7 @@ void MainWindow::RefreshMainWindow(int keepTable) {
             [&] {
                 noTableMessage_->hide();
                 table1_->show();
+                table1_->setFocus();
                 topButtonHolder_->show();
                 mPrint_->setEnabled(true);
                 mAnalysis_->menuAction()->setEnabled(true);
