@@ -72,7 +72,9 @@ void LoadDefaultSetup(AppState& s, ScreenSize screen) {
                 s.TableColour = static_cast<std::uint32_t>(*colour);
             }
         }
-    } catch (const Failure& f) {
+    } catch (...) {
+        // Whatever went wrong (out of memory included) ends here, not in the event loop.
+        const Failure f = CurrentFailure();
         s.Prompt.Message(ErrorMessage("Error loading default setup data: ", f, {step}), "Tukan", Buttons::OK,
                          Icon::None);
         Fallback(s);
@@ -88,7 +90,8 @@ void LoadAdvancedSetup(AppState& s) {
         std::vector<std::string> f;
         for (int i = 0; i < 5; ++i) f.push_back(in.NextText());
         step = 3;
-        long rows = std::lround(NumericField(f[0]));
+        // Rounded as a double first: a count beyond any integer is simply out of bounds.
+        double rows = std::round(NumericField(f[0]));
         if (rows >= 6 && rows <= kTableRows) s.MaxRows = static_cast<int>(rows);
         step = 4;
         if (!f[1].empty()) s.TableFontName = f[1];
@@ -100,7 +103,8 @@ void LoadAdvancedSetup(AppState& s) {
         step = 7;
         double psize = Val(f[4]);
         if (psize > 0 && psize < 40) s.PrinterFontSize = psize;
-    } catch (const Failure& f) {
+    } catch (...) {
+        const Failure f = CurrentFailure();
         s.Prompt.Message(ErrorMessage("Error loading advanced setup data: ", f, {step}), "Tukan", Buttons::OK,
                          Icon::None);
     }
@@ -124,7 +128,8 @@ void LoadColumnWidths(AppState& s) {
             }
         }
         s.ColumnWidths = w;
-    } catch (const Failure& f) {
+    } catch (...) {
+        const Failure f = CurrentFailure();
         s.Prompt.Message(
             ErrorMessage("Error loading column widths: ", f, {step}, ").  Will use default settings instead."),
             "Tukan", Buttons::OK, Icon::None);

@@ -16,7 +16,9 @@ bool SaveLastState(AppState& s) {
         step = 2;
         s.Files.Write(kLastStateFile, out.Data());
         return true;
-    } catch (const Failure& f) {
+    } catch (...) {
+        // Whatever went wrong (out of memory included) ends here, not in the event loop.
+        const Failure f = CurrentFailure();
         s.Prompt.Message(ErrorMessage("Error saving `last saved' data to disk: ", f, {step}), "Tukan",
                          Buttons::OK, Icon::None);
         return false;
@@ -53,7 +55,8 @@ void LoadLastState(AppState& s) {
         step = 7;
         double miles = Val(v.StartMileage);
         if (miles < 0 || miles > 1000000) return badVehicle();
-    } catch (const Failure& f) {
+    } catch (...) {
+        const Failure f = CurrentFailure();
         s.Prompt.Message(ErrorMessage("Error loading `last saved' data: ", f, {step}), "Tukan", Buttons::OK,
                          Icon::None);
         v = VehicleRecord{};

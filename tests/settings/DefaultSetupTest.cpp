@@ -229,6 +229,50 @@ TEST_F(DefaultSetupTest, DamagedFileGivesItsMessageOrANormalLoad) {
     }
 }
 
+// A name that cannot even be looked up (a link to itself) makes the lookup
+// report through a box that throws: the load must catch that too.
+TEST_F(SettingsTest, AnyExceptionWhileLoadingIsReportedAndNotThrown) {
+    struct Case {
+        const char* file;
+        std::function<void(AppState&)> load;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {kDefaultSetupFile, [](AppState& s) { LoadDefaultSetup(s, kScreen); },
+         "Error loading default setup data: Illegal function call (Error # 5- 1)"},
+        {kAdvancedSetupFile, [](AppState& s) { LoadAdvancedSetup(s); },
+         "Error loading advanced setup data: Illegal function call (Error # 5- 1)"},
+        {kColumnWidthFile, [](AppState& s) { LoadColumnWidths(s); },
+         "Error loading column widths: Illegal function call (Error # 5- 1).  Will use default settings instead."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::filesystem::create_symlink(c.file, folder.Path() / c.file);
+        ThrowingOncePrompter throwing;
+        AppState s(files, throwing, clock);
+        s.CurrentVehicle = kCarX;
+        s.CurrentMode = 3;
+        s.MainWindowState = 0;
+        for (auto& mode : s.ColumnWidths) mode.fill(42);
+
+        EXPECT_NO_THROW(c.load(s));
+
+        ASSERT_EQ(throwing.boxes.size(), 1u);
+        EXPECT_EQ(throwing.boxes[0].text, c.message);
+        EXPECT_EQ(throwing.boxes[0].caption, "Tukan");
+        EXPECT_EQ(throwing.boxes[0].buttons, Buttons::OK);
+        if (std::string(c.file) == kDefaultSetupFile) {
+            EXPECT_EQ(s.CurrentMode, 0);
+            EXPECT_EQ(s.MainWindowState, 2);
+            EXPECT_EQ(s.MainWindowWidth, 9336);
+            EXPECT_EQ(s.MainWindowHeight, 6144);
+        }
+        if (std::string(c.file) == kColumnWidthFile) {
+            EXPECT_EQ(s.ColumnWidths, FactoryWidths());
+        }
+    }
+}
+
 // Start-up order: the last-saved file first, then the default setup decides
 // what of it is kept.
 TEST_F(SettingsTest, DefaultSetupKeepsOrReplacesTheLastSavedVehicleAndMode) {

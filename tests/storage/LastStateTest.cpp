@@ -250,6 +250,38 @@ TEST_F(LastStateTest, DamagedFileGivesItsMessageOrANormalLoad) {
     RunLoadCases(*this, cases);
 }
 
+// Its first box throws instead of showing, as a failing window system might.
+class ThrowingOncePrompter : public ScriptedPrompter {
+public:
+    Answer Message(const std::string& text, const std::string& caption, Buttons buttons, Icon icon) override {
+        if (!thrown_) {
+            thrown_ = true;
+            throw std::runtime_error("window system failure");
+        }
+        return ScriptedPrompter::Message(text, caption, buttons, icon);
+    }
+
+private:
+    bool thrown_ = false;
+};
+
+// A file that cannot even be looked up (a link to itself) is reported through
+// a box that throws: the load must catch that too and empty the vehicle.
+TEST_F(LastStateTest, AnyExceptionWhileLoadingIsReportedAndNotThrown) {
+    std::filesystem::create_symlink(kLastStateFile, folder.Path() / kLastStateFile);
+    ThrowingOncePrompter throwing;
+    AppState s(files, throwing, clock);
+    s.CurrentVehicle = kMyCar;
+
+    EXPECT_NO_THROW(LoadLastState(s));
+
+    EXPECT_EQ(Fields(s.CurrentVehicle), Fields(VehicleRecord{}));
+    ASSERT_EQ(throwing.boxes.size(), 1u);
+    EXPECT_EQ(throwing.boxes[0].text, "Error loading `last saved' data: Illegal function call (Error # 5- 1)");
+    EXPECT_EQ(throwing.boxes[0].caption, "Tukan");
+    EXPECT_EQ(throwing.boxes[0].buttons, Buttons::OK);
+}
+
 TEST_F(LastStateTest, FileNameIsMatchedWithoutRegardToCase) {
     Write("TUKAN1LS.DAT", "\"My Car\",\"ABC123\",\"1/15/95\",\"850.0\",3\r\n");
 
