@@ -57,29 +57,12 @@ bool ExpenseDelegate::eventFilter(QObject* object, QEvent* event) {
 }
 
 ExpenseGrid::ExpenseGrid(AppState& state, ExpenseModel* model, QWidget* parent)
-    : QTableView(parent), s_(state), model_(model), delegate_(new ExpenseDelegate(state, this)) {
+    : DataGrid(parent), s_(state), model_(model), delegate_(new ExpenseDelegate(state, this)) {
     setObjectName("Table1");
     setModel(model);
     setItemDelegate(delegate_);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setSelectionBehavior(QAbstractItemView::SelectItems);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                     QAbstractItemView::AnyKeyPressed);
-    setWordWrap(false);
-    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    horizontalHeader()->setHighlightSections(false);
-    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-}
-
-int ExpenseGrid::CurrentRow() const {
-    QModelIndex i = currentIndex();
-    return i.isValid() ? i.row() + 1 : 0;
-}
-
-int ExpenseGrid::CurrentColumn() const {
-    QModelIndex i = currentIndex();
-    return i.isValid() ? i.column() + 1 : 0;
 }
 
 void ExpenseGrid::SetCurrentCell(int row, int column) {
@@ -112,44 +95,6 @@ void ExpenseGrid::EndEditing() {
     }
 }
 
-void ExpenseGrid::HighlightRow(bool on) {
-    QModelIndex i = currentIndex();
-    if (on) {
-        setSelectionBehavior(QAbstractItemView::SelectRows);
-        if (i.isValid()) selectRow(i.row());
-    } else {
-        setSelectionBehavior(QAbstractItemView::SelectItems);
-        if (i.isValid()) selectionModel()->select(i, QItemSelectionModel::ClearAndSelect);
-    }
-    viewport()->update();
-}
-
-void ExpenseGrid::SetResizePermission(bool on) {
-    resizeAllowed_ = on;
-    horizontalHeader()->setSectionResizeMode(on ? QHeaderView::Interactive : QHeaderView::Fixed);
-}
-
-double ExpenseGrid::CharWidth() const {
-    // Digits are what the narrow columns hold, and in most fonts they are
-    // wider than the average character.
-    QFontMetricsF fm(font());
-    double w = std::max(fm.averageCharWidth(), fm.horizontalAdvance(QLatin1Char('0')));
-    return w > 0 ? w : 7.0;
-}
-
-namespace {
-// Room for the cell's margins, so that a column n characters wide shows n characters.
-constexpr int kCellPadding = 6;
-} // namespace
-
-void ExpenseGrid::SetColumnWidthChars(int column, int chars) {
-    setColumnWidth(column - 1, static_cast<int>(std::lround(chars * CharWidth())) + kCellPadding);
-}
-
-double ExpenseGrid::ColumnWidthChars(int column) const {
-    return std::max(0, columnWidth(column - 1) - kCellPadding) / CharWidth();
-}
-
 void ExpenseGrid::SetBackground(unsigned colour) {
     QPalette p = palette();
     QColor c(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
@@ -171,7 +116,7 @@ void ExpenseGrid::keyPressEvent(QKeyEvent* event) {
         OpenEditor();
         return;
     }
-    QTableView::keyPressEvent(event);
+    DataGrid::keyPressEvent(event);
 }
 
 } // namespace tukan

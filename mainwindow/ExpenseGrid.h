@@ -2,7 +2,7 @@
 
 #include <QPointer>
 #include <QStyledItemDelegate>
-#include <QTableView>
+#include "platform/qt/DataGrid.h"
 
 #include <QLineEdit>
 
@@ -30,7 +30,7 @@ private:
 };
 
 // The expense grid Table1.
-class ExpenseGrid : public QTableView {
+class ExpenseGrid : public DataGrid {
     Q_OBJECT
 public:
     ExpenseGrid(AppState& state, ExpenseModel* model, QWidget* parent);
@@ -38,9 +38,7 @@ public:
     ExpenseModel* Model() const { return model_; }
     ExpenseDelegate* Delegate() const { return delegate_; }
 
-    // Rows and columns counted from 1; row 0 means no current row.
-    int CurrentRow() const;
-    int CurrentColumn() const;
+    // Rows and columns counted from 1.
     void SetCurrentCell(int row, int column);
     // Scrolls so that the current cell shows with as many rows above it as fit.
     void ShowCurrentFromTop();
@@ -50,14 +48,6 @@ public:
     // Ends cell editing, handing the text in as leaving the cell would.
     void EndEditing();
 
-    void HighlightRow(bool on);
-    void SetResizePermission(bool on);
-    bool ResizePermission() const { return resizeAllowed_; }
-
-    // Column widths in characters of the grid's font.
-    double CharWidth() const;
-    void SetColumnWidthChars(int column, int chars);
-    double ColumnWidthChars(int column) const;
 
     void SetBackground(unsigned colour);
     void Refresh();
@@ -69,7 +59,6 @@ private:
     AppState& s_;
     ExpenseModel* model_;
     ExpenseDelegate* delegate_;
-    bool resizeAllowed_ = false;
 };
 
 } // namespace tukan

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QTableView>
+
+namespace tukan {
+
+// What both grids of the program share: rows and columns counted from 1,
+// the whole-row highlight of a delete question, column resizing only while
+// permitted, and widths in characters of the grid's font.
+class DataGrid : public QTableView {
+    Q_OBJECT
+public:
+    explicit DataGrid(QWidget* parent);
+
+    // Row 0 means no current row.
+    int CurrentRow() const;
+    int CurrentColumn() const;
+
+    void HighlightRow(bool on);
+    void SetResizePermission(bool on);
+    bool ResizePermission() const { return resizeAllowed_; }
+
+    double CharWidth() const;
+    void SetColumnWidthChars(int column, double chars);
+    double ColumnWidthChars(int column) const;
+
+private:
+    bool resizeAllowed_ = false;
+};
+
+} // namespace tukan
