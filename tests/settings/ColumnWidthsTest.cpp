@@ -7,11 +7,11 @@
 namespace tukan::test {
 namespace {
 
-using Texts = std::vector<std::vector<std::string>>; // [mode 1..6 - 1][column 1..9 - 1]
+using WidthTexts = std::vector<std::vector<std::string>>; // [mode 1..6 - 1][column 1..9 - 1]
 
 // Mode m, column c holds 10 * m + c: every cell is a different width in bounds.
-Texts DistinctTexts() {
-    Texts t(6, std::vector<std::string>(9));
+WidthTexts DistinctTexts() {
+    WidthTexts t(6, std::vector<std::string>(9));
     for (int m = 1; m <= 6; ++m) {
         for (int c = 1; c <= 9; ++c) t[m - 1][c - 1] = std::to_string(10 * m + c);
     }
@@ -26,7 +26,7 @@ ColumnWidthTable DistinctWidths() {
     return w;
 }
 
-std::string FileOf(const Texts& t, std::size_t lines = 6) {
+std::string FileOf(const WidthTexts& t, std::size_t lines = 6) {
     std::string s;
     for (std::size_t m = 0; m < lines; ++m) {
         for (std::size_t c = 0; c < t[m].size(); ++c) s += (c ? "," : "") + t[m][c];
@@ -57,7 +57,7 @@ TEST_F(ColumnWidthsTest, EachWidthIsBoundedAndRounded) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("width text '") + c.text + "'");
         prompter.Clear();
-        Texts t = DistinctTexts();
+        WidthTexts t = DistinctTexts();
         t[c.mode - 1][c.column - 1] = c.text;
         const std::string file = FileOf(t);
         Write(kColumnWidthFile, file);
@@ -101,9 +101,9 @@ TEST_F(ColumnWidthsTest, MissingFileGivesTheFactoryWidthsSilently) {
 }
 
 TEST_F(ColumnWidthsTest, UnreadableFileIsReportedAndAllModesGetTheFactoryWidths) {
-    Texts letters = DistinctTexts();
+    WidthTexts letters = DistinctTexts();
     letters[3][4] = "abc";
-    Texts trailing = DistinctTexts();
+    WidthTexts trailing = DistinctTexts();
     trailing[0][0] = "12abc";
     struct Case {
         const char* behaviour;
@@ -141,7 +141,7 @@ TEST_F(ColumnWidthsTest, UnreadableFileIsReportedAndAllModesGetTheFactoryWidths)
 TEST_F(ColumnWidthsTest, DamagedFileGivesItsMessageOrANormalLoad) {
     using namespace std::string_literals;
     auto with = [](int mode, int column, std::string text) {
-        Texts t = DistinctTexts();
+        WidthTexts t = DistinctTexts();
         t[mode - 1][column - 1] = std::move(text);
         return FileOf(t);
     };

@@ -4,6 +4,7 @@
 #include "storage/LastState.h"
 
 #include <cerrno>
+#include <filesystem>
 #include <cstdint>
 #include <functional>
 
@@ -290,13 +291,12 @@ TEST_F(SettingsTest, DefaultSetupKeepsOrReplacesTheLastSavedVehicleAndMode) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.defaultSetup);
-        SettingsFolder fresh;
+        TempFolder fresh;
         FileSystem freshFiles(fresh.Path());
         ScriptedPrompter freshPrompter;
         AppState s(freshFiles, freshPrompter, clock);
-        std::ofstream(fresh.Path() / "Tukan1LS.DAT", std::ios::binary)
-            << "\"Car X\",\"X1\",\"1/15/95\",\"850.0\",3\r\n";
-        std::ofstream(fresh.Path() / kDefaultSetupFile, std::ios::binary) << c.defaultSetup;
+        fresh.Write("Tukan1LS.DAT", "\"Car X\",\"X1\",\"1/15/95\",\"850.0\",3\r\n");
+        fresh.Write(kDefaultSetupFile, c.defaultSetup);
 
         LoadLastState(s);
         LoadDefaultSetup(s, kScreen);

@@ -5,15 +5,11 @@
 #include "platform/Prompter.h"
 #include "settings/SettingsFiles.h"
 #include "storage/AppState.h"
+#include "support/StateFixture.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -54,57 +50,14 @@ private:
     bool thrown_ = false;
 };
 
-// A fresh folder per test, removed afterwards.
-class SettingsFolder {
-public:
-    SettingsFolder() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "tukan-settings-XXXXXX").string();
-        std::vector<char> name(tmpl.begin(), tmpl.end());
-        name.push_back('\0');
-        if (::mkdtemp(name.data()) == nullptr) throw std::runtime_error("no temporary folder");
-        path_ = name.data();
-    }
-    ~SettingsFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    SettingsFolder(const SettingsFolder&) = delete;
-    SettingsFolder& operator=(const SettingsFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
 // A state over a fresh folder with a scripted prompter; today is 22 December 2026.
-struct SettingsTest : ::testing::Test {
-    SettingsFolder folder;
-    FileSystem files{folder.Path()};
-    ScriptedPrompter prompter;
-    FixedClock clock{std::chrono::year{2026} / 12 / 22};
-    AppState state{files, prompter, clock};
-
+struct SettingsTest : StateFixture {
     // A screen of 1280 x 960 pixels at 96 dots per inch.
     static constexpr ScreenSize kScreen{19200, 14400};
 
-    void Write(const std::string& name, const std::string& bytes) const {
-        std::ofstream out(folder.Path() / name, std::ios::binary);
-        out << bytes;
-    }
-    std::string Read(const std::string& name) const {
-        std::ifstream in(folder.Path() / name, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-    // Names in the folder, sorted and joined by ";".
-    std::string Listing() const {
-        std::vector<std::string> names;
-        for (auto& e : std::filesystem::directory_iterator(folder.Path())) names.push_back(e.path().filename().string());
-        std::sort(names.begin(), names.end());
-        std::string s;
-        for (auto& n : names) s += n + ";";
-        return s;
-    }
+    void Write(const std::string& name, const std::string& bytes) const { folder.Write(name, bytes); }
+    std::string Read(const std::string& name) const { return folder.Read(name); }
+    std::string Listing() const { return folder.Listing(); }
 
     // Exactly the given boxes were shown, each an OK box captioned "Tukan" without icon.
     void ExpectMessages(const std::vector<std::string>& texts) const {

@@ -4,16 +4,12 @@
 #include "platform/Files.h"
 #include "platform/Prompter.h"
 #include "storage/AppState.h"
+#include "support/StateFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
-#include <algorithm>
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -30,51 +26,10 @@ const std::string kBadVehicle = "Error loading `last saved' vehicle";
 const std::string kPastEnd = "Error loading `last saved' data: Input past end of file (Error # 62- 2)";
 const VehicleRecord kMyCar{"My Car", "ABC123", "1/15/95", "850.0"};
 
-// A fresh folder per test, removed afterwards.
-class Folder {
-public:
-    Folder() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "tukan-laststate-XXXXXX").string();
-        std::vector<char> name(tmpl.begin(), tmpl.end());
-        name.push_back('\0');
-        if (::mkdtemp(name.data()) == nullptr) throw std::runtime_error("no temporary folder");
-        path_ = name.data();
-    }
-    ~Folder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    Folder(const Folder&) = delete;
-    Folder& operator=(const Folder&) = delete;
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
-struct LastStateTest : ::testing::Test {
-    Folder folder;
-    FileSystem files{folder.Path()};
-    ScriptedPrompter prompter;
-    FixedClock clock{std::chrono::year{2026} / 12 / 22};
-    AppState state{files, prompter, clock};
-
-    void Write(const std::string& name, const std::string& bytes) const {
-        std::ofstream out(folder.Path() / name, std::ios::binary);
-        out << bytes;
-    }
-    std::string Read(const std::string& name) const {
-        std::ifstream in(folder.Path() / name, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-    std::string Listing() const {
-        std::vector<std::string> names;
-        for (auto& e : std::filesystem::directory_iterator(folder.Path())) names.push_back(e.path().filename().string());
-        std::sort(names.begin(), names.end());
-        std::string s;
-        for (auto& n : names) s += n + ";";
-        return s;
-    }
+struct LastStateTest : StateFixture {
+    void Write(const std::string& name, const std::string& bytes) const { folder.Write(name, bytes); }
+    std::string Read(const std::string& name) const { return folder.Read(name); }
+    std::string Listing() const { return folder.Listing(); }
     // Exactly these boxes, each an OK box captioned "Tukan" without icon.
     void ExpectMessages(const std::vector<std::string>& texts) const {
         ASSERT_EQ(prompter.boxes.size(), texts.size());
