@@ -11,7 +11,7 @@ namespace tukan {
 
 namespace {
 // Room for the cell's margins, so that a column n characters wide shows n characters.
-constexpr int kCellPadding = 6;
+constexpr int kCellPadding = 10;
 } // namespace
 
 DataGrid::DataGrid(QWidget* parent) : QTableView(parent) {

@@ -200,17 +200,17 @@ TEST_F(MainWindowTest, ModeSwitchGuardsUnsavedEdits) {
 TEST_F(MainWindowTest, EachModeKeepsItsOwnColumnWidthsForTheRun) {
     Open(Insurance);
     const double unit = Grid()->CharWidth();
-    EXPECT_NEAR(Grid()->columnWidth(1), 61 * unit + 6, 1.0);
-    Grid()->setColumnWidth(1, static_cast<int>(30 * unit + 6));
+    EXPECT_NEAR(Grid()->columnWidth(1), 61 * unit + 10, 1.0);
+    Grid()->setColumnWidth(1, static_cast<int>(30 * unit + 10));
     Button("MGas")->click();
     EXPECT_EQ(state.ColumnWidths[Insurance][2], 30);
     EXPECT_EQ(state.ColumnWidths[Insurance][4], 7); // hidden columns keep theirs
-    EXPECT_NEAR(Grid()->columnWidth(1), 9 * unit + 6, 1.0);
+    EXPECT_NEAR(Grid()->columnWidth(1), 9 * unit + 10, 1.0);
     Button("MInsurance")->click();
-    EXPECT_NEAR(Grid()->columnWidth(1), 30 * unit + 6, 1.0);
+    EXPECT_NEAR(Grid()->columnWidth(1), 30 * unit + 10, 1.0);
 
     // Widths changed without a mode switch are not stored.
-    Grid()->setColumnWidth(0, static_cast<int>(20 * unit + 6));
+    Grid()->setColumnWidth(0, static_cast<int>(20 * unit + 10));
     EXPECT_EQ(state.ColumnWidths[Insurance][1], 8);
 }
 
