@@ -122,13 +122,15 @@ void ChooseVehicle::BuildControls() {
     connect(addButton_, &QPushButton::clicked, this, &ChooseVehicle::OnAdd);
     connect(removeButton_, &QPushButton::clicked, this, &ChooseVehicle::OnRemove);
     connect(selectButton_, &QPushButton::clicked, this, &ChooseVehicle::OnSelect);
-    connect(grid_, &QAbstractItemView::doubleClicked, this, [this] { OnSelect(); });
+    connect(grid_, &VehicleGrid::RowDoubleClicked, this, &ChooseVehicle::OnSelect);
     connect(grid_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) { selection_.SetCurrentRow(current.isValid() ? current.row() + 1 : 0); });
-    // Widths the user drags (Ctrl held) are what a selection saves.
+    // Widths the user drags (Ctrl held) are what a selection saves. Half
+    // characters are finer than the eye needs and survive the trip through
+    // pixels unchanged.
     connect(grid_->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section, int, int) {
         if (applyingWidths_ || section < 0 || section > 3) return;
-        selection_.SetWidth(section + 1, std::round(grid_->ColumnWidthChars(section + 1) * 10) / 10);
+        selection_.SetWidth(section + 1, std::round(grid_->ColumnWidthChars(section + 1) * 2) / 2);
     });
 
     for (QWidget* w : {static_cast<QWidget*>(grid_), static_cast<QWidget*>(closeButton_),
@@ -155,10 +157,12 @@ void ChooseVehicle::SetPanelColour() {
 
 void ChooseVehicle::PlaceOverMainWindow() {
     if (!mainWindow_) return;
+    // The width the window will show with, so that it centres on its final size.
+    resize(size().expandedTo(minimumSizeHint()));
     const QRect main = mainWindow_->frameGeometry();
     const int mainLeft = PixelsToTwipsX(main.x(), this);
     const int mainWidth = PixelsToTwipsX(main.width(), this);
-    const int ownWidth = PixelsToTwipsX(frameGeometry().width(), this);
+    const int ownWidth = PixelsToTwipsX(width(), this);
     int left = mainLeft + mainWidth / 2 - ownWidth / 2;
     if (left < 0) left = 0;
     // Only the left edge follows the main window; the top is the main window's own.

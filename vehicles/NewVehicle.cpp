@@ -105,9 +105,11 @@ void NewVehicle::BuildControls() {
 
 void NewVehicle::PlaceOverOpener(QWidget* opener) {
     if (!opener) return;
+    // The width the window will show with, so that it centres on its final size.
+    resize(size().expandedTo(minimumSizeHint()));
     const QRect o = opener->frameGeometry();
     int left = PixelsToTwipsX(o.x(), this) + PixelsToTwipsX(o.width(), this) / 2 -
-               PixelsToTwipsX(frameGeometry().width(), this) / 2;
+               PixelsToTwipsX(width(), this) / 2;
     if (left < 0) left = 0;
     const int top = PixelsToTwipsY(o.y(), this) + 400;
     move(TwipsToPixelsX(left, this), TwipsToPixelsY(top, this));

@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QMouseEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -102,6 +103,17 @@ void VehicleGrid::HighlightRow(bool on) {
 void VehicleGrid::SetResizePermission(bool on) {
     resizeAllowed_ = on;
     horizontalHeader()->setSectionResizeMode(on ? QHeaderView::Interactive : QHeaderView::Fixed);
+}
+
+void VehicleGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+    QModelIndex i = indexAt(event->position().toPoint());
+    if (!i.isValid()) {
+        QTableView::mouseDoubleClickEvent(event);
+        return;
+    }
+    setCurrentIndex(i);
+    event->accept();
+    emit RowDoubleClicked();
 }
 
 double VehicleGrid::CharWidth() const {

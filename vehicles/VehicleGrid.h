@@ -48,6 +48,13 @@ public:
     void SetColumnWidthChars(int column, double chars);
     double ColumnWidthChars(int column) const;
 
+signals:
+    // A double-click on a row, which has become the current row.
+    void RowDoubleClicked();
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
 private:
     bool resizeAllowed_ = false;
 };
