@@ -2,6 +2,7 @@
 
 #include "platform/Failure.h"
 #include "platform/Prompter.h"
+#include "platform/Values.h"
 #include "platform/qt/Twips.h"
 #include "storage/AppState.h"
 #include "vehicles/NewVehicleLogic.h"
@@ -20,15 +21,21 @@ namespace tukan {
 namespace {
 
 // Keeps a box's text to what the key filter would let in, whatever way the
-// text arrives (typed, pasted, dropped): the key filter alone sees typed keys only.
+// text arrives (typed, pasted, dropped, set): the key filter alone sees typed
+// keys only. A box with a longest entry cuts the text after cleaning it, so a
+// pasted "AB-12 CD9" gives the whole plate AB12CD9.
 class SanitizingValidator : public QValidator {
 public:
     using Clean = std::string (*)(std::string_view);
-    SanitizingValidator(Clean clean, QObject* parent) : QValidator(parent), clean_(clean) {}
+    SanitizingValidator(Clean clean, int longest, QObject* parent)
+        : QValidator(parent), clean_(clean), longest_(longest) {}
 
     State validate(QString& input, int& pos) const override {
         const std::string text = input.toStdString();
-        const std::string cleaned = clean_(text);
+        std::string cleaned = clean_(text);
+        if (longest_ > 0 && Utf8Length(cleaned) > static_cast<std::size_t>(longest_)) {
+            cleaned = Utf8Left(cleaned, static_cast<std::size_t>(longest_));
+        }
         if (cleaned != text) {
             pos = static_cast<int>(QString::fromStdString(clean_(input.left(pos).toStdString())).size());
             input = QString::fromStdString(cleaned);
@@ -39,6 +46,7 @@ public:
 
 private:
     Clean clean_;
+    int longest_;
 };
 
 std::string CleanPlate(std::string_view t) { return SanitizePlate(t); }
@@ -76,8 +84,11 @@ void NewVehicle::BuildControls() {
     form->setColumnStretch(1, 1);
     outer->addLayout(form);
 
-    licenseBox_->setValidator(new SanitizingValidator(&CleanPlate, licenseBox_));
-    vehicleNameBox_->setValidator(new SanitizingValidator(&CleanName, vehicleNameBox_));
+    // The plate's longest entry is kept by its validator and key filter: a
+    // maximum length on the box would cut pasted text before it is cleaned.
+    licenseBox_->setMaxLength(32767);
+    licenseBox_->setValidator(new SanitizingValidator(&CleanPlate, kPlateLength, licenseBox_));
+    vehicleNameBox_->setValidator(new SanitizingValidator(&CleanName, 0, vehicleNameBox_));
 
     auto* buttons = new QHBoxLayout;
     okButton_ = new QPushButton("Enter New Vehicle", this);
@@ -144,6 +155,8 @@ bool NewVehicle::FilterKey(QLineEdit* box, QKeyEvent* key) {
             result = FilterMileKey(code);
         }
         if (result == 0) return true;
+        // A full plate takes no more typed characters, as a box of that length would.
+        if (box == licenseBox_ && box->text().size() >= kPlateLength && !box->hasSelectedText()) return true;
         if (result == code) return false;
         box->insert(QString(QChar(static_cast<char16_t>(result))));
         return true;
