@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include "mainwindow/MainWindow.h"
+
+#include "storage/LastState.h"
+#include "support/StateFixture.h"
+#include "support/WindowHelpers.h"
+#include "vehicles/ChooseVehicle.h"
+#include "vehicles/NewVehicle.h"
+#include "vehicles/VehicleGrid.h"
+#include "vehicles/VehicleList.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace tukan {
+namespace {
+
+using test::Find;
+using test::Str;
+
+const std::string kList = "\"My Car\",\"ABC123\",\"1/15/1995\",\"850.0\"\r\n"
+                          "\"Truck\",\"TRK9\",\"6/1/1998\",\"12,000.0\"\r\n";
+
+struct VehicleMenuTest : test::StateFixture {
+    std::unique_ptr<MainWindow> window;
+
+    void Open() {
+        window = std::make_unique<MainWindow>(state);
+        window->resize(1000, 700);
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        window->RefreshMainWindow(0);
+        QApplication::processEvents();
+    }
+    // Opens "Vehicle..." and, in the selection window, selects `row` (0: none) before closing it.
+    void ChooseRow(int row, std::string* captionAtSelection = nullptr) {
+        test::OnNextModal([this, row, captionAtSelection](QWidget* w) {
+            auto* chooser = qobject_cast<ChooseVehicle*>(w);
+            ASSERT_NE(chooser, nullptr);
+            if (row > 0) {
+                Find<VehicleGrid>(chooser, "VehicleGrid")->SetCurrentRow(row);
+                QTest::mouseClick(Find<QPushButton>(chooser, "SelectVehicleButton"), Qt::LeftButton);
+                if (captionAtSelection) *captionAtSelection = Str(window->windowTitle());
+            }
+            QTest::mouseClick(Find<QPushButton>(chooser, "CloseButton"), Qt::LeftButton);
+        });
+        window->OnVehicleMenu();
+    }
+};
+
+TEST_F(VehicleMenuTest, AnotherVehicleBringsItsTable) {
+    folder.Write(kVehicleListFile, kList);
+    folder.Write("ABC123.1DT", "\"My Car\",\"1/15/95\",\"850.0\"\r\n\"1/2/20\",1,2,3,4,\"a\"\r\n");
+    folder.Write("TRK9.1DT", "\"Truck\",\"6/1/98\",\"12000\"\r\n\"1/2/20\",5,6,7,8,\"b\"\r\n\"1/3/20\",6,7,8,9,\"c\"\r\n");
+    UseVehicle();
+    state.CurrentMode = Gasoline;
+    Open();
+    ASSERT_EQ(state.RowCount, 1);
+
+    std::string caption;
+    ChooseRow(2, &caption);
+    EXPECT_EQ(caption, "Tukan: Truck");
+    EXPECT_EQ(Str(window->windowTitle()), "Tukan: Gasoline For Truck");
+    EXPECT_EQ(state.CurrentVehicle.LicensePlate, "TRK9");
+    EXPECT_EQ(state.RowCount, 2);
+    EXPECT_EQ(state.TableData.Text(6, 2), "c");
+    EXPECT_EQ(state.PlateAtDialogOpen, "");
+    EXPECT_EQ(folder.Read(kLastStateFile), "\"Truck\",\"TRK9\",\"6/1/1998\",\"12,000.0\",1\r\n");
+    EXPECT_TRUE(prompter.boxes.empty());
+}
+
+TEST_F(VehicleMenuTest, TheSameVehicleAgainKeepsTheTableAfterTheEditsWereGivenUp) {
+    folder.Write(kVehicleListFile, kList);
+    UseVehicle();
+    state.CurrentMode = Gasoline;
+    Open();
+    state.TableData.SetText(6, 1, "typed, not saved");
+    state.DataChanged = 1;
+    prompter.Queue(Answer::Yes);
+    ChooseRow(1);
+    ASSERT_EQ(prompter.boxes.size(), 1u);
+    EXPECT_EQ(prompter.boxes[0].text, "Data has changed and has not been saved.  Continue anyway?");
+    EXPECT_EQ(prompter.boxes[0].caption, "Tukan Caution");
+    EXPECT_EQ(state.TableData.Text(6, 1), "typed, not saved");
+    EXPECT_EQ(state.DataChanged, 0);
+    EXPECT_EQ(Str(window->windowTitle()), "Tukan: Gasoline For My Car");
+    EXPECT_EQ(state.PlateAtDialogOpen, "");
+}
+
+TEST_F(VehicleMenuTest, AnsweringNoKeepsEverythingAndOpensNoWindow) {
+    UseVehicle();
+    state.CurrentMode = Gasoline;
+    Open();
+    state.TableData.SetText(6, 1, "typed");
+    state.DataChanged = 1;
+    prompter.Queue(Answer::No);
+    window->OnVehicleMenu();
+    EXPECT_EQ(prompter.boxes.size(), 1u);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(window->findChild<ChooseVehicle*>(), nullptr);
+    EXPECT_EQ(state.DataChanged, 1);
+    EXPECT_EQ(state.TableData.Text(6, 1), "typed");
+    EXPECT_FALSE(folder.Has(kVehicleListFile));
+}
+
+TEST_F(VehicleMenuTest, ANewUserAddsAVehicleAndSelectsIt) {
+    Open();
+    EXPECT_EQ(Str(Find<QLabel>(window.get(), "NoTableMessage")->text()), "Select Vehicle");
+    test::OnNextModal([&](QWidget* w) {
+        auto* chooser = qobject_cast<ChooseVehicle*>(w);
+        ASSERT_NE(chooser, nullptr);
+        test::OnNextModal([&](QWidget* nv) {
+            ASSERT_NE(qobject_cast<NewVehicle*>(nv), nullptr);
+            QTest::keyClicks(Find<QLineEdit>(nv, "VehicleNameBox"), "Van");
+            QTest::keyClicks(Find<QLineEdit>(nv, "LicenseBox"), "van1");
+            QTest::keyClicks(Find<QLineEdit>(nv, "StartDateBox"), "3/4/2021");
+            QTest::keyClicks(Find<QLineEdit>(nv, "StartMileBox"), "120");
+            QTest::mouseClick(Find<QPushButton>(nv, "OKButton"), Qt::LeftButton);
+        });
+        QTest::mouseClick(Find<QPushButton>(chooser, "AddVehicleButton"), Qt::LeftButton);
+        auto* grid = Find<VehicleGrid>(chooser, "VehicleGrid");
+        EXPECT_EQ(grid->model()->rowCount(), 2);
+        EXPECT_EQ(grid->CurrentRow(), 1);
+        QTest::keyClick(grid, Qt::Key_Return);
+        QTest::mouseClick(Find<QPushButton>(chooser, "CloseButton"), Qt::LeftButton);
+    });
+    window->OnVehicleMenu();
+    EXPECT_TRUE(prompter.boxes.empty());
+    EXPECT_EQ(folder.Read(kVehicleListFile), "\"Van\",\"VAN1\",\"3/4/2021\",\"120.0\"\r\n");
+    EXPECT_EQ(state.CurrentVehicle, (VehicleRecord{"Van", "VAN1", "3/4/21", "120.0"}));
+    EXPECT_EQ(folder.Read(kLastStateFile), "\"Van\",\"VAN1\",\"3/4/21\",\"120.0\",0\r\n");
+    EXPECT_EQ(Str(window->windowTitle()), "Tukan: Van");
+    EXPECT_EQ(Str(Find<QLabel>(window.get(), "NoTableMessage")->text()), "Select Mode");
+}
+
+} // namespace
+} // namespace tukan
