@@ -116,14 +116,16 @@ void VehicleGrid::mouseDoubleClickEvent(QMouseEvent* event) {
     emit RowDoubleClicked();
 }
 
+// A character is the width of a digit: the list is mostly dates, plates and
+// mileages, which the average letter width would cut off.
 double VehicleGrid::CharWidth() const {
-    double w = QFontMetricsF(font()).averageCharWidth();
+    double w = QFontMetricsF(font()).horizontalAdvance(QLatin1Char('0'));
     return w > 0 ? w : 7.0;
 }
 
 namespace {
 // Room for the cell's margins, so that a column n characters wide shows n characters.
-constexpr int kCellPadding = 6;
+constexpr int kCellPadding = 10;
 } // namespace
 
 void VehicleGrid::SetColumnWidthChars(int column, double chars) {

@@ -136,5 +136,65 @@ TEST_F(VehicleMenuTest, ANewUserAddsAVehicleAndSelectsIt) {
     EXPECT_EQ(Str(Find<QLabel>(window.get(), "NoTableMessage")->text()), "Select Mode");
 }
 
+TEST_F(VehicleMenuTest, TwoVehiclesAddedOneUsedThenRemovedAndTheNextStartTakesTheLastSelection) {
+    Open();
+    auto addVehicle = [](QWidget* chooser, const char* name, const char* plate) {
+        test::OnNextModal([=](QWidget* nv) {
+            QTest::keyClicks(Find<QLineEdit>(nv, "VehicleNameBox"), name);
+            QTest::keyClicks(Find<QLineEdit>(nv, "LicenseBox"), plate);
+            QTest::keyClicks(Find<QLineEdit>(nv, "StartDateBox"), "1/15/1995");
+            QTest::keyClicks(Find<QLineEdit>(nv, "StartMileBox"), "850");
+            QTest::mouseClick(Find<QPushButton>(nv, "OKButton"), Qt::LeftButton);
+        });
+        QTest::mouseClick(Find<QPushButton>(chooser, "AddVehicleButton"), Qt::LeftButton);
+    };
+    test::OnNextModal([&](QWidget* chooser) {
+        addVehicle(chooser, "Van", "van1");
+        addVehicle(chooser, "Truck", "trk9");
+        Find<VehicleGrid>(chooser, "VehicleGrid")->SetCurrentRow(1);
+        QTest::mouseClick(Find<QPushButton>(chooser, "SelectVehicleButton"), Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(chooser, "CloseButton"), Qt::LeftButton);
+    });
+    window->OnVehicleMenu();
+    EXPECT_EQ(Str(window->windowTitle()), "Tukan: Van");
+
+    QTest::mouseClick(Find<QPushButton>(window.get(), "MGas"), Qt::LeftButton);
+    EXPECT_EQ(Str(window->windowTitle()), "Tukan: Gasoline For Van");
+    state.TableData.SetText(1, 1, "1/5/26");
+    state.TableData.SetText(2, 1, "850");
+    state.TableData.SetText(3, 1, "1100");
+    state.DataChanged = 1;
+    QTest::mouseClick(Find<QPushButton>(window.get(), "SaveDataButton"), Qt::LeftButton);
+    ASSERT_TRUE(folder.Has("VAN1.1DT"));
+    EXPECT_NE(folder.Read("VAN1.1DT").find("\"1/5/26\""), std::string::npos);
+    EXPECT_EQ(folder.Read(kLastStateFile), "\"Van\",\"VAN1\",\"1/15/1995\",\"850.0\",1\r\n");
+
+    // Switch to the truck, then remove the van.
+    test::OnNextModal([&](QWidget* chooser) {
+        auto* grid = Find<VehicleGrid>(chooser, "VehicleGrid");
+        grid->SetCurrentRow(2);
+        QTest::mouseClick(Find<QPushButton>(chooser, "SelectVehicleButton"), Qt::LeftButton);
+        grid->SetCurrentRow(1);
+        QTest::mouseClick(Find<QPushButton>(chooser, "RemoveVehicleButton"), Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(chooser, "CloseButton"), Qt::LeftButton);
+    });
+    window->OnVehicleMenu();
+    EXPECT_EQ(Str(window->windowTitle()), "Tukan: Gasoline For Truck");
+    EXPECT_EQ(state.RowCount, 0);
+    ASSERT_EQ(prompter.boxes.size(), 2u);
+    EXPECT_EQ(prompter.boxes[0].text, "Delete the highlighted vehicle?");
+    EXPECT_EQ(folder.Read(kVehicleListFile),
+              "\"Truck\",\"TRK9\",\"1/15/1995\",\"850.0\"\r\n\"\",\"\",\"\",\"\"\r\n");
+    EXPECT_TRUE(folder.Has("VAN1.1DT"));
+
+    // The next start reopens the vehicle and mode last written.
+    ScriptedPrompter nextPrompter;
+    AppState next{files, nextPrompter, clock};
+    LoadLastState(next);
+    EXPECT_EQ(next.CurrentVehicle, (VehicleRecord{"Truck", "TRK9", "1/15/1995", "850.0"}));
+    EXPECT_EQ(next.CurrentMode, Gasoline);
+    EXPECT_TRUE(nextPrompter.boxes.empty());
+}
+
 } // namespace
 } // namespace tukan

@@ -427,8 +427,8 @@ TEST_F(ChooseVehicleTest, ColumnsResizeOnlyWhileCtrlIsHeld) {
     // Widths dragged to 30 and 12.5 characters are what the next selection
     // saves, and what the next opening shows.
     QTest::keyPress(Grid(), Qt::Key_Control, Qt::ControlModifier);
-    header->resizeSection(0, static_cast<int>(std::lround(30 * Grid()->CharWidth())) + 6);
-    header->resizeSection(2, static_cast<int>(std::lround(12.5 * Grid()->CharWidth())) + 6);
+    Grid()->SetColumnWidthChars(1, 30);
+    Grid()->SetColumnWidthChars(3, 12.5);
     QTest::keyRelease(Grid(), Qt::Key_Control);
     QTest::mouseClick(Button("SelectVehicleButton"), Qt::LeftButton);
     EXPECT_EQ(folder.Read(kSelectionWidthsFile), "30\r\n10\r\n12.5\r\n10\r\n");
