@@ -61,25 +61,13 @@ void VehicleGridModel::Refresh() {
     }
 }
 
-VehicleGrid::VehicleGrid(VehicleGridModel* model, QWidget* parent) : QTableView(parent) {
+VehicleGrid::VehicleGrid(VehicleGridModel* model, QWidget* parent) : DataGrid(parent) {
     setObjectName("VehicleGrid");
     setModel(model);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setSelectionBehavior(QAbstractItemView::SelectItems);
     setTabKeyNavigation(false);
-    setWordWrap(false);
     verticalHeader()->hide();
-    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     horizontalHeader()->setStretchLastSection(false);
-    horizontalHeader()->setHighlightSections(false);
-    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-}
-
-int VehicleGrid::CurrentRow() const {
-    QModelIndex i = currentIndex();
-    return i.isValid() ? i.row() + 1 : 0;
 }
 
 void VehicleGrid::SetCurrentRow(int row) {
@@ -88,52 +76,15 @@ void VehicleGrid::SetCurrentRow(int row) {
     setCurrentIndex(model()->index(row - 1, column));
 }
 
-void VehicleGrid::HighlightRow(bool on) {
-    QModelIndex i = currentIndex();
-    if (on) {
-        setSelectionBehavior(QAbstractItemView::SelectRows);
-        if (i.isValid()) selectRow(i.row());
-    } else {
-        setSelectionBehavior(QAbstractItemView::SelectItems);
-        if (i.isValid()) selectionModel()->select(i, QItemSelectionModel::ClearAndSelect);
-    }
-    viewport()->update();
-}
-
-void VehicleGrid::SetResizePermission(bool on) {
-    resizeAllowed_ = on;
-    horizontalHeader()->setSectionResizeMode(on ? QHeaderView::Interactive : QHeaderView::Fixed);
-}
-
 void VehicleGrid::mouseDoubleClickEvent(QMouseEvent* event) {
     QModelIndex i = indexAt(event->position().toPoint());
     if (!i.isValid()) {
-        QTableView::mouseDoubleClickEvent(event);
+        DataGrid::mouseDoubleClickEvent(event);
         return;
     }
     setCurrentIndex(i);
     event->accept();
     emit RowDoubleClicked();
-}
-
-// A character is the width of a digit: the list is mostly dates, plates and
-// mileages, which the average letter width would cut off.
-double VehicleGrid::CharWidth() const {
-    double w = QFontMetricsF(font()).horizontalAdvance(QLatin1Char('0'));
-    return w > 0 ? w : 7.0;
-}
-
-namespace {
-// Room for the cell's margins, so that a column n characters wide shows n characters.
-constexpr int kCellPadding = 10;
-} // namespace
-
-void VehicleGrid::SetColumnWidthChars(int column, double chars) {
-    setColumnWidth(column - 1, static_cast<int>(std::lround(chars * CharWidth())) + kCellPadding);
-}
-
-double VehicleGrid::ColumnWidthChars(int column) const {
-    return std::max(0, columnWidth(column - 1) - kCellPadding) / CharWidth();
 }
 
 } // namespace tukan

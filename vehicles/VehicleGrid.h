@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
-#include <QTableView>
+#include "platform/qt/DataGrid.h"
 
 namespace tukan {
 
@@ -31,22 +31,13 @@ private:
 };
 
 // The grid VehicleGrid: display only, widths in characters of its font.
-class VehicleGrid : public QTableView {
+class VehicleGrid : public DataGrid {
     Q_OBJECT
 public:
     VehicleGrid(VehicleGridModel* model, QWidget* parent);
 
-    // Rows counted from 1; 0 means no current row.
-    int CurrentRow() const;
+    // Rows counted from 1.
     void SetCurrentRow(int row);
-
-    void HighlightRow(bool on);
-    void SetResizePermission(bool on);
-    bool ResizePermission() const { return resizeAllowed_; }
-
-    double CharWidth() const;
-    void SetColumnWidthChars(int column, double chars);
-    double ColumnWidthChars(int column) const;
 
 signals:
     // A double-click on a row, which has become the current row.
@@ -54,9 +45,6 @@ signals:
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
-
-private:
-    bool resizeAllowed_ = false;
 };
 
 } // namespace tukan
