@@ -42,6 +42,9 @@ void LoadLastState(AppState& s) {
             s.Prompt.Message("Error loading `last saved' vehicle", "Tukan", Buttons::OK, Icon::None);
         };
         step = 3;
+        // Removing the current vehicle, or selecting the blank row, saves no
+        // vehicle at all: that is not a damaged vehicle.
+        if (v == VehicleRecord{}) return;
         if (Utf8Length(v.Name) > 50) v.Name = Utf8Left(v.Name, 50);
         if (v.Name.empty()) return badVehicle();
         step = 4;

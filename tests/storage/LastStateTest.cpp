@@ -156,6 +156,8 @@ TEST_F(LastStateTest, BadVehicleIsReportedOnceAndKeepsWhatWasRead) {
          {kBadVehicle}},
         {"an empty plate", "\"My Car\",\"\",\"1/15/95\",\"850.0\",3\r\n", {"My Car", "", "1/15/95", "850.0"}, 0,
          {kBadVehicle}},
+        // What removing the current vehicle saves: no vehicle, and nothing to report.
+        {"no vehicle at all", "\"\",\"\",\"\",\"\",1\r\n", {}, 0, {}},
         // Within bounds: no message.
         {"start mileage 1000000", "\"My Car\",\"ABC123\",\"1/15/95\",\"1000000\",3\r\n",
          {"My Car", "ABC123", "1/15/95", "1000000"}, 3, {}},
