@@ -6,6 +6,7 @@
 #include "settings/SettingsFiles.h"
 #include "storage/AppState.h"
 #include "support/StateFixture.h"
+#include "support/ThrowingPrompter.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -34,21 +35,6 @@ inline std::vector<std::string> Fields(const VehicleRecord& v) {
     return {v.Name, v.LicensePlate, v.StartDate, v.StartMileage};
 }
 
-// Its first box throws instead of showing, as a failing window system might;
-// later boxes are recorded as usual.
-class ThrowingOncePrompter : public ScriptedPrompter {
-public:
-    Answer Message(const std::string& text, const std::string& caption, Buttons buttons, Icon icon) override {
-        if (!thrown_) {
-            thrown_ = true;
-            throw std::runtime_error("window system failure");
-        }
-        return ScriptedPrompter::Message(text, caption, buttons, icon);
-    }
-
-private:
-    bool thrown_ = false;
-};
 
 // A state over a fresh folder with a scripted prompter; today is 22 December 2026.
 struct SettingsTest : StateFixture {

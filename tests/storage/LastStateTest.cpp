@@ -5,6 +5,7 @@
 #include "platform/Prompter.h"
 #include "storage/AppState.h"
 #include "support/StateFixture.h"
+#include "support/ThrowingPrompter.h"
 
 #include <gtest/gtest.h>
 
@@ -207,20 +208,6 @@ TEST_F(LastStateTest, DamagedFileGivesItsMessageOrANormalLoad) {
     RunLoadCases(*this, cases);
 }
 
-// Its first box throws instead of showing, as a failing window system might.
-class ThrowingOncePrompter : public ScriptedPrompter {
-public:
-    Answer Message(const std::string& text, const std::string& caption, Buttons buttons, Icon icon) override {
-        if (!thrown_) {
-            thrown_ = true;
-            throw std::runtime_error("window system failure");
-        }
-        return ScriptedPrompter::Message(text, caption, buttons, icon);
-    }
-
-private:
-    bool thrown_ = false;
-};
 
 // A file that cannot even be looked up (a link to itself) is reported through
 // a box that throws: the load must catch that too and empty the vehicle.
