@@ -3,6 +3,7 @@
 #include "mainwindow/ExpenseModel.h"
 #include "mainwindow/GridLogic.h"
 #include "platform/Failure.h"
+#include "platform/qt/Colour.h"
 #include "storage/AppState.h"
 
 #include <QHeaderView>
@@ -97,7 +98,7 @@ void ExpenseGrid::EndEditing() {
 
 void ExpenseGrid::SetBackground(unsigned colour) {
     QPalette p = palette();
-    QColor c(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+    const QColor c = ColourFromSetting(colour);
     p.setColor(QPalette::Base, c);
     p.setColor(QPalette::AlternateBase, c);
     setPalette(p);

@@ -2,6 +2,7 @@
 
 #include "platform/Failure.h"
 #include "platform/Prompter.h"
+#include "platform/qt/Colour.h"
 #include "platform/qt/Twips.h"
 #include "storage/AppState.h"
 #include "vehicles/NewVehicle.h"
@@ -149,9 +150,8 @@ void ChooseVehicle::ApplyWidths() {
 }
 
 void ChooseVehicle::SetPanelColour() {
-    const std::uint32_t c = s_.TableColour;
     QPalette p = panel_->palette();
-    p.setColor(QPalette::Window, QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
+    p.setColor(QPalette::Window, ColourFromSetting(s_.TableColour));
     panel_->setPalette(p);
 }
 
