@@ -28,10 +28,8 @@ struct VehicleMenuTest : test::StateFixture {
 
     void Open() {
         window = std::make_unique<MainWindow>(state);
-        window->resize(1000, 700);
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        test::ShowActive(window.get());
+        if (HasFatalFailure()) return;
         window->RefreshMainWindow(0);
         QApplication::processEvents();
     }

@@ -41,20 +41,6 @@ struct SettingsTest : StateFixture {
     // A screen of 1280 x 960 pixels at 96 dots per inch.
     static constexpr ScreenSize kScreen{19200, 14400};
 
-    void Write(const std::string& name, const std::string& bytes) const { folder.Write(name, bytes); }
-    std::string Read(const std::string& name) const { return folder.Read(name); }
-    std::string Listing() const { return folder.Listing(); }
-
-    // Exactly the given boxes were shown, each an OK box captioned "Tukan" without icon.
-    void ExpectMessages(const std::vector<std::string>& texts) const {
-        ASSERT_EQ(prompter.boxes.size(), texts.size());
-        for (std::size_t i = 0; i < texts.size(); ++i) {
-            EXPECT_EQ(prompter.boxes[i].text, texts[i]);
-            EXPECT_EQ(prompter.boxes[i].caption, "Tukan");
-            EXPECT_EQ(prompter.boxes[i].buttons, Buttons::OK);
-            EXPECT_EQ(prompter.boxes[i].icon, Icon::None);
-        }
-    }
 };
 
 } // namespace tukan::test

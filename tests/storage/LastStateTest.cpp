@@ -28,19 +28,6 @@ const std::string kPastEnd = "Error loading `last saved' data: Input past end of
 const VehicleRecord kMyCar{"My Car", "ABC123", "1/15/95", "850.0"};
 
 struct LastStateTest : StateFixture {
-    void Write(const std::string& name, const std::string& bytes) const { folder.Write(name, bytes); }
-    std::string Read(const std::string& name) const { return folder.Read(name); }
-    std::string Listing() const { return folder.Listing(); }
-    // Exactly these boxes, each an OK box captioned "Tukan" without icon.
-    void ExpectMessages(const std::vector<std::string>& texts) const {
-        ASSERT_EQ(prompter.boxes.size(), texts.size());
-        for (std::size_t i = 0; i < texts.size(); ++i) {
-            EXPECT_EQ(prompter.boxes[i].text, texts[i]);
-            EXPECT_EQ(prompter.boxes[i].caption, "Tukan");
-            EXPECT_EQ(prompter.boxes[i].buttons, Buttons::OK);
-            EXPECT_EQ(prompter.boxes[i].icon, Icon::None);
-        }
-    }
     // As at start-up: no vehicle, no mode.
     void Fresh() {
         prompter.Clear();

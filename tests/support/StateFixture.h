@@ -21,6 +21,21 @@ struct StateFixture : ::testing::Test {
     void UseVehicle(const std::string& plate = "ABC123") {
         state.CurrentVehicle = {"My Car", plate, "1/15/95", "850.0"};
     }
+    void Write(const std::string& name, const std::string& bytes) const { folder.Write(name, bytes); }
+    std::string Read(const std::string& name) const { return folder.Read(name); }
+    std::string Listing() const { return folder.Listing(); }
+
+    // Exactly the given boxes were shown, each an OK box captioned "Tukan" without icon.
+    void ExpectMessages(const std::vector<std::string>& texts) const {
+        ASSERT_EQ(prompter.boxes.size(), texts.size());
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            EXPECT_EQ(prompter.boxes[i].text, texts[i]);
+            EXPECT_EQ(prompter.boxes[i].caption, "Tukan");
+            EXPECT_EQ(prompter.boxes[i].buttons, Buttons::OK);
+            EXPECT_EQ(prompter.boxes[i].icon, Icon::None);
+        }
+    }
+
     // Texts of the message boxes shown so far, in order.
     std::vector<std::string> Texts() const {
         std::vector<std::string> t;

@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
 
@@ -20,6 +22,14 @@ T* Find(const QObject* root, const char* name) {
 }
 
 inline std::string Str(const QString& s) { return s.toStdString(); }
+
+// Shows a window at a fixed size, active and exposed, as a test needs it.
+inline void ShowActive(QWidget* w) {
+    w->resize(1000, 700);
+    w->show();
+    QApplication::setActiveWindow(w);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+}
 
 // Runs `fn` on the next modal window to open (once it is open), so that a
 // test can look at a dialog shown with exec() and close it.
