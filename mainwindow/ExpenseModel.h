@@ -26,7 +26,6 @@ public:
     // Columns are counted from 1, as everywhere in the program.
     void SetHeading(int column, const std::string& text);
     void SetFormat(int column, const std::string& pattern);
-    const std::string& Format(int column) const { return formats_[column]; }
     void SetRowCount(int rows);
     // Ask for every cell again.
     void Refresh();
