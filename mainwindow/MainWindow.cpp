@@ -443,6 +443,12 @@ void MainWindow::ApplyTableFont() {
 
 void MainWindow::ApplyTableColour() { table1_->SetBackground(s_.TableColour); }
 
+void MainWindow::EndCellEditing() { table1_->EndEditing(); }
+
+void MainWindow::RefreshGrid() { table1_->Refresh(); }
+
+bool MainWindow::IsNormalState() const { return !isMinimized() && !isMaximized() && !isFullScreen(); }
+
 void MainWindow::ShowWithPlacement() {
     restoringPlacement_ = true;
     move(TwipsToPixelsX(s_.MainWindowLeft, this), TwipsToPixelsY(s_.MainWindowTop, this));

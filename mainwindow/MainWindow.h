@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/MainView.h"
+
 #include <QMainWindow>
 
 #include <array>
@@ -19,23 +21,26 @@ class ExpenseModel;
 
 // The main window "Tukan": mode buttons, the expense grid, the bottom
 // buttons and the menus that open every other window.
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow, public MainView {
     Q_OBJECT
 public:
     explicit MainWindow(AppState& state, QWidget* parent = nullptr);
 
     // Brings the window in line with CurrentVehicle and CurrentMode; 1 keeps
     // TableData as it is, anything else reloads it.
-    void RefreshMainWindow(int keepTable);
+    void RefreshMainWindow(int keepTable) override;
     void SetupGridColumns();
-    void StoreColumnWidths();
+    void StoreColumnWidths() override;
     void SwitchMode(int mode);
 
     // Applies the remembered placement and state to a window not yet shown, and shows it.
     void ShowWithPlacement();
-    void SetGridRows(int rows);
-    void ApplyTableFont();
-    void ApplyTableColour();
+    void SetGridRows(int rows) override;
+    void ApplyTableFont() override;
+    void ApplyTableColour() override;
+    void EndCellEditing() override;
+    void RefreshGrid() override;
+    bool IsNormalState() const override;
 
     ExpenseGrid* Grid() const { return table1_; }
 

@@ -1,0 +1,28 @@
+#pragma once
+
+namespace tukan {
+
+// What the other windows and the handlers need from the main window, without
+// knowing its widgets. MainWindow implements it; tests use a recording double.
+class MainView {
+public:
+    virtual ~MainView() = default;
+
+    // Commits the cell being edited, through its validation.
+    virtual void EndCellEditing() = 0;
+    // Repaints the grid from TableData.
+    virtual void RefreshGrid() = 0;
+    // Brings the window in line with CurrentVehicle and CurrentMode; 1 keeps
+    // TableData as it is, anything else reloads it.
+    virtual void RefreshMainWindow(int keepTable) = 0;
+    // Copies the shown columns' widths into ColumnWidths[CurrentMode].
+    virtual void StoreColumnWidths() = 0;
+    virtual void SetGridRows(int rows) = 0;
+    // Apply TableFontName/TableFontSize and TableColour to the grid.
+    virtual void ApplyTableFont() = 0;
+    virtual void ApplyTableColour() = 0;
+    // True while the window is neither minimized nor maximized.
+    virtual bool IsNormalState() const = 0;
+};
+
+} // namespace tukan
