@@ -2,6 +2,7 @@
 #include "mainwindow/MainWindow.h"
 #include "platform/Dates.h"
 #include "platform/Files.h"
+#include "platform/qt/QtProgramStarter.h"
 #include "platform/qt/QtPrompter.h"
 #include "storage/AppState.h"
 
@@ -16,6 +17,10 @@ int main(int argc, char* argv[]) {
     tukan::QtPrompter prompter;
     tukan::SystemClock clock;
     tukan::AppState state(files, prompter, clock);
+    tukan::QtProgramStarter starter;
+    state.Programs = &starter;
+    // The graphing program, the help viewer and the manual lie beside this program.
+    state.ProgramDirectory = QCoreApplication::applicationDirPath().toStdString();
 
     tukan::MainWindow window(state);
     tukan::StartUp(state, window);

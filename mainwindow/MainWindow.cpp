@@ -5,6 +5,9 @@
 #include "mainwindow/ExpenseModel.h"
 #include "mainwindow/GridLogic.h"
 #include "mainwindow/ProgramIcon.h"
+#include "output/Graphs.h"
+#include "output/Help.h"
+#include "output/HelpKey.h"
 #include "platform/Failure.h"
 #include "platform/qt/Twips.h"
 #include "storage/AppState.h"
@@ -55,6 +58,7 @@ MainWindow::MainWindow(AppState& state, QWidget* parent) : QMainWindow(parent), 
     setWindowIcon(ProgramIcon());
     BuildControls();
     BuildMenus();
+    InstallHelpKey(this, s_);
 }
 
 void MainWindow::BuildControls() {
@@ -155,11 +159,11 @@ void MainWindow::BuildMenus() {
     mAnalysis_->setObjectName("MAnalysis");
     AddAction(mAnalysis_, "MSort", "&Sort Table...");
     AddAction(mAnalysis_, "MStats", "S&tatistics...");
-    AddAction(mAnalysis_, "MGraphs", "&Graphs...");
+    connect(AddAction(mAnalysis_, "MGraphs", "&Graphs..."), &QAction::triggered, this, [this] { MGraphs(s_); });
 
     mHelp_ = menuBar()->addMenu("&Help");
     mHelp_->setObjectName("MHelp");
-    AddAction(mHelp_, "MVHelp", "&Tukan Help");
+    connect(AddAction(mHelp_, "MVHelp", "&Tukan Help"), &QAction::triggered, this, [this] { MVHelp(s_); });
     QAction* about = AddAction(mHelp_, "MAbout", "&About ...");
 
     connect(open, &QAction::triggered, this, &MainWindow::OnVehicleMenu);
@@ -371,6 +375,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::OnAboutMenu() {
     AboutBox box(this);
+    InstallHelpKey(&box, s_);
     box.exec();
 }
 

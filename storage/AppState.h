@@ -2,11 +2,13 @@
 
 #include "platform/Dates.h"
 #include "platform/Files.h"
+#include "platform/Programs.h"
 #include "platform/Prompter.h"
 #include "storage/TableData.h"
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -51,6 +53,10 @@ struct AppState {
     FileSystem& Files;
     Prompter& Prompt;
     const Clock& Today;
+    // Starts the graphing program and the help viewer; none means every start fails.
+    ProgramStarter* Programs = nullptr;
+    // The folder of the running program file (not necessarily the working directory).
+    std::filesystem::path ProgramDirectory;
 
     // Vehicles.
     VehicleRecord CurrentVehicle;

@@ -1,5 +1,6 @@
 #include "vehicles/ChooseVehicle.h"
 
+#include "output/HelpKey.h"
 #include "platform/Failure.h"
 #include "platform/Prompter.h"
 #include "platform/qt/Colour.h"
@@ -57,6 +58,7 @@ ChooseVehicle::ChooseVehicle(AppState& state, QWidget* mainWindow)
     setObjectName("ChooseVehicle");
     setWindowTitle("Tukan Vehicle Selection");
     BuildControls();
+    InstallHelpKey(this, s_, "vehicle-selection");
 
     int step = 1;
     try {

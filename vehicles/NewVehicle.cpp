@@ -1,5 +1,6 @@
 #include "vehicles/NewVehicle.h"
 
+#include "output/HelpKey.h"
 #include "platform/Failure.h"
 #include "platform/Prompter.h"
 #include "platform/Values.h"
@@ -71,6 +72,7 @@ NewVehicle::NewVehicle(AppState& state, QWidget* opener) : QDialog(opener), s_(s
     setObjectName("NewVehicle");
     setWindowTitle("Tukan:  New Vehicle");
     BuildControls();
+    InstallHelpKey(this, s_, "new-vehicle");
     PlaceOverOpener(opener);
 }
 

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace tukan {
+
+struct AppState;
+
+inline constexpr const char* kExchangeFileName = "TUKAN1XF.DAT";
+
+// The exchange file's one record: plate, name, start date and start mileage
+// of the current vehicle as quoted texts, then the table colour bare.
+std::string ExchangeRecord(const AppState& state);
+
+// "Graphs...": writes the exchange file and starts the graphing program,
+// found in the working directory or else beside the running program.
+void MGraphs(AppState& state);
+
+} // namespace tukan

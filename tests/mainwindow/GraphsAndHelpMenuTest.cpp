@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "mainwindow/ExpenseGrid.h"
+#include "mainwindow/MainWindow.h"
+
+#include "platform/Programs.h"
+#include "support/StateFixture.h"
+#include "support/WindowHelpers.h"
+#include "vehicles/ChooseVehicle.h"
+
+#include <QAction>
+#include <QPushButton>
+
+#include <filesystem>
+
+namespace tukan {
+namespace {
+
+namespace fs = std::filesystem;
+using test::Find;
+
+struct GraphsAndHelpMenuTest : test::StateFixture {
+    test::TempFolder programFolder;
+    RecordingStarter starter;
+    std::unique_ptr<MainWindow> window;
+
+    void SetUp() override {
+        for (const char* name : {"tukang1", "tukanhelp"}) {
+            programFolder.Write(name, "#!/bin/sh\n");
+            fs::permissions(programFolder.Path() / name, fs::perms::owner_all);
+        }
+        programFolder.Write("TUKAN1.HLP", "<html></html>");
+        state.Programs = &starter;
+        state.ProgramDirectory = programFolder.Path();
+        UseVehicle();
+        state.CurrentMode = Gasoline;
+        window = std::make_unique<MainWindow>(state);
+        test::ShowActive(window.get());
+        if (HasFatalFailure()) return;
+        window->RefreshMainWindow(0);
+        QApplication::processEvents();
+    }
+};
+
+TEST_F(GraphsAndHelpMenuTest, MenuEntriesStartTheirPrograms) {
+    Find<QAction>(window.get(), "MGraphs")->trigger();
+    Find<QAction>(window.get(), "MVHelp")->trigger();
+    EXPECT_TRUE(prompter.boxes.empty());
+    ASSERT_EQ(starter.calls.size(), 2u);
+    EXPECT_EQ(starter.calls[0].program, programFolder.Path() / "tukang1");
+    EXPECT_EQ(Read("TUKAN1XF.DAT"), "\"ABC123\",\"My Car\",\"1/15/95\",\"850.0\",16777215\r\n");
+    EXPECT_EQ(starter.calls[1].program, programFolder.Path() / "tukanhelp");
+    EXPECT_EQ(starter.calls[1].arguments, std::vector<std::string>{(programFolder.Path() / "TUKAN1.HLP").string()});
+}
+
+TEST_F(GraphsAndHelpMenuTest, F1OpensTheManualFromTheMainWindowAndADialog) {
+    QTest::keyClick(window->Grid(), Qt::Key_F1);
+    ASSERT_EQ(starter.calls.size(), 1u);
+    EXPECT_EQ(starter.calls[0].arguments.size(), 1u);
+
+    test::OnNextModal([this](QWidget* w) {
+        QApplication::setActiveWindow(w);
+        QTest::keyClick(w, Qt::Key_F1);
+        QTest::mouseClick(Find<QPushButton>(w, "CloseButton"), Qt::LeftButton);
+    });
+    window->OnVehicleMenu();
+    ASSERT_EQ(starter.calls.size(), 2u);
+    EXPECT_EQ(starter.calls[1].program, programFolder.Path() / "tukanhelp");
+    EXPECT_EQ(starter.calls[1].arguments.back(), "vehicle-selection");
+}
+
+} // namespace
+} // namespace tukan

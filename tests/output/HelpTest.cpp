@@ -1,0 +1,77 @@
+#include "output/Help.h"
+
+#include "platform/Programs.h"
+#include "support/StateFixture.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace tukan::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kNoHelpFile = "Can't find Tukan's help file \"TUKAN1.HLP\".  Please be sure that it exists in "
+                                "the same directory as the other Tukan files.";
+
+struct HelpTest : StateFixture {
+    TempFolder programFolder;
+    RecordingStarter starter;
+
+    HelpTest() {
+        state.Programs = &starter;
+        state.ProgramDirectory = programFolder.Path();
+    }
+    void MakeViewer() {
+        programFolder.Write("tukanhelp", "#!/bin/sh\n");
+        fs::permissions(programFolder.Path() / "tukanhelp", fs::perms::owner_all);
+    }
+};
+
+TEST_F(HelpTest, OpensTheManualBesideTheProgramMaximized) {
+    MakeViewer();
+    programFolder.Write("tukan1.hlp", "<html></html>");
+    MVHelp(state);
+    EXPECT_TRUE(prompter.boxes.empty());
+    ASSERT_EQ(starter.calls.size(), 1u);
+    EXPECT_EQ(starter.calls[0].program, programFolder.Path() / "tukanhelp");
+    EXPECT_EQ(starter.calls[0].arguments, std::vector<std::string>{(programFolder.Path() / "tukan1.hlp").string()});
+    EXPECT_EQ(starter.calls[0].style, WindowStyle::Maximized);
+
+    MVHelp(state, "statistics");
+    ASSERT_EQ(starter.calls.size(), 2u);
+    EXPECT_EQ(starter.calls[1].arguments,
+              (std::vector<std::string>{(programFolder.Path() / "tukan1.hlp").string(), "statistics"}));
+}
+
+TEST_F(HelpTest, AManualOnlyInTheWorkingDirectoryIsMissing) {
+    MakeViewer();
+    Write("TUKAN1.HLP", "<html></html>");
+    MVHelp(state);
+    ExpectMessages({kNoHelpFile});
+    EXPECT_TRUE(starter.calls.empty());
+}
+
+TEST_F(HelpTest, ViewerThatCannotStart) {
+    programFolder.Write("TUKAN1.HLP", "<html></html>");
+    struct Case {
+        bool viewer;
+        std::optional<Failure> failure;
+        std::string text;
+    } cases[] = {
+        {false, std::nullopt,
+         "Can't seem to be able to open the Help file by this method.  Please press F1 instead.  (Error # 53 3)"},
+        {true, Failure(err::PermissionDenied),
+         "Can't seem to be able to open the Help file by this method.  Please press F1 instead.  (Error # 70 4)"},
+    };
+    for (const Case& c : cases) {
+        if (c.viewer) MakeViewer();
+        prompter.Clear();
+        starter.failNext = c.failure;
+        MVHelp(state);
+        ExpectMessages({c.text});
+    }
+}
+
+} // namespace
+} // namespace tukan::test
