@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <limits>
 
+#include <locale.h>
+
 namespace tukan {
 
 namespace {
@@ -47,6 +49,12 @@ std::int64_t RoundedRaw(double value) {
     return negative ? -raw : raw;
 }
 
+// strtod in the C locale: the decimal point is "." whatever the user's locale says.
+double PlainStrtod(const std::string& text) {
+    static const locale_t plain = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+    return strtod_l(text.c_str(), nullptr, plain);
+}
+
 } // namespace
 
 double Val(std::string_view s) {
@@ -76,7 +84,7 @@ double Val(std::string_view s) {
         while (j < s.size() && IsDigit(s[j])) exp += s[j++];
         if (j > start) buf += exp;
     }
-    double v = std::strtod(buf.c_str(), nullptr);
+    double v = PlainStrtod(buf);
     if (!std::isfinite(v)) return 0.0;
     return v;
 }
@@ -107,7 +115,7 @@ std::optional<double> NumberValue(std::string_view s) {
         }
     }
     if (!digits) return std::nullopt;
-    double v = std::strtod(buf.c_str(), nullptr);
+    double v = PlainStrtod(buf);
     if (!std::isfinite(v)) return std::nullopt;
     return v;
 }

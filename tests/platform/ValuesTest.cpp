@@ -155,7 +155,7 @@ TEST(PlainDecimal, ReadsBackAsTheSameValueWithoutAnExponent) {
     for (double v : values) {
         std::string t = PlainDecimal(v);
         EXPECT_EQ(t.find_first_of("eE"), std::string::npos) << t;
-        EXPECT_EQ(std::strtod(t.c_str(), nullptr), v) << t;
+        EXPECT_EQ(Val(t), v) << t;
     }
 }
 
