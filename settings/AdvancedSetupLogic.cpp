@@ -1,0 +1,114 @@
+#include "settings/AdvancedSetupLogic.h"
+
+#include "platform/ChoiceDialogs.h"
+#include "platform/Failure.h"
+#include "platform/Records.h"
+#include "platform/Values.h"
+#include "settings/SettingsFiles.h"
+#include "storage/AppState.h"
+#include "storage/MainView.h"
+
+#include <cmath>
+
+namespace tukan {
+
+namespace {
+
+void Report(AppState& s, const std::string& text) { s.Prompt.Message(text, "Tukan", Buttons::OK, Icon::None); }
+
+} // namespace
+
+std::string FontSizeText(double size) { return PlainDecimal(size); }
+
+FontLabels OpeningLabels(const AppState& s) {
+    return {s.TableFontName, FontSizeText(s.TableFontSize), s.PrinterFontName.empty() ? "Arial" : s.PrinterFontName,
+            s.PrinterFontSize > 0 ? FontSizeText(s.PrinterFontSize) : "8"};
+}
+
+FontLabels FactoryLabels() { return {"MS Sans Serif", "10", "Arial", "8"}; }
+
+void ChooseTableFont(AppState& s, MainView& view, ChoiceDialogs& dialogs, FontLabels& labels) {
+    int step = 1;
+    try {
+        std::optional<FontChoice> font =
+            dialogs.ChooseFont({labels.TableFont, Val(labels.TableFontSize)}, FontKind::Screen);
+        if (!font) return;
+        step = 2;
+        labels.TableFont = font->Name;
+        labels.TableFontSize = FontSizeText(font->Size);
+        step = 3;
+        s.TableFontName = font->Name;
+        s.TableFontSize = font->Size;
+        step = 4;
+        // The grid takes the font and lays its columns out again.
+        view.ApplyTableFont();
+    } catch (...) {
+        Report(s, ErrorMessage("Error setting table font: ", CurrentFailure(), {step}));
+    }
+}
+
+void ChoosePrinterFont(AppState& s, ChoiceDialogs& dialogs, FontLabels& labels) {
+    int step = 1;
+    try {
+        std::optional<FontChoice> font =
+            dialogs.ChooseFont({labels.PrinterFont, Val(labels.PrinterFontSize)}, FontKind::Printer);
+        if (!font) return;
+        step = 2;
+        labels.PrinterFont = font->Name;
+        labels.PrinterFontSize = FontSizeText(font->Size);
+        step = 3;
+        s.PrinterFontName = font->Name;
+        s.PrinterFontSize = font->Size;
+    } catch (...) {
+        Report(s, ErrorMessage("Error setting printer font: ", CurrentFailure(), {step}));
+    }
+}
+
+int FilterRowsKey(int code) {
+    if ((code >= 32 && code <= 47) || code > 57) return 0;
+    return code;
+}
+
+int SetRows(AppState& s, MainView& view, const std::string& typed) {
+    int step = 1;
+    try {
+        // Rounded as a double: a pasted figure beyond any integer is simply too many.
+        const double n = std::round(Val(typed));
+        step = 2;
+        if (n < kMinRows) {
+            s.Prompt.Message("The minimum number of rows is 6", "Tukan", Buttons::OK, Icon::None);
+            return s.MaxRows;
+        }
+        step = 3;
+        if (n > kMaxRows) {
+            s.Prompt.Message("The maximum number of rows is 2000", "Tukan", Buttons::OK, Icon::None);
+            return s.MaxRows;
+        }
+        step = 4;
+        const int rows = static_cast<int>(n);
+        view.SetGridRows(rows);
+        s.MaxRows = rows;
+    } catch (...) {
+        Report(s, ErrorMessage("Error setting new rows: ", CurrentFailure(), {}, SignedNumber(step) + ")"));
+    }
+    return s.MaxRows;
+}
+
+void SaveAdvancedSetup(AppState& s, int rowsShown, const FontLabels& labels) {
+    int step = 1;
+    try {
+        RecordWriter out;
+        out.Number(rowsShown)
+            .Text(labels.TableFont)
+            .Text(labels.TableFontSize)
+            .Text(labels.PrinterFont)
+            .Text(labels.PrinterFontSize)
+            .EndRecord();
+        step = 2;
+        s.Files.Write(kAdvancedSetupFile, out.Data());
+    } catch (...) {
+        Report(s, ErrorMessage("Error saving advanced setup settings to disk: ", CurrentFailure(), {step}));
+    }
+}
+
+} // namespace tukan

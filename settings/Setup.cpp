@@ -1,0 +1,142 @@
+#include "settings/Setup.h"
+
+#include "platform/Failure.h"
+#include "platform/Prompter.h"
+#include "platform/qt/QtChoiceDialogs.h"
+#include "settings/Placement.h"
+#include "settings/SetupAdv.h"
+#include "storage/AppState.h"
+#include "storage/MainView.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace tukan {
+
+namespace {
+
+QRadioButton* AddOption(QButtonGroup* group, QGridLayout* layout, int row, int column, const char* name,
+                        const char* caption, int value) {
+    auto* option = new QRadioButton(caption, layout->parentWidget());
+    option->setObjectName(name);
+    group->addButton(option, value);
+    layout->addWidget(option, row, column);
+    return option;
+}
+
+QPushButton* AddButton(QHBoxLayout* row, const char* name, const char* caption, QWidget* parent) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    // Enter in the dialog neither saves nor closes it.
+    b->setAutoDefault(false);
+    row->addWidget(b);
+    return b;
+}
+
+} // namespace
+
+Setup::Setup(AppState& state, MainView& view, ChoiceDialogs& dialogs, QWidget* mainWindow)
+    : QDialog(mainWindow), s_(state), view_(view), dialogs_(dialogs) {
+    setObjectName("Setup");
+    setWindowTitle("Tukan Setup");
+    BuildControls();
+    int step = 1;
+    try {
+        PlaceOver(this, mainWindow, 800);
+        step = 2;
+        ShowSavedDefaults();
+    } catch (...) {
+        s_.Prompt.Message(ErrorMessage("Error loading Setup form: ", CurrentFailure(), {step}), "Tukan", Buttons::OK,
+                          Icon::None);
+    }
+}
+
+void Setup::BuildControls() {
+    auto* outer = new QVBoxLayout(this);
+    auto* frames = new QHBoxLayout;
+
+    auto* vehicleFrame = new QGroupBox("Default Vehicle", this);
+    vehicleFrame->setObjectName("DefaultVehicleFrame");
+    auto* vehicles = new QGridLayout(vehicleFrame);
+    vehicleGroup_ = new QButtonGroup(this);
+    AddOption(vehicleGroup_, vehicles, 0, 0, "VL", "Last \"Save Data\"", kVehicleLastSave);
+    QRadioButton* vn = AddOption(vehicleGroup_, vehicles, 1, 0, "VN", "None", kVehicleNone);
+    vehicles->setRowStretch(2, 1);
+    frames->addWidget(vehicleFrame);
+
+    auto* modeFrame = new QGroupBox("Default Mode", this);
+    modeFrame->setObjectName("DefaultModeFrame");
+    auto* modes = new QGridLayout(modeFrame);
+    modeGroup_ = new QButtonGroup(this);
+    AddOption(modeGroup_, modes, 0, 0, "MG", "Gasoline", Gasoline);
+    AddOption(modeGroup_, modes, 1, 0, "MM", "Maintenance", Maintenance);
+    AddOption(modeGroup_, modes, 2, 0, "MI", "Insurance", Insurance);
+    AddOption(modeGroup_, modes, 3, 0, "MDV", "DMV", DMV);
+    AddOption(modeGroup_, modes, 0, 1, "MP", "Purchase", Purchase);
+    AddOption(modeGroup_, modes, 1, 1, "MO", "\"Other\" Expenses", Other);
+    AddOption(modeGroup_, modes, 2, 1, "ML", "Last \"Save Data\"", kModeLastSave);
+    QRadioButton* mn = AddOption(modeGroup_, modes, 3, 1, "MN", "None", kModeNone);
+    frames->addWidget(modeFrame, 1);
+    outer->addLayout(frames);
+
+    // Shown as chosen before anything is read; the pending choices stay 0.
+    vn->setChecked(true);
+    mn->setChecked(true);
+    connect(vehicleGroup_, &QButtonGroup::idClicked, this, [this](int id) { choices_.Vehicle = id; });
+    connect(vehicleGroup_, &QButtonGroup::idToggled, this, [this](int id, bool on) {
+        if (on) choices_.Vehicle = id;
+    });
+    connect(modeGroup_, &QButtonGroup::idClicked, this, [this](int id) { choices_.Mode = id; });
+    connect(modeGroup_, &QButtonGroup::idToggled, this, [this](int id, bool on) {
+        if (on) choices_.Mode = id;
+    });
+
+    auto* buttons = new QHBoxLayout;
+    QPushButton* color = AddButton(buttons, "ColorButton", "Color...", this);
+    QPushButton* save = AddButton(buttons, "SaveButton", "Save", this);
+    QPushButton* close = AddButton(buttons, "CloseButton", "Close", this);
+    QPushButton* advanced = AddButton(buttons, "AdvSettingsButton", "Advanced Settings...", this);
+    outer->addLayout(buttons);
+
+    connect(color, &QPushButton::clicked, this, &Setup::OnColor);
+    connect(save, &QPushButton::clicked, this, &Setup::OnSave);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    connect(advanced, &QPushButton::clicked, this, &Setup::OnAdvancedSettings);
+}
+
+void Setup::ShowSavedDefaults() {
+    const SavedDefaults saved = ReadSavedDefaults(s_);
+    if (!saved.Selected) return;
+    vehicleGroup_->button(saved.Choices.Vehicle)->setChecked(true);
+    modeGroup_->button(saved.Choices.Mode)->setChecked(true);
+    // An option already shown as chosen gives no signal; the choices are the saved ones all the same.
+    choices_ = saved.Choices;
+}
+
+void Setup::OnColor() { ChooseTableColour(s_, view_, dialogs_); }
+
+void Setup::OnSave() { SaveSetup(s_, view_, choices_); }
+
+void Setup::OnAdvancedSettings() {
+    try {
+        SetupAdv dialog(s_, view_, dialogs_, this);
+        dialog.exec();
+    } catch (...) {
+        s_.Prompt.Message(ErrorMessage("Error loading Advanced Setup form: ", CurrentFailure(), {0}), "Tukan",
+                          Buttons::OK, Icon::None);
+    }
+}
+
+void OpenSetup(AppState& state, MainView& view, QWidget* mainWindow) {
+    QtChoiceDialogs dialogs(mainWindow);
+    Setup dialog(state, view, dialogs, mainWindow);
+    dialogs.SetParent(&dialog);
+    dialog.exec();
+}
+
+} // namespace tukan

@@ -1,0 +1,186 @@
+#include "settings/SetupAdv.h"
+
+#include "platform/Failure.h"
+#include "platform/Prompter.h"
+#include "settings/Placement.h"
+#include "storage/AppState.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tukan {
+
+namespace {
+
+QPushButton* Button(const char* name, const char* caption, QWidget* parent) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    // Enter in the rows box neither saves nor closes the dialog.
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLabel* Figure(QGridLayout* grid, int row, const char* caption, const char* name, const char* accessible) {
+    auto* title = new QLabel(caption, grid->parentWidget());
+    auto* value = new QLabel(grid->parentWidget());
+    value->setObjectName(name);
+    value->setAccessibleName(accessible);
+    value->setFrameShape(QFrame::Panel);
+    value->setFrameShadow(QFrame::Sunken);
+    value->setMinimumWidth(140);
+    grid->addWidget(title, row, 0);
+    grid->addWidget(value, row, 1);
+    return value;
+}
+
+// A font frame: its "Change Font..." button and the two labels below it.
+QGroupBox* FontFrame(const char* caption, const char* frameName, const char* buttonName, QPushButton** button,
+                     QLabel** nameLabel, const char* nameLabelName, const char* nameAccessible, QLabel** sizeLabel,
+                     const char* sizeLabelName, const char* sizeAccessible, QWidget* parent) {
+    auto* frame = new QGroupBox(caption, parent);
+    frame->setObjectName(frameName);
+    auto* grid = new QGridLayout(frame);
+    *button = Button(buttonName, "Change Font...", frame);
+    grid->addWidget(*button, 0, 0, 1, 2, Qt::AlignLeft);
+    *nameLabel = Figure(grid, 1, "Current Font Name:", nameLabelName, nameAccessible);
+    *sizeLabel = Figure(grid, 2, "Current Font Size:", sizeLabelName, sizeAccessible);
+    grid->setColumnStretch(1, 1);
+    return frame;
+}
+
+} // namespace
+
+SetupAdv::SetupAdv(AppState& state, MainView& view, ChoiceDialogs& dialogs, QWidget* setupDialog)
+    : QDialog(setupDialog), s_(state), view_(view), dialogs_(dialogs) {
+    setObjectName("SetupAdv");
+    setWindowTitle("Tukan Advanced Setup");
+    BuildControls();
+    int step = 1;
+    try {
+        PlaceOver(this, setupDialog, 0);
+        step = 2;
+        rowsShown_ = s_.MaxRows;
+        currentRows_->setText(QString::number(rowsShown_));
+        step = 3;
+        labels_ = OpeningLabels(s_);
+        ShowLabels();
+    } catch (...) {
+        s_.Prompt.Message(ErrorMessage("Error loading Advanced Setup form: ", CurrentFailure(), {step}), "Tukan",
+                          Buttons::OK, Icon::None);
+    }
+}
+
+void SetupAdv::BuildControls() {
+    auto* outer = new QVBoxLayout(this);
+
+    auto* note = new QGroupBox("Note", this);
+    note->setObjectName("NotePanel");
+    auto* noteText = new QLabel(
+        "These settings have been called \"Advanced\", because careless settings can cause problems with Tukan.  "
+        "Press \"F1\" for help and information.",
+        note);
+    noteText->setObjectName("NoteLabel");
+    noteText->setWordWrap(true);
+    (new QVBoxLayout(note))->addWidget(noteText);
+    outer->addWidget(note);
+
+    QPushButton* printerButton = nullptr;
+    QPushButton* tableButton = nullptr;
+    auto* fonts = new QHBoxLayout;
+    fonts->addWidget(FontFrame("Printer Font", "PrinterFontFrame", "Command3", &printerButton, &printerFont_,
+                               "CurrentPrinterFontLabel", "Current printer font name", &printerFontSize_,
+                               "CurrentPrinterFontSizeLabel", "Current printer font size", this));
+    fonts->addWidget(FontFrame("On-Screen Table Font", "TableFontFrame", "Command1", &tableButton, &tableFont_,
+                               "CurrentTableFontLabel", "Current table font name", &tableFontSize_,
+                               "CurrentTableFontSizeLabel", "Current table font size", this));
+    outer->addLayout(fonts);
+
+    auto* rowsFrame = new QGroupBox(" Maximum Number of Rows in Tables", this);
+    rowsFrame->setObjectName("RowsFrame");
+    auto* rows = new QGridLayout(rowsFrame);
+    rows->addWidget(new QLabel("Current Number of Rows:", rowsFrame), 0, 0);
+    currentRows_ = new QLineEdit(rowsFrame);
+    currentRows_->setObjectName("CurrentRowsBox");
+    currentRows_->setAccessibleName("Current number of rows");
+    currentRows_->setReadOnly(true);
+    currentRows_->setFocusPolicy(Qt::NoFocus);
+    rows->addWidget(currentRows_, 0, 1);
+    rows->addWidget(new QLabel("New Number of Rows:", rowsFrame), 1, 0);
+    newRows_ = new QLineEdit(rowsFrame);
+    newRows_->setObjectName("NewRowsBox");
+    newRows_->setAccessibleName("New number of rows");
+    newRows_->setMaxLength(kRowsEntryLength);
+    newRows_->installEventFilter(this);
+    rows->addWidget(newRows_, 1, 1);
+    QPushButton* set = Button("SetButton", "Set", rowsFrame);
+    rows->addWidget(set, 1, 2);
+    outer->addWidget(rowsFrame);
+
+    auto* bottom = new QHBoxLayout;
+    QPushButton* restore = Button("RestoreButton", "Restore \"Factory\" Defaults", this);
+    QPushButton* close = Button("CloseButton", "Close", this);
+    QPushButton* save = Button("SaveButton", "Save", this);
+    bottom->addWidget(restore);
+    bottom->addStretch(1);
+    bottom->addWidget(close);
+    bottom->addWidget(save);
+    outer->addLayout(bottom);
+
+    connect(tableButton, &QPushButton::clicked, this, &SetupAdv::OnTableFont);
+    connect(printerButton, &QPushButton::clicked, this, &SetupAdv::OnPrinterFont);
+    connect(set, &QPushButton::clicked, this, &SetupAdv::OnSet);
+    connect(restore, &QPushButton::clicked, this, &SetupAdv::OnRestore);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    connect(save, &QPushButton::clicked, this, &SetupAdv::OnSave);
+}
+
+void SetupAdv::ShowLabels() {
+    tableFont_->setText(QString::fromStdString(labels_.TableFont));
+    tableFontSize_->setText(QString::fromStdString(labels_.TableFontSize));
+    printerFont_->setText(QString::fromStdString(labels_.PrinterFont));
+    printerFontSize_->setText(QString::fromStdString(labels_.PrinterFontSize));
+}
+
+void SetupAdv::OnTableFont() {
+    ChooseTableFont(s_, view_, dialogs_, labels_);
+    ShowLabels();
+}
+
+void SetupAdv::OnPrinterFont() {
+    ChoosePrinterFont(s_, dialogs_, labels_);
+    ShowLabels();
+}
+
+void SetupAdv::OnSet() {
+    rowsShown_ = SetRows(s_, view_, newRows_->text().toStdString());
+    currentRows_->setText(QString::number(rowsShown_));
+}
+
+void SetupAdv::OnRestore() {
+    labels_ = FactoryLabels();
+    ShowLabels();
+}
+
+void SetupAdv::OnSave() { SaveAdvancedSetup(s_, rowsShown_, labels_); }
+
+bool SetupAdv::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == newRows_ && event->type() == QEvent::KeyPress) {
+        try {
+            const QString text = static_cast<QKeyEvent*>(event)->text();
+            if (text.size() == 1 && FilterRowsKey(text.at(0).unicode()) == 0) return true;
+        } catch (...) {
+            s_.Prompt.Message(ErrorMessage("Error filtering new rows entry: ", CurrentFailure()), "Tukan",
+                              Buttons::OK, Icon::None);
+        }
+        return false;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace tukan

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "storage/AppState.h"
+#include "storage/MainView.h"
+
+#include <string>
+#include <vector>
+
+namespace tukan::test {
+
+// Records what is asked of the main window, with the settings it would apply.
+class RecordingMainView : public MainView {
+public:
+    explicit RecordingMainView(const AppState& state) : s_(state) {}
+
+    void EndCellEditing() override { calls.push_back("EndCellEditing"); }
+    void RefreshGrid() override { calls.push_back("RefreshGrid"); }
+    void RefreshMainWindow(int keepTable) override { calls.push_back("RefreshMainWindow " + std::to_string(keepTable)); }
+    void StoreColumnWidths() override { calls.push_back("StoreColumnWidths"); }
+    void SetGridRows(int rows) override {
+        calls.push_back("SetGridRows " + std::to_string(rows));
+        gridRows = rows;
+    }
+    void ApplyTableFont() override { calls.push_back("ApplyTableFont " + s_.TableFontName); }
+    void ApplyTableColour() override { calls.push_back("ApplyTableColour " + std::to_string(s_.TableColour)); }
+    bool IsNormalState() const override { return normal; }
+
+    std::vector<std::string> calls;
+    int gridRows = 2000;
+    bool normal = true;
+
+private:
+    const AppState& s_;
+};
+
+} // namespace tukan::test
