@@ -10,6 +10,7 @@
 #include "output/HelpKey.h"
 #include "platform/Failure.h"
 #include "platform/qt/Twips.h"
+#include "settings/Setup.h"
 #include "storage/AppState.h"
 #include "storage/LastState.h"
 #include "storage/Table.h"
@@ -344,6 +345,7 @@ void MainWindow::OnSetupMenu() {
     int step = 1;
     try {
         StoreColumnWidths();
+        OpenSetup(s_, *this, this);
     } catch (...) {
         ShowError(ErrorMessage("Error with setup form: ", CurrentFailure(), {step}));
     }
