@@ -1,6 +1,6 @@
 #include "mainwindow/AboutBox.h"
 
-#include "mainwindow/ProgramIcon.h"
+#include "platform/qt/ProgramIcon.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

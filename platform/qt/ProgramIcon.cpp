@@ -1,4 +1,4 @@
-#include "mainwindow/ProgramIcon.h"
+#include "platform/qt/ProgramIcon.h"
 
 #include <QPainter>
 #include <QPainterPath>

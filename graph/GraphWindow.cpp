@@ -1,0 +1,439 @@
+#include "graph/GraphWindow.h"
+
+#include "platform/Failure.h"
+#include "platform/Patterns.h"
+#include "platform/Prompter.h"
+#include "platform/qt/Colour.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QDateTimeAxis>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLegendMarker>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QScatterSeries>
+#include <QStackedBarSeries>
+#include <QTimeZone>
+#include <QValueAxis>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tukan {
+
+namespace {
+
+const char* kCategory[] = {"", "Gasoline", "Maintenance", "Insurance", "DMV", "Purchase", "Other"};
+const QColor kCategoryColour[] = {{},
+                                  QColor(214, 96, 20),
+                                  QColor(40, 110, 180),
+                                  QColor(60, 150, 70),
+                                  QColor(150, 60, 160),
+                                  QColor(200, 170, 20),
+                                  QColor(110, 110, 110)};
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+qreal Msecs(const Date& d) {
+    const QDate day(static_cast<int>(d.year()), static_cast<int>(unsigned(d.month())), static_cast<int>(unsigned(d.day())));
+    return static_cast<qreal>(QDateTime(day, QTime(12, 0), QTimeZone::utc()).toMSecsSinceEpoch());
+}
+
+Date DateOfMsecs(qreal ms) {
+    const QDate d = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(std::llround(ms)), QTimeZone::utc()).date();
+    return std::chrono::year{d.year()} / d.month() / d.day();
+}
+
+std::string Number(double v, const char* pattern) { return FormatPattern(PlainDecimal(v), pattern); }
+
+QString DateText(const Date& d) { return Q(FormatDate(d, "m/d/yyyy")); }
+
+QString PeriodText(const PeriodCosts& p) {
+    return p.month ? QString::number(p.month) + "/" + QString::number(p.year) : QString::number(p.year);
+}
+
+// A value axis from 0 (or the lowest value when below 0) to a little above the highest.
+QValueAxis* ValueAxis(double low, double high, const QString& title, const char* format) {
+    auto* axis = new QValueAxis;
+    axis->setRange(std::min(0.0, low), high > 0 ? high * 1.08 : 1.0);
+    axis->setTitleText(title);
+    axis->setLabelFormat(format);
+    axis->applyNiceNumbers();
+    return axis;
+}
+
+QDateTimeAxis* TimeAxis(qreal first, qreal last) {
+    auto* axis = new QDateTimeAxis;
+    axis->setFormat("M/d/yyyy");
+    axis->setTitleText("Date");
+    const qreal day = 86400000.0;
+    if (last - first < 2 * day) {
+        first -= 3 * day;
+        last += 3 * day;
+    }
+    axis->setRange(QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(first), QTimeZone::utc()),
+                   QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(last), QTimeZone::utc()));
+    axis->setTickCount(7);
+    return axis;
+}
+
+} // namespace
+
+QString ChartCaption(ChartKind kind) {
+    switch (kind) {
+    case ChartKind::MonthlyCosts:
+        return "Monthly costs by category";
+    case ChartKind::YearlyCosts:
+        return "Yearly totals by category";
+    case ChartKind::MilesPerGallon:
+        return "Miles per gallon per fill-up";
+    case ChartKind::PricePerGallon:
+        return "Price per gallon";
+    case ChartKind::CostPerMile:
+        return "Cost per mile per fill-up";
+    case ChartKind::CumulativeCost:
+        return "Cumulative cost of ownership";
+    }
+    return {};
+}
+
+GraphWindow::GraphWindow(const GraphVehicle& vehicle, ExpenseTables tables, Prompter& prompter, int currentYear,
+                         QWidget* parent)
+    : QMainWindow(parent), vehicle_(vehicle), tables_(std::move(tables)), prompt_(prompter),
+      currentYear_(currentYear) {
+    setObjectName("TukanGraphs");
+    setWindowTitle(Q("Tukan Graphs: " + vehicle_.vehicle.Name));
+    BuildControls();
+    if (auto span = DataSpan(tables_, currentYear_)) {
+        fromBox_->setText(DateText(*span->from));
+        toBox_->setText(DateText(*span->to));
+    }
+    ShowChart(ChartKind::MonthlyCosts);
+}
+
+void GraphWindow::BuildControls() {
+    auto* central = new QWidget(this);
+    auto* column = new QVBoxLayout(central);
+    auto* top = new QHBoxLayout;
+    auto* chartLabel = new QLabel("&Chart:", central);
+    chartBox_ = new QComboBox(central);
+    chartBox_->setObjectName("ChartBox");
+    for (int k = 0; k < kChartKinds; ++k) chartBox_->addItem(ChartCaption(static_cast<ChartKind>(k)));
+    chartLabel->setBuddy(chartBox_);
+    auto* fromLabel = new QLabel("&From:", central);
+    fromBox_ = new QLineEdit(central);
+    fromBox_->setObjectName("FromBox");
+    fromBox_->setAccessibleName("First date shown");
+    fromBox_->setPlaceholderText("first date");
+    fromLabel->setBuddy(fromBox_);
+    auto* toLabel = new QLabel("&To:", central);
+    toBox_ = new QLineEdit(central);
+    toBox_->setObjectName("ToBox");
+    toBox_->setAccessibleName("Last date shown");
+    toBox_->setPlaceholderText("last date");
+    toLabel->setBuddy(toBox_);
+    for (QLineEdit* box : {fromBox_, toBox_}) box->setMaximumWidth(fontMetrics().horizontalAdvance("00/00/00000") + 16);
+    showButton_ = new QPushButton("&Show", central);
+    showButton_->setObjectName("ShowButton");
+    saveImageButton_ = new QPushButton("Save &Image...", central);
+    saveImageButton_->setObjectName("SaveImageButton");
+    top->addWidget(chartLabel);
+    top->addWidget(chartBox_, 1);
+    top->addSpacing(12);
+    top->addWidget(fromLabel);
+    top->addWidget(fromBox_);
+    top->addWidget(toLabel);
+    top->addWidget(toBox_);
+    top->addWidget(showButton_);
+    top->addStretch(0);
+    top->addSpacing(12);
+    top->addWidget(saveImageButton_);
+    column->addLayout(top);
+
+    view_ = new QChartView(central);
+    view_->setObjectName("ChartView");
+    view_->setRenderHint(QPainter::Antialiasing);
+    view_->setMinimumSize(480, 320);
+    column->addWidget(view_, 1);
+
+    valueLabel_ = new QLabel(" ", central);
+    valueLabel_->setObjectName("ValueLabel");
+    valueLabel_->setAccessibleName("Value under the pointer");
+    column->addWidget(valueLabel_);
+    setCentralWidget(central);
+
+    connect(chartBox_, &QComboBox::activated, this, [this](int k) {
+        if (ReadRange()) ShowChart(static_cast<ChartKind>(k));
+    });
+    auto redraw = [this] {
+        if (ReadRange()) ShowChart(current_);
+    };
+    connect(showButton_, &QPushButton::clicked, this, redraw);
+    connect(fromBox_, &QLineEdit::returnPressed, this, redraw);
+    connect(toBox_, &QLineEdit::returnPressed, this, redraw);
+    connect(saveImageButton_, &QPushButton::clicked, this, &GraphWindow::OnSaveImage);
+}
+
+bool GraphWindow::ReadRange() {
+    DateRange r;
+    struct Box {
+        QLineEdit* box;
+        std::optional<Date>* end;
+        const char* name;
+    } boxes[] = {{fromBox_, &r.from, "From"}, {toBox_, &r.to, "To"}};
+    for (const Box& b : boxes) {
+        const std::string text = b.box->text().trimmed().toStdString();
+        if (text.empty()) continue;
+        auto d = ParseDate(text, currentYear_);
+        if (!d) {
+            prompt_.Message("The date in \"" + std::string(b.name) + "\" is not a valid date (month/day/year).",
+                            "Tukan Graphs", Buttons::OK, Icon::Exclamation);
+            b.box->setFocus();
+            b.box->selectAll();
+            return false;
+        }
+        *b.end = *d;
+        b.box->setText(DateText(*d));
+    }
+    range_ = r;
+    return true;
+}
+
+void GraphWindow::ShowValue(const QString& text) { valueLabel_->setText(text.isEmpty() ? " " : text); }
+
+void GraphWindow::ShowChart(ChartKind kind) {
+    current_ = kind;
+    chartBox_->setCurrentIndex(static_cast<int>(kind));
+    ShowValue({});
+    QChart* chart = nullptr;
+    try {
+        chart = BuildChart(kind);
+    } catch (...) {
+        const Failure f = CurrentFailure();
+        delete chart;
+        chart = new QChart;
+        chart->setTitle(Q("No data (" + f.Text() + ")"));
+    }
+    chart->setBackgroundBrush(ColourFromSetting(vehicle_.colour));
+    chart->setBackgroundRoundness(0);
+    QChart* old = view_->chart();
+    view_->setChart(chart);
+    delete old;
+}
+
+QChart* GraphWindow::BuildChart(ChartKind kind) {
+    auto* chart = new QChart;
+    chart->setAnimationOptions(QChart::NoAnimation);
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    const QString caption = ChartCaption(kind);
+    auto noData = [&] {
+        chart->setTitle("No data");
+        chart->legend()->hide();
+        return chart;
+    };
+
+    if (kind == ChartKind::MonthlyCosts || kind == ChartKind::YearlyCosts) {
+        const bool monthly = kind == ChartKind::MonthlyCosts;
+        const std::vector<PeriodCosts> periods = monthly ? MonthlyCosts(tables_, range_, currentYear_)
+                                                         : YearlyCosts(tables_, range_, currentYear_);
+        if (periods.empty()) return noData();
+        QAbstractBarSeries* series = monthly ? static_cast<QAbstractBarSeries*>(new QStackedBarSeries)
+                                             : static_cast<QAbstractBarSeries*>(new QBarSeries);
+        QStringList labels;
+        double high = 0;
+        for (const PeriodCosts& p : periods) {
+            labels << PeriodText(p);
+            high = std::max(high, monthly ? p.Total().ToDouble() : 0.0);
+        }
+        for (int m = 1; m <= 6; ++m) {
+            auto* set = new QBarSet(kCategory[m]);
+            set->setColor(kCategoryColour[m]);
+            set->setBorderColor(kCategoryColour[m].darker(130));
+            for (const PeriodCosts& p : periods) {
+                *set << p.byMode[m].ToDouble();
+                if (!monthly) high = std::max(high, p.byMode[m].ToDouble());
+            }
+            connect(set, &QBarSet::hovered, this, [this, set, periods, m](bool on, int i) {
+                if (!on || i < 0 || i >= static_cast<int>(periods.size())) return ShowValue({});
+                ShowValue(PeriodText(periods[i]) + " " + set->label() + ": " +
+                          Q(FormatPattern(periods[i].byMode[m].ToText(), "$###,##0.00")) + "   (all categories: " +
+                          Q(FormatPattern(periods[i].Total().ToText(), "$###,##0.00")) + ")");
+            });
+            series->append(set);
+        }
+        chart->addSeries(series);
+        QAbstractAxis* x = nullptr;
+        if (monthly && periods.size() > 24) {
+            // Too many months to name each one: the years stand under their months.
+            auto* years = new QCategoryAxis;
+            years->setLabelsPosition(QCategoryAxis::AxisLabelsPositionCenter);
+            years->setRange(-0.5, static_cast<double>(periods.size()) - 0.5);
+            years->setStartValue(-0.5);
+            for (std::size_t i = 0; i < periods.size(); ++i) {
+                if (i + 1 == periods.size() || periods[i + 1].year != periods[i].year) {
+                    years->append(QString::number(periods[i].year), static_cast<double>(i) + 0.5);
+                }
+            }
+            years->setTitleText("Month");
+            x = years;
+        } else {
+            auto* names = new QBarCategoryAxis;
+            names->append(labels);
+            names->setTitleText(monthly ? "Month" : "Year");
+            if (labels.size() > 12) names->setLabelsAngle(-90);
+            x = names;
+        }
+        chart->addAxis(x, Qt::AlignBottom);
+        series->attachAxis(x);
+        QValueAxis* y = ValueAxis(0, high, "Dollars", "%.0f");
+        chart->addAxis(y, Qt::AlignLeft);
+        series->attachAxis(y);
+        chart->setTitle(caption);
+        return chart;
+    }
+
+    // Charts over time: one line with its points marked.
+    struct Point {
+        qreal x;
+        double y;
+    };
+    std::vector<Point> points;
+    QString yTitle;
+    const char* pattern = "###,##0.0";
+    const char* unit = "";
+    const char* prefix = "";
+    const char* axisFormat = "%.1f";
+    MpgSeries mpg;
+    switch (kind) {
+    case ChartKind::MilesPerGallon:
+        mpg = MilesPerGallon(tables_, range_, currentYear_);
+        for (const DatedValue& v : mpg.points) points.push_back({Msecs(v.date), v.value});
+        yTitle = "Miles per gallon";
+        unit = " MPG";
+        break;
+    case ChartKind::PricePerGallon:
+        for (const DatedValue& v : PricePerGallon(tables_, range_, currentYear_)) points.push_back({Msecs(v.date), v.value});
+        yTitle = "Dollars per gallon";
+        pattern = "##0.000";
+        prefix = "$";
+        axisFormat = "%.2f";
+        break;
+    case ChartKind::CostPerMile:
+        for (const DatedValue& v : CostPerMile(tables_, range_, currentYear_)) points.push_back({Msecs(v.date), v.value});
+        yTitle = "Dollars per mile";
+        pattern = "##0.000";
+        prefix = "$";
+        axisFormat = "%.3f";
+        break;
+    default:
+        for (const CumulativePoint& p : CumulativeCost(tables_, range_, currentYear_))
+            points.push_back({Msecs(p.date), p.total.ToDouble()});
+        yTitle = "Dollars";
+        pattern = "###,##0.00";
+        prefix = "$";
+        axisFormat = "%.0f";
+        break;
+    }
+    if (points.empty()) return noData();
+
+    auto* line = new QLineSeries;
+    line->setName(caption);
+    line->setColor(kind == ChartKind::CumulativeCost ? QColor(40, 110, 180) : QColor(214, 96, 20));
+    auto* marks = new QScatterSeries;
+    marks->setName("Fill-ups");
+    marks->setMarkerSize(7);
+    marks->setColor(line->color());
+    marks->setBorderColor(line->color().darker(140));
+    double low = points.front().y, high = low;
+    for (const Point& p : points) {
+        line->append(p.x, p.y);
+        marks->append(p.x, p.y);
+        low = std::min(low, p.y);
+        high = std::max(high, p.y);
+    }
+    const QString valuePrefix = prefix;
+    const QString valueUnit = unit;
+    const std::string pat = pattern;
+    auto describe = [this, valuePrefix, valueUnit, pat](const QPointF& p, bool on) {
+        if (!on) return ShowValue({});
+        ShowValue(DateText(DateOfMsecs(p.x())) + ": " + valuePrefix + Q(Number(p.y(), pat.c_str())) + valueUnit);
+    };
+    connect(line, &QXYSeries::hovered, this, describe);
+    connect(marks, &QXYSeries::hovered, this, describe);
+    std::vector<QAbstractSeries*> all{line};
+    if (kind == ChartKind::CumulativeCost) {
+        marks->setName("Dates with costs");
+        marks->setMarkerSize(5);
+    }
+    all.push_back(marks);
+
+    if (kind == ChartKind::MilesPerGallon) {
+        auto* avg = new QLineSeries;
+        avg->setName(Q("Average " + Number(mpg.average, pattern)));
+        QPen pen(QColor(40, 40, 40));
+        pen.setStyle(Qt::DashLine);
+        pen.setWidth(2);
+        avg->setPen(pen);
+        avg->append(points.front().x, mpg.average);
+        avg->append(points.back().x, mpg.average);
+        auto* best = new QScatterSeries;
+        best->setName(Q("Best " + Number(mpg.points[mpg.best].value, pattern)));
+        best->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
+        best->setMarkerSize(13);
+        best->setColor(QColor(40, 160, 60));
+        best->append(points[mpg.best].x, points[mpg.best].y);
+        auto* worst = new QScatterSeries;
+        worst->setName(Q("Worst " + Number(mpg.points[mpg.worst].value, pattern)));
+        worst->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
+        worst->setMarkerSize(13);
+        worst->setColor(QColor(200, 30, 30));
+        worst->append(points[mpg.worst].x, points[mpg.worst].y);
+        for (QXYSeries* s : {static_cast<QXYSeries*>(best), static_cast<QXYSeries*>(worst)})
+            connect(s, &QXYSeries::hovered, this, describe);
+        all.insert(all.end(), {avg, best, worst});
+        low = std::min(low, mpg.average);
+        high = std::max(high, mpg.average);
+    }
+    for (QAbstractSeries* s : all) chart->addSeries(s);
+    for (QLegendMarker* m : chart->legend()->markers(marks)) m->setVisible(false);
+    QDateTimeAxis* x = TimeAxis(points.front().x, points.back().x);
+    chart->addAxis(x, Qt::AlignBottom);
+    QValueAxis* y = ValueAxis(low, high, yTitle, axisFormat);
+    chart->addAxis(y, Qt::AlignLeft);
+    for (QAbstractSeries* s : all) {
+        s->attachAxis(x);
+        s->attachAxis(y);
+    }
+    chart->setTitle(caption);
+    return chart;
+}
+
+bool GraphWindow::SaveImage(const QString& path) {
+    const QImage image = view_->grab().toImage();
+    if (!image.isNull() && image.save(path, "PNG")) return true;
+    prompt_.Message("The image could not be saved to \"" + path.toStdString() + "\".", "Tukan Graphs", Buttons::OK,
+                    Icon::Exclamation);
+    return false;
+}
+
+void GraphWindow::OnSaveImage() {
+    const QString suggested = QString::fromStdString(vehicle_.vehicle.LicensePlate.empty() ? "chart"
+                                                                                          : vehicle_.vehicle.LicensePlate) +
+                              "-chart.png";
+    QString path = QFileDialog::getSaveFileName(this, "Save Image", suggested, "PNG images (*.png)");
+    if (path.isEmpty()) return;
+    if (!path.endsWith(".png", Qt::CaseInsensitive)) path += ".png";
+    SaveImage(path);
+}
+
+} // namespace tukan

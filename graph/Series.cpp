@@ -1,0 +1,159 @@
+#include "graph/Series.h"
+
+#include <algorithm>
+#include <chrono>
+#include <map>
+
+namespace tukan {
+
+namespace {
+
+using namespace std::chrono;
+
+std::optional<Date> RowDate(const TableRow& row, int currentYear) { return ParseDate(row[0], currentYear); }
+
+// Calls fn(mode, date, row) for every dated row in range of the given modes.
+template <class Fn>
+void ForDatedRows(const ExpenseTables& t, const DateRange& range, int currentYear, int firstMode, int lastMode,
+                  Fn&& fn) {
+    for (int mode = firstMode; mode <= lastMode; ++mode) {
+        for (const TableRow& row : t.byMode[mode]) {
+            auto d = RowDate(row, currentYear);
+            if (!d || !range.Contains(*d)) continue;
+            fn(mode, *d, row);
+        }
+    }
+}
+
+int MonthIndex(const Date& d) { return static_cast<int>(d.year()) * 12 + static_cast<int>(unsigned(d.month())) - 1; }
+
+std::vector<PeriodCosts> PeriodTotals(const ExpenseTables& t, const DateRange& range, int currentYear, bool byMonth) {
+    std::map<int, PeriodCosts> periods;
+    ForDatedRows(t, range, currentYear, 1, 6, [&](int mode, const Date& d, const TableRow& row) {
+        const int key = byMonth ? MonthIndex(d) : static_cast<int>(d.year());
+        PeriodCosts& p = periods[key];
+        p.byMode[mode] += RowAmount(mode, row);
+    });
+    std::vector<PeriodCosts> out;
+    if (periods.empty()) return out;
+    const int first = periods.begin()->first;
+    const int last = periods.rbegin()->first;
+    for (int k = first; k <= last; ++k) {
+        auto it = periods.find(k);
+        PeriodCosts p = it != periods.end() ? it->second : PeriodCosts{};
+        p.year = byMonth ? k / 12 : k;
+        p.month = byMonth ? k % 12 + 1 : 0;
+        out.push_back(p);
+    }
+    return out;
+}
+
+double Miles(const TableRow& row) { return Val(row[2]) - Val(row[1]); }
+
+} // namespace
+
+bool DateRange::Contains(const Date& d) const {
+    const sys_days day{d};
+    if (from && day < sys_days{*from}) return false;
+    if (to && day > sys_days{*to}) return false;
+    return true;
+}
+
+Fixed4 RowAmount(int mode, const TableRow& row) {
+    switch (mode) {
+    case 1:
+        return Fixed4::FromText(row[3]) * Fixed4::FromText(row[4]);
+    case 2:
+        return Fixed4::FromText(row[4]);
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+        return Fixed4::FromText(row[2]);
+    default:
+        return Fixed4{};
+    }
+}
+
+Fixed4 PeriodCosts::Total() const {
+    Fixed4 sum;
+    for (int m = 1; m <= 6; ++m) sum += byMode[m];
+    return sum;
+}
+
+std::vector<PeriodCosts> MonthlyCosts(const ExpenseTables& t, const DateRange& range, int currentYear) {
+    return PeriodTotals(t, range, currentYear, true);
+}
+
+std::vector<PeriodCosts> YearlyCosts(const ExpenseTables& t, const DateRange& range, int currentYear) {
+    return PeriodTotals(t, range, currentYear, false);
+}
+
+MpgSeries MilesPerGallon(const ExpenseTables& t, const DateRange& range, int currentYear) {
+    MpgSeries s;
+    Fixed4 gallons;
+    double miles = 0;
+    ForDatedRows(t, range, currentYear, 1, 1, [&](int, const Date& d, const TableRow& row) {
+        const Fixed4 g = Fixed4::FromText(row[3]);
+        if (g <= Fixed4{}) return;
+        const double m = Miles(row);
+        s.points.push_back({d, m / g.ToDouble()});
+        gallons += g;
+        miles += m;
+    });
+    if (s.points.empty()) return s;
+    s.average = miles / gallons.ToDouble();
+    s.best = s.worst = 0;
+    for (int i = 1; i < static_cast<int>(s.points.size()); ++i) {
+        if (s.points[i].value > s.points[s.best].value) s.best = i;
+        if (s.points[i].value < s.points[s.worst].value) s.worst = i;
+    }
+    return s;
+}
+
+std::vector<DatedValue> PricePerGallon(const ExpenseTables& t, const DateRange& range, int currentYear) {
+    std::vector<DatedValue> out;
+    ForDatedRows(t, range, currentYear, 1, 1, [&](int, const Date& d, const TableRow& row) {
+        const Fixed4 p = Fixed4::FromText(row[4]);
+        if (p > Fixed4{}) out.push_back({d, p.ToDouble()});
+    });
+    return out;
+}
+
+std::vector<DatedValue> CostPerMile(const ExpenseTables& t, const DateRange& range, int currentYear) {
+    std::vector<DatedValue> out;
+    ForDatedRows(t, range, currentYear, 1, 1, [&](int, const Date& d, const TableRow& row) {
+        const double m = Miles(row);
+        if (m > 0) out.push_back({d, RowAmount(1, row).ToDouble() / m});
+    });
+    return out;
+}
+
+std::vector<CumulativePoint> CumulativeCost(const ExpenseTables& t, const DateRange& range, int currentYear) {
+    std::map<int, Fixed4> byDay;
+    ForDatedRows(t, range, currentYear, 1, 6, [&](int mode, const Date& d, const TableRow& row) {
+        byDay[sys_days{d}.time_since_epoch().count()] += RowAmount(mode, row);
+    });
+    std::vector<CumulativePoint> out;
+    Fixed4 running;
+    for (const auto& [day, amount] : byDay) {
+        running += amount;
+        out.push_back({Date{sys_days{days{day}}}, running});
+    }
+    return out;
+}
+
+std::optional<DateRange> DataSpan(const ExpenseTables& t, int currentYear) {
+    std::optional<DateRange> span;
+    ForDatedRows(t, DateRange{}, currentYear, 1, 6, [&](int, const Date& d, const TableRow&) {
+        if (!span) {
+            span = DateRange{d, d};
+            return;
+        }
+        if (sys_days{d} < sys_days{*span->from}) span->from = d;
+        if (sys_days{d} > sys_days{*span->to}) span->to = d;
+    });
+    return span;
+}
+
+} // namespace tukan

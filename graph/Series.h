@@ -1,0 +1,80 @@
+#pragma once
+
+#include "platform/Dates.h"
+#include "platform/Values.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tukan {
+
+// One stored row of a table: the texts of columns 1 to 6.
+using TableRow = std::array<std::string, 6>;
+
+// The six tables of a vehicle, by mode 1 to 6 (index 0 unused).
+struct ExpenseTables {
+    std::array<std::vector<TableRow>, 7> byMode;
+};
+
+// Both ends inclusive; an end not given does not limit.
+struct DateRange {
+    std::optional<Date> from;
+    std::optional<Date> to;
+    bool Contains(const Date& d) const;
+};
+
+// What a row costs, by the same rules as the statistics: gallons times price
+// per gallon for gasoline, the "Cost" column otherwise; each value the leading
+// number of its text, held with four decimals.
+Fixed4 RowAmount(int mode, const TableRow& row);
+
+struct PeriodCosts {
+    int year = 0;
+    int month = 0; // 1..12; 0 for a whole year
+    std::array<Fixed4, 7> byMode{}; // index 1..6
+    Fixed4 Total() const;
+};
+
+// Costs per calendar month (or year) of the dated rows in range, by category,
+// every month (year) from the first to the last one with a dated row, empty
+// ones included. Rows whose date is not a date are left out.
+std::vector<PeriodCosts> MonthlyCosts(const ExpenseTables& t, const DateRange& range, int currentYear);
+std::vector<PeriodCosts> YearlyCosts(const ExpenseTables& t, const DateRange& range, int currentYear);
+
+struct DatedValue {
+    Date date;
+    double value = 0;
+};
+
+// Miles per gallon of each dated fill-up in range with gallons above 0 (its
+// own miles, end less start, over its gallons), in table order.
+struct MpgSeries {
+    std::vector<DatedValue> points;
+    // Total miles of those fill-ups over their total gallons; 0 without points.
+    double average = 0;
+    // Index into points of the highest and lowest value; -1 without points.
+    int best = -1;
+    int worst = -1;
+};
+MpgSeries MilesPerGallon(const ExpenseTables& t, const DateRange& range, int currentYear);
+
+// "$/Gal." of each dated fill-up in range whose price is above 0.
+std::vector<DatedValue> PricePerGallon(const ExpenseTables& t, const DateRange& range, int currentYear);
+
+// Cost over own miles of each dated fill-up in range that drove more than 0 miles.
+std::vector<DatedValue> CostPerMile(const ExpenseTables& t, const DateRange& range, int currentYear);
+
+struct CumulativePoint {
+    Date date;
+    Fixed4 total;
+};
+// Running total of all six tables' dated rows in range, one point per date
+// that has rows, in date order.
+std::vector<CumulativePoint> CumulativeCost(const ExpenseTables& t, const DateRange& range, int currentYear);
+
+// Earliest and latest row date of all six tables; nullopt without dated rows.
+std::optional<DateRange> DataSpan(const ExpenseTables& t, int currentYear);
+
+} // namespace tukan

@@ -1,0 +1,137 @@
+#include "graph/Series.h"
+
+#include "GraphFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace tukan::test {
+namespace {
+
+using std::chrono::year;
+
+constexpr int kYear = 2026;
+
+Date D(int y, unsigned m, unsigned d) { return year{y} / m / d; }
+Fixed4 F(const char* text) { return Fixed4::FromText(text); }
+
+std::string Describe(const std::vector<PeriodCosts>& periods) {
+    std::string s;
+    for (const PeriodCosts& p : periods) {
+        s += std::to_string(p.month) + "/" + std::to_string(p.year) + ":";
+        for (int m = 1; m <= 6; ++m) s += " " + p.byMode[m].ToText();
+        s += " = " + p.Total().ToText() + "; ";
+    }
+    return s;
+}
+
+TEST(SeriesTest, RowAmountsFollowTheStatisticsValueRules) {
+    struct Case {
+        int mode;
+        TableRow row;
+        const char* amount;
+    } cases[] = {
+        {1, {"1/5/24", "1000", "1300", "10", "3.459", ""}, "34.59"},
+        {1, {"1/5/24", "", "", "3.33333", "3.33333", ""}, "11.1109"}, // each value held with four decimals, then the product
+        {1, {"1/5/24", "", "", "12 gal", "2.5", ""}, "30"},           // leading number of a text
+        {1, {"1/5/24", "", "", "1,200", "2", ""}, "2"},               // reading stops at a comma
+        {2, {"1/5/24", "100", "Oil", "Joe", "39.95", ""}, "39.95"},
+        {3, {"1/5/24", "Premium", "$85", "", "", ""}, "0"},
+        {6, {"1/5/24", "Wash", "-5.5", "", "", ""}, "-5.5"},
+        {0, {"1/5/24", "Wash", "5", "", "", ""}, "0"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(RowAmount(c.mode, c.row).ToText(), c.amount) << c.mode << " " << c.row[3];
+}
+
+TEST(SeriesTest, MonthlyAndYearlyCosts) {
+    const ExpenseTables t = SampleTables();
+    struct Case {
+        DateRange range;
+        bool monthly;
+        std::string expected;
+    } cases[] = {
+        {{}, true,
+         "12/2023: 0 0 550.5 0 0 0 = 550.5; 1/2024: 78.34 39.95 600 0 0 0 = 718.29; "
+         "2/2024: 0 400 0 0 0 0 = 400; "},
+        {{}, false, "0/2023: 0 0 550.5 0 0 0 = 550.5; 0/2024: 78.34 439.95 600 0 0 0 = 1118.29; "},
+        {{D(2024, 1, 10), D(2024, 2, 5)}, true, "1/2024: 43.75 39.95 0 0 0 0 = 83.7; 2/2024: 0 0 0 0 0 0 = 0; "},
+        {{std::nullopt, D(2023, 12, 31)}, false, "0/2023: 0 0 550.5 0 0 0 = 550.5; "},
+        {{D(2025, 1, 1), std::nullopt}, true, ""},
+    };
+    for (const Case& c : cases) {
+        const auto periods = c.monthly ? MonthlyCosts(t, c.range, kYear) : YearlyCosts(t, c.range, kYear);
+        EXPECT_EQ(Describe(periods), c.expected);
+    }
+}
+
+TEST(SeriesTest, MonthsWithoutRowsInBetweenAreZero) {
+    ExpenseTables t;
+    t.byMode[5] = {{"11/30/23", "Car", "9000", "", "", ""}, {"2/1/24", "Mats", "50", "", "", ""}};
+    EXPECT_EQ(Describe(MonthlyCosts(t, {}, kYear)),
+              "11/2023: 0 0 0 0 9000 0 = 9000; 12/2023: 0 0 0 0 0 0 = 0; 1/2024: 0 0 0 0 0 0 = 0; "
+              "2/2024: 0 0 0 0 50 0 = 50; ");
+}
+
+TEST(SeriesTest, MilesPerGallonSkipsEmptyTanksAndBadDates) {
+    const MpgSeries s = MilesPerGallon(SampleTables(), {}, kYear);
+    ASSERT_EQ(s.points.size(), 3u);
+    EXPECT_EQ(s.points[0].date, D(2024, 1, 5));
+    EXPECT_DOUBLE_EQ(s.points[0].value, 30.0);
+    EXPECT_DOUBLE_EQ(s.points[1].value, 20.0);
+    EXPECT_EQ(s.points[2].date, D(2024, 2, 10));
+    EXPECT_DOUBLE_EQ(s.points[2].value, 35.0);
+    EXPECT_NEAR(s.average, 900.0 / 32.5, 1e-12);
+    EXPECT_EQ(s.best, 2);
+    EXPECT_EQ(s.worst, 1);
+
+    const MpgSeries none = MilesPerGallon(SampleTables(), {D(2024, 2, 1), D(2024, 2, 5)}, kYear);
+    EXPECT_TRUE(none.points.empty());
+    EXPECT_EQ(none.average, 0);
+    EXPECT_EQ(none.best, -1);
+    EXPECT_EQ(none.worst, -1);
+}
+
+TEST(SeriesTest, PriceAndCostPerMilePerFillUp) {
+    const auto price = PricePerGallon(SampleTables(), {}, kYear);
+    ASSERT_EQ(price.size(), 3u); // the text price is left out, the empty tank is not
+    EXPECT_DOUBLE_EQ(price[0].value, 3.459);
+    EXPECT_DOUBLE_EQ(price[1].value, 3.5);
+    EXPECT_EQ(price[2].date, D(2024, 2, 3));
+    EXPECT_DOUBLE_EQ(price[2].value, 3.6);
+
+    const auto cpm = CostPerMile(SampleTables(), {}, kYear);
+    ASSERT_EQ(cpm.size(), 3u); // the 0-mile fill-up is left out
+    EXPECT_DOUBLE_EQ(cpm[0].value, 34.59 / 300);
+    EXPECT_DOUBLE_EQ(cpm[1].value, 43.75 / 250);
+    EXPECT_DOUBLE_EQ(cpm[2].value, 0.0);
+}
+
+TEST(SeriesTest, CumulativeCostRunsOverAllTablesInDateOrder) {
+    const auto points = CumulativeCost(SampleTables(), {}, kYear);
+    std::string s;
+    for (const auto& p : points) s += FormatDate(p.date, "m/d/yyyy") + " " + p.total.ToText() + "; ";
+    EXPECT_EQ(s,
+              "12/31/2023 550.5; 1/1/2024 1150.5; 1/5/2024 1185.09; 1/15/2024 1225.04; 1/20/2024 1268.79; "
+              "2/1/2024 1268.79; 2/3/2024 1268.79; 2/10/2024 1268.79; 2/28/2024 1668.79; ");
+    EXPECT_EQ(points.back().total, F("1668.79"));
+}
+
+TEST(SeriesTest, EmptyTablesGiveEmptySeries) {
+    const ExpenseTables empty;
+    EXPECT_TRUE(MonthlyCosts(empty, {}, kYear).empty());
+    EXPECT_TRUE(YearlyCosts(empty, {}, kYear).empty());
+    EXPECT_TRUE(MilesPerGallon(empty, {}, kYear).points.empty());
+    EXPECT_TRUE(PricePerGallon(empty, {}, kYear).empty());
+    EXPECT_TRUE(CostPerMile(empty, {}, kYear).empty());
+    EXPECT_TRUE(CumulativeCost(empty, {}, kYear).empty());
+    EXPECT_FALSE(DataSpan(empty, kYear).has_value());
+}
+
+TEST(SeriesTest, DataSpanCoversEveryTable) {
+    auto span = DataSpan(SampleTables(), kYear);
+    ASSERT_TRUE(span.has_value());
+    EXPECT_EQ(*span->from, D(2023, 12, 31));
+    EXPECT_EQ(*span->to, D(2024, 2, 28));
+}
+
+} // namespace
+} // namespace tukan::test
