@@ -1,5 +1,6 @@
 #include "settings/Setup.h"
 
+#include "output/HelpKey.h"
 #include "platform/Failure.h"
 #include "platform/Prompter.h"
 #include "platform/qt/QtChoiceDialogs.h"
@@ -45,6 +46,7 @@ Setup::Setup(AppState& state, MainView& view, ChoiceDialogs& dialogs, QWidget* m
     setObjectName("Setup");
     setWindowTitle("Tukan Setup");
     BuildControls();
+    InstallHelpKey(this, s_, "setup");
     int step = 1;
     try {
         PlaceOver(this, mainWindow, 800);

@@ -1,5 +1,6 @@
 #include "settings/SetupAdv.h"
 
+#include "output/HelpKey.h"
 #include "platform/Failure.h"
 #include "platform/Prompter.h"
 #include "settings/Placement.h"
@@ -61,6 +62,7 @@ SetupAdv::SetupAdv(AppState& state, MainView& view, ChoiceDialogs& dialogs, QWid
     setObjectName("SetupAdv");
     setWindowTitle("Tukan Advanced Setup");
     BuildControls();
+    InstallHelpKey(this, s_, "advanced-setup");
     int step = 1;
     try {
         PlaceOver(this, setupDialog, 0);
