@@ -7,6 +7,7 @@
 #include "output/Graphs.h"
 #include "output/Help.h"
 #include "output/HelpKey.h"
+#include "output/PrintMenu.h"
 #include "platform/Failure.h"
 #include "platform/qt/ProgramIcon.h"
 #include "platform/qt/Twips.h"
@@ -169,6 +170,10 @@ void MainWindow::BuildMenus() {
 
     connect(open, &QAction::triggered, this, &MainWindow::OnVehicleMenu);
     connect(setup, &QAction::triggered, this, &MainWindow::OnSetupMenu);
+    connect(mPrint_, &QAction::triggered, this, [this] {
+        EndCellEditing();
+        MPrint(s_, this, !table1_->isHidden(), model_->rowCount());
+    });
     connect(exit, &QAction::triggered, this, &MainWindow::OnExitMenu);
     connect(about, &QAction::triggered, this, &MainWindow::OnAboutMenu);
 

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+
+namespace tukan {
+
+// The printer as a drawing surface, one document per print request.
+// Positions and widths are in the printer's own units, x counted from the
+// left margin. A cancelled or failing job throws Failure 482 (err::PrinterError)
+// from whichever call meets it.
+class Printer {
+public:
+    virtual ~Printer() = default;
+
+    // The print-setup dialog; false when the user cancels it. Starts a new
+    // document, dropping any unfinished one.
+    virtual bool Setup() = 0;
+
+    // False, with the font left as it was, when the printer has no font of
+    // that name.
+    virtual bool SetFontName(const std::string& name) = 0;
+    virtual std::string FontName() const = 0;
+    virtual void SetFontSize(double points) = 0;
+    virtual void SetBold(bool on) = 0;
+    virtual void SetItalic(bool on) = 0;
+    virtual void SetUnderline(bool on) = 0;
+
+    virtual double PrintableWidth() = 0;
+    virtual double CurrentX() const = 0;
+    virtual void SetCurrentX(double x) = 0;
+    // Printed width of a text in the current font.
+    virtual double TextWidth(const std::string& text) = 0;
+
+    // Prints at the current position and moves past the text; with endLine
+    // the position goes to the left margin of the next line. A line that
+    // would pass the bottom of the page starts a new page first.
+    virtual void Print(const std::string& text, bool endLine) = 0;
+    void EndLine() { Print("", true); }
+    // Moves to print column n (1 is the left margin), counted in average
+    // character widths of the current font.
+    virtual void TabToColumn(int column) = 0;
+
+    // Sends the document to the printer.
+    virtual void EndDocument() = 0;
+    // Drops the document without sending it (a job stopped by a failure).
+    virtual void AbortDocument() = 0;
+};
+
+} // namespace tukan

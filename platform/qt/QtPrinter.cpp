@@ -1,0 +1,170 @@
+#include "platform/qt/QtPrinter.h"
+
+#include "platform/Failure.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace tukan {
+
+namespace {
+
+QFont DefaultFont() {
+    QFont f = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    f.setPointSizeF(10);
+    f.setBold(false);
+    f.setItalic(false);
+    f.setUnderline(false);
+    return f;
+}
+
+} // namespace
+
+QtPrinter::QtPrinter(QWidget* dialogParent)
+    : dialogParent_(dialogParent), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)), font_(DefaultFont()) {
+    printer_->setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    ShowDialog = [this](QPrinter* printer) {
+        QPrintDialog dialog(printer, dialogParent_);
+        dialog.setObjectName("CMDialog1");
+        dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+        return dialog.exec() == QDialog::Accepted;
+    };
+}
+
+QtPrinter::QtPrinter(QSize pagePixels, int dotsPerInch)
+    : imageSize_(pagePixels), dotsPerInch_(dotsPerInch), font_(DefaultFont()) {
+    ShowDialog = [](QPrinter*) { return true; };
+}
+
+QtPrinter::~QtPrinter() {
+    try {
+        AbortDocument();
+    } catch (...) {
+    }
+}
+
+bool QtPrinter::Setup() {
+    AbortDocument();
+    pages_.clear();
+    font_ = DefaultFont();
+    x_ = 0;
+    y_ = 0;
+    return ShowDialog(printer_.get());
+}
+
+QPaintDevice* QtPrinter::PaintDevice() {
+    if (printer_) return printer_.get();
+    if (pages_.empty()) Begin();
+    return &pages_.back();
+}
+
+void QtPrinter::Begin() {
+    if (painter_ && painter_->isActive()) return;
+    painter_ = std::make_unique<QPainter>();
+    QPaintDevice* device = nullptr;
+    if (printer_) {
+        device = printer_.get();
+    } else {
+        QImage page(imageSize_, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        const int dotsPerMeter = static_cast<int>(dotsPerInch_ / 0.0254 + 0.5);
+        page.setDotsPerMeterX(dotsPerMeter);
+        page.setDotsPerMeterY(dotsPerMeter);
+        pages_.push_back(std::move(page));
+        device = &pages_.back();
+    }
+    if (!painter_->begin(device)) {
+        painter_.reset();
+        throw Failure(err::PrinterError);
+    }
+    painter_->setPen(Qt::black);
+}
+
+void QtPrinter::NewPage() {
+    if (printer_) {
+        if (!printer_->newPage()) throw Failure(err::PrinterError);
+    } else {
+        painter_->end();
+        painter_.reset();
+        Begin();
+    }
+    y_ = 0;
+}
+
+void QtPrinter::CheckState() const {
+    if (printer_ && (printer_->printerState() == QPrinter::Aborted || printer_->printerState() == QPrinter::Error))
+        throw Failure(err::PrinterError);
+}
+
+bool QtPrinter::SetFontName(const std::string& name) {
+    const QString wanted = QString::fromStdString(name).trimmed();
+    if (wanted.isEmpty()) return false;
+    for (const QString& family : QFontDatabase::families()) {
+        if (family.compare(wanted, Qt::CaseInsensitive) == 0) {
+            font_.setFamily(family);
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string QtPrinter::FontName() const { return font_.family().toStdString(); }
+
+void QtPrinter::SetFontSize(double points) {
+    // Qt takes no size of 0 or less; the program's old printer refused them too.
+    if (!(points > 0)) throw Failure(5);
+    font_.setPointSizeF(points);
+}
+
+void QtPrinter::SetBold(bool on) { font_.setBold(on); }
+void QtPrinter::SetItalic(bool on) { font_.setItalic(on); }
+void QtPrinter::SetUnderline(bool on) { font_.setUnderline(on); }
+
+double QtPrinter::PrintableWidth() { return PaintDevice()->width(); }
+
+double QtPrinter::TextWidth(const std::string& text) {
+    return QFontMetricsF(font_, PaintDevice()).horizontalAdvance(QString::fromStdString(text));
+}
+
+void QtPrinter::Print(const std::string& text, bool endLine) {
+    CheckState();
+    Begin();
+    QFontMetricsF metrics(font_, PaintDevice());
+    if (!text.empty()) {
+        if (y_ > 0 && y_ + metrics.height() > PaintDevice()->height()) NewPage();
+        const QString t = QString::fromStdString(text);
+        painter_->setFont(font_);
+        painter_->drawText(QPointF(x_, y_ + metrics.ascent()), t);
+        x_ += metrics.horizontalAdvance(t);
+    }
+    if (endLine) {
+        y_ += metrics.lineSpacing();
+        x_ = 0;
+    }
+    CheckState();
+}
+
+void QtPrinter::TabToColumn(int column) {
+    x_ = (column - 1) * QFontMetricsF(font_, PaintDevice()).averageCharWidth();
+}
+
+void QtPrinter::EndDocument() {
+    CheckState();
+    Begin();
+    const bool ok = painter_->end();
+    painter_.reset();
+    if (!ok) throw Failure(err::PrinterError);
+    CheckState();
+}
+
+void QtPrinter::AbortDocument() {
+    if (!painter_) return;
+    if (printer_ && painter_->isActive()) printer_->abort();
+    if (painter_->isActive()) painter_->end();
+    painter_.reset();
+}
+
+} // namespace tukan
