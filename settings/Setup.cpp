@@ -47,6 +47,8 @@ Setup::Setup(AppState& state, MainView& view, ChoiceDialogs& dialogs, QWidget* m
     setWindowTitle("Tukan Setup");
     BuildControls();
     InstallHelpKey(this, s_, "setup");
+    // Opens at its natural size: the layout squeezed to its minimum clips the framed labels.
+    adjustSize();
     int step = 1;
     try {
         PlaceOver(this, mainWindow, 800);

@@ -63,6 +63,8 @@ SetupAdv::SetupAdv(AppState& state, MainView& view, ChoiceDialogs& dialogs, QWid
     setWindowTitle("Tukan Advanced Setup");
     BuildControls();
     InstallHelpKey(this, s_, "advanced-setup");
+    // Opens at its natural size: the layout squeezed to its minimum clips the framed labels.
+    adjustSize();
     int step = 1;
     try {
         PlaceOver(this, setupDialog, 0);
