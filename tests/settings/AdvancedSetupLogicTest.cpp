@@ -170,3 +170,24 @@ TEST_F(AdvancedSetupLogicTest, FailedSaveLeavesTheOldFileAndIsReported) {
 
 } // namespace
 } // namespace tukan::test
+
+namespace tukan::test {
+namespace {
+
+TEST_F(AdvancedSetupLogicTest, FailuresOfTheFontDialogsAndTheGridAreReported) {
+    FontLabels labels = OpeningLabels(state);
+    dialogs.failWith = err::OutOfMemory;
+    ChooseTableFont(state, view, dialogs, labels);
+    ChoosePrinterFont(state, dialogs, labels);
+    view.refuseRows = err::OutOfMemory;
+    EXPECT_EQ(SetRows(state, view, "500"), 2000);
+    ExpectMessages({"Error setting table font: Out of memory (Error # 7- 1)",
+                    "Error setting printer font: Out of memory (Error # 7- 1)",
+                    "Error setting new rows: Out of memory (Error # 7 4)"});
+    EXPECT_EQ(labels, OpeningLabels(state));
+    EXPECT_EQ(state.MaxRows, 2000);
+    EXPECT_EQ(state.TableFontName, "MS Sans Serif");
+}
+
+} // namespace
+} // namespace tukan::test

@@ -174,3 +174,17 @@ TEST_F(SetupLogicTest, FailedSavesLeaveTheOldFilesAndAreReported) {
 
 } // namespace
 } // namespace tukan::test
+
+namespace tukan::test {
+namespace {
+
+TEST_F(SetupLogicTest, AColourDialogThatFailsIsReported) {
+    dialogs.failWith = err::OutOfMemory;
+    ChooseTableColour(state, view, dialogs);
+    ExpectMessages({"Error setting color: Out of memory (Error # 7- 1)"});
+    EXPECT_EQ(state.TableColour, 0xFFFFFFu);
+    EXPECT_TRUE(view.calls.empty());
+}
+
+} // namespace
+} // namespace tukan::test

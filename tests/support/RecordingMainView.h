@@ -2,6 +2,7 @@
 
 #include "storage/AppState.h"
 #include "storage/MainView.h"
+#include "platform/Failure.h"
 
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@ public:
     void StoreColumnWidths() override { calls.push_back("StoreColumnWidths"); }
     void SetGridRows(int rows) override {
         calls.push_back("SetGridRows " + std::to_string(rows));
+        if (refuseRows) throw Failure(refuseRows);
         gridRows = rows;
     }
     void ApplyTableFont() override { calls.push_back("ApplyTableFont " + s_.TableFontName); }
@@ -27,6 +29,8 @@ public:
 
     std::vector<std::string> calls;
     int gridRows = 2000;
+    // An error number the grid refuses new rows with; 0 for none.
+    int refuseRows = 0;
     bool normal = true;
 
 private:
