@@ -1,0 +1,473 @@
+#include "statistics/StatsEngine.h"
+
+#include "platform/Dates.h"
+#include "platform/Failure.h"
+#include "platform/Patterns.h"
+#include "platform/Prompter.h"
+#include "platform/Values.h"
+#include "storage/AppState.h"
+#include "storage/Table.h"
+
+#include <optional>
+
+namespace tukan {
+
+namespace {
+
+constexpr const char* kMoney = "########0.00";
+const Fixed4 kZero{};
+const Fixed4 kStartLowest = Fixed4::FromRaw(20000LL * 10000);
+
+void Report(AppState& s, const std::string& prefix, std::initializer_list<long long> extras) {
+    s.Prompt.Message(ErrorMessage(prefix, CurrentFailure(), extras), "Tukan", Buttons::OK, Icon::None);
+}
+
+void Load(AppState& s, StatisticsSheet& sheet, int mode) {
+    sheet.TableLoaded = true;
+    LoadTable(s, mode);
+}
+
+Fixed4 Amount(std::string_view text) { return Fixed4::FromDouble(AmountValue(text)); }
+
+// A quotient as a cell keeps it until it is formatted: unrounded.
+std::string Raw(double value) { return PlainDecimal(value); }
+
+// The range of a sheet, read once per operation.
+struct Bounds {
+    std::optional<Date> start, end;
+    double startMiles = 0, endMiles = 0;
+    int year = 0;
+
+    Bounds(const AppState& s, const StatisticsSheet& sheet)
+        : year(s.CurrentYear()) {
+        start = ParseDate(sheet.SDBox, year);
+        end = ParseDate(sheet.EDBox, year);
+        startMiles = AmountValue(sheet.SMBox);
+        endMiles = AmountValue(sheet.EMBox);
+    }
+
+    bool Contains(std::string_view dateText, double miles) const {
+        auto d = ParseDate(dateText, year);
+        if (!d || !start || !end) return false;
+        if (DayCount(*start, *d) < 0 || DayCount(*d, *end) < 0) return false;
+        return miles >= startMiles && miles <= endMiles;
+    }
+};
+
+const char* CategoryName(int mode) {
+    switch (mode) {
+    case Insurance: return "Insurance";
+    case DMV: return "DMV Charges";
+    case Purchase: return "Purchase Expenses";
+    default: return "Other Expenses";
+    }
+}
+
+} // namespace
+
+double AmountValue(std::string_view text) {
+    if (auto v = NumberValue(text)) return *v;
+    return Val(text);
+}
+
+std::string TenthAtOrAbove(double value) {
+    std::string t = PlainDecimal(value);
+    const bool negative = !t.empty() && t[0] == '-';
+    if (negative) t.erase(0, 1);
+    const auto dot = t.find('.');
+    const std::string frac = dot == std::string::npos ? "" : t.substr(dot + 1);
+    std::string tenths = t.substr(0, dot) + (frac.empty() ? "0" : frac.substr(0, 1));
+    const bool beyond = frac.size() > 1 && frac.find_first_not_of('0', 1) != std::string::npos;
+    // Upwards is away from zero only for a positive value.
+    if (beyond && !negative) {
+        std::size_t i = tenths.size();
+        while (i-- > 0) {
+            if (tenths[i] != '9') {
+                ++tenths[i];
+                break;
+            }
+            tenths[i] = '0';
+            if (i == 0) tenths.insert(tenths.begin(), '1');
+        }
+    }
+    std::string out = tenths.substr(0, tenths.size() - 1) + "." + tenths.back();
+    if (out[0] == '.') out.insert(0, "0");
+    if (negative && out.find_first_not_of("0.") != std::string::npos) out.insert(0, "-");
+    return out;
+}
+
+void FillDefaultRange(AppState& s, StatisticsSheet& sheet) {
+    sheet.SDBox = s.CurrentVehicle.StartDate;
+    sheet.SMBox = s.CurrentVehicle.StartMileage;
+    sheet.EMBox = FormatPattern(TenthAtOrAbove(HighestEndMileage(s, sheet)), "######0.0");
+    sheet.EDBox = FormatDate(s.Today.Today(), "m/d/yyyy");
+}
+
+int ValidateRange(AppState& s, StatisticsSheet& sheet) {
+    int step = 1;
+    auto refuse = [&](const char* text) {
+        s.Prompt.Message(text, "Tukan", Buttons::OK, Icon::None);
+        return 1;
+    };
+    try {
+        if (sheet.SDBox.empty()) return refuse("A starting date must be entered");
+        if (sheet.EDBox.empty()) return refuse("And ending date must be entered");
+        if (sheet.SMBox.empty()) return refuse("A starting mileage must be entered");
+        if (sheet.EMBox.empty()) return refuse("An ending mileage must be entered");
+        step = 2;
+        const int year = s.CurrentYear();
+        const auto startMiles = NumberValue(sheet.SMBox);
+        if (!startMiles) return refuse("Starting mileage is not in a valid format");
+        const auto startDate = ParseDate(sheet.SDBox, year);
+        if (!startDate) return refuse("Starting date is not in a valid format");
+        const auto endMiles = NumberValue(sheet.EMBox);
+        if (!endMiles) return refuse("Ending mileage is not in a valid format");
+        const auto endDate = ParseDate(sheet.EDBox, year);
+        if (!endDate) return refuse("Ending date is not in a valid format");
+
+        step = 3;
+        const double months = static_cast<double>(DayCount(*startDate, *endDate)) / 30.41;
+        if (!(months > 0)) {
+            refuse("Ending date must succeed starting date");
+            sheet.TMo.clear();
+            return 1;
+        }
+        sheet.TMo = FormatPattern(Raw(months), "####0.0");
+
+        step = 4;
+        const Fixed4 miles = Fixed4::FromDouble(*endMiles) - Fixed4::FromDouble(*startMiles);
+        if (!(miles > kZero)) {
+            refuse("Ending mileage must succeed starting mileage");
+            sheet.TMi.clear();
+            return 1;
+        }
+        sheet.TMi = FormatPattern(miles.ToText(), "#######0.0");
+
+        step = 5;
+        sheet.SDBox = FormatDate(*startDate, "mm/dd/yyyy");
+        sheet.EDBox = FormatDate(*endDate, "mm/dd/yyyy");
+        sheet.SMBox = FormatPattern(sheet.SMBox, "#######0.0");
+        sheet.EMBox = FormatPattern(sheet.EMBox, "#######0.0");
+
+        step = 6;
+        // The averages follow the one-decimal figures the window shows.
+        const double m = Val(sheet.TMo);
+        const double d = Val(sheet.TMi);
+        if (m == 0) {
+            sheet.AY.clear();
+            sheet.AM.clear();
+            sheet.AW.clear();
+        } else {
+            sheet.AY = FormatPattern(Raw((d / m) * 12), "#####0.0");
+            sheet.AM = FormatPattern(Raw(d / m), "#####0.0");
+            sheet.AW = FormatPattern(Raw((d / m) / 4.33), "#####0.0");
+        }
+        return 0;
+    } catch (...) {
+        Report(s, "Tukan error calculating dates & mileages: ", {step});
+        return 1;
+    }
+}
+
+int InRange(AppState& s, const StatisticsSheet& sheet, std::string_view date, std::string_view mileage) {
+    try {
+        return Bounds(s, sheet).Contains(date, AmountValue(mileage)) ? 1 : 0;
+    } catch (...) {
+        Report(s, "Error testing range constraints: ", {1});
+        return 0;
+    }
+}
+
+double HighestEndMileage(AppState& s, StatisticsSheet& sheet) {
+    int step = 1;
+    try {
+        if (s.CurrentMode != Gasoline) Load(s, sheet, Gasoline);
+        step = 2;
+        double highest = 0;
+        for (int r = 1; r <= s.RowCount; ++r) {
+            const double v = AmountValue(s.TableData.Text(3, r));
+            if (v > highest) highest = v;
+        }
+        return highest;
+    } catch (...) {
+        Report(s, "Error attempting to determine ending mileage: ", {step});
+        return 0;
+    }
+}
+
+void ComputeGasolineStatistics(AppState& s, StatisticsSheet& sheet) {
+    int step = 1;
+    int row = 0;
+    try {
+        Load(s, sheet, Gasoline);
+        step = 2;
+        const Bounds range(s, sheet);
+        const TableStore& t = s.TableData;
+        long long fillUps = 0;
+        Fixed4 gallons, cost;
+        double highMpg = 0, lowMpg = 20000, highCpm = 0, lowCpm = 20000;
+        Fixed4 highPrice, lowPrice = kStartLowest;
+        step = 3;
+        for (row = 1; row <= s.RowCount; ++row) {
+            if (!range.Contains(t.Text(1, row), AmountValue(t.Text(3, row)))) continue;
+            step = 4;
+            ++fillUps;
+            const Fixed4 g = Amount(t.Text(4, row));
+            const Fixed4 m = Amount(t.Text(3, row)) - Amount(t.Text(2, row));
+            const Fixed4 p = Amount(t.Text(5, row));
+            const Fixed4 c = p * g;
+            gallons += g;
+            cost += c;
+            step = 5;
+            if (g > kZero) {
+                const double mpg = m.ToDouble() / g.ToDouble();
+                if (mpg > highMpg) highMpg = mpg;
+                if (mpg < lowMpg) lowMpg = mpg;
+            }
+            if (m > kZero) {
+                const double cpm = c.ToDouble() / m.ToDouble();
+                if (cpm > highCpm) highCpm = cpm;
+                if (cpm < lowCpm) lowCpm = cpm;
+            }
+            if (p > highPrice) highPrice = p;
+            if (p < lowPrice) lowPrice = p;
+            step = 3;
+        }
+        row = 0;
+
+        step = 6;
+        const double d = Val(sheet.TMi);
+        const double months = Val(sheet.TMo);
+        const double g = gallons.ToDouble();
+        const double c = cost.ToDouble();
+        double avgMpg = 0, avgCpg = 0, avgCpm = 0, perYear = 0, perMonth = 0, perWeek = 0;
+        if (gallons > kZero) {
+            avgMpg = d / g;
+            avgCpg = c / g;
+        }
+        if (d > 0) avgCpm = c / d;
+        if (months > 0) {
+            perYear = g / (months / 12);
+            perMonth = g / months;
+            perWeek = g / (months * 4.3);
+        }
+
+        step = 7;
+        sheet.OS[0] = std::to_string(fillUps);
+        sheet.OS[1] = FormatPattern(cost.ToText(), kMoney);
+        auto& gs = sheet.GS;
+        gs[0] = std::to_string(fillUps);
+        gs[1] = gallons.ToText();
+        gs[2] = Raw(perYear);
+        gs[3] = Raw(perMonth);
+        gs[4] = Raw(perWeek);
+        gs[5] = Raw(avgMpg);
+        gs[8] = Raw(avgCpm);
+        gs[11] = Raw(avgCpg);
+        gs[6] = highMpg > 0 ? Raw(highMpg) : "";
+        gs[9] = highCpm > 0 ? Raw(highCpm) : "";
+        gs[12] = highPrice > kZero ? highPrice.ToText() : "";
+        gs[7] = lowMpg < 20000 ? Raw(lowMpg) : "";
+        gs[10] = lowCpm < 20000 ? Raw(lowCpm) : "";
+        gs[13] = lowPrice < kStartLowest ? lowPrice.ToText() : "";
+    } catch (...) {
+        Report(s, "Error calculating gasoline statistics: ", {step, row});
+    }
+}
+
+void ComputeMaintenanceStatistics(AppState& s, StatisticsSheet& sheet) {
+    int step = 1;
+    int row = 0;
+    try {
+        Load(s, sheet, Maintenance);
+        step = 2;
+        const Bounds range(s, sheet);
+        const TableStore& t = s.TableData;
+        long long entries = 0;
+        Fixed4 total;
+        step = 3;
+        for (row = 1; row <= s.RowCount; ++row) {
+            if (!range.Contains(t.Text(1, row), AmountValue(t.Text(2, row)))) continue;
+            ++entries;
+            total += Amount(t.Text(5, row));
+        }
+        row = 0;
+        step = 4;
+        sheet.OS[6] = std::to_string(entries);
+        sheet.OS[7] = FormatPattern(total.ToText(), kMoney);
+    } catch (...) {
+        Report(s, "Error calculating maintenance statistics: ", {step, row});
+    }
+}
+
+void ComputeCategoryStatistics(AppState& s, StatisticsSheet& sheet, int mode) {
+    int step = 1;
+    int row = 0;
+    try {
+        if (mode < Insurance || mode > Other) throw Failure(err::SubscriptOutOfRange);
+        Load(s, sheet, mode);
+        step = 2;
+        const Bounds range(s, sheet);
+        // Only the date decides: the row is given the starting mileage.
+        const double miles = range.startMiles;
+        const TableStore& t = s.TableData;
+        long long entries = 0;
+        Fixed4 total;
+        step = 3;
+        for (row = 1; row <= s.RowCount; ++row) {
+            if (!range.Contains(t.Text(1, row), miles)) continue;
+            ++entries;
+            total += Amount(t.Text(3, row));
+        }
+        row = 0;
+        step = 4;
+        const int cell = (mode - 1) * kSummaryColumns;
+        sheet.OS[static_cast<std::size_t>(cell)] = std::to_string(entries);
+        sheet.OS[static_cast<std::size_t>(cell + 1)] = FormatPattern(total.ToText(), kMoney);
+    } catch (...) {
+        Report(s, std::string("Error calculating statistics for ") + CategoryName(mode) + ":", {step, row});
+    }
+}
+
+void TabulateSummary(AppState& s, StatisticsSheet& sheet, int totalsOnly) {
+    int step = 1;
+    auto& os = sheet.OS;
+    auto at = [&os](int r, int c) -> std::string& { return os[static_cast<std::size_t>(r * kSummaryColumns + c)]; };
+    try {
+        if (totalsOnly != 1) {
+            const double m = Val(sheet.TMo);
+            const double d = Val(sheet.TMi);
+            for (int r = 0; r < kCategoryRows; ++r) {
+                step = 2;
+                const double total = Val(at(r, 1));
+                if (m != 0) {
+                    at(r, 2) = Raw(total / (m / 12));
+                    at(r, 3) = Raw(total / m);
+                    at(r, 4) = Raw(total / (m * 4.3));
+                } else {
+                    at(r, 2).clear();
+                    at(r, 3).clear();
+                    at(r, 4).clear();
+                }
+                if (d != 0) {
+                    at(r, 5) = Raw(total / d);
+                } else {
+                    at(r, 5).clear();
+                }
+            }
+            sheet.Calculated = true;
+        }
+
+        // The rows are shown first and the totals add up what is shown, so
+        // that a Totals cell is the sum of the figures above it.
+        step = 3;
+        for (int r = 0; r < kCategoryRows; ++r) {
+            for (int c = 1; c < kSummaryColumns; ++c) at(r, c) = FormatPattern(at(r, c), kMoney);
+        }
+
+        step = 4;
+        for (int c = 0; c < kSummaryColumns; ++c) {
+            Fixed4 sum;
+            bool anyFigure = false;
+            for (int r = 0; r < kCategoryRows; ++r) {
+                if (!at(r, c).empty()) anyFigure = true;
+                if (sheet.OSIncluded[static_cast<std::size_t>(r)]) sum += Amount(at(r, c));
+            }
+            if (c == 0) {
+                at(6, 0) = sum.ToText();
+            } else if (sheet.Calculated && !anyFigure) {
+                // An average no row has (a range under a tenth of a month) has no total.
+                at(6, c).clear();
+            } else {
+                at(6, c) = FormatPattern(sum.ToText(), kMoney);
+            }
+        }
+    } catch (...) {
+        Report(s, "Error tabulating summary table: ", {step});
+    }
+}
+
+void ComputeAnnualHistory(AppState& s, StatisticsSheet& sheet, int totalsOnly) {
+    int step = 1;
+    int row = 0;
+    int rows = 0;
+    auto& ah = sheet.AH;
+    auto at = [&ah](int r, int k) -> std::string& { return ah[static_cast<std::size_t>(r * kHistoryYears + k)]; };
+    try {
+        if (totalsOnly != 1) {
+            step = 2;
+            const int year = s.CurrentYear();
+            const auto end = ParseDate(sheet.EDBox, year);
+            if (!end) return;
+            const auto start = ParseDate(sheet.SDBox, year);
+            const int Y = static_cast<int>(end->year());
+            sheet.AHL[0] = std::to_string(Y);
+            for (int k = 1; k < kHistoryYears; ++k) {
+                const bool shown = !start || Y - k >= static_cast<int>(start->year());
+                sheet.AHL[static_cast<std::size_t>(k)] = shown ? std::to_string(Y - k) : "";
+            }
+
+            for (int mode = Gasoline; mode <= Other; ++mode) {
+                step = 3;
+                Load(s, sheet, mode);
+                rows = s.RowCount;
+                const TableStore& t = s.TableData;
+                std::array<Fixed4, kHistoryYears> sums{};
+                step = 4;
+                for (row = 1; row <= s.RowCount; ++row) {
+                    const auto d = ParseDate(t.Text(1, row), year);
+                    if (!d) continue;
+                    const int k = Y - static_cast<int>(d->year());
+                    if (k < 0 || k >= kHistoryYears) continue;
+                    if (k == 0 && DayCount(*d, *end) < 0) continue;
+                    Fixed4 amount;
+                    if (mode == Gasoline) {
+                        amount = Amount(t.Text(4, row)) * Amount(t.Text(5, row));
+                    } else {
+                        amount = Amount(t.Text(mode == Maintenance ? 5 : 3, row));
+                    }
+                    sums[static_cast<std::size_t>(k)] += amount;
+                }
+                row = 0;
+                step = 5;
+                for (int k = 0; k < kHistoryYears; ++k) at(mode - 1, k) = sums[static_cast<std::size_t>(k)].ToText();
+            }
+            rows = 0;
+        }
+
+        step = 6;
+        for (int r = 0; r < kCategoryRows; ++r) {
+            for (int k = 0; k < kHistoryYears; ++k) at(r, k) = FormatPattern(at(r, k), kMoney);
+        }
+
+        step = 7;
+        for (int k = 0; k < kHistoryYears; ++k) {
+            Fixed4 sum;
+            for (int r = 0; r < kCategoryRows; ++r) {
+                if (sheet.AHIncluded[static_cast<std::size_t>(r)]) sum += Amount(at(r, k));
+            }
+            at(6, k) = FormatPattern(sum.ToText(), kMoney);
+        }
+
+        step = 8;
+        for (int k = 1; k < kHistoryYears; ++k) {
+            if (!sheet.AHL[static_cast<std::size_t>(k)].empty()) continue;
+            for (int r = 0; r <= kCategoryRows; ++r) at(r, k).clear();
+        }
+    } catch (...) {
+        Report(s, "Error calculating annual history: ", {step, row, rows});
+    }
+}
+
+void FormatGasolineCells(AppState& s, StatisticsSheet& sheet) {
+    try {
+        for (int i = 1; i < kGasolineCells; ++i) {
+            auto& cell = sheet.GS[static_cast<std::size_t>(i)];
+            if (!cell.empty()) cell = FormatPattern(cell, kGasolinePatterns[static_cast<std::size_t>(i)]);
+        }
+    } catch (...) {
+        Report(s, "Error formatting gasoline statistics table: ", {1});
+    }
+}
+
+} // namespace tukan

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "statistics/StatsSheet.h"
+
+#include <string>
+#include <string_view>
+
+namespace tukan {
+
+struct AppState;
+
+// The calculations over the range of a sheet, for CurrentVehicle. Each
+// operation loads the tables it needs into TableData itself, reports its own
+// failures in a message box and leaves the cells it wrote as they are.
+
+// The four range boxes: the vehicle's start date and mileage, today, and the
+// highest "End Mi." of the gasoline table rounded up to a tenth.
+void FillDefaultRange(AppState& state, StatisticsSheet& sheet);
+
+// Checks the boxes in order, derives TMo TMi AY AM AW and rewrites the boxes
+// canonically. 1 when a check failed (its message shown), 0 when it passed.
+int ValidateRange(AppState& state, StatisticsSheet& sheet);
+
+// 1 when a row of that date and mileage lies inside the range, 0 otherwise.
+int InRange(AppState& state, const StatisticsSheet& sheet, std::string_view date, std::string_view mileage);
+
+// The highest "End Mi." of the gasoline table (the open one when the main
+// window shows it), 0 when it has no rows.
+double HighestEndMileage(AppState& state, StatisticsSheet& sheet);
+
+void ComputeGasolineStatistics(AppState& state, StatisticsSheet& sheet);
+void ComputeMaintenanceStatistics(AppState& state, StatisticsSheet& sheet);
+// Modes 3 to 6.
+void ComputeCategoryStatistics(AppState& state, StatisticsSheet& sheet, int mode);
+// Averages (unless totalsOnly is 1), the Totals row and the formatting of OS.
+void TabulateSummary(AppState& state, StatisticsSheet& sheet, int totalsOnly);
+// Year headings and sums (unless totalsOnly is 1), Totals row, formatting and
+// blanking of AH.
+void ComputeAnnualHistory(AppState& state, StatisticsSheet& sheet, int totalsOnly);
+void FormatGasolineCells(AppState& state, StatisticsSheet& sheet);
+
+// Value of a table cell for the sums: a number as typed (thousands commas
+// included), otherwise the leading number of the text.
+double AmountValue(std::string_view text);
+
+// The smallest one-decimal text not below a non-negative value ("611.24"
+// gives "611.3", "611.2" stays "611.2").
+std::string TenthAtOrAbove(double value);
+
+} // namespace tukan

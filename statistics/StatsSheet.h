@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace tukan {
+
+inline constexpr int kCategoryRows = 6;   // Gasoline .. Other Expenses
+inline constexpr int kSummaryColumns = 6; // entries, total, per year, month, week, mile
+inline constexpr int kSummaryCells = 42;  // OS: row * 6 + column, row 6 the totals
+inline constexpr int kHistoryYears = 7;   // AH column k: the ending date's year minus k
+inline constexpr int kHistoryCells = 49;  // AH: row * 7 + column, row 6 the totals
+inline constexpr int kGasolineCells = 14;
+
+// Everything the statistics window shows, as the texts it shows them with.
+// The window draws it and the printed report reads it; the calculations
+// write it.
+struct StatisticsSheet {
+    std::string VNLabel;
+
+    // The range boxes and the range figures derived from them.
+    std::string SDBox, EDBox, SMBox, EMBox;
+    std::string TMo, TMi, AY, AM, AW;
+
+    std::array<std::string, kSummaryCells> OS{};
+    std::array<std::string, kHistoryCells> AH{};
+    std::array<std::string, kHistoryYears> AHL{};
+    std::array<std::string, kGasolineCells> GS{};
+
+    // Whether a category row counts in its view's Totals row (the window
+    // shows an included row in white, a left-out one in black).
+    std::array<bool, kCategoryRows> OSIncluded{true, true, true, true, true, true};
+    std::array<bool, kCategoryRows> AHIncluded{true, true, true, true, true, true};
+
+    // Set once the window's work has loaded any table into TableData, which
+    // then no longer holds the main window's table.
+    bool TableLoaded = false;
+    // Set by the summary tabulation of a calculation: from then on an
+    // average column with no figure in any row has no total either.
+    bool Calculated = false;
+};
+
+// Row labels of the summary and the annual history, rows 0 to 6.
+inline constexpr std::array<const char*, 7> kRowLabels{"Gasoline:", "Maintenance:",   "Insurance:", "DMV:",
+                                                       "Purchase:", "Other Expenses:", "Totals:"};
+inline constexpr std::array<const char*, kSummaryColumns> kSummaryHeadings{
+    "# of Entries", "Total $", "Avg. $/Yr.", "Avg. $/Mo.", "Avg. $/Wk.", "Avg. $/Mi."};
+// Display pattern of each GS cell ("" for cell 0, a plain count).
+inline constexpr std::array<const char*, kGasolineCells> kGasolinePatterns{
+    "",           "###,##0.0",   "###,##0",     "###,##0",    "###,##0.0",  "###,##0.0",  "###,##0.0",
+    "###,##0.0",  "###,##0.000", "###,##0.000", "###,##0.000", "###,##0.00", "###,##0.00", "###,##0.00"};
+
+} // namespace tukan
