@@ -12,6 +12,7 @@
 #include "platform/qt/ProgramIcon.h"
 #include "platform/qt/Twips.h"
 #include "settings/Setup.h"
+#include "statistics/Statistics2.h"
 #include "storage/AppState.h"
 #include "storage/LastState.h"
 #include "storage/Table.h"
@@ -160,7 +161,8 @@ void MainWindow::BuildMenus() {
     mAnalysis_ = menuBar()->addMenu("&Analyze");
     mAnalysis_->setObjectName("MAnalysis");
     AddAction(mAnalysis_, "MSort", "&Sort Table...");
-    AddAction(mAnalysis_, "MStats", "S&tatistics...");
+    connect(AddAction(mAnalysis_, "MStats", "S&tatistics..."), &QAction::triggered, this,
+            [this] { ShowStatistics(s_, *this, this); });
     connect(AddAction(mAnalysis_, "MGraphs", "&Graphs..."), &QAction::triggered, this, [this] { MGraphs(s_); });
 
     mHelp_ = menuBar()->addMenu("&Help");

@@ -1,0 +1,487 @@
+#include "statistics/Statistics2.h"
+
+#include "platform/Failure.h"
+#include "platform/Prompter.h"
+#include "platform/qt/Colour.h"
+#include "platform/qt/Twips.h"
+#include "statistics/FloodBar.h"
+#include "storage/AppState.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+
+namespace tukan {
+
+namespace {
+
+const QColor kCellBackground(128, 128, 128);
+const QColor kIncludedText(255, 255, 255);
+const QColor kExcludedText(0, 0, 0);
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+QLabel* Caption(const QString& text, QWidget* parent, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
+    auto* l = new QLabel(text, parent);
+    l->setTextFormat(Qt::PlainText);
+    l->setAlignment(align);
+    return l;
+}
+
+// A label showing a figure: named for tests, described for screen readers.
+QLabel* Figure(const QString& name, const QString& accessible, QWidget* parent) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setAccessibleName(accessible);
+    l->setTextFormat(Qt::PlainText);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("-000000.00")) + 8);
+    l->setMargin(2);
+    return l;
+}
+
+// A result cell: white figures on grey, as the tables have always shown them.
+QLabel* ResultCell(const QString& name, const QString& accessible, QWidget* parent) {
+    QLabel* l = Figure(name, accessible, parent);
+    l->setAutoFillBackground(true);
+    l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, kCellBackground);
+    p.setColor(QPalette::WindowText, kIncludedText);
+    l->setPalette(p);
+    return l;
+}
+
+void SetTextColour(QLabel* l, bool included) {
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, included ? kIncludedText : kExcludedText);
+    l->setPalette(p);
+    l->setAccessibleDescription(included ? QString() : QStringLiteral("Left out of the totals"));
+}
+
+void SetBackground(QWidget* w, const QColor& c) {
+    w->setAutoFillBackground(true);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, c);
+    w->setPalette(p);
+}
+
+QFrame* Panel(const char* name, const QString& heading, QWidget* parent, QVBoxLayout*& inside) {
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(name);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    inside = new QVBoxLayout(panel);
+    QLabel* title = Caption(heading, panel, Qt::AlignCenter);
+    QFont f = title->font();
+    f.setBold(true);
+    title->setFont(f);
+    inside->addWidget(title);
+    return panel;
+}
+
+QFrame* Holder(const char* name, QWidget* parent) {
+    auto* h = new QFrame(parent);
+    h->setObjectName(name);
+    h->setFrameStyle(QFrame::Box | QFrame::Plain);
+    return h;
+}
+
+void SetIfChanged(QLineEdit* box, const std::string& text) {
+    const QString t = Q(text);
+    if (box->text() != t) box->setText(t);
+}
+
+QString YearName(const std::string& heading, int k) {
+    if (!heading.empty()) return Q(heading);
+    return k == 0 ? QStringLiteral("ending year") : QStringLiteral("ending year - %1").arg(k);
+}
+
+} // namespace
+
+QString ArrayName(const char* array, int index) { return QString::fromLatin1(array) + QString::number(index); }
+
+Statistics2::Statistics2(AppState& state, QWidget* mainWindow)
+    : QDialog(mainWindow), s_(state), mainWindow_(mainWindow),
+      form_(state, StatisticsForm::Hooks{
+                       [this] { ShowState(); },
+                       [this](int percent) { percentFinished_->SetPercent(percent); },
+                       [this](bool on) {
+                           calculateNote_->setVisible(on);
+                           if (on) calculateNote_->repaint();
+                       },
+                   }) {
+    setObjectName("Statistics2");
+    setWindowTitle("Tukan Statistics");
+    BuildControls();
+
+    const std::string prefix = "Error starting statistics form: ";
+    auto step = [&](int n, auto&& fn) {
+        try {
+            fn();
+        } catch (...) {
+            s_.Prompt.Message(ErrorMessage(prefix, CurrentFailure(), {n}), "Tukan", Buttons::OK, Icon::None);
+        }
+    };
+    step(1, [&] { ApplyColours(); });
+    step(3, [&] { PlaceOverMainWindow(); });
+    form_.Start();
+    ShowState();
+}
+
+void Statistics2::BuildControls() {
+    auto* outer = new QVBoxLayout(this);
+
+    vnLabel_ = new QLabel(this);
+    vnLabel_->setObjectName("VNLabel");
+    vnLabel_->setAccessibleName("Vehicle name");
+    vnLabel_->setTextFormat(Qt::PlainText);
+    vnLabel_->setAlignment(Qt::AlignCenter);
+    vnLabel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    vnLabel_->setMinimumHeight(fontMetrics().height() + 12);
+    QFont big = vnLabel_->font();
+    big.setBold(true);
+    big.setPointSizeF(big.pointSizeF() * 1.3);
+    vnLabel_->setFont(big);
+    outer->addWidget(vnLabel_);
+
+    outer->addWidget(BuildRange());
+
+    auto* options = new QHBoxLayout;
+    osob_ = new QRadioButton("Summary", this);
+    osob_->setObjectName("OSOB");
+    ahob_ = new QRadioButton("Annual History", this);
+    ahob_->setObjectName("AHOB");
+    agob_ = new QRadioButton("Gasoline", this);
+    agob_->setObjectName("AGOB");
+    auto* group = new QButtonGroup(this);
+    group->addButton(osob_, 1);
+    group->addButton(ahob_, 2);
+    group->addButton(agob_, 3);
+    osob_->setChecked(true);
+    options->addStretch(1);
+    for (QRadioButton* b : {osob_, ahob_, agob_}) options->addWidget(b);
+    options->addStretch(1);
+    outer->addLayout(options);
+    connect(group, &QButtonGroup::idClicked, this, [this](int id) { form_.SwitchView(id); });
+
+    auto* stack = new QWidget(this);
+    views_ = new QStackedLayout(stack);
+    views_->addWidget(BuildSummary());
+    views_->addWidget(BuildHistory());
+    views_->addWidget(BuildGasoline());
+    outer->addWidget(stack, 1);
+
+    auto* progress = new QHBoxLayout;
+    calculateNote_ = new QLabel("Calculating Statistics...", this);
+    calculateNote_->setObjectName("CalculateNote");
+    calculateNote_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    calculateNote_->setMargin(3);
+    calculateNote_->hide();
+    percentFinished_ = new FloodBar(this);
+    percentFinished_->setObjectName("PercentFinished");
+    percentFinished_->setAccessibleName("Percent finished");
+    progress->addWidget(calculateNote_);
+    progress->addWidget(percentFinished_, 1);
+    outer->addLayout(progress);
+
+    auto* buttons = new QHBoxLayout;
+    reCalcButton_ = new QPushButton("Calculate", this);
+    reCalcButton_->setObjectName("ReCalcButton");
+    printButton_ = new QPushButton("Print...", this);
+    printButton_->setObjectName("PrintButton");
+    closeButton_ = new QPushButton("Close", this);
+    closeButton_->setObjectName("CloseButton");
+    for (QPushButton* b : {reCalcButton_, printButton_, closeButton_}) {
+        // Enter in a range box must not press a button behind the user's back.
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+    }
+    outer->addLayout(buttons);
+    connect(reCalcButton_, &QPushButton::clicked, this, &Statistics2::OnCalculate);
+    connect(printButton_, &QPushButton::clicked, this, &Statistics2::OnPrint);
+    connect(closeButton_, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+QWidget* Statistics2::BuildRange() {
+    auto* range = new QWidget(this);
+    auto* grid = new QGridLayout(range);
+    grid->setContentsMargins(0, 0, 0, 0);
+    auto box = [&](const char* name, const char* label, int row, int column) {
+        auto* b = new QLineEdit(range);
+        b->setObjectName(name);
+        b->setAccessibleName(QString::fromLatin1(label).chopped(1));
+        b->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 12);
+        b->installEventFilter(this);
+        grid->addWidget(Caption(label, range, Qt::AlignRight | Qt::AlignVCenter), row, column);
+        grid->addWidget(b, row, column + 1);
+        return b;
+    };
+    sdBox_ = box("SDBox", "Starting Date:", 0, 0);
+    edBox_ = box("EDBox", "Ending Date:", 1, 0);
+    smBox_ = box("SMBox", "Starting Mileage:", 0, 2);
+    emBox_ = box("EMBox", "Ending Mileage:", 1, 2);
+    auto figure = [&](const char* name, const char* label, int row, int column) {
+        QLabel* f = Figure(name, QString::fromLatin1(label).chopped(1), range);
+        f->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        grid->addWidget(Caption(label, range, Qt::AlignRight | Qt::AlignVCenter), row, column);
+        grid->addWidget(f, row, column + 1);
+        return f;
+    };
+    tmo_ = figure("TMo", "Total Months:", 0, 4);
+    tmi_ = figure("TMi", "Total Miles:", 1, 4);
+    ay_ = figure("AY", "Avg. Miles Per Year:", 0, 6);
+    am_ = figure("AM", "Avg. Miles Per Month:", 1, 6);
+    aw_ = figure("AW", "Avg. Miles Per Week:", 2, 6);
+
+    connect(sdBox_, &QLineEdit::textChanged, this, [this](const QString& t) { form_.Sheet().SDBox = t.toStdString(); });
+    connect(edBox_, &QLineEdit::textChanged, this, [this](const QString& t) { form_.Sheet().EDBox = t.toStdString(); });
+    connect(smBox_, &QLineEdit::textChanged, this, [this](const QString& t) { form_.Sheet().SMBox = t.toStdString(); });
+    connect(emBox_, &QLineEdit::textChanged, this, [this](const QString& t) { form_.Sheet().EMBox = t.toStdString(); });
+    return range;
+}
+
+QWidget* Statistics2::BuildSummary() {
+    QVBoxLayout* inside = nullptr;
+    osPanel_ = Panel("OSPanel", "Overall Summary", this, inside);
+    osHolder_ = Holder("OSHolder", osPanel_);
+    auto* grid = new QGridLayout(osHolder_);
+    for (int c = 0; c < kSummaryColumns; ++c) {
+        grid->addWidget(Caption(kSummaryHeadings[static_cast<std::size_t>(c)], osHolder_, Qt::AlignCenter), 0, c + 2);
+    }
+    for (int r = 0; r <= kCategoryRows; ++r) {
+        const QString label = kRowLabels[static_cast<std::size_t>(r)];
+        if (r < kCategoryRows) {
+            auto* box = new QCheckBox(osHolder_);
+            box->setObjectName(ArrayName("OSC", r));
+            box->setAccessibleName("Count " + label.chopped(1) + " in the summary totals");
+            box->setChecked(true);
+            grid->addWidget(box, r + 1, 0);
+            osc_[static_cast<std::size_t>(r)] = box;
+            connect(box, &QCheckBox::toggled, this, [this, r](bool on) {
+                if (!showing_) form_.SetSummaryRow(r, on);
+            });
+        }
+        grid->addWidget(Caption(label, osHolder_), r + 1, 1);
+        for (int c = 0; c < kSummaryColumns; ++c) {
+            const int i = r * kSummaryColumns + c;
+            QLabel* cell = ResultCell(ArrayName("OS", i), label + " " + kSummaryHeadings[static_cast<std::size_t>(c)], osHolder_);
+            grid->addWidget(cell, r + 1, c + 2);
+            os_[static_cast<std::size_t>(i)] = cell;
+        }
+    }
+    inside->addWidget(osHolder_);
+    inside->addStretch(1);
+    return osPanel_;
+}
+
+QWidget* Statistics2::BuildHistory() {
+    QVBoxLayout* inside = nullptr;
+    ahPanel_ = Panel("AHPanel", "Annual History", this, inside);
+    ahHolder_ = Holder("AHHolder", ahPanel_);
+    auto* grid = new QGridLayout(ahHolder_);
+    for (int k = 0; k < kHistoryYears; ++k) {
+        QLabel* heading = Caption("", ahHolder_, Qt::AlignCenter);
+        heading->setObjectName(ArrayName("AHL", k));
+        heading->setAccessibleName("Annual History year of column " + QString::number(k + 1));
+        grid->addWidget(heading, 0, k + 2);
+        ahl_[static_cast<std::size_t>(k)] = heading;
+    }
+    for (int r = 0; r <= kCategoryRows; ++r) {
+        const QString label = kRowLabels[static_cast<std::size_t>(r)];
+        if (r < kCategoryRows) {
+            auto* box = new QCheckBox(ahHolder_);
+            box->setObjectName(ArrayName("AHC", r));
+            box->setAccessibleName("Count " + label.chopped(1) + " in the annual history totals");
+            box->setChecked(true);
+            grid->addWidget(box, r + 1, 0);
+            ahc_[static_cast<std::size_t>(r)] = box;
+            connect(box, &QCheckBox::toggled, this, [this, r](bool on) {
+                if (!showing_) form_.SetHistoryRow(r, on);
+            });
+        }
+        grid->addWidget(Caption(label, ahHolder_), r + 1, 1);
+        for (int k = 0; k < kHistoryYears; ++k) {
+            const int i = r * kHistoryYears + k;
+            QLabel* cell = ResultCell(ArrayName("AH", i), {}, ahHolder_);
+            grid->addWidget(cell, r + 1, k + 2);
+            ah_[static_cast<std::size_t>(i)] = cell;
+        }
+    }
+    inside->addWidget(ahHolder_);
+    inside->addStretch(1);
+    return ahPanel_;
+}
+
+QWidget* Statistics2::BuildGasoline() {
+    QVBoxLayout* inside = nullptr;
+    agPanel_ = Panel("AGPanel", "Gasoline", this, inside);
+    gasHolder_ = Holder("GasHolder", agPanel_);
+    auto* column = new QVBoxLayout(gasHolder_);
+
+    auto* entries = new QHBoxLayout;
+    entries->addWidget(Caption("Total # of Entries:", gasHolder_));
+    gs_[0] = ResultCell(ArrayName("GS", 0), "Gasoline: Total # of Entries", gasHolder_);
+    entries->addWidget(gs_[0]);
+    entries->addStretch(1);
+    column->addLayout(entries);
+
+    auto* used = new QFrame(gasHolder_);
+    used->setObjectName("GallonsUsedFrame");
+    used->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    auto* usedGrid = new QGridLayout(used);
+    usedGrid->addWidget(Caption("Gallons Used", used), 0, 0, 1, 8);
+    const char* usedLabels[] = {"Total:", "Avg./ Year", "Avg./Month:", "Avg./Week:"};
+    for (int i = 1; i <= 4; ++i) {
+        const QString label = usedLabels[i - 1];
+        QString name = label;
+        if (name.endsWith(':')) name.chop(1);
+        usedGrid->addWidget(Caption(label, used, Qt::AlignRight | Qt::AlignVCenter), 1, (i - 1) * 2);
+        gs_[static_cast<std::size_t>(i)] = ResultCell(ArrayName("GS", i), "Gallons Used: " + name, used);
+        usedGrid->addWidget(gs_[static_cast<std::size_t>(i)], 1, (i - 1) * 2 + 1);
+    }
+    column->addWidget(used);
+
+    auto* grid = new QGridLayout;
+    const char* columns[] = {"Avg.", "High", "Low"};
+    const char* rows[] = {"Miles Per Gallon:", "Cost Per Mile:", "Cost Per Gallon:"};
+    for (int c = 0; c < 3; ++c) grid->addWidget(Caption(columns[c], gasHolder_, Qt::AlignCenter), 0, c + 1);
+    for (int r = 0; r < 3; ++r) {
+        grid->addWidget(Caption(rows[r], gasHolder_), r + 1, 0);
+        for (int c = 0; c < 3; ++c) {
+            const int i = 5 + r * 3 + c;
+            gs_[static_cast<std::size_t>(i)] =
+                ResultCell(ArrayName("GS", i), QString::fromLatin1(rows[r]) + " " + columns[c], gasHolder_);
+            grid->addWidget(gs_[static_cast<std::size_t>(i)], r + 1, c + 1);
+        }
+    }
+    column->addLayout(grid);
+    inside->addWidget(gasHolder_);
+    inside->addStretch(1);
+    return agPanel_;
+}
+
+void Statistics2::ApplyColours() {
+    const QColor table = ColourFromSetting(s_.TableColour);
+    for (QWidget* w : {static_cast<QWidget*>(vnLabel_), static_cast<QWidget*>(osHolder_),
+                       static_cast<QWidget*>(ahHolder_), static_cast<QWidget*>(gasHolder_)}) {
+        SetBackground(w, table);
+    }
+    // The figures of the gallons frame stand on the table's colour in its own dark text.
+    for (int i = 0; i <= 4; ++i) {
+        QLabel* cell = gs_[static_cast<std::size_t>(i)];
+        QPalette p = cell->palette();
+        p.setColor(QPalette::Window, table);
+        p.setColor(QPalette::WindowText, table.lightness() < 128 ? Qt::white : Qt::black);
+        cell->setPalette(p);
+    }
+    percentFinished_->SetFloodColour(table);
+}
+
+void Statistics2::PlaceOverMainWindow() {
+    if (!mainWindow_) return;
+    resize(size().expandedTo(minimumSizeHint()));
+    const QRect main = mainWindow_->frameGeometry();
+    const int mainLeft = PixelsToTwipsX(main.x(), this);
+    const int mainWidth = PixelsToTwipsX(main.width(), this);
+    const int ownWidth = PixelsToTwipsX(width(), this);
+    int left = mainLeft + mainWidth / 2 - ownWidth / 2;
+    // Like every other dialog: never off the left edge of the screen.
+    if (left < 0) left = 0;
+    move(TwipsToPixelsX(left, this), main.y());
+}
+
+void Statistics2::ShowState() {
+    showing_ = true;
+    const StatisticsSheet& sh = form_.Sheet();
+    vnLabel_->setText(Q(sh.VNLabel));
+    SetIfChanged(sdBox_, sh.SDBox);
+    SetIfChanged(edBox_, sh.EDBox);
+    SetIfChanged(smBox_, sh.SMBox);
+    SetIfChanged(emBox_, sh.EMBox);
+    tmo_->setText(Q(sh.TMo));
+    tmi_->setText(Q(sh.TMi));
+    ay_->setText(Q(sh.AY));
+    am_->setText(Q(sh.AM));
+    aw_->setText(Q(sh.AW));
+    for (std::size_t i = 0; i < os_.size(); ++i) os_[i]->setText(Q(sh.OS[i]));
+    for (std::size_t i = 0; i < ah_.size(); ++i) ah_[i]->setText(Q(sh.AH[i]));
+    for (std::size_t i = 0; i < gs_.size(); ++i) gs_[i]->setText(Q(sh.GS[i]));
+    for (int k = 0; k < kHistoryYears; ++k) {
+        const std::string& heading = sh.AHL[static_cast<std::size_t>(k)];
+        ahl_[static_cast<std::size_t>(k)]->setText(Q(heading));
+        for (int r = 0; r <= kCategoryRows; ++r) {
+            ah_[static_cast<std::size_t>(r * kHistoryYears + k)]->setAccessibleName(
+                QStringLiteral("Annual History %1 %2").arg(kRowLabels[static_cast<std::size_t>(r)], YearName(heading, k)));
+        }
+    }
+    for (std::size_t r = 0; r < kCategoryRows; ++r) {
+        osc_[r]->setChecked(sh.OSIncluded[r]);
+        ahc_[r]->setChecked(sh.AHIncluded[r]);
+    }
+    ShowRowColours();
+    switch (form_.View()) {
+    case 2: views_->setCurrentWidget(ahPanel_); ahob_->setChecked(true); break;
+    case 3: views_->setCurrentWidget(agPanel_); agob_->setChecked(true); break;
+    default: views_->setCurrentWidget(osPanel_); osob_->setChecked(true); break;
+    }
+    reCalcButton_->setText(Q(form_.ButtonCaption()));
+    percentFinished_->SetPercent(form_.Progress());
+    calculateNote_->setVisible(form_.Calculating());
+    showing_ = false;
+}
+
+void Statistics2::ShowRowColours() {
+    const StatisticsSheet& sh = form_.Sheet();
+    for (int r = 0; r < kCategoryRows; ++r) {
+        const bool os = sh.OSIncluded[static_cast<std::size_t>(r)];
+        const bool ah = sh.AHIncluded[static_cast<std::size_t>(r)];
+        for (int c = 0; c < kSummaryColumns; ++c) SetTextColour(os_[static_cast<std::size_t>(r * kSummaryColumns + c)], os);
+        for (int k = 0; k < kHistoryYears; ++k) SetTextColour(ah_[static_cast<std::size_t>(r * kHistoryYears + k)], ah);
+    }
+}
+
+void Statistics2::OnCalculate() { form_.Calculate(); }
+
+void Statistics2::OnPrint() {
+    // The printed report reads Sheet(); it is not built yet.
+}
+
+bool Statistics2::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
+    const bool date = watched == sdBox_ || watched == edBox_;
+    const bool mileage = watched == smBox_ || watched == emBox_;
+    if (!date && !mileage) return QDialog::eventFilter(watched, event);
+    try {
+        const RangeBox box = date ? RangeBox::Date : RangeBox::Mileage;
+        for (char32_t code : static_cast<QKeyEvent*>(event)->text().toUcs4()) {
+            if (RangeKeyDiscarded(box, static_cast<int>(code))) return true;
+        }
+    } catch (...) {
+        if (watched == edBox_ || watched == emBox_) {
+            s_.Prompt.Message(ErrorMessage("Error with Ending Date key filter: ", CurrentFailure(), {1}), "Tukan",
+                              Buttons::OK, Icon::None);
+        }
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void ShowStatistics(AppState& state, MainView& main, QWidget* mainWindow) {
+    OpenStatistics(state, main, [&] {
+        Statistics2 window(state, mainWindow);
+        window.exec();
+        return window.Sheet().TableLoaded;
+    });
+}
+
+} // namespace tukan

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "statistics/StatisticsForm.h"
+
+#include <QDialog>
+
+#include <array>
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QStackedLayout;
+
+namespace tukan {
+
+struct AppState;
+class FloodBar;
+class MainView;
+
+// Object name of element `index` of a control array ("OS", 5).
+QString ArrayName(const char* array, int index);
+
+// The statistics window "Tukan Statistics", opened modally over the main window.
+class Statistics2 : public QDialog {
+    Q_OBJECT
+public:
+    Statistics2(AppState& state, QWidget* mainWindow);
+
+    StatisticsForm& Form() { return form_; }
+    const StatisticsSheet& Sheet() const { return form_.Sheet(); }
+
+    // Handlers.
+    void OnCalculate();
+    void OnPrint();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildControls();
+    QWidget* BuildRange();
+    QWidget* BuildSummary();
+    QWidget* BuildHistory();
+    QWidget* BuildGasoline();
+    void ApplyColours();
+    void PlaceOverMainWindow();
+    // Shows the form's sheet, view, progress and caption.
+    void ShowState();
+    void ShowRowColours();
+
+    AppState& s_;
+    QWidget* mainWindow_;
+    StatisticsForm form_;
+
+    QLabel* vnLabel_ = nullptr;
+    QLineEdit* sdBox_ = nullptr;
+    QLineEdit* edBox_ = nullptr;
+    QLineEdit* smBox_ = nullptr;
+    QLineEdit* emBox_ = nullptr;
+    QLabel* tmo_ = nullptr;
+    QLabel* tmi_ = nullptr;
+    QLabel* ay_ = nullptr;
+    QLabel* am_ = nullptr;
+    QLabel* aw_ = nullptr;
+    QRadioButton* osob_ = nullptr;
+    QRadioButton* ahob_ = nullptr;
+    QRadioButton* agob_ = nullptr;
+    QStackedLayout* views_ = nullptr;
+    QFrame* osPanel_ = nullptr;
+    QFrame* ahPanel_ = nullptr;
+    QFrame* agPanel_ = nullptr;
+    QFrame* osHolder_ = nullptr;
+    QFrame* ahHolder_ = nullptr;
+    QFrame* gasHolder_ = nullptr;
+    std::array<QLabel*, kSummaryCells> os_{};
+    std::array<QLabel*, kHistoryCells> ah_{};
+    std::array<QLabel*, kHistoryYears> ahl_{};
+    std::array<QLabel*, kGasolineCells> gs_{};
+    std::array<QCheckBox*, kCategoryRows> osc_{};
+    std::array<QCheckBox*, kCategoryRows> ahc_{};
+    QPushButton* reCalcButton_ = nullptr;
+    QPushButton* printButton_ = nullptr;
+    QPushButton* closeButton_ = nullptr;
+    QLabel* calculateNote_ = nullptr;
+    FloodBar* percentFinished_ = nullptr;
+    bool showing_ = false;
+};
+
+// "Statistics..." of the main window: asks, opens the window, and has the
+// main window take its own table back.
+void ShowStatistics(AppState& state, MainView& main, QWidget* mainWindow);
+
+} // namespace tukan
