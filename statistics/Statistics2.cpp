@@ -265,6 +265,7 @@ QWidget* Statistics2::BuildSummary() {
             box->setObjectName(ArrayName("OSC", r));
             box->setAccessibleName("Count " + label.chopped(1) + " in the summary totals");
             box->setChecked(true);
+            box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
             grid->addWidget(box, r + 1, 0);
             osc_[static_cast<std::size_t>(r)] = box;
             connect(box, &QCheckBox::toggled, this, [this, r](bool on) {
@@ -303,6 +304,7 @@ QWidget* Statistics2::BuildHistory() {
             box->setObjectName(ArrayName("AHC", r));
             box->setAccessibleName("Count " + label.chopped(1) + " in the annual history totals");
             box->setChecked(true);
+            box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
             grid->addWidget(box, r + 1, 0);
             ahc_[static_cast<std::size_t>(r)] = box;
             connect(box, &QCheckBox::toggled, this, [this, r](bool on) {

@@ -1,0 +1,284 @@
+#include <gtest/gtest.h>
+
+#include "mainwindow/MainWindow.h"
+#include "statistics/FloodBar.h"
+#include "statistics/Statistics2.h"
+#include "statistics/StatsFixture.h"
+#include "support/WindowHelpers.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace tukan {
+namespace {
+
+using test::Find;
+using test::Str;
+
+// Two fill-ups, an oil change and an insurance payment.
+struct VehicleWithTables : test::StatsFixture {
+    VehicleWithTables() {
+        Table(Gasoline, {{"3/1/25", "500", "700", "10", "4"}, {"1/10/26", "700", "1,000.04", "12", "3.5"}});
+        Table(Maintenance, {{"4/1/25", "600", "Oil", "", "15.01"}});
+        Table(Insurance, {{"2/1/25", "Policy", "1.50"}});
+    }
+};
+
+struct StatisticsWindowTest : VehicleWithTables {
+    std::unique_ptr<Statistics2> window;
+    void Open() {
+        window = std::make_unique<Statistics2>(state, nullptr);
+        test::ShowActive(window.get());
+    }
+    std::string Text(const char* name) { return Str(Find<QLabel>(window.get(), name)->text()); }
+    std::string Cell(const char* array, int i) {
+        return Str(Find<QLabel>(window.get(), ArrayName(array, i).toLatin1().constData())->text());
+    }
+    QLabel* CellLabel(const char* array, int i) {
+        return Find<QLabel>(window.get(), ArrayName(array, i).toLatin1().constData());
+    }
+    QLineEdit* Box(const char* name) { return Find<QLineEdit>(window.get(), name); }
+    void Click(const char* name) { QTest::mouseClick(Find<QAbstractButton>(window.get(), name), Qt::LeftButton); }
+    bool Visible(const char* name) { return Find<QWidget>(window.get(), name)->isVisible(); }
+};
+
+TEST_F(StatisticsWindowTest, OpensOnTheDefaultRangeWithEmptyResults) {
+    state.CurrentMode = Maintenance;
+    state.TableColour = 0x00C0FFEE;
+    Open();
+    EXPECT_EQ(Str(window->windowTitle()), "Tukan Statistics");
+    EXPECT_EQ(Text("VNLabel"), "Test Car");
+    EXPECT_EQ(Str(Box("SDBox")->text()), "1/1/2025");
+    EXPECT_EQ(Str(Box("EDBox")->text()), "12/22/2026");
+    EXPECT_EQ(Str(Box("SMBox")->text()), "500.0");
+    EXPECT_EQ(Str(Box("EMBox")->text()), "1000.1");
+    EXPECT_EQ(Str(Find<QPushButton>(window.get(), "ReCalcButton")->text()), "Calculate");
+    EXPECT_EQ(Str(Find<QPushButton>(window.get(), "PrintButton")->text()), "Print...");
+    EXPECT_EQ(Str(Find<QPushButton>(window.get(), "CloseButton")->text()), "Close");
+    EXPECT_TRUE(Find<QRadioButton>(window.get(), "OSOB")->isChecked());
+    EXPECT_TRUE(Visible("OSPanel"));
+    EXPECT_FALSE(Visible("AHPanel"));
+    EXPECT_FALSE(Visible("AGPanel"));
+    EXPECT_FALSE(Visible("CalculateNote"));
+    EXPECT_EQ(Text("TMo"), "");
+    EXPECT_EQ(Cell("OS", 1), "");
+    for (int r = 0; r < 6; ++r) EXPECT_TRUE(Find<QCheckBox>(window.get(), ArrayName("OSC", r).toLatin1())->isChecked());
+    // Colours: the table's colour behind the name, the tables and the gallons; grey cells.
+    const QColor table(0xEE, 0xFF, 0xC0);
+    EXPECT_EQ(Find<QLabel>(window.get(), "VNLabel")->palette().color(QPalette::Window), table);
+    EXPECT_EQ(Find<QWidget>(window.get(), "OSHolder")->palette().color(QPalette::Window), table);
+    EXPECT_EQ(CellLabel("GS", 4)->palette().color(QPalette::Window), table);
+    EXPECT_EQ(CellLabel("GS", 5)->palette().color(QPalette::Window), QColor(128, 128, 128));
+    EXPECT_EQ(CellLabel("OS", 0)->palette().color(QPalette::WindowText), QColor(255, 255, 255));
+    EXPECT_EQ(Find<FloodBar>(window.get(), "PercentFinished")->FloodColour(), table);
+    EXPECT_TRUE(prompter.boxes.empty());
+}
+
+TEST_F(StatisticsWindowTest, CalculateFillsAllThreeViewsWhicheverIsShown) {
+    Open();
+    Click("AGOB");
+    EXPECT_TRUE(Visible("AGPanel"));
+    EXPECT_FALSE(Visible("OSPanel"));
+    Click("ReCalcButton");
+    EXPECT_TRUE(prompter.boxes.empty());
+    EXPECT_EQ(Str(Find<QPushButton>(window.get(), "ReCalcButton")->text()), "Recalculate");
+    EXPECT_EQ(Find<FloodBar>(window.get(), "PercentFinished")->Percent(), 100);
+    EXPECT_EQ(Str(Find<FloodBar>(window.get(), "PercentFinished")->Text()), "100%");
+    EXPECT_FALSE(Visible("CalculateNote"));
+    EXPECT_TRUE(Visible("AGPanel"));
+    EXPECT_EQ(Str(Box("SDBox")->text()), "01/01/2025");
+    EXPECT_EQ(Str(Box("EMBox")->text()), "1000.1");
+    // 720 days = 23.68 months over 500.1 miles: 500.1 / 23.7 x 12 a year.
+    EXPECT_EQ(Text("TMo"), "23.7");
+    EXPECT_EQ(Text("TMi"), "500.1");
+    EXPECT_EQ(Text("AY"), "253.2");
+    // Two fill-ups: $40 + $42, 22 gallons, 200 and 300.04 miles.
+    EXPECT_EQ(Cell("OS", 0), "2");
+    EXPECT_EQ(Cell("OS", 1), "82.00");
+    EXPECT_EQ(Cell("OS", 7), "15.01");
+    EXPECT_EQ(Cell("OS", 13), "1.50");
+    EXPECT_EQ(Cell("OS", 37), "98.51");
+    EXPECT_EQ(Cell("AHL", 0), "2026");
+    EXPECT_EQ(Cell("AHL", 1), "2025");
+    EXPECT_EQ(Cell("AHL", 2), "");
+    EXPECT_EQ(Cell("AH", 0), "42.00");
+    EXPECT_EQ(Cell("AH", 1), "40.00");
+    EXPECT_EQ(Cell("AH", 43), "56.51");
+    EXPECT_EQ(Cell("GS", 0), "2");
+    EXPECT_EQ(Cell("GS", 1), "22.0");
+    EXPECT_EQ(Cell("GS", 6), "25.0");
+    EXPECT_EQ(Cell("GS", 7), "20.0");
+    EXPECT_EQ(Cell("GS", 12), "4.00");
+    EXPECT_EQ(Cell("GS", 13), "3.50");
+    EXPECT_EQ(prompter.busy, prompter.normal);
+
+    Click("OSOB");
+    EXPECT_TRUE(Visible("OSPanel"));
+    Click("AHOB");
+    EXPECT_TRUE(Visible("AHPanel"));
+    EXPECT_FALSE(Visible("AGPanel"));
+    EXPECT_EQ(Cell("OS", 1), "82.00");
+}
+
+TEST_F(StatisticsWindowTest, EveryFigureIsNamedByItsRowAndColumn) {
+    Open();
+    EXPECT_EQ(Str(CellLabel("OS", 7)->accessibleName()), "Maintenance: Total $");
+    EXPECT_EQ(Str(CellLabel("OS", 41)->accessibleName()), "Totals: Avg. $/Mi.");
+    EXPECT_EQ(Str(CellLabel("GS", 6)->accessibleName()), "Miles Per Gallon: High");
+    EXPECT_EQ(Str(CellLabel("GS", 13)->accessibleName()), "Cost Per Gallon: Low");
+    EXPECT_EQ(Str(CellLabel("GS", 2)->accessibleName()), "Gallons Used: Avg./ Year");
+    EXPECT_EQ(Str(CellLabel("AH", 43)->accessibleName()), "Annual History Totals: ending year - 1");
+    EXPECT_EQ(Str(Find<QLabel>(window.get(), "TMo")->accessibleName()), "Total Months");
+    Click("ReCalcButton");
+    EXPECT_EQ(Str(CellLabel("AH", 43)->accessibleName()), "Annual History Totals: 2025");
+    EXPECT_EQ(Str(CellLabel("AH", 7)->accessibleName()), "Annual History Maintenance: 2026");
+}
+
+TEST_F(StatisticsWindowTest, ARefusedRangeLeavesTheResultsAndTheCaption) {
+    Open();
+    Click("ReCalcButton");
+    Box("EDBox")->setText("01/01/2025");
+    Click("ReCalcButton");
+    ExpectMessages({"Ending date must succeed starting date"});
+    EXPECT_EQ(Text("TMo"), "");
+    EXPECT_EQ(Text("TMi"), "500.1");
+    EXPECT_EQ(Cell("OS", 1), "82.00");
+    EXPECT_EQ(Str(Find<QPushButton>(window.get(), "ReCalcButton")->text()), "Recalculate");
+}
+
+TEST_F(StatisticsWindowTest, TheRangeBoxesDropKeysTheyDoNotTake) {
+    Open();
+    Box("SDBox")->clear();
+    QTest::keyClicks(Box("SDBox"), "1,2a/3-4.5 ");
+    EXPECT_EQ(Str(Box("SDBox")->text()), "12/3-4.5");
+    Box("EMBox")->clear();
+    QTest::keyClicks(Box("EMBox"), "1-2,3.5/x");
+    EXPECT_EQ(Str(Box("EMBox")->text()), "123.5");
+    QTest::keyClick(Box("EMBox"), Qt::Key_Backspace);
+    EXPECT_EQ(Str(Box("EMBox")->text()), "123.");
+    // Pasted text is not filtered, and the calculation reads what the box holds.
+    Box("SMBox")->setText("1,000");
+    EXPECT_EQ(window->Sheet().SMBox, "1,000");
+}
+
+TEST_F(StatisticsWindowTest, RowCheckBoxesTakeRowsOutOfTheTotalsAndColourThem) {
+    Open();
+    Click("ReCalcButton");
+    Click("OSC0");
+    EXPECT_FALSE(Find<QCheckBox>(window.get(), "OSC0")->isChecked());
+    EXPECT_EQ(Cell("OS", 36), "2");
+    EXPECT_EQ(Cell("OS", 37), "16.51");
+    EXPECT_EQ(Cell("OS", 1), "82.00");
+    EXPECT_EQ(CellLabel("OS", 1)->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+    EXPECT_EQ(CellLabel("OS", 7)->palette().color(QPalette::WindowText), QColor(255, 255, 255));
+    EXPECT_EQ(CellLabel("OS", 37)->palette().color(QPalette::WindowText), QColor(255, 255, 255));
+    Click("OSC0");
+    EXPECT_EQ(Cell("OS", 37), "98.51");
+    EXPECT_EQ(CellLabel("OS", 1)->palette().color(QPalette::WindowText), QColor(255, 255, 255));
+
+    Click("AHOB");
+    Click("AHC1");
+    EXPECT_EQ(Cell("AH", 43), "41.50");
+    EXPECT_EQ(CellLabel("AH", 8)->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+    // The summary keeps its own.
+    EXPECT_EQ(Cell("OS", 37), "98.51");
+    EXPECT_TRUE(prompter.boxes.empty());
+}
+
+struct StatisticsMenuTest : VehicleWithTables {
+    std::unique_ptr<MainWindow> main;
+
+    void OpenMain(int mode) {
+        state.CurrentMode = mode;
+        main = std::make_unique<MainWindow>(state);
+        test::ShowActive(main.get());
+        if (HasFatalFailure()) return;
+        main->RefreshMainWindow(0);
+        QApplication::processEvents();
+    }
+    // "Statistics..." with `inside` run on the window once it is open, then Close.
+    bool OpenStatistics(const std::function<void(Statistics2*)>& inside) {
+        bool opened = false;
+        test::OnNextModal([&](QWidget* w) {
+            auto* stats = qobject_cast<Statistics2*>(w);
+            if (!stats) return;
+            opened = true;
+            if (inside) inside(stats);
+            QTest::mouseClick(Find<QPushButton>(stats, "CloseButton"), Qt::LeftButton);
+        });
+        Find<QAction>(main.get(), "MStats")->trigger();
+        QApplication::processEvents();
+        return opened;
+    }
+};
+
+TEST_F(StatisticsMenuTest, AfterACalculationTheMainWindowReloadsItsOwnTable) {
+    OpenMain(Maintenance);
+    ASSERT_EQ(state.TableData.Text(3, 1), "Oil");
+    ASSERT_TRUE(OpenStatistics([](Statistics2* w) {
+        QTest::mouseClick(Find<QPushButton>(w, "ReCalcButton"), Qt::LeftButton);
+        EXPECT_EQ(w->Sheet().OS[7], "15.01");
+    }));
+    EXPECT_EQ(state.CurrentMode, Maintenance);
+    EXPECT_EQ(state.RowCount, 1);
+    EXPECT_EQ(state.TableData.Text(3, 1), "Oil");
+    EXPECT_EQ(Str(main->windowTitle()), "Tukan: Maintenance For Test Car");
+    EXPECT_TRUE(prompter.boxes.empty());
+    EXPECT_EQ(prompter.busy, prompter.normal);
+}
+
+TEST_F(StatisticsMenuTest, AMissingTableComesBackEmptyInItsOwnMode) {
+    OpenMain(Other);
+    ASSERT_TRUE(OpenStatistics([](Statistics2* w) { QTest::mouseClick(Find<QPushButton>(w, "ReCalcButton"), Qt::LeftButton); }));
+    EXPECT_EQ(state.CurrentMode, Other);
+    EXPECT_EQ(state.RowCount, 0);
+    EXPECT_EQ(state.TableData.Text(1, 1), "");
+    EXPECT_EQ(Str(main->windowTitle()), "Tukan: Other Expenses For Test Car");
+}
+
+TEST_F(StatisticsMenuTest, ClosingUncalculatedOverTheGasolineTableReloadsNothing) {
+    OpenMain(Gasoline);
+    state.TableData.SetText(6, 1, "kept in memory");
+    ASSERT_TRUE(OpenStatistics(nullptr));
+    EXPECT_EQ(state.TableData.Text(6, 1), "kept in memory");
+    EXPECT_EQ(state.CurrentMode, Gasoline);
+}
+
+TEST_F(StatisticsMenuTest, ClosingUncalculatedOverAnotherTableReloadsIt) {
+    OpenMain(Insurance);
+    ASSERT_TRUE(OpenStatistics([](Statistics2* w) { EXPECT_EQ(w->Sheet().EMBox, "1000.1"); }));
+    EXPECT_EQ(state.CurrentMode, Insurance);
+    EXPECT_EQ(state.TableData.Text(2, 1), "Policy");
+}
+
+TEST_F(StatisticsMenuTest, NoToTheUnsavedQuestionOpensNothing) {
+    OpenMain(Maintenance);
+    state.TableData.SetText(3, 1, "typed, not saved");
+    state.DataChanged = 1;
+    prompter.Queue(Answer::No);
+    EXPECT_FALSE(OpenStatistics(nullptr));
+    ASSERT_EQ(prompter.boxes.size(), 1u);
+    EXPECT_EQ(prompter.boxes[0].text, "Data has changed and has not been saved.  Continue anyway?");
+    EXPECT_EQ(prompter.boxes[0].caption, "Tukan Caution");
+    EXPECT_EQ(prompter.boxes[0].buttons, Buttons::YesNo);
+    EXPECT_EQ(prompter.boxes[0].icon, Icon::Exclamation);
+    EXPECT_EQ(state.DataChanged, 1);
+    EXPECT_EQ(state.TableData.Text(3, 1), "typed, not saved");
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(StatisticsMenuTest, YesToTheUnsavedQuestionDropsTheEdits) {
+    OpenMain(Maintenance);
+    state.TableData.SetText(3, 1, "typed, not saved");
+    state.DataChanged = 1;
+    prompter.Queue(Answer::Yes);
+    ASSERT_TRUE(OpenStatistics(nullptr));
+    EXPECT_EQ(state.DataChanged, 0);
+    EXPECT_EQ(state.TableData.Text(3, 1), "Oil");
+}
+
+} // namespace
+} // namespace tukan
