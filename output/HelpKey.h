@@ -9,7 +9,9 @@ namespace tukan {
 struct AppState;
 
 // Makes F1 anywhere in `window` open the manual, at `topic` when one is named.
-// Every window of the program calls this once, when it is built.
+// Every window of the program calls this once, when it is built. The manual's
+// sections for windows: "vehicle-selection", "new-vehicle", "setup",
+// "advanced-setup", "table-filler", "sorter", "statistics", "printing", "graphs".
 void InstallHelpKey(QWidget* window, AppState& state, const std::string& topic = {});
 
 } // namespace tukan

@@ -1,0 +1,19 @@
+#include "help/HelpViewer.h"
+#include "platform/qt/ProgramIcon.h"
+
+#include <QApplication>
+#include <QScreen>
+
+// Tukan's help viewer: tukanhelp <file> [section]. It opens maximized.
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Tukan Help");
+    QApplication::setWindowIcon(tukan::ProgramIcon());
+    const QStringList args = QApplication::arguments();
+    tukan::HelpViewer viewer;
+    viewer.Open(args.size() > 1 ? args[1] : QString(), args.size() > 2 ? args[2] : QString());
+    // Without a window manager to maximize it, fill the screen all the same.
+    if (QScreen* screen = QGuiApplication::primaryScreen()) viewer.setGeometry(screen->availableGeometry());
+    viewer.showMaximized();
+    return app.exec();
+}

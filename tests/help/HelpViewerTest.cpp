@@ -1,0 +1,68 @@
+#include "help/HelpViewer.h"
+
+#include "support/TempFolder.h"
+#include "support/WindowHelpers.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QTreeWidget>
+
+namespace tukan::test {
+namespace {
+
+const QString kManual = QStringLiteral(TUKAN_MANUAL);
+
+TEST(HelpViewerTest, OpensTheManualWithItsContents) {
+    HelpViewer viewer;
+    ASSERT_TRUE(viewer.Open(kManual));
+    ShowActive(&viewer);
+    EXPECT_EQ(Str(viewer.windowTitle()), "Tukan Help");
+    EXPECT_NE(viewer.Browser()->toPlainText().indexOf("Getting started"), -1);
+    QTreeWidget* tree = Find<QTreeWidget>(&viewer, "ContentsTree");
+    ASSERT_GT(tree->topLevelItemCount(), 10);
+    EXPECT_EQ(Str(tree->topLevelItem(0)->text(0)), "Contents");
+    EXPECT_EQ(Str(tree->topLevelItem(1)->text(0)), "Getting started");
+
+    // Following a contents entry moves down and can be undone with Back.
+    QScrollBar* bar = viewer.Browser()->verticalScrollBar();
+    EXPECT_EQ(bar->value(), 0);
+    QTreeWidgetItem* graphs = tree->findItems("Graphs", Qt::MatchExactly | Qt::MatchRecursive).value(0);
+    ASSERT_NE(graphs, nullptr);
+    emit tree->itemActivated(graphs, 0);
+    QApplication::processEvents();
+    EXPECT_GT(bar->value(), 0);
+    EXPECT_EQ(Str(viewer.Browser()->source().fragment()), "graphs");
+    QAction* back = Find<QAction>(&viewer, "BackButton");
+    EXPECT_TRUE(back->isEnabled());
+    back->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(viewer.Browser()->source().fragment(), QString());
+}
+
+TEST(HelpViewerTest, OpensAtATopicAndFinds) {
+    HelpViewer viewer;
+    ASSERT_TRUE(viewer.Open(kManual, "statistics"));
+    ShowActive(&viewer);
+    EXPECT_EQ(Str(viewer.Browser()->source().fragment()), "statistics");
+    Find<QLineEdit>(&viewer, "FindBox")->setText("30.41");
+    EXPECT_TRUE(viewer.FindNext());
+    EXPECT_EQ(Str(viewer.Browser()->textCursor().selectedText()), "30.41");
+    Find<QLineEdit>(&viewer, "FindBox")->setText("no such words anywhere");
+    EXPECT_FALSE(viewer.FindNext());
+    EXPECT_EQ(Str(Find<QLabel>(&viewer, "FindResult")->text()), " Not found");
+}
+
+TEST(HelpViewerTest, AMissingFileSaysSo) {
+    TempFolder folder;
+    HelpViewer viewer;
+    const QString path = QString::fromStdString((folder.Path() / "TUKAN1.HLP").string());
+    EXPECT_FALSE(viewer.Open(path));
+    EXPECT_NE(viewer.Browser()->toPlainText().indexOf("cannot be opened"), -1);
+    EXPECT_NE(viewer.Browser()->toPlainText().indexOf(path), -1);
+}
+
+} // namespace
+} // namespace tukan::test

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <set>
+#include <string>
+
+namespace {
+
+std::string Manual() {
+    std::ifstream in(TUKAN_MANUAL, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::set<std::string> Matches(const std::string& text, const std::regex& re) {
+    std::set<std::string> found;
+    for (std::sregex_iterator it(text.begin(), text.end(), re), end; it != end; ++it) found.insert((*it)[1]);
+    return found;
+}
+
+TEST(ManualTest, EveryInternalLinkAndHelpTopicHasItsSection) {
+    const std::string html = Manual();
+    ASSERT_FALSE(html.empty());
+    const std::set<std::string> anchors = Matches(html, std::regex("<a name=\"([^\"]+)\""));
+    const std::set<std::string> links = Matches(html, std::regex("href=\"([^\"]*)\""));
+    ASSERT_GT(links.size(), 30u);
+    for (const std::string& link : links) {
+        ASSERT_FALSE(link.empty());
+        ASSERT_EQ(link[0], '#') << "link out of the manual: " << link;
+        EXPECT_TRUE(anchors.count(link.substr(1))) << "no section " << link;
+    }
+    // Every section can be reached from somewhere.
+    for (const std::string& a : anchors) EXPECT_TRUE(links.count("#" + a)) << "unreachable section " << a;
+    for (const char* topic : {"vehicle-selection", "new-vehicle", "setup", "advanced-setup", "table-filler",
+                              "sorter", "statistics", "printing", "graphs"}) {
+        EXPECT_TRUE(anchors.count(topic)) << topic;
+    }
+}
+
+TEST(ManualTest, NamesEveryMenuEntryButtonAndFile) {
+    const std::string html = Manual();
+    for (const char* words :
+         {"Vehicle...", "Setup...", "Print...", "Exit", "Sort Table...", "Statistics...", "Graphs...", "Tukan Help",
+          "About ...", "Ctrl+V", "Ctrl+S", "Ctrl+P", "Ctrl+X", "F1", "<b>Gas</b>", "<b>Maint.</b>", "<b>Insur.</b>",
+          "<b>DMV</b>", "<b>Purchase</b>", "<b>Other</b>", "Save Data", "Recalculate", "Table Filler", "Delete Row",
+          "<b>Select</b>", "<b>Add...</b>", "<b>Remove</b>", "<b>Close</b>", "Enter New Vehicle", "<b>Cancel</b>",
+          "Color...", "Advanced Settings...", "Change Font...", "<b>Set</b>", "Restore \"Factory\" Defaults",
+          "Test Data", "Enter Data Into Table", "Ascending Sort", "Descending Sort", "<b>Sort</b>", "Calculate",
+          "<b>Summary</b>", "<b>Annual History</b>", "<b>Gasoline</b>", "Save Image...", "<b>Show</b>",
+          "30.41", "4.3 weeks", "4.33", "TUKAN1VS.DAT", "Tukan1LS.DAT", "TUKAN1DW.DAT", "TUKAN1CW.DAT",
+          "TUKAN1SA.DAT", "TUKAN1CC.DAT", "TUKAN1XF.DAT", "TUKAN1.HLP", "Backing up"}) {
+        EXPECT_NE(html.find(words), std::string::npos) << words;
+    }
+}
+
+} // namespace
