@@ -3,8 +3,10 @@
 #include "platform/Failure.h"
 #include "platform/Prompter.h"
 #include "platform/qt/Colour.h"
+#include "platform/qt/QtPrinter.h"
 #include "platform/qt/Twips.h"
 #include "statistics/FloodBar.h"
+#include "statistics/StatisticsReport.h"
 #include "storage/AppState.h"
 
 #include <QButtonGroup>
@@ -455,7 +457,8 @@ void Statistics2::ShowRowColours() {
 void Statistics2::OnCalculate() { form_.Calculate(); }
 
 void Statistics2::OnPrint() {
-    // The printed report reads Sheet(); it is not built yet.
+    QtPrinter printer(this);
+    PrintStatistics(s_, printer, form_.Sheet());
 }
 
 bool Statistics2::eventFilter(QObject* watched, QEvent* event) {

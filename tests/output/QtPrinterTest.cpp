@@ -3,10 +3,9 @@
 #include "output/TablePrint.h"
 #include "platform/Failure.h"
 #include "storage/AppState.h"
+#include "support/PageInk.h"
 #include "support/StateFixture.h"
 
-#include <QFontDatabase>
-#include <QFontMetricsF>
 #include <QPrinter>
 
 #include <gtest/gtest.h>
@@ -17,49 +16,6 @@
 
 namespace tukan::test {
 namespace {
-
-// DejaVu Sans where it is installed, else the first installed family.
-std::string SomeInstalledFamily() {
-    const QStringList families = QFontDatabase::families();
-    if (families.contains("DejaVu Sans")) return "DejaVu Sans";
-    return families.isEmpty() ? std::string() : families.front().toStdString();
-}
-
-bool Dark(QRgb p) { return qGray(p) < 128; }
-
-// A horizontal strip of the page: one printed line.
-struct Band {
-    int top;
-    int bottom; // exclusive
-};
-
-// The lines the printer lays out for fonts of these sizes (bold and
-// underlined as the table's title and headings are), one after the other.
-std::vector<Band> LineBands(const QImage& page, const std::string& family, const std::vector<double>& sizes,
-                            int plainFrom) {
-    std::vector<Band> bands;
-    double y = 0;
-    for (std::size_t i = 0; i < sizes.size(); ++i) {
-        QFont f(QString::fromStdString(family));
-        f.setPointSizeF(sizes[i]);
-        f.setBold(static_cast<int>(i) < plainFrom);
-        f.setUnderline(static_cast<int>(i) < plainFrom);
-        const double next = y + QFontMetricsF(f, &page).lineSpacing();
-        bands.push_back({static_cast<int>(y), static_cast<int>(next)});
-        y = next;
-    }
-    return bands;
-}
-
-// True when the box [x0, x1) of the band holds ink.
-bool InkIn(const QImage& page, const Band& b, int x0, int x1) {
-    for (int y = std::max(b.top, 0); y < std::min(b.bottom, page.height()); ++y) {
-        for (int x = std::max(x0, 0); x < std::min(x1, page.width()); ++x) {
-            if (Dark(page.pixel(x, y))) return true;
-        }
-    }
-    return false;
-}
 
 TEST(QtPrinter, RefusesAFontNoInstalledFamilyBears) {
     QtPrinter printer(QSize(850, 1100), 100);
@@ -124,7 +80,7 @@ TEST_F(QtPrinterPages, AGasolineTablePageHasInkWhereTitleHeadingsAndFirstRowStan
     const int w = page.width();
     if (const char* dump = std::getenv("TUKAN_DUMP_PAGE")) page.save(dump);
     // Title, headings and three rows, then nothing.
-    auto bands = LineBands(page, state.PrinterFontName, {10, 8, 8, 8, 8}, 2);
+    auto bands = LineBands(page, state.PrinterFontName, {{10, true}, {8, true}, {8, false}, {8, false}, {8, false}});
     EXPECT_TRUE(InkIn(page, bands[0], 0, w / 10));
     EXPECT_FALSE(InkIn(page, bands[0], w / 2, w));
     // Headings and the first row have ink at the left edge of every column
@@ -147,7 +103,7 @@ TEST_F(QtPrinterPages, RowsGoOnOnANewPageWhenThePageIsFull) {
     ASSERT_GE(printer.Pages().size(), 2u);
     // Later pages carry rows only, from the top.
     const QImage& second = printer.Pages()[1];
-    auto bands = LineBands(second, state.PrinterFontName, {8}, 0);
+    auto bands = LineBands(second, state.PrinterFontName, {{8, false}});
     EXPECT_TRUE(InkIn(second, bands[0], 0, int(0.05 * 850)));
     EXPECT_TRUE(InkIn(second, bands[0], int(0.72 * 850), int(0.76 * 850)));
 }

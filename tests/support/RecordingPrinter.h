@@ -40,6 +40,8 @@ public:
     // Answer of the setup dialog, or an error number it fails with.
     bool setupAnswer = true;
     int setupFailure = 0;
+    // An error number every font-name request fails with.
+    int fontFailure = 0;
     // Lines per page; a line beyond them starts a new page.
     int linesPerPage = 10000;
     // Called before each print with its text and line; a non-zero result is
@@ -79,6 +81,7 @@ public:
     }
     bool SetFontName(const std::string& name) override {
         fontRequests.push_back(name);
+        if (fontFailure) throw Failure(fontFailure);
         for (const std::string& f : fonts) {
             if (Lower(f) == Lower(name)) {
                 font_.name = f;

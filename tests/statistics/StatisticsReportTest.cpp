@@ -1,0 +1,383 @@
+#include "statistics/StatisticsReport.h"
+
+#include "platform/Failure.h"
+#include "platform/Patterns.h"
+#include "statistics/StatisticsForm.h"
+#include "statistics/StatsFixture.h"
+#include "statistics/StatsSheet.h"
+#include "platform/qt/QtPrinter.h"
+#include "support/PageInk.h"
+#include "support/RecordingPrinter.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace tukan {
+namespace {
+
+using test::RecordingPrinter;
+using Font = RecordingPrinter::Font;
+
+struct At {
+    std::string text;
+    double x;
+};
+
+// Widths at the report's size 10: 100 units a character, 150 an upper-case one.
+double Width(const std::string& text) { return RecordingPrinter::WidthAt(text, 10); }
+At Right(const std::string& text, double edge) { return {text, edge - Width(text)}; }
+
+const Font kTitle{"Arial", 12, true, false, true};
+const Font kBoldLine{"Arial", 10, true, false, false};
+const Font kHeading{"Arial", 12, false, false, true};
+const Font kUnderlined{"Arial", 10, false, false, true};
+const Font kPlain{"Arial", 10, false, false, false};
+
+struct StatisticsReportTest : test::StatsFixture {
+    RecordingPrinter printer;
+    StatisticsSheet sheet;
+
+    void Print() { PrintStatistics(state, printer, sheet); }
+
+    // A sheet as a calculation leaves it, every cell with a text of its own.
+    void FillSheet() {
+        SetRange(sheet, "01/01/2025", "12/22/2026", "1500.0", "12000.5");
+        sheet.TMo = "23.7";
+        sheet.TMi = "10500.5";
+        for (int i = 0; i < kSummaryCells; ++i) sheet.OS[i] = std::to_string(i) + ".5";
+        for (int i = 0; i < kHistoryCells; ++i) sheet.AH[i] = std::to_string(100 + i) + ".25";
+        for (int k = 0; k < kHistoryYears; ++k) sheet.AHL[k] = std::to_string(2026 - k);
+        for (int i = 0; i < kGasolineCells; ++i) sheet.GS[i] = std::to_string(i) + ".1";
+    }
+
+    void ExpectLine(int line, const std::vector<At>& expected, const Font& font) const {
+        SCOPED_TRACE("line " + std::to_string(line));
+        auto items = printer.Line(line);
+        ASSERT_EQ(items.size(), expected.size());
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            EXPECT_EQ(items[i]->text, expected[i].text);
+            EXPECT_DOUBLE_EQ(items[i]->x, expected[i].x) << expected[i].text;
+            EXPECT_EQ(items[i]->font, font) << expected[i].text;
+        }
+    }
+    void ExpectEmpty(std::initializer_list<int> lines) const {
+        for (int n : lines) EXPECT_TRUE(printer.LineTexts(n).empty()) << "line " << n;
+    }
+    // A summary or history row: its label, then its cells ending at the edges.
+    static std::vector<At> TableRow(const std::string& label, const std::vector<std::string>& cells, double left,
+                                    double width) {
+        std::vector<At> row{{label, 0}};
+        for (std::size_t c = 0; c < cells.size(); ++c) {
+            if (!cells[c].empty()) row.push_back(Right(cells[c], left + width * (c + 1)));
+        }
+        return row;
+    }
+    std::vector<std::string> OSRow(int r) const {
+        std::vector<std::string> t;
+        for (int c = 0; c < 6; ++c) t.push_back(sheet.OS[r * 6 + c]);
+        return t;
+    }
+    std::vector<std::string> AHRow(int r) const {
+        std::vector<std::string> t;
+        for (int k = 0; k < 7; ++k) t.push_back(sheet.AH[r * 7 + k]);
+        return t;
+    }
+};
+
+TEST_F(StatisticsReportTest, PrintsEverySectionLineByLine) {
+    FillSheet();
+    sheet.OSIncluded[2] = false; // Insurance left out of the summary
+    sheet.AHIncluded[5] = false; // Other Expenses left out of the history
+    Print();
+    EXPECT_TRUE(prompter.boxes.empty());
+
+    ExpectLine(0, {{"Statistics for: Test Car, License Plate ABC123", 0}}, kTitle);
+    ExpectLine(1, {{"Printed 12-22-2026", 0}}, kBoldLine);
+    ExpectEmpty({2, 3});
+    // Values from print column 20: 19 average characters of 100 units.
+    ExpectLine(4, {{"Starting Date: ", 0}, {"01/01/2025", 1900}}, kPlain);
+    ExpectLine(5, {{"Ending Date: ", 0}, {"12/22/2026", 1900}}, kPlain);
+    ExpectLine(6, {{"Total Months: ", 0}, {"23.70", 1900}}, kPlain);
+    ExpectEmpty({7});
+    ExpectLine(8, {{"Starting Mileage: ", 0}, {"1,500.0", 1900}}, kPlain);
+    ExpectLine(9, {{"Ending Mileage: ", 0}, {"12,000.5", 1900}}, kPlain);
+    ExpectLine(10, {{"Total Miles: ", 0}, {"10,500.5", 1900}}, kPlain);
+    ExpectEmpty({11, 12});
+
+    ExpectLine(13, {{"Summary", 0}}, kHeading);
+    double L = Width(" Other Expenses: ");
+    double W = Width(" # of Entries ");
+    ExpectLine(14,
+               {Right("# of Entries", L + W), Right("Total $", L + 2 * W), Right("Avg.$/Yr.", L + 3 * W),
+                Right("Avg.$/Mo.", L + 4 * W), Right("Avg.$/Wk.", L + 5 * W), Right("Avg.$/Mi.", L + 6 * W)},
+               kUnderlined);
+    ExpectLine(15, TableRow("Gasoline:", OSRow(0), L, W), kPlain);
+    ExpectLine(16, TableRow("Maintenance:", OSRow(1), L, W), kPlain);
+    ExpectLine(17, TableRow("DMV:", OSRow(3), L, W), kPlain);
+    ExpectLine(18, TableRow("Purchase:", OSRow(4), L, W), kPlain);
+    ExpectLine(19, TableRow("Other Expenses:", OSRow(5), L, W), kUnderlined);
+    ExpectLine(20, TableRow("Totals:", OSRow(6), L, W), kPlain);
+    ExpectEmpty({21, 22, 23});
+
+    ExpectLine(24, {{"Annual History", 0}}, kHeading);
+    W = Width(" 2000 ");
+    std::vector<At> years;
+    for (int k = 0; k < 7; ++k) years.push_back(Right(std::to_string(2026 - k), L + W * (k + 1)));
+    ExpectLine(25, years, kUnderlined);
+    ExpectLine(26, TableRow("Gasoline:", AHRow(0), L, W), kPlain);
+    ExpectLine(27, TableRow("Maintenance:", AHRow(1), L, W), kPlain);
+    ExpectLine(28, TableRow("Insurance:", AHRow(2), L, W), kPlain);
+    ExpectLine(29, TableRow("DMV:", AHRow(3), L, W), kPlain);
+    ExpectLine(30, TableRow("Purchase:", AHRow(4), L, W), kPlain);
+    ExpectLine(31, TableRow("Totals:", AHRow(6), L, W), kPlain);
+    ExpectEmpty({32, 33, 34});
+
+    ExpectLine(35, {{"Gallons of Gasoline Used:", 0}}, kHeading);
+    ExpectEmpty({36});
+    const double V = Width("Avg. Gallons/Yearxxx"); // measured at size 10, not at the heading's 12
+    ExpectLine(37, {{"Total Gallons:", 0}, {"1.1", V}}, kPlain);
+    ExpectLine(38, {{"Avg. Gallons/Year:", 0}, {"2.1", V}}, kPlain);
+    ExpectLine(39, {{"Avg. Gallons/Mo.:", 0}, {"3.1", V}}, kPlain);
+    ExpectLine(40, {{"Avg. Gallons/Wk.:", 0}, {"4.1", V}}, kPlain);
+    ExpectEmpty({41, 42, 43});
+
+    ExpectLine(44, {{"\"Fillup\" Stats:", 0}}, kHeading);
+    L = Width(" Total Gallons: ");
+    W = Width("XXHighXX");
+    ExpectLine(45, {Right(" Avg. ", L + W), Right(" High ", L + 2 * W), Right(" Low ", L + 3 * W)}, kUnderlined);
+    ExpectLine(46, TableRow("Miles/Gallon:", {"5.1", "6.1", "7.1"}, L, W), kPlain);
+    ExpectLine(47, TableRow("Cost/Mile:", {"8.1", "9.1", "10.1"}, L, W), kPlain);
+    ExpectLine(48, TableRow("Cost/Gallon:", {"11.1", "12.1", "13.1"}, L, W), kPlain);
+    EXPECT_EQ(printer.LastLine(), 48);
+    EXPECT_EQ(printer.line, 49);
+    EXPECT_EQ(printer.ended, 1);
+    EXPECT_EQ(printer.aborted, 0);
+    EXPECT_EQ(prompter.busy, 1);
+    EXPECT_EQ(prompter.normal, 1);
+    EXPECT_EQ(state.PrinterFontName, "Arial");
+    EXPECT_EQ(state.PrinterFontSize, 10);
+}
+
+TEST_F(StatisticsReportTest, ARangeOfTwoYearsPrintsThreeHistoryColumns) {
+    FillSheet();
+    sheet.AHL = {"2026", "2025", "2024", "", "", "", ""};
+    for (int r = 0; r < 7; ++r) {
+        for (int k = 3; k < 7; ++k) sheet.AH[r * 7 + k] = "";
+    }
+    Print();
+    const int heading = printer.LineOf("Annual History");
+    ASSERT_GT(heading, 0);
+    EXPECT_EQ(printer.LineTexts(heading + 1), (std::vector<std::string>{"2026", "2025", "2024"}));
+    for (int r = 0; r < 7; ++r) {
+        EXPECT_EQ(printer.LineTexts(heading + 2 + r).size(), 4u) << "row " << r;
+    }
+    const double L = Width(" Other Expenses: ");
+    const double W = Width(" 2000 ");
+    ExpectLine(heading + 8, TableRow("Totals:", AHRow(6), L, W), kPlain);
+}
+
+TEST_F(StatisticsReportTest, PrintsBeforeAnyCalculationFromTheBoxesAsTheyStand) {
+    StatisticsForm form(state, {});
+    form.Start();
+    PrintStatistics(state, printer, form.Sheet());
+    EXPECT_TRUE(prompter.boxes.empty());
+    ExpectLine(4, {{"Starting Date: ", 0}, {"01/01/2025", 1900}}, kPlain);
+    ExpectLine(5, {{"Ending Date: ", 0}, {"12/22/2026", 1900}}, kPlain);
+    ExpectLine(6, {{"Total Months: ", 0}}, kPlain);
+    ExpectLine(8, {{"Starting Mileage: ", 0}, {"500.0", 1900}}, kPlain);
+    ExpectLine(9, {{"Ending Mileage: ", 0}, {"0.0", 1900}}, kPlain);
+    ExpectLine(10, {{"Total Miles: ", 0}}, kPlain);
+    // The fixed labels and headings, and no figure at all.
+    const std::vector<std::vector<std::string>> fixed = {
+        {"Summary"},
+        {"# of Entries", "Total $", "Avg.$/Yr.", "Avg.$/Mo.", "Avg.$/Wk.", "Avg.$/Mi."},
+        {"Gasoline:"},
+        {"Maintenance:"},
+        {"Insurance:"},
+        {"DMV:"},
+        {"Purchase:"},
+        {"Other Expenses:"},
+        {"Totals:"},
+        {},
+        {},
+        {},
+        {"Annual History"},
+        {},
+        {"Gasoline:"},
+        {"Maintenance:"},
+        {"Insurance:"},
+        {"DMV:"},
+        {"Purchase:"},
+        {"Other Expenses:"},
+        {"Totals:"},
+        {},
+        {},
+        {},
+        {"Gallons of Gasoline Used:"},
+        {},
+        {"Total Gallons:"},
+        {"Avg. Gallons/Year:"},
+        {"Avg. Gallons/Mo.:"},
+        {"Avg. Gallons/Wk.:"},
+        {},
+        {},
+        {},
+        {"\"Fillup\" Stats:"},
+        {" Avg. ", " High ", " Low "},
+        {"Miles/Gallon:"},
+        {"Cost/Mile:"},
+        {"Cost/Gallon:"},
+    };
+    for (std::size_t i = 0; i < fixed.size(); ++i) {
+        EXPECT_EQ(printer.LineTexts(13 + static_cast<int>(i)), fixed[i]) << "line " << 13 + i;
+    }
+    EXPECT_EQ(printer.LastLine(), 50);
+    EXPECT_EQ(printer.ended, 1);
+}
+
+TEST_F(StatisticsReportTest, ACalculatedVehiclePrintsTheFiguresTheWindowShows) {
+    Table(Gasoline, {{"3/1/25", "500", "700", "10", "4"}, {"1/10/26", "700", "1,000.04", "12", "3.5"}});
+    Table(Maintenance, {{"4/1/25", "600", "Oil", "", "15.01"}});
+    Table(Insurance, {{"2/1/25", "Policy", "1.50"}});
+    StatisticsForm form(state, {});
+    form.Start();
+    form.Calculate();
+    ASSERT_TRUE(prompter.boxes.empty());
+    const StatisticsSheet& sh = form.Sheet();
+    ASSERT_FALSE(sh.OS[1].empty());
+    PrintStatistics(state, printer, sh);
+
+    ExpectLine(6, {{"Total Months: ", 0}, {FormatPattern(sh.TMo, "###,##0.00"), 1900}}, kPlain);
+    ExpectLine(10, {{"Total Miles: ", 0}, {FormatPattern(sh.TMi, "###,###,##0.0"), 1900}}, kPlain);
+    const double L = Width(" Other Expenses: ");
+    const double W = Width(" # of Entries ");
+    sheet = sh;
+    ExpectLine(15, TableRow("Gasoline:", OSRow(0), L, W), kPlain);
+    ExpectLine(17, TableRow("Insurance:", OSRow(2), L, W), kPlain);
+    ExpectLine(21, TableRow("Totals:", OSRow(6), L, W), kPlain);
+    const double V = Width("Avg. Gallons/Yearxxx");
+    const int gallons = printer.LineOf("Total Gallons:");
+    ExpectLine(gallons, {{"Total Gallons:", 0}, {sh.GS[1], V}}, kPlain);
+    const double FL = Width(" Total Gallons: ");
+    const double FW = Width("XXHighXX");
+    const int mpg = printer.LineOf("Miles/Gallon:");
+    EXPECT_EQ(mpg, printer.LastLine() - 2);
+    ExpectLine(mpg, TableRow("Miles/Gallon:", {sh.GS[5], sh.GS[6], sh.GS[7]}, FL, FW), kPlain);
+    EXPECT_EQ(printer.ended, 1);
+}
+
+TEST_F(StatisticsReportTest, FontSettingsAndRefusals) {
+    FillSheet();
+    struct Case {
+        std::string name;
+        double size;
+        std::set<std::string> fonts;
+        std::vector<std::string> messages;
+        Font title;
+    };
+    const std::string first = "Selected printer font: Fancy, is invalid for this printer.  Will attempt to use `Roman'...";
+    const std::string second = "`Roman' font is invalid for this printer.  Will use printer's default font.";
+    const Case cases[] = {
+        {"", 0, {"Arial"}, {}, {"Arial", 12, true, false, true}},
+        {"Courier New", 8, {"Courier New"}, {}, {"Courier New", 10, true, false, true}},
+        {"Fancy", 9, {"Roman"}, {first}, {"Roman", 11, true, false, true}},
+        {"Fancy", 9, {}, {first, second}, {"Printer Default", 11, true, false, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name + " " + std::to_string(c.fonts.size()));
+        prompter.Clear();
+        state.PrinterFontName = c.name;
+        state.PrinterFontSize = c.size;
+        printer.fonts = c.fonts;
+        Print();
+        EXPECT_EQ(Texts(), c.messages);
+        ASSERT_FALSE(printer.items.empty());
+        EXPECT_EQ(printer.items[0].font, c.title);
+        EXPECT_EQ(printer.ended, &c - cases + 1);
+    }
+    EXPECT_EQ(state.PrinterFontName, "Fancy");
+}
+
+TEST_F(StatisticsReportTest, ACancelledOrFailingDialogPrintsNothing) {
+    FillSheet();
+    printer.setupAnswer = false;
+    Print();
+    printer.setupAnswer = true;
+    printer.setupFailure = err::DeviceIO;
+    Print();
+    EXPECT_EQ(printer.setups, 2);
+    EXPECT_TRUE(printer.items.empty());
+    EXPECT_TRUE(prompter.boxes.empty());
+    EXPECT_EQ(prompter.busy, 2);
+    EXPECT_EQ(prompter.normal, 2);
+    EXPECT_EQ(state.PrinterFontName, "");
+}
+
+TEST_F(StatisticsReportTest, APrinterErrorEndsTheReportAtOnce) {
+    FillSheet();
+    printer.failWhen = [](const std::string& text, int) { return text == "Summary" ? err::PrinterError : 0; };
+    Print();
+    ExpectMessages({"Printer cancellation or error.  Cancelling print request..."});
+    EXPECT_EQ(printer.LastLine(), 10);
+    EXPECT_EQ(printer.ended, 0);
+    EXPECT_EQ(printer.aborted, 1);
+    EXPECT_EQ(prompter.normal, 1);
+}
+
+TEST_F(StatisticsReportTest, AnyOtherFailureSendsWhatWasPrinted) {
+    FillSheet();
+    printer.failWhen = [](const std::string& text, int) { return text == "Annual History" ? err::DeviceIO : 0; };
+    Print();
+    ExpectMessages({"Error printing statistics: Device I/O error (Error # 57- 40)"});
+    EXPECT_EQ(printer.LastLine(), 21);
+    EXPECT_EQ(printer.ended, 1);
+    EXPECT_EQ(printer.aborted, 0);
+    EXPECT_EQ(prompter.normal, 1);
+}
+
+TEST_F(StatisticsReportTest, AFailureWhilePreparingEndsTheRequest) {
+    FillSheet();
+    printer.fontFailure = err::PrinterError;
+    Print();
+    ExpectMessages({"Error preparing to print: Printer error (Error # 482- 3)"});
+    EXPECT_TRUE(printer.items.empty());
+    EXPECT_EQ(printer.ended, 0);
+    EXPECT_EQ(prompter.normal, 1);
+}
+
+TEST_F(StatisticsReportTest, TheQtPrinterPageHasInkWhereTheHeadingAndTheRangeStand) {
+    FillSheet();
+    state.PrinterFontName = test::SomeInstalledFamily();
+    QtPrinter printer(QSize(1100, 1400), 130);
+    PrintStatistics(state, printer, sheet);
+    EXPECT_TRUE(prompter.boxes.empty());
+    ASSERT_EQ(printer.Pages().size(), 1u);
+    const QImage& page = printer.Pages()[0];
+    const int w = page.width();
+    // Title, "Printed", two empty lines (still bold), then "Starting Date:".
+    auto bands = test::LineBands(page, state.PrinterFontName,
+                                 {{12, true}, {10, true}, {10, true}, {10, true}, {10, false}});
+    EXPECT_TRUE(test::InkIn(page, bands[0], 0, w / 20));
+    EXPECT_FALSE(test::InkIn(page, bands[0], w * 3 / 4, w));
+    EXPECT_TRUE(test::InkIn(page, bands[1], 0, w / 20));
+    EXPECT_FALSE(test::InkIn(page, bands[2], 0, w));
+    EXPECT_FALSE(test::InkIn(page, bands[3], 0, w));
+    // "Starting Date:" at the margin, its value from print column 20 on.
+    QFont plain(QString::fromStdString(state.PrinterFontName));
+    plain.setPointSizeF(10);
+    const QFontMetricsF metrics(plain, &page);
+    const int label = static_cast<int>(metrics.horizontalAdvance("Starting Date: "));
+    const int column20 = static_cast<int>(19 * metrics.averageCharWidth());
+    ASSERT_LT(label, column20);
+    EXPECT_TRUE(test::InkIn(page, bands[4], 0, label));
+    EXPECT_FALSE(test::InkIn(page, bands[4], label + 2, column20 - 1));
+    EXPECT_TRUE(test::InkIn(page, bands[4], column20, column20 + w / 20));
+    if (const char* dump = std::getenv("TUKAN_DUMP_PAGE")) page.save(dump);
+}
+
+} // namespace
+} // namespace tukan
