@@ -1,5 +1,7 @@
 #include "graph/Series.h"
 
+#include "statistics/StatsEngine.h"
+
 #include <algorithm>
 #include <chrono>
 #include <map>
@@ -48,7 +50,10 @@ std::vector<PeriodCosts> PeriodTotals(const ExpenseTables& t, const DateRange& r
     return out;
 }
 
-double Miles(const TableRow& row) { return Val(row[2]) - Val(row[1]); }
+// A cell's value as the statistics take it for their sums.
+Fixed4 Amount(const std::string& text) { return Fixed4::FromDouble(AmountValue(text)); }
+
+double Miles(const TableRow& row) { return AmountValue(row[2]) - AmountValue(row[1]); }
 
 } // namespace
 
@@ -62,14 +67,14 @@ bool DateRange::Contains(const Date& d) const {
 Fixed4 RowAmount(int mode, const TableRow& row) {
     switch (mode) {
     case 1:
-        return Fixed4::FromText(row[3]) * Fixed4::FromText(row[4]);
+        return Amount(row[3]) * Amount(row[4]);
     case 2:
-        return Fixed4::FromText(row[4]);
+        return Amount(row[4]);
     case 3:
     case 4:
     case 5:
     case 6:
-        return Fixed4::FromText(row[2]);
+        return Amount(row[2]);
     default:
         return Fixed4{};
     }
@@ -94,7 +99,7 @@ MpgSeries MilesPerGallon(const ExpenseTables& t, const DateRange& range, int cur
     Fixed4 gallons;
     double miles = 0;
     ForDatedRows(t, range, currentYear, 1, 1, [&](int, const Date& d, const TableRow& row) {
-        const Fixed4 g = Fixed4::FromText(row[3]);
+        const Fixed4 g = Amount(row[3]);
         if (g <= Fixed4{}) return;
         const double m = Miles(row);
         s.points.push_back({d, m / g.ToDouble()});
@@ -114,7 +119,7 @@ MpgSeries MilesPerGallon(const ExpenseTables& t, const DateRange& range, int cur
 std::vector<DatedValue> PricePerGallon(const ExpenseTables& t, const DateRange& range, int currentYear) {
     std::vector<DatedValue> out;
     ForDatedRows(t, range, currentYear, 1, 1, [&](int, const Date& d, const TableRow& row) {
-        const Fixed4 p = Fixed4::FromText(row[4]);
+        const Fixed4 p = Amount(row[4]);
         if (p > Fixed4{}) out.push_back({d, p.ToDouble()});
     });
     return out;

@@ -26,8 +26,9 @@ struct DateRange {
 };
 
 // What a row costs, by the same rules as the statistics: gallons times price
-// per gallon for gasoline, the "Cost" column otherwise; each value the leading
-// number of its text, held with four decimals.
+// per gallon for gasoline, the "Cost" column otherwise; each value a number
+// as typed (thousands commas included) or else the leading number of its
+// text, held with four decimals.
 Fixed4 RowAmount(int mode, const TableRow& row);
 
 struct PeriodCosts {

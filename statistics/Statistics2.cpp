@@ -1,5 +1,6 @@
 #include "statistics/Statistics2.h"
 
+#include "output/HelpKey.h"
 #include "platform/Failure.h"
 #include "platform/Prompter.h"
 #include "platform/qt/Colour.h"
@@ -125,6 +126,7 @@ Statistics2::Statistics2(AppState& state, QWidget* mainWindow)
     setObjectName("Statistics2");
     setWindowTitle("Tukan Statistics");
     BuildControls();
+    InstallHelpKey(this, s_, "statistics");
 
     const std::string prefix = "Error starting statistics form: ";
     auto step = [&](int n, auto&& fn) {

@@ -33,7 +33,8 @@ TEST(SeriesTest, RowAmountsFollowTheStatisticsValueRules) {
         {1, {"1/5/24", "1000", "1300", "10", "3.459", ""}, "34.59"},
         {1, {"1/5/24", "", "", "3.33333", "3.33333", ""}, "11.1109"}, // each value held with four decimals, then the product
         {1, {"1/5/24", "", "", "12 gal", "2.5", ""}, "30"},           // leading number of a text
-        {1, {"1/5/24", "", "", "1,200", "2", ""}, "2"},               // reading stops at a comma
+        {1, {"1/5/24", "", "", "1,200", "2", ""}, "2400"},            // a number with thousands commas
+        {1, {"1/5/24", "", "", "1,200 gal", "2", ""}, "2"},           // not a number: its leading number
         {2, {"1/5/24", "100", "Oil", "Joe", "39.95", ""}, "39.95"},
         {3, {"1/5/24", "Premium", "$85", "", "", ""}, "0"},
         {6, {"1/5/24", "Wash", "-5.5", "", "", ""}, "-5.5"},
