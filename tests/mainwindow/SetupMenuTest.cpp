@@ -1,5 +1,6 @@
 #include "mainwindow/ExpenseGrid.h"
 #include "mainwindow/MainWindow.h"
+#include "platform/qt/Twips.h"
 #include "settings/Setup.h"
 #include "settings/SetupAdv.h"
 #include "settings/SettingsFiles.h"
@@ -83,6 +84,33 @@ TEST_F(SetupMenuTest, ChosenTableFontAndRowsReachTheGridAtOnce) {
     EXPECT_EQ(window->Grid()->model()->rowCount(), 500);
     // Closed without Save: in effect for this run only.
     EXPECT_EQ(folder.Listing(), "");
+    EXPECT_TRUE(prompter.boxes.empty());
+}
+
+TEST_F(SetupMenuTest, SaveWritesTheWindowStateAndTheNormalPlacement) {
+    window->ShowWithPlacement();
+    window->move(120, 90);
+    window->resize(700, 500);
+    QApplication::processEvents();
+    ASSERT_TRUE(window->IsNormalState());
+    const std::string placement = std::to_string(state.MainWindowWidth) + "," +
+                                  std::to_string(state.MainWindowHeight) + "," + std::to_string(state.MainWindowLeft) +
+                                  "," + std::to_string(state.MainWindowTop) + ",16777215\r\n";
+    EXPECT_EQ(state.MainWindowWidth, PixelsToTwipsX(700, window.get()));
+    {
+        tukan::Setup setup(state, *window, dialogs, window.get());
+        Click(&setup, "SaveButton");
+    }
+    EXPECT_EQ(folder.Read(kDefaultSetupFile), "0,0,0," + placement);
+
+    window->showMaximized();
+    QApplication::processEvents();
+    ASSERT_FALSE(window->IsNormalState());
+    {
+        tukan::Setup setup(state, *window, dialogs, window.get());
+        Click(&setup, "SaveButton");
+    }
+    EXPECT_EQ(folder.Read(kDefaultSetupFile), "0,8,2," + placement);
     EXPECT_TRUE(prompter.boxes.empty());
 }
 
