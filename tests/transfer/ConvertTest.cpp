@@ -1,0 +1,119 @@
+#include "transfer/Convert.h"
+
+#include <gtest/gtest.h>
+
+namespace tukan::transfer {
+namespace {
+
+TEST(Convert, UnitsWithTheExactConstants) {
+    struct Case {
+        double in;
+        DistanceUnit d;
+        std::string miles;
+    } distances[] = {
+        {1.609344, DistanceUnit::Kilometres, "1.0"}, {100000, DistanceUnit::Kilometres, "62137.1"},
+        {40137.0, DistanceUnit::Kilometres, "24940.0"}, {12345.6, DistanceUnit::Miles, "12345.6"},
+    };
+    for (const auto& c : distances) EXPECT_EQ(Fixed(ToMiles(c.in, c.d), 1), c.miles) << c.in;
+
+    struct VCase {
+        double in;
+        VolumeUnit v;
+        std::string gallons;
+    } volumes[] = {
+        {3.785411784, VolumeUnit::Litres, "1.000"}, {40.0, VolumeUnit::Litres, "10.567"},
+        {45.2, VolumeUnit::Litres, "11.941"},       {10.0, VolumeUnit::ImpGallons, "12.009"},
+        {4.54609, VolumeUnit::ImpGallons, "5.460"},  {11.2, VolumeUnit::UsGallons, "11.200"},
+    };
+    for (const auto& c : volumes) EXPECT_EQ(Fixed(ToUsGallons(c.in, c.v), 3), c.gallons) << c.in;
+
+    EXPECT_EQ(Fixed(PerUsGallon(1.459, VolumeUnit::Litres), 4), "5.5229");
+    EXPECT_EQ(Fixed(PerUsGallon(6.0, VolumeUnit::ImpGallons), 4), "4.9960");
+    EXPECT_EQ(Fixed(PerUsGallon(3.299, VolumeUnit::UsGallons), 4), "3.2990");
+}
+
+TEST(Convert, PricesReproduceTheTotalToTheCent) {
+    struct Case {
+        double gallons, total;
+        std::optional<double> price;
+        std::string text;
+        bool exact;
+    } cases[] = {
+        // The source's own price fits: kept.
+        {10.567, 58.36, 5.52291, "5.5229", true},
+        {12.0, 41.88, 3.49, "3.49", true},
+        // It does not (rounded by the source): the fewest decimals that do.
+        {10.0, 35.0, 3.459, "3.500", true},
+        {5.283, 29.98, std::nullopt, "5.675", true},
+        {3.333, 10.0, std::nullopt, "3.000", true},
+        {7.777, 23.45, std::nullopt, "3.015", true},
+        {0.001, 12.34, std::nullopt, "12340.000", true},
+    };
+    for (const auto& c : cases) {
+        FittedPrice p = FitPrice(c.gallons, c.total, c.price);
+        EXPECT_EQ(p.text, c.text) << c.gallons << " " << c.total;
+        EXPECT_EQ(p.exact, c.exact);
+    }
+}
+
+TEST(Convert, NumbersInEitherDecimalMark) {
+    struct Case {
+        std::string text;
+        char mark;
+        std::optional<double> value;
+    } cases[] = {
+        {"12.5", '.', 12.5},       {"12,5", ',', 12.5},         {"1,249.00", '.', 1249.0},
+        {"\"$1,249.00\"", '.', 1249.0}, {"52.310", ',', 52310.0}, {"1.234,56", ',', 1234.56},
+        {"$3.969", '.', 3.969},    {"23,07 \xE2\x82\xAC", ',', 23.07}, {"-4.5", '.', -4.5},
+        {"25.158 km/L", '.', 25.158}, {"10 000,5", ',', 10000.5}, {"40137.0", '.', 40137.0},
+        {".5", '.', 0.5},
+        // A comma mark read with '.' would turn 9,99 into 999: refused instead.
+        {"9,99", '.', std::nullopt}, {"1.5.6", '.', std::nullopt}, {"abc", '.', std::nullopt},
+        {"", '.', std::nullopt},   {"1,23,456", '.', std::nullopt}, {"2024-01-05", '.', std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ParseNumber(c.text, c.mark), c.value) << c.text;
+}
+
+TEST(Convert, FixedAndTrimmedIgnoreTheLocale) {
+    EXPECT_EQ(Fixed(2.5, 3), "2.500");
+    EXPECT_EQ(Fixed(-0.0001, 2), "0.00");
+    EXPECT_EQ(Trimmed(12345.04, 1), "12345");
+    EXPECT_EQ(Trimmed(812.25, 1), "812.3");
+}
+
+TEST(Convert, SourceDates) {
+    using namespace std::chrono;
+    struct Case {
+        std::string text;
+        DateOrder order;
+        std::optional<Date> date;
+        int minutes;
+    } cases[] = {
+        {"2024-03-01", DateOrder::MonthFirst, 2024y / 3 / 1, -1},
+        {"2023-2-3 18:39", DateOrder::MonthFirst, 2023y / 2 / 3, 18 * 60 + 39},
+        {"2019-10-16 17:14:58", DateOrder::MonthFirst, 2019y / 10 / 16, 17 * 60 + 14},
+        {"06.01.2024", DateOrder::MonthFirst, 2024y / 1 / 6, -1},
+        {"06/01/2024", DateOrder::DayFirst, 2024y / 1 / 6, -1},
+        {"06/01/2024", DateOrder::MonthFirst, 2024y / 6 / 1, -1},
+        {"1/6/24", DateOrder::MonthFirst, 2024y / 1 / 6, -1},
+        {"2024-01-06T07:05", DateOrder::MonthFirst, 2024y / 1 / 6, 7 * 60 + 5},
+        {"2024-01-06 3:04 PM", DateOrder::MonthFirst, 2024y / 1 / 6, 15 * 60 + 4},
+        {"2024-02-30", DateOrder::MonthFirst, std::nullopt, -1},
+        {"13/13/2024", DateOrder::DayFirst, std::nullopt, -1},
+        {"yesterday", DateOrder::MonthFirst, std::nullopt, -1},
+        {"2024-01-06 noon", DateOrder::MonthFirst, std::nullopt, -1},
+    };
+    for (const auto& c : cases) {
+        auto d = ParseSourceDate(c.text, c.order, 2026);
+        ASSERT_EQ(d.has_value(), c.date.has_value()) << c.text;
+        if (!d) continue;
+        EXPECT_EQ(d->date, *c.date) << c.text;
+        EXPECT_EQ(d->minutes, c.minutes) << c.text;
+    }
+    EXPECT_EQ(ParseTime("3:04 PM"), 15 * 60 + 4);
+    EXPECT_EQ(ParseTime("12:30 am"), 30);
+    EXPECT_EQ(ParseTime("25:00"), -1);
+}
+
+} // namespace
+} // namespace tukan::transfer

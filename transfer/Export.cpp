@@ -1,0 +1,148 @@
+#include "transfer/Export.h"
+
+#include "platform/Failure.h"
+#include "platform/Files.h"
+#include "platform/Values.h"
+#include "storage/AppState.h"
+#include "storage/Table.h"
+#include "transfer/Csv.h"
+
+namespace tukan::transfer {
+
+std::string ExportFileName(const std::string& plate, int mode) { return plate + " - " + TableName(mode) + ".csv"; }
+
+std::vector<std::string> ExportHeadings(int mode) {
+    if (mode == Gasoline) return {"Date", "Start Mi.", "End Mi.", "Gal.", "$/Gal.", "Notes", "Miles", "MPG", "$/Mi.", "Cost"};
+    if (mode == Maintenance) return {"Date", "Mileage", "Service Performed", "Mechanic", "Cost", "Notes"};
+    return {"Date", "Description", "Cost"};
+}
+
+namespace {
+
+bool IsNumberColumn(int mode, int c) {
+    if (mode == Gasoline) return c >= 2 && c <= 5;
+    if (mode == Maintenance) return c == 2 || c == 5;
+    return c == 3;
+}
+
+double CellNumber(const std::string& text) {
+    if (auto v = NumberValue(text)) return *v;
+    return Val(text);
+}
+
+bool Blank(const std::string& t) { return t.find_first_not_of(" \t") == std::string::npos; }
+
+} // namespace
+
+ExportedTable ExportTable(const std::vector<TableRow>& rows, int mode, const ExportOptions& o, int year) {
+    ExportedTable out;
+    if (o.byteOrderMark) out.bytes = "\xEF\xBB\xBF";
+    const auto headings = ExportHeadings(mode);
+    AppendCsvRecord(out.bytes, headings);
+    const int stored = mode == Gasoline || mode == Maintenance ? 6 : 3;
+    int outside = 0;
+    int index = 0;
+    for (const auto& row : rows) {
+        ++index;
+        bool empty = true;
+        for (int c = 0; c < 6; ++c) empty = empty && Blank(row[static_cast<std::size_t>(c)]);
+        if (empty) continue;
+        std::vector<std::string> fields;
+        auto date = ParseDate(row[0], year);
+        if (o.from || o.to) {
+            if (!date || (o.from && *date < *o.from) || (o.to && *date > *o.to)) {
+                ++outside;
+                continue;
+            }
+        }
+        if (date) {
+            char buf[16];
+            std::snprintf(buf, sizeof buf, "%04d-%02u-%02u", static_cast<int>(date->year()),
+                          static_cast<unsigned>(date->month()), static_cast<unsigned>(date->day()));
+            fields.push_back(buf);
+        } else {
+            fields.push_back(Blank(row[0]) ? "" : row[0]);
+        }
+        for (int c = 2; c <= stored; ++c) {
+            std::string t = row[static_cast<std::size_t>(c - 1)];
+            if (IsNumberColumn(mode, c) && !Blank(t)) {
+                if (IsNumber(t)) {
+                    std::string plain;
+                    for (char ch : t) {
+                        if (ch != ',' && ch != ' ' && ch != '\t') plain += ch;
+                    }
+                    t = plain;
+                } else {
+                    out.warnings.push_back("Row " + std::to_string(index) + ", " + headings[static_cast<std::size_t>(c - 1)] +
+                                           ": \"" + t + "\" is not a number and is written as text");
+                }
+            }
+            fields.push_back(t);
+        }
+        if (mode == Gasoline) {
+            const double miles = CellNumber(row[2]) - CellNumber(row[1]);
+            const double gal = CellNumber(row[3]);
+            const double cost = gal * CellNumber(row[4]);
+            fields.push_back(miles != 0 ? Fixed(miles, 1) : "");
+            fields.push_back(gal > 0 ? Fixed(miles / gal, 2) : "");
+            fields.push_back(miles > 0 ? Fixed(cost / miles, 3) : "");
+            fields.push_back(!Blank(row[3]) && !Blank(row[4]) ? Fixed(cost, 2) : "");
+        }
+        AppendCsvRecord(out.bytes, fields);
+        ++out.rows;
+    }
+    if (outside > 0)
+        out.warnings.push_back(std::to_string(outside) + (outside == 1 ? " row" : " rows") +
+                               " outside the date range left out");
+    return out;
+}
+
+std::vector<TableRow> TableRows(AppState& state, int mode) {
+    std::vector<TableRow> rows;
+    auto take = [&](const TableStore& t) {
+        for (int r = 1; r <= kTableRows; ++r) {
+            if (t.RowEmpty(r)) continue;
+            TableRow row;
+            for (int c = 1; c <= 6; ++c) row[static_cast<std::size_t>(c - 1)] = t.Text(c, r);
+            rows.push_back(row);
+        }
+    };
+    if (mode == state.CurrentMode) {
+        take(state.TableData);
+        return rows;
+    }
+    AppState scratch(state.Files, state.Prompt, state.Today);
+    scratch.CurrentVehicle = state.CurrentVehicle;
+    scratch.CurrentMode = mode;
+    LoadTable(scratch, mode);
+    take(scratch.TableData);
+    return rows;
+}
+
+ExportSummary ExportTables(AppState& state, FileSystem& folder, const std::vector<int>& modes, const ExportOptions& o) {
+    ExportSummary sum;
+    const std::string& plate = state.CurrentVehicle.LicensePlate;
+    if (!IsSafePlate(plate)) {
+        sum.failed = true;
+        sum.text = "The vehicle's license plate cannot name a file.";
+        return sum;
+    }
+    state.Prompt.BusyCursor();
+    for (int m : modes) {
+        const std::string name = ExportFileName(plate, m);
+        try {
+            ExportedTable t = ExportTable(TableRows(state, m), m, o, state.CurrentYear());
+            folder.Write(name, t.bytes);
+            sum.files.push_back(name);
+            sum.text += name + ": " + std::to_string(t.rows) + (t.rows == 1 ? " row" : " rows") + "\r\n";
+            for (const auto& w : t.warnings) sum.text += "  " + w + "\r\n";
+        } catch (...) {
+            sum.failed = true;
+            sum.text += ErrorMessage("Error writing " + name + ": ", CurrentFailure()) + "\r\n";
+        }
+    }
+    state.Prompt.NormalCursor();
+    return sum;
+}
+
+} // namespace tukan::transfer

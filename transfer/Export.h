@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/Dates.h"
+#include "transfer/Import.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tukan {
+struct AppState;
+class FileSystem;
+} // namespace tukan
+
+namespace tukan::transfer {
+
+struct ExportOptions {
+    bool byteOrderMark = false; // for spreadsheets that want one
+    std::optional<Date> from, to; // rows dated outside are left out
+};
+
+struct ExportedTable {
+    std::string bytes;
+    int rows = 0;
+    std::vector<std::string> warnings;
+};
+
+// "4ABC123 - Gasoline.csv".
+std::string ExportFileName(const std::string& plate, int mode);
+// The heading line's names: the table's own, the gasoline table's derived
+// Miles, MPG, $/Mi. and Cost after them.
+std::vector<std::string> ExportHeadings(int mode);
+
+// One table as CSV: UTF-8, CR LF, comma, quoted where needed; dates
+// yyyy-mm-dd; numbers with '.' and no grouping; empty rows left out.
+ExportedTable ExportTable(const std::vector<TableRow>& rows, int mode, const ExportOptions& options, int currentYear);
+
+// The rows of one table of the current vehicle: the open table as it is in
+// memory, the others read from their files. Empty rows are left out.
+std::vector<TableRow> TableRows(AppState& state, int mode);
+
+// Writes the tables' files into `folder` (each replaced whole); the summary
+// to show, one line per table.
+struct ExportSummary {
+    std::vector<std::string> files;
+    std::string text;
+    bool failed = false;
+};
+ExportSummary ExportTables(AppState& state, FileSystem& folder, const std::vector<int>& modes,
+                           const ExportOptions& options);
+
+} // namespace tukan::transfer

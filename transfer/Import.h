@@ -1,0 +1,105 @@
+#pragma once
+
+#include "storage/TableData.h"
+#include "transfer/Source.h"
+
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace tukan {
+struct AppState;
+class MainView;
+} // namespace tukan
+
+namespace tukan::transfer {
+
+inline constexpr int kModes = 6;
+std::string TableName(int mode); // "Gasoline" ... "Other"
+
+// The table a category's records go to, by its words.
+int TableForCategory(const std::string& category);
+
+// Everything the user may change in the preview.
+struct ImportOptions {
+    Format format = Format::Generic;
+    ColumnMap columns{};
+    char decimalMark = '.';
+    DateOrder dateOrder = DateOrder::MonthFirst;
+    DistanceUnit distance = DistanceUnit::Miles;
+    VolumeUnit volume = VolumeUnit::UsGallons;
+    std::string vehicle; // the source vehicle, when the file holds several
+    std::map<std::string, int> categoryTable;
+};
+
+// What one source line becomes.
+struct LineFate {
+    enum class Kind { New, Duplicate, Skipped, Warning };
+    int line = 0;
+    Kind kind = Kind::New;
+    int mode = 0;
+    std::string reason;
+};
+
+using TableRow = std::array<std::string, 6>;
+
+// The tables a vehicle has now: rows 1.. of each mode, as LoadTable leaves them.
+struct ExistingTables {
+    std::array<std::vector<TableRow>, kModes + 1> rows;
+    std::array<bool, kModes + 1> unreadable{};
+};
+
+// The preview: what would be written and why.
+struct ImportPlan {
+    std::array<std::vector<TableRow>, kModes + 1> newRows;
+    std::array<std::vector<int>, kModes + 1> newLines; // source line of each new row
+    std::array<bool, kModes + 1> refused{};
+    std::array<std::string, kModes + 1> refusal;
+    std::vector<LineFate> fates; // in line order
+    std::vector<std::string> notices;
+    int TotalNew() const;
+};
+
+// The file read, with the choices the file itself implies, ready for the preview.
+struct ImportSession {
+    SourceFile file;
+    ImportOptions options;
+    bool dateOrderSettled = true;
+    bool formatSettlesDateOrder = false;
+    bool unitsStated = false;
+    std::vector<std::string> vehicles;   // source vehicles, in file order
+    std::vector<std::string> categories; // cost categories, in file order
+};
+
+ImportSession StartImport(std::string_view bytes, std::string fileName, int currentYear);
+// After the user changes the format or columns: the settings that follow from them.
+void ApplyFormat(ImportSession& session, Format format, int currentYear);
+// Source vehicles and categories of the records under the current options.
+void RefreshLists(ImportSession& session, int currentYear);
+
+ImportPlan PlanImport(const ImportSession& session, const ExistingTables& existing, int currentYear,
+                      int rowLimit = kTableRows);
+
+// The current vehicle's six tables read through LoadTable, without touching
+// the open table.
+ExistingTables ReadExisting(AppState& state);
+
+// Appends the plan's rows through SaveTable, table by table, after asking
+// about unsaved edits of the open table; reloads the open table. Returns the
+// report text, empty when the user stopped.
+struct ImportOutcome {
+    bool done = false;
+    std::array<int, kModes + 1> added{};
+    std::array<bool, kModes + 1> failed{};
+    std::string report;
+};
+ImportOutcome WriteImport(AppState& state, MainView& view, const ImportSession& session, const ImportPlan& plan);
+
+std::string FateWord(LineFate::Kind k);
+// The report of a plan after writing: rows added per table, every line not
+// added with its reason, the warnings.
+std::string ReportText(const ImportSession& session, const ImportPlan& plan, const ImportOutcome& outcome,
+                       const std::string& vehicleName);
+
+} // namespace tukan::transfer

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "transfer/Convert.h"
+#include "transfer/Csv.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tukan::transfer {
+
+enum class Format {
+    FuellyWeb,
+    FuellyApp,
+    ACar,
+    Fuelio,
+    Drivvo,
+    LubeLoggerGas,
+    LubeLoggerService,
+    LubeLoggerTax,
+    SimplyAuto,
+    Spritmonitor,
+    SpritmonitorCosts,
+    Own,
+    Generic,
+};
+inline constexpr int kFormatCount = 13;
+std::string FormatName(Format f);
+
+// Columns of a generic file the user maps.
+enum class Role { Date, Time, Vehicle, Odometer, Trip, Volume, UnitPrice, Total, Partial, Full, Missed, Station,
+                  Notes, Category };
+inline constexpr int kRoleCount = 14;
+std::string RoleName(Role r);
+using ColumnMap = std::array<int, kRoleCount>; // -1 for none
+
+// One fill-up or expense of the source, before it is fitted to a table.
+struct SourceRecord {
+    enum class Kind { Fuel, Cost, Direct };
+    Kind kind = Kind::Fuel;
+    int line = 0;
+    std::string vehicle;
+    std::string dateText;
+    std::string timeText;
+    std::optional<double> odometer; // source distance units
+    std::optional<double> trip;
+    std::optional<double> volume;    // source volume units
+    std::optional<double> unitPrice; // per source volume unit
+    std::optional<double> total;
+    std::optional<DistanceUnit> distanceUnit; // when the row says so itself
+    std::optional<VolumeUnit> volumeUnit;
+    bool partial = false;
+    bool missed = false;
+    int tank = 1;
+    std::string station;
+    std::string notes;
+    // Cost records: the category that picks the table, the title written as
+    // the service or description, and the shop.
+    std::string category;
+    std::string title;
+    std::string place;
+    // Direct rows (our own export) and the table they belong to.
+    int mode = 0;
+    std::array<std::string, 6> cells;
+    // A value that could not be read: the row is skipped with this reason.
+    std::string error;
+    // Kept, with these words in the report.
+    std::vector<std::string> warnings;
+};
+
+// What the file itself says about how to read it.
+struct ReadSettings {
+    char decimalMark = '.';
+    std::optional<DateOrder> dateOrder; // settled by the file, or not
+    DistanceUnit distance = DistanceUnit::Miles;
+    VolumeUnit volume = VolumeUnit::UsGallons;
+    bool unitsStated = false; // the file names its units
+};
+
+// A file read and recognised; the user's choices change `format`,
+// `settings` and `columns` before the records are taken.
+struct SourceFile {
+    std::string encoding;
+    char separator = ',';
+    std::vector<CsvRow> rows;
+    Format detected = Format::Generic;
+    std::string fileName;
+    // The header a generic file's columns are mapped from (first non-blank row).
+    std::vector<std::string> header;
+    ColumnMap guessedColumns{};
+    ReadSettings settings;
+};
+
+SourceFile ReadSource(std::string_view bytes, std::string fileName = "");
+Format DetectFormat(const std::vector<CsvRow>& rows);
+// Columns guessed from a header's names.
+ColumnMap GuessColumns(const std::vector<std::string>& header);
+// The reading a format implies (units, decimal mark, date order), with the
+// decimal mark and date order worked out from the data where it says nothing.
+ReadSettings SettingsFor(const SourceFile& file, Format format, const ColumnMap& columns);
+
+struct Extracted {
+    std::vector<SourceRecord> records;
+    // Source lines that are not records, with the reason (sections skipped,
+    // reminders, income ...).
+    std::vector<std::pair<int, std::string>> skipped;
+    // Said once about the file.
+    std::vector<std::string> notices;
+};
+Extracted ExtractRecords(const SourceFile& file, Format format, const ReadSettings& settings,
+                         const ColumnMap& columns);
+
+// Every date text of the records, for the date-order decision.
+std::optional<DateOrder> DecideDateOrder(const std::vector<std::string>& dateTexts);
+
+} // namespace tukan::transfer
