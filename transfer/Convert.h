@@ -27,6 +27,11 @@ double PerUsGallon(double price, VolumeUnit unit);
 // comma mark). Anything else (no digits, "9,99" with a '.' mark) is nullopt.
 std::optional<double> ParseNumber(std::string_view text, char decimalMark);
 
+// A table cell's value for the arithmetic, as the grid reads it: a number
+// as typed (thousands commas allowed), else the leading number of the text,
+// else 0. Never depends on the locale.
+double CellNumber(std::string_view text);
+
 // Fixed decimals, '.' as the point, whatever the locale ("10.570").
 std::string Fixed(double value, int decimals);
 // Rounded to at most `decimals` places, trailing zeros dropped ("12345.6", "812").

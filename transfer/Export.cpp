@@ -25,10 +25,6 @@ bool IsNumberColumn(int mode, int c) {
     return c == 3;
 }
 
-double CellNumber(const std::string& text) {
-    if (auto v = NumberValue(text)) return *v;
-    return Val(text);
-}
 
 bool Blank(const std::string& t) { return t.find_first_not_of(" \t") == std::string::npos; }
 

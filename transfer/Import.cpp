@@ -63,10 +63,6 @@ bool Matches(const std::vector<std::string>& words, const std::string& lower, st
     return false;
 }
 
-double CellNumber(const std::string& text) {
-    if (auto v = NumberValue(text)) return *v;
-    return Val(text);
-}
 
 bool SameDate(const std::string& a, const std::string& b, int year) {
     auto x = ParseDate(a, year), y = ParseDate(b, year);
@@ -325,13 +321,21 @@ ImportPlan PlanImport(const ImportSession& s, const ExistingTables& existing, in
         if (a.minutes != b.minutes) return a.minutes < b.minutes;
         return a.odoMiles < b.odoMiles;
     });
-    std::optional<double> tableEnd;
-    for (auto it = existing.rows[Gasoline].rbegin(); it != existing.rows[Gasoline].rend(); ++it) {
-        if (!TrimS((*it)[2]).empty()) {
-            tableEnd = CellNumber((*it)[2]);
-            break;
-        }
+    // Where the first imported fill-up starts: the highest End Mi. of the
+    // table that is not above its odometer (the last one, for a table kept
+    // in order; a file that overlaps the table starts where they meet).
+    std::vector<double> tableEnds;
+    for (const auto& row : existing.rows[Gasoline]) {
+        if (!TrimS(row[2]).empty()) tableEnds.push_back(CellNumber(row[2]));
     }
+    auto tableEndBelow = [&](double odometer) -> std::optional<double> {
+        std::optional<double> best;
+        for (double e : tableEnds) {
+            if (e <= odometer && (!best || e > *best)) best = e;
+        }
+        return best;
+    };
+    const double tableEnd = tableEnds.empty() ? 0.0 : tableEnds.back();
     std::optional<double> prev;
     bool firstFuel = true;
     for (const Fuel& f : fuels) {
@@ -355,15 +359,15 @@ ImportPlan PlanImport(const ImportSession& s, const ExistingTables& existing, in
                     continue;
                 }
                 start = *prev;
-            } else if (tableEnd && *tableEnd <= end) {
-                start = *tableEnd;
+            } else if (auto below = tableEndBelow(end)) {
+                start = *below;
             } else {
                 start = end;
                 warnings.push_back("first fill-up: distance since the one before is not known");
             }
         } else if (r.trip && *r.trip > 0) {
             const DistanceUnit du = r.distanceUnit.value_or(o.distance);
-            start = prev ? *prev : tableEnd.value_or(0);
+            start = prev ? *prev : tableEnd;
             end = CellNumber(Trimmed(start + ToMiles(*r.trip, du), 1));
             warnings.push_back("odometer worked out from the trip distance");
         } else {

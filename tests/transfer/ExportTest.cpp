@@ -1,0 +1,117 @@
+#include "transfer/Export.h"
+
+#include "RecordingView.h"
+#include "storage/Table.h"
+#include "support/StateFixture.h"
+
+#include <clocale>
+
+namespace tukan::transfer {
+namespace {
+
+const std::string kHeader = "\"My Car\",\"1/15/95\",\"850.0\"\r\n";
+
+TEST(Export, GasolineBytesWithTheDerivedColumns) {
+    std::vector<TableRow> rows = {
+        {"1/5/24", "210", "530.5", "10.2", "1.159", "first, \"full\""},
+        {"", "", "", "", "", ""},
+        {"2/1/2024", "15,020", "15,020", "4", "abc", ""},
+        {"3/1/24", "", "", "", "", "note only"},
+    };
+    ExportedTable t = ExportTable(rows, Gasoline, {}, 2026);
+    EXPECT_EQ(t.bytes,
+              "Date,Start Mi.,End Mi.,Gal.,$/Gal.,Notes,Miles,MPG,$/Mi.,Cost\r\n"
+              "2024-01-05,210,530.5,10.2,1.159,\"first, \"\"full\"\"\",320.5,31.42,0.037,11.82\r\n"
+              "2024-02-01,15020,15020,4,abc,,,0.00,,0.00\r\n"
+              "2024-03-01,,,,,note only,,,,\r\n");
+    EXPECT_EQ(t.rows, 3);
+    EXPECT_EQ(t.warnings, (std::vector<std::string>{"Row 3, $/Gal.: \"abc\" is not a number and is written as text"}));
+}
+
+TEST(Export, TheOtherTablesAndTheOptions) {
+    std::vector<TableRow> maint = {{"12/31/99", "1,200.5", "Oil", "Joe", "$30", "x"}};
+    EXPECT_EQ(ExportTable(maint, Maintenance, {}, 2026).bytes,
+              "Date,Mileage,Service Performed,Mechanic,Cost,Notes\r\n1999-12-31,1200.5,Oil,Joe,$30,x\r\n");
+    std::vector<TableRow> other = {{"1/1/24", "Parking", "5", "", "", ""}, {"6/1/24", "Toll", "2.5", "", "", ""},
+                                   {"", "undated", "1", "", "", ""}};
+    ExportOptions o;
+    o.byteOrderMark = true;
+    o.from = std::chrono::year{2024} / 2 / 1;
+    ExportedTable t = ExportTable(other, Other, o, 2026);
+    EXPECT_EQ(t.bytes, "\xEF\xBB\xBF" "Date,Description,Cost\r\n2024-06-01,Toll,2.5\r\n");
+    EXPECT_EQ(t.warnings, (std::vector<std::string>{"2 rows outside the date range left out"}));
+    EXPECT_EQ(ExportFileName("4ABC123", DMV), "4ABC123 - DMV.csv");
+}
+
+TEST(Export, TheSameBytesUnderACommaDecimalLocale) {
+    std::vector<TableRow> rows = {{"1/5/24", "210", "530.5", "10.2", "1.159", ""}};
+    const std::string plain = ExportTable(rows, Gasoline, {}, 2026).bytes;
+    const char* old = std::setlocale(LC_ALL, nullptr);
+    const std::string saved = old ? old : "C";
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) GTEST_SKIP() << "no de_DE.UTF-8 locale";
+    const std::string german = ExportTable(rows, Gasoline, {}, 2026).bytes;
+    std::setlocale(LC_ALL, saved.c_str());
+    EXPECT_EQ(german, plain);
+    EXPECT_NE(german.find("320.5,31.42,0.037,11.82"), std::string::npos);
+}
+
+struct RoundTrip : test::StateFixture {};
+
+TEST_F(RoundTrip, EveryTableComesBackAsItWas) {
+    UseVehicle("OLD1");
+    Write("OLD1.1DT", kHeader + "\"1/5/24\",210,530.5,10.2,1.159,\"first, full\"\r\n"
+                                "\"2/1/24\",\"530.5\",\"15,020\",\"4\",\"3.50\",\"\"\r\n");
+    Write("OLD1.2DT", kHeader + "\"1/6/24\",1200,\"Oil, filter\",\"Joe's\",30.5,\"\"\r\n");
+    Write("OLD1.3DT", kHeader + "\"1/7/24\",\"Liability\",480,,,\r\n");
+    Write("OLD1.4DT", kHeader + "\"1/8/24\",\"Plates\",85,,,\r\n");
+    Write("OLD1.5DT", kHeader + "\"1/9/1999\",\"Down payment\",2000,,,\r\n");
+    Write("OLD1.6DT", kHeader + "\"1/10/24\",\"Parking\",5,,,\r\n\"1/11/24\",\"Wash\",\"12.00\",,,\r\n");
+    FileSystem out(folder.Path());
+    ExportSummary sum = ExportTables(state, out, {1, 2, 3, 4, 5, 6}, {});
+    ASSERT_FALSE(sum.failed) << sum.text;
+    EXPECT_EQ(sum.files.size(), 6u);
+    EXPECT_EQ(sum.text.substr(0, 25), "OLD1 - Gasoline.csv: 2 ro");
+
+    UseVehicle("NEW1");
+    test::RecordingView view;
+    for (int m = 1; m <= 6; ++m) {
+        const std::string name = ExportFileName("OLD1", m);
+        ImportSession s = StartImport(Read(name), name, state.CurrentYear());
+        EXPECT_EQ(s.file.detected, Format::Own) << name;
+        ImportPlan p = PlanImport(s, ReadExisting(state), state.CurrentYear());
+        ImportOutcome o = WriteImport(state, view, s, p);
+        ASSERT_TRUE(o.done);
+    }
+    for (int m = 1; m <= 6; ++m) {
+        state.CurrentVehicle.LicensePlate = "OLD1";
+        std::vector<TableRow> before = TableRows(state, m);
+        state.CurrentVehicle.LicensePlate = "NEW1";
+        std::vector<TableRow> after = TableRows(state, m);
+        ASSERT_EQ(before.size(), after.size()) << m;
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            for (int c = 0; c < 6; ++c) {
+                // Grouping commas are the one thing an export drops.
+                std::string b = before[i][static_cast<std::size_t>(c)];
+                if (b == "15,020") b = "15020";
+                EXPECT_EQ(after[i][static_cast<std::size_t>(c)], b) << m << " row " << i << " column " << c + 1;
+            }
+        }
+    }
+    EXPECT_TRUE(prompter.boxes.empty());
+}
+
+TEST_F(RoundTrip, TheOpenTableIsExportedAsItStandsInMemory) {
+    UseVehicle("OLD1");
+    Write("OLD1.3DT", kHeader + "\"1/7/24\",\"Liability\",480,,,\r\n");
+    state.CurrentMode = Insurance;
+    state.TableData.SetText(1, 1, "2/2/24");
+    state.TableData.SetText(2, 1, "Typed");
+    state.TableData.SetText(3, 1, "9");
+    FileSystem out(folder.Path());
+    ExportTables(state, out, {Insurance}, {});
+    EXPECT_EQ(Read("OLD1 - Insurance.csv"), "Date,Description,Cost\r\n2024-02-02,Typed,9\r\n");
+    EXPECT_EQ(state.TableData.Text(2, 1), "Typed");
+}
+
+} // namespace
+} // namespace tukan::transfer

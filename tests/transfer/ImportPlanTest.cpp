@@ -1,0 +1,261 @@
+#include "transfer/Import.h"
+
+#include "storage/AppState.h"
+
+#include "Fixtures.h"
+
+#include <gtest/gtest.h>
+
+namespace tukan::transfer {
+namespace {
+
+using namespace fixtures;
+
+std::string Rows(const ImportPlan& p) {
+    std::string s;
+    for (int m = 1; m <= kModes; ++m) {
+        for (const auto& r : p.newRows[m]) {
+            s += TableName(m) + ":";
+            const int n = m <= Maintenance ? 6 : 3;
+            for (int c = 0; c < n; ++c) s += (c ? "|" : "") + r[static_cast<std::size_t>(c)];
+            s += "\n";
+        }
+    }
+    return s;
+}
+
+std::string Fates(const ImportPlan& p) {
+    std::string s;
+    for (const auto& f : p.fates) {
+        s += std::to_string(f.line) + " " + FateWord(f.kind) + (f.reason.empty() ? "" : ": " + f.reason) + "\n";
+    }
+    return s;
+}
+
+struct Case {
+    const char* name;
+    const std::string* file;
+    Format format;
+    std::string reading; // encoding, separator, decimal mark, date order, units
+    std::string rows;
+    std::string fates;
+};
+
+std::string Reading(const ImportSession& s) {
+    std::string r = s.file.encoding + " '" + std::string(1, s.file.separator) + "' '" +
+                    std::string(1, s.options.decimalMark) + "' ";
+    r += s.options.dateOrder == DateOrder::DayFirst ? "day-first" : "month-first";
+    r += s.options.distance == DistanceUnit::Kilometres ? " km" : " mi";
+    r += s.options.volume == VolumeUnit::Litres ? " L" : s.options.volume == VolumeUnit::ImpGallons ? " imp" : " gal";
+    return r;
+}
+
+const char* const kUnknown = "first fill-up: distance since the one before is not known";
+
+class EveryFormat : public ::testing::TestWithParam<Case> {};
+
+TEST_P(EveryFormat, BecomesTheExpectedRowsInAnEmptyVehicle) {
+    const Case& c = GetParam();
+    ImportSession s = StartImport(*c.file, c.name, 2026);
+    EXPECT_EQ(s.file.detected, c.format);
+    EXPECT_EQ(Reading(s), c.reading);
+    EXPECT_TRUE(s.dateOrderSettled);
+    ImportPlan p = PlanImport(s, ExistingTables{}, 2026);
+    EXPECT_EQ(Rows(p), c.rows);
+    EXPECT_EQ(Fates(p), c.fates);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Import, EveryFormat,
+    ::testing::Values(
+        Case{"FuellyWeb", &kFuellyWeb, Format::FuellyWeb, "UTF-8 ',' '.' month-first mi gal",
+             "Gasoline:1/20/2024|12000|12000|11.200|3.1|Shell\n"
+             "Gasoline:2/1/2024|12000|12039|4.500|3.199|[partial]; Shell; top up\n"
+             "Gasoline:2/15/2024|12039|12319|10.000|3.299|[missed fill-up before]; Exxon\n"
+             "Gasoline:3/1/2024|12319|12620|10.000|3.459|Shell; road 'trip'\n",
+             "2 new\n3 skipped: another vehicle (Jeep)\n4 new, with a warning: missed fill-up before\n"
+             "5 new, with a warning: partial fill-up\n6 new, with a warning: " + std::string(kUnknown) + "\n"},
+        Case{"FuellyMetric", &kFuellyMetric, Format::FuellyWeb, "UTF-8 with BOM ',' '.' month-first km L",
+             "Gasoline:4/1/2024|62137.1|62137.1|10.567|6.6585|Aral\n"
+             "Gasoline:4/10/2024|62137.1|62385.6|7.925|7.0371|Esso\n"
+             "Gasoline:5/2/2024|62385.6|62447.8|11.941|6.81|Aral\n",
+             "2 new\n3 new, with a warning: odometer worked out from the trip distance\n"
+             "4 new, with a warning: " + std::string(kUnknown) + "\n"},
+        Case{"FuellyApp", &kFuellyApp, Format::FuellyApp, "UTF-8 ',' '.' month-first mi gal",
+             "Gasoline:6/1/2024|10000|10000|6.000|3.599|[partial]; Shell, Oak Rd\n"
+             "Gasoline:6/10/2024|10000|10250|12.000|3.499|Chevron, Main St\n"
+             "Maintenance:6/5/2024|10100|Clutch|Joe's Garage|1249.00|new clutch\n",
+             "2 new\n3 new\n4 new, with a warning: " + std::string(kUnknown) + "; partial fill-up\n"},
+        Case{"ACar", &kACar, Format::ACar, "UTF-8 ',' '.' day-first mi gal",
+             "Gasoline:6/13/2024|106421|106421|20.100|3.969|[missed fill-up before]; Sunoco\n"
+             "Maintenance:6/2/2024|106100|Engine Oil, Oil Filter|Quick Lube|89.50|full synthetic\n"
+             "DMV:6/3/2024|Registration|120.00\n",
+             "11 new, with a warning: " + std::string(kUnknown) + "; missed fill-up before\n15 new\n16 new\n"
+             "20 skipped: trip records are not imported\n"},
+        Case{"Fuelio", &kFuelio, Format::Fuelio, "UTF-8 ',' '.' month-first km L",
+             "Gasoline:1/15/2024|12539.3|12539.3|10.567|6.0529|\n"
+             "Gasoline:2/10/2024|12539.3|12924.5|10.171|6.0567|after trip\n"
+             "Maintenance:1/20/2024|12613.8|Annual service||250.00|brakes too\n"
+             "Insurance:1/2/2024|Liability|480.00\n"
+             "Other:2/10/2024|Fuel tank 2: 30.1 L|21.07\n",
+             "6 new\n7 new\n8 new, with a warning: " + std::string(kUnknown) + "\n16 new\n17 new\n"
+             "18 skipped: a reminder, not an expense\n19 skipped: income is not an expense\n"},
+        Case{"Drivvo", &kDrivvo, Format::Drivvo, "UTF-8 ',' '.' month-first km L",
+             "Gasoline:2/20/2024|24854.8|24854.8|5.283|5.6743|[partial]; BP; Trip\n"
+             "Gasoline:3/10/2024|24854.8|25165.5|10.567|5.5229|Shell; full tank\n"
+             "Maintenance:3/1/2024|24979.1|Oil change|Joe's Garage|45.50|synthetic\n"
+             "Maintenance:3/1/2024|24979.1|Oil filter|Joe's Garage|12.00|\n"
+             "Insurance:3/5/2024|Insurance|350.00\n"
+             "Other:3/6/2024|Parking|8.00\n",
+             "3 new\n4 new, with a warning: " + std::string(kUnknown) + "; partial fill-up\n8 new\n9 new\n13 new\n"
+             "14 new\n"},
+        Case{"DrivvoPortuguese", &kDrivvoPortuguese, Format::Drivvo, "UTF-8 with BOM ',' '.' month-first km L",
+             "Gasoline:4/5/2024|9072|9072|10.567|21.9175|Shell\n"
+             "Gasoline:4/20/2024|9072|9382.7|10.567|22.2961|[partial]; Ipiranga\n"
+             "Maintenance:4/12/2024|9258.4|Troca de \xC3\xB3leo|Oficina|180.00|\n",
+             "3 new, with a warning: partial fill-up\n4 new, with a warning: " + std::string(kUnknown) + "\n8 new\n"},
+        Case{"LubeLoggerGas", &kLubeLoggerGas, Format::LubeLoggerGas, "UTF-8 ',' ',' day-first mi gal",
+             "Gasoline:1/6/2024|1200|1200|41.370|1.720|\n"
+             "Gasoline:1/20/2024|1200|1650|38.200|1.720|premier plein; ville\n"
+             "Gasoline:2/2/2024|1650|2100|20.000|1.720|[partial] [missed fill-up before]\n",
+             "2 new, with a warning: " + std::string(kUnknown) + "\n3 new\n"
+             "4 new, with a warning: partial fill-up; missed fill-up before\n"},
+        Case{"LubeLoggerService", &kLubeLoggerService, Format::LubeLoggerService, "UTF-8 ',' '.' month-first mi gal",
+             "Maintenance:1/6/2024|15000|Brake pads||1249.00|front and rear\n"
+             "Maintenance:2/14/2024|15400|Wiper blades||49.95|\n",
+             "2 new\n3 new\n"},
+        Case{"LubeLoggerTax", &kLubeLoggerTax, Format::LubeLoggerTax, "UTF-8 ',' '.' month-first mi gal",
+             "DMV:3/15/2024|Vehicle registration - two years|85.00\n", "2 new\n"},
+        Case{"SimplyAuto", &kSimplyAuto, Format::SimplyAuto, "UTF-8 ',' '.' month-first mi gal",
+             "Gasoline:1/3/2024|5000|5000|10.500|3.500|Costco, Costco Main\n"
+             "Gasoline:1/20/2024|5000|5300|9.800|3.500|[partial]; Costco, Costco Main\n"
+             "Maintenance:1/22/2024|5350|Tire Rotation, Oil Change|Jiffy|59.99|\n"
+             "Other:1/23/2024|Car Wash|15.00\n",
+             "2 new, with a warning: " + std::string(kUnknown) + "\n3 new, with a warning: partial fill-up\n4 new\n"
+             "5 new\n6 skipped: an odometer reading without a cost\n"},
+        Case{"Spritmonitor", &kSpritmonitor, Format::Spritmonitor, "Windows-1252 ';' ',' day-first km L",
+             "Gasoline:2/15/2024|31814.2|31814.2|9.246|6.776|Esso\n"
+             "Gasoline:3/1/2024|31814.2|32124.9|5.283|7.000|[partial]; Shell\n"
+             "Gasoline:3/15/2024|32124.9|32503.9|10.157|6.810|Aral; Stra\xC3\x9F" "e\n",
+             "2 new\n3 new, with a warning: partial fill-up\n4 new, with a warning: " + std::string(kUnknown) + "\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ImportPlan, AFilledTableContinuesTheOdometerChainAndSkipsWhatItHolds) {
+    ImportSession s = StartImport(kFuellyWeb, "fuelly.csv", 2026);
+    ExistingTables ex;
+    ex.rows[Gasoline] = {{"1/10/24", "11500", "11800", "10", "3.0", ""},
+                         {"2/15/24", "12039", "12319", "10", "3.299", "typed by hand"}};
+    ImportPlan p = PlanImport(s, ex, 2026);
+    // The first fill-up starts where the table reaches it; the one already typed in is a duplicate.
+    EXPECT_EQ(Rows(p), "Gasoline:1/20/2024|11800|12000|11.200|3.1|Shell\n"
+                       "Gasoline:2/1/2024|12000|12039|4.500|3.199|[partial]; Shell; top up\n"
+                       "Gasoline:3/1/2024|12319|12620|10.000|3.459|Shell; road 'trip'\n");
+    EXPECT_EQ(Fates(p), "2 new\n3 skipped: another vehicle (Jeep)\n4 duplicate: already in Gasoline\n"
+                        "5 new, with a warning: partial fill-up\n6 new\n");
+}
+
+TEST(ImportPlan, ATableEndingAboveTheFirstOdometerGivesAnUnknownDistance) {
+    ImportSession s = StartImport(kFuellyWeb, "fuelly.csv", 2026);
+    ExistingTables ex;
+    ex.rows[Gasoline] = {{"1/10/25", "90000", "90300", "10", "3.0", ""}};
+    ImportPlan p = PlanImport(s, ex, 2026);
+    ASSERT_EQ(p.newRows[Gasoline].size(), 4u);
+    EXPECT_EQ(p.newRows[Gasoline][0][1], "12000");
+    EXPECT_EQ(p.newRows[Gasoline][0][2], "12000");
+}
+
+TEST(ImportPlan, OtherSourceVehicleChosen) {
+    ImportSession s = StartImport(kFuellyWeb, "fuelly.csv", 2026);
+    EXPECT_EQ(s.vehicles, (std::vector<std::string>{"Civic", "Jeep"}));
+    s.options.vehicle = "Jeep";
+    ImportPlan p = PlanImport(s, ExistingTables{}, 2026);
+    EXPECT_EQ(Rows(p), "Gasoline:2/20/2024|50300|50300|16.500|3.399|BP\n");
+}
+
+TEST(ImportPlan, BadRowsAreReportedByLineAndTheOthersKept) {
+    const std::string file =
+        "Date,Odometer,Gallons,Price,Notes\n"
+        "2024-01-05,1000,10,3.00,\n"
+        "2024-13-45,1300,10,3.00,bad date\n"
+        "2024-01-20,1300,ten,3.00,bad volume\n"
+        "2024-02-01,900,10,3.00,odometer went back\n"
+        "2024-02-10,1600,,3.00,no volume\n"
+        "2024-02-20,1900,10,3.10,\n"
+        ",2200,10,3.10,\n";
+    ImportSession s = StartImport(file, "log.csv", 2026);
+    EXPECT_EQ(s.file.detected, Format::Generic);
+    ImportPlan p = PlanImport(s, ExistingTables{}, 2026);
+    EXPECT_EQ(Rows(p), "Gasoline:1/5/2024|1000|1000|10.000|3|\n"
+                       "Gasoline:2/20/2024|1000|1900|10.000|3.1|\n");
+    EXPECT_EQ(Fates(p), "2 new, with a warning: " + std::string(kUnknown) + "\n"
+                        "3 skipped: date \"2024-13-45\" is not a date\n"
+                        "4 skipped: Volume \"ten\" is not a number\n"
+                        "5 skipped: odometer 900 mi. is below the previous fill-up's 1000\n"
+                        "6 skipped: no volume\n7 new\n8 skipped: no date\n");
+}
+
+TEST(ImportPlan, ATableThatWouldPassItsLimitIsRefusedWhole) {
+    ImportSession s = StartImport(kDrivvo, "drivvo.csv", 2026);
+    ExistingTables ex;
+    ex.rows[Maintenance].assign(1999, TableRow{"1/1/20", "1", "x", "", "1", ""});
+    ImportPlan p = PlanImport(s, ex, 2026);
+    EXPECT_TRUE(p.refused[Maintenance]);
+    EXPECT_FALSE(p.refused[Gasoline]);
+    EXPECT_EQ(p.refusal[Maintenance], "the Maintenance table would have 2001 rows, more than 2000");
+    EXPECT_EQ(p.TotalNew(), 4);
+    EXPECT_NE(Fates(p).find("8 skipped: the Maintenance table would have 2001 rows, more than 2000\n"
+                            "9 skipped: the Maintenance table would have 2001 rows, more than 2000\n"),
+              std::string::npos);
+}
+
+TEST(ImportPlan, CategoriesGoWhereTheUserSays) {
+    ImportSession s = StartImport(kDrivvo, "drivvo.csv", 2026);
+    EXPECT_EQ(s.categories, (std::vector<std::string>{"Service", "Insurance", "Parking"}));
+    s.options.categoryTable["Parking"] = DMV;
+    ImportPlan p = PlanImport(s, ExistingTables{}, 2026);
+    ASSERT_EQ(p.newRows[DMV].size(), 1u);
+    EXPECT_EQ(p.newRows[DMV][0][1], "Parking");
+    EXPECT_TRUE(p.newRows[Other].empty());
+}
+
+TEST(ImportPlan, CategoryWords) {
+    struct Case {
+        const char* category;
+        int mode;
+    } cases[] = {
+        {"Oil change", Maintenance}, {"Tyres", Maintenance},       {"Servi\xC3\xA7o", Maintenance},
+        {"Liability insurance", Insurance}, {"Seguro", Insurance}, {"Kfz-Versicherung", Insurance},
+        {"Road tax", DMV},           {"MOT", DMV},                 {"T\xC3\x9C" "V", Other},
+        {"Vehicle registration", DMV}, {"License plates", DMV},    {"Loan payment", Purchase},
+        {"Lease", Purchase},         {"Parking", Other},           {"Tolls", Other},
+        {"Motor wash", Other},       {"Emissions inspection", DMV}, {"Inspection", Maintenance},
+    };
+    for (const auto& c : cases) EXPECT_EQ(TableForCategory(c.category), c.mode) << c.category;
+}
+
+TEST(ImportPlan, DateOrderIsAskedOnlyWhenNoDateSettlesIt) {
+    const std::string open = "Date,Odometer,Gallons,Price\n01/02/2024,100,5,3\n03/04/2024,200,5,3\n";
+    ImportSession s = StartImport(open, "a.csv", 2026);
+    EXPECT_FALSE(s.dateOrderSettled);
+    const std::string settled = open + "25/04/2024,300,5,3\n";
+    ImportSession t = StartImport(settled, "b.csv", 2026);
+    EXPECT_TRUE(t.dateOrderSettled);
+    EXPECT_EQ(t.options.dateOrder, DateOrder::DayFirst);
+    ImportPlan p = PlanImport(t, ExistingTables{}, 2026);
+    EXPECT_EQ(p.newRows[Gasoline][0][0], "2/1/2024");
+    EXPECT_EQ(p.newRows[Gasoline][2][0], "4/25/2024");
+}
+
+TEST(ImportPlan, ThePriceReproducesTheTotalOrSaysSo) {
+    // 10 L at 1.234/L is 12.34; a total of 12.50 does not fit the unit price.
+    const std::string file = "Date,Odometer,Litres,Price per unit,Total\n2024-01-05,1000,10,1.234,12.50\n";
+    ImportSession s = StartImport(file, "a.csv", 2026);
+    EXPECT_EQ(s.options.volume, VolumeUnit::Litres);
+    ImportPlan p = PlanImport(s, ExistingTables{}, 2026);
+    ASSERT_EQ(p.newRows[Gasoline].size(), 1u);
+    EXPECT_EQ(p.newRows[Gasoline][0][3], "2.642");
+    EXPECT_EQ(p.newRows[Gasoline][0][4], "4.731");
+}
+
+} // namespace
+} // namespace tukan::transfer
