@@ -16,6 +16,7 @@
 #include "storage/AppState.h"
 #include "storage/LastState.h"
 #include "storage/Table.h"
+#include "transfer/TransferMenu.h"
 #include "vehicles/ChooseVehicle.h"
 
 #include <QAction>
@@ -155,6 +156,8 @@ void MainWindow::BuildMenus() {
     mFile_->addSeparator();
     QAction* setup = AddAction(mFile_, "MSetup", "&Setup...", QKeySequence(Qt::CTRL | Qt::Key_S));
     mPrint_ = AddAction(mFile_, "MPrint", "&Print...", QKeySequence(Qt::CTRL | Qt::Key_P));
+    mImport_ = transfer::AddImportHistoryEntry(mFile_, s_, *this, this);
+    mExport_ = transfer::AddExportEntry(mFile_, s_, *this, this);
     mFile_->addSeparator();
     QAction* exit = AddAction(mFile_, "MExit", "E&xit", QKeySequence(Qt::CTRL | Qt::Key_X));
 
@@ -180,6 +183,8 @@ void MainWindow::BuildMenus() {
     connect(about, &QAction::triggered, this, &MainWindow::OnAboutMenu);
 
     mPrint_->setEnabled(false);
+    mImport_->setEnabled(false);
+    mExport_->setEnabled(false);
     mAnalysis_->menuAction()->setEnabled(false);
 }
 
@@ -217,6 +222,8 @@ void MainWindow::RefreshMainWindow(int keepTable) {
                 table1_->setFocus();
                 topButtonHolder_->show();
                 mPrint_->setEnabled(true);
+                mImport_->setEnabled(true);
+                mExport_->setEnabled(true);
                 mAnalysis_->menuAction()->setEnabled(true);
                 buttonHolder_->show();
             },
@@ -244,6 +251,8 @@ void MainWindow::RefreshMainWindow(int keepTable) {
             [&] {
                 topButtonHolder_->show();
                 mPrint_->setEnabled(false);
+                mImport_->setEnabled(true);
+                mExport_->setEnabled(true);
                 mAnalysis_->menuAction()->setEnabled(false);
                 buttonHolder_->hide();
                 table1_->hide();
@@ -257,6 +266,8 @@ void MainWindow::RefreshMainWindow(int keepTable) {
         [&] {
             topButtonHolder_->hide();
             mPrint_->setEnabled(false);
+            mImport_->setEnabled(false);
+            mExport_->setEnabled(false);
             mAnalysis_->menuAction()->setEnabled(false);
             buttonHolder_->hide();
             table1_->hide();

@@ -83,6 +83,8 @@ private:
     QMenu* mAnalysis_ = nullptr;
     QMenu* mHelp_ = nullptr;
     QAction* mPrint_ = nullptr;
+    QAction* mImport_ = nullptr;
+    QAction* mExport_ = nullptr;
     bool restoringPlacement_ = false;
     bool placementApplied_ = false;
 };

@@ -196,7 +196,7 @@ void RefreshLists(ImportSession& s, int currentYear) {
     for (const auto& c : s.categories) {
         if (!s.options.categoryTable.count(c)) s.options.categoryTable[c] = TableForCategory(c);
     }
-    if (!s.formatSettlesDateOrder) {
+    if (!s.formatSettlesDateOrder && !s.dateOrderChosen) {
         auto order = DecideDateOrder(dates);
         s.dateOrderSettled = order.has_value();
         s.options.dateOrder = order.value_or(DateOrder::MonthFirst);
@@ -211,6 +211,7 @@ void ApplyFormat(ImportSession& s, Format format, int currentYear) {
     s.options.volume = rs.volume;
     s.unitsStated = rs.unitsStated;
     s.formatSettlesDateOrder = rs.dateOrder.has_value();
+    if (rs.dateOrder) s.dateOrderChosen = false;
     if (rs.dateOrder) {
         s.options.dateOrder = *rs.dateOrder;
         s.dateOrderSettled = true;

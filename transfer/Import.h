@@ -67,6 +67,7 @@ struct ImportSession {
     ImportOptions options;
     bool dateOrderSettled = true;
     bool formatSettlesDateOrder = false;
+    bool dateOrderChosen = false; // by the user: kept whatever else changes
     bool unitsStated = false;
     std::vector<std::string> vehicles;   // source vehicles, in file order
     std::vector<std::string> categories; // cost categories, in file order

@@ -1,0 +1,173 @@
+#include "transfer/ExportDialog.h"
+#include "transfer/ImportDialog.h"
+
+#include "Fixtures.h"
+#include "RecordingView.h"
+#include "support/StateFixture.h"
+#include "support/WindowHelpers.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+
+namespace tukan::transfer {
+namespace {
+
+using test::Find;
+using test::Str;
+using namespace fixtures;
+
+const std::string kHeader = "\"My Car\",\"1/15/95\",\"850.0\"\r\n";
+
+struct Dialogs : test::StateFixture {
+    test::RecordingView view;
+    void SetUp() override { UseVehicle(); }
+
+    static std::vector<std::string> Tabs(QTabWidget* t) {
+        std::vector<std::string> v;
+        for (int i = 0; i < t->count(); ++i) v.push_back(Str(t->tabText(i)));
+        return v;
+    }
+    static std::string Row(QTableWidget* t, int r) {
+        std::string s;
+        for (int c = 0; c < t->columnCount(); ++c) s += (c ? "|" : "") + (t->item(r, c) ? Str(t->item(r, c)->text()) : "");
+        return s;
+    }
+};
+
+TEST_F(Dialogs, ThePreviewShowsTheReadingAndTheRowsThenImportsAndReports) {
+    ImportDialog d(state, view, kDrivvo, "drivvo.csv", nullptr);
+    test::ShowActive(&d);
+    EXPECT_EQ(Str(d.windowTitle()), "Tukan:  Import History");
+    EXPECT_EQ(Str(Find<QComboBox>(&d, "FormatBox")->currentText()), "Drivvo");
+    EXPECT_EQ(Str(Find<QLabel>(&d, "EncodingLabel")->text()), "UTF-8");
+    EXPECT_EQ(Str(Find<QLabel>(&d, "SeparatorLabel")->text()), "comma");
+    EXPECT_EQ(Str(Find<QComboBox>(&d, "DistanceBox")->currentText()), "Kilometres");
+    EXPECT_EQ(Str(Find<QComboBox>(&d, "VolumeBox")->currentText()), "Litres");
+    EXPECT_FALSE(Find<QComboBox>(&d, "VehicleBox")->isEnabled());
+    EXPECT_FALSE(Find<QWidget>(&d, "ColumnsGroup")->isVisible());
+    auto* tabs = Find<QTabWidget>(&d, "PreviewTabs");
+    EXPECT_EQ(Tabs(tabs), (std::vector<std::string>{"Gasoline (2)", "Maintenance (2)", "Insurance (1)", "Other (1)",
+                                                   "Source lines (6)"}));
+    EXPECT_EQ(Row(Find<QTableWidget>(&d, "PreviewGasoline"), 1), "3|3/10/2024|24854.8|25165.5|10.567|5.5229|Shell; full tank");
+    EXPECT_EQ(Row(Find<QTableWidget>(&d, "PreviewLines"), 1), "4|new, with a warning|Gasoline|" +
+                                                                  std::string("first fill-up: distance since the one before "
+                                                                              "is not known; partial fill-up"));
+    EXPECT_EQ(Str(Find<QLabel>(&d, "SummaryLabel")->text()),
+              "6 new rows (1 with a warning), 0 already in the tables, 0 skipped. "
+              "Amounts are taken as they stand: currencies are not converted.");
+    // Nothing is written while the preview is up.
+    EXPECT_EQ(Listing(), "");
+
+    std::string report;
+    test::OnNextModal([&](QWidget* w) {
+        EXPECT_EQ(Str(w->objectName()), "ImportReport");
+        report = Str(Find<QPlainTextEdit>(w, "ReportText")->toPlainText());
+        QTest::mouseClick(Find<QPushButton>(w, "CloseButton"), Qt::LeftButton);
+    });
+    QTest::mouseClick(Find<QPushButton>(&d, "ImportButton"), Qt::LeftButton);
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(report.substr(0, 93), "Import of \"drivvo.csv\" (Drivvo) into My Car\n\nRows added:\n  Gasoline: 2\n  "
+                                    "Maintenance: 2\n  Ins");
+    EXPECT_EQ(Listing(), "ABC123.1DT;ABC123.2DT;ABC123.3DT;ABC123.6DT;");
+}
+
+TEST_F(Dialogs, TheDateOrderIsAskedWhenTheDatesFitBoth) {
+    const std::string file = "Date,Odometer,Gallons,Price\n01/02/2024,100,5,3\n03/04/2024,200,5,3\n";
+    ImportDialog d(state, view, file, "log.csv", nullptr);
+    test::ShowActive(&d);
+    EXPECT_EQ(Str(Find<QComboBox>(&d, "FormatBox")->currentText()), "Other CSV file");
+    EXPECT_TRUE(Find<QWidget>(&d, "ColumnsGroup")->isVisible());
+    EXPECT_EQ(Str(Find<QComboBox>(&d, "ColumnBox1")->currentText()), "Date");
+    EXPECT_EQ(Str(Find<QComboBox>(&d, "ColumnBox6")->currentText()), "Gallons");
+    auto* order = Find<QComboBox>(&d, "DateOrderBox");
+    EXPECT_EQ(Str(order->currentText()), "(choose: the dates fit both)");
+    auto* import = Find<QPushButton>(&d, "ImportButton");
+    EXPECT_FALSE(import->isEnabled());
+    EXPECT_NE(Str(Find<QLabel>(&d, "SummaryLabel")->text()).find("Choose the date order"), std::string::npos);
+
+    order->setCurrentIndex(2); // day first
+    EXPECT_EQ(Str(order->currentText()), "Day first (d/m/y)");
+    EXPECT_EQ(order->count(), 2);
+    EXPECT_TRUE(import->isEnabled());
+    EXPECT_EQ(Row(Find<QTableWidget>(&d, "PreviewGasoline"), 0), "2|2/1/2024|100|100|5.000|3|");
+
+    // The price column mapped away: the rows lose their price.
+    Find<QComboBox>(&d, "ColumnBox7")->setCurrentIndex(0);
+    EXPECT_EQ(Row(Find<QTableWidget>(&d, "PreviewGasoline"), 0), "2|2/1/2024|100|100|5.000||");
+}
+
+TEST_F(Dialogs, ACategoryMovedToAnotherTable) {
+    ImportDialog d(state, view, kDrivvo, "drivvo.csv", nullptr);
+    test::ShowActive(&d);
+    auto* table = Find<QTableWidget>(&d, "CategoryTable");
+    ASSERT_EQ(table->rowCount(), 3);
+    EXPECT_EQ(Str(table->item(2, 0)->text()), "Parking");
+    auto* box = Find<QComboBox>(&d, "CategoryBox3");
+    EXPECT_EQ(Str(box->currentText()), "Other");
+    box->setCurrentIndex(box->findText("DMV"));
+    EXPECT_EQ(Tabs(Find<QTabWidget>(&d, "PreviewTabs")),
+              (std::vector<std::string>{"Gasoline (2)", "Maintenance (2)", "Insurance (1)", "DMV (1)", "Source lines (6)"}));
+}
+
+TEST_F(Dialogs, TheReportIsSavedAsText) {
+    ImportReport r(state, "Line 1\r\nLine 2\r\n", nullptr);
+    EXPECT_EQ(Str(Find<QPlainTextEdit>(&r, "ReportText")->toPlainText()), "Line 1\nLine 2\n");
+    r.OnSave((folder.Path() / "report.txt").string());
+    EXPECT_EQ(Read("report.txt"), "Line 1\r\nLine 2\r\n");
+}
+
+TEST_F(Dialogs, ExportWritesTheChosenTablesAndSaysSo) {
+    Write("ABC123.1DT", kHeader + "\"1/5/24\",210,530.5,10.2,1.159,\"\"\r\n");
+    state.CurrentMode = Maintenance;
+    state.TableData.SetText(1, 1, "2/2/24");
+    state.TableData.SetText(3, 1, "Oil");
+    ExportDialog d(state, nullptr);
+    test::ShowActive(&d);
+    EXPECT_EQ(Str(Find<QRadioButton>(&d, "OpenTableOption")->text()), "The open table: Maintenance");
+    EXPECT_TRUE(Find<QRadioButton>(&d, "OpenTableOption")->isChecked());
+    Find<QRadioButton>(&d, "AllTablesOption")->setChecked(true);
+    QTest::mouseClick(Find<QPushButton>(&d, "ExportButton"), Qt::LeftButton);
+    EXPECT_EQ(Listing(), "ABC123 - DMV.csv;ABC123 - Gasoline.csv;ABC123 - Insurance.csv;ABC123 - Maintenance.csv;"
+                         "ABC123 - Other.csv;ABC123 - Purchase.csv;ABC123.1DT;");
+    EXPECT_EQ(Read("ABC123 - Gasoline.csv"), "Date,Start Mi.,End Mi.,Gal.,$/Gal.,Notes,Miles,MPG,$/Mi.,Cost\r\n"
+                                            "2024-01-05,210,530.5,10.2,1.159,,320.5,31.42,0.037,11.82\r\n");
+    EXPECT_EQ(Read("ABC123 - Maintenance.csv"), "Date,Mileage,Service Performed,Mechanic,Cost,Notes\r\n2024-02-02,,Oil,,,\r\n");
+    ASSERT_EQ(prompter.boxes.size(), 1u);
+    EXPECT_EQ(prompter.boxes[0].text.substr(0, 12), "Exported to ");
+    EXPECT_NE(prompter.boxes[0].text.find("\rABC123 - Gasoline.csv: 1 row\r"), std::string::npos);
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+}
+
+TEST_F(Dialogs, ExportAsksBeforeReplacingAndChecksTheRange) {
+    state.CurrentMode = Gasoline;
+    state.TableData.SetText(1, 1, "2/2/24");
+    Write("ABC123 - Gasoline.csv", "old");
+    ExportDialog d(state, nullptr);
+    test::ShowActive(&d);
+    Find<QCheckBox>(&d, "RangeCheck")->setChecked(true);
+    Find<QLineEdit>(&d, "FromBox")->setText("2/30/24");
+    d.OnExport();
+    ASSERT_EQ(prompter.boxes.size(), 1u);
+    EXPECT_EQ(prompter.boxes[0].text, "Error: Invalid date format");
+    Find<QLineEdit>(&d, "FromBox")->setText("1/1/24");
+    prompter.Queue(Answer::No);
+    d.OnExport();
+    ASSERT_EQ(prompter.boxes.size(), 2u);
+    EXPECT_EQ(prompter.boxes[1].text, "These files are there already:\rABC123 - Gasoline.csv\rReplace them?");
+    EXPECT_EQ(prompter.boxes[1].caption, "Tukan Warning");
+    EXPECT_EQ(Read("ABC123 - Gasoline.csv"), "old");
+    prompter.Queue(Answer::Yes);
+    d.OnExport();
+    EXPECT_EQ(Read("ABC123 - Gasoline.csv"), "Date,Start Mi.,End Mi.,Gal.,$/Gal.,Notes,Miles,MPG,$/Mi.,Cost\r\n"
+                                            "2024-02-02,,,,,,,,,\r\n");
+}
+
+} // namespace
+} // namespace tukan::transfer

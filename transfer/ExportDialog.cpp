@@ -1,0 +1,147 @@
+#include "transfer/ExportDialog.h"
+
+#include "platform/Dates.h"
+#include "platform/Failure.h"
+#include "platform/Files.h"
+#include "platform/Prompter.h"
+#include "storage/AppState.h"
+#include "transfer/Export.h"
+#include "transfer/ImportDialog.h"
+
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <filesystem>
+
+namespace tukan::transfer {
+
+namespace {
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+} // namespace
+
+ExportDialog::ExportDialog(AppState& state, QWidget* opener) : QDialog(opener), s_(state) {
+    setObjectName("ExportCsv");
+    setWindowTitle("Tukan:  Export to CSV");
+    BuildControls();
+    PlaceOver(this, opener);
+}
+
+void ExportDialog::BuildControls() {
+    auto* outer = new QVBoxLayout(this);
+    const bool open = IsTableMode(s_.CurrentMode);
+    openTableOption_ = new QRadioButton(Q("The open table" + (open ? ": " + TableName(s_.CurrentMode) : "")), this);
+    openTableOption_->setObjectName("OpenTableOption");
+    openTableOption_->setEnabled(open);
+    allTablesOption_ = new QRadioButton("All six tables", this);
+    allTablesOption_->setObjectName("AllTablesOption");
+    (open ? openTableOption_ : allTablesOption_)->setChecked(true);
+    outer->addWidget(openTableOption_);
+    outer->addWidget(allTablesOption_);
+
+    auto* form = new QFormLayout;
+    auto* folderRow = new QHBoxLayout;
+    folderBox_ = new QLineEdit(Q(std::filesystem::absolute(s_.Files.Folder()).lexically_normal().string()), this);
+    folderBox_->setObjectName("FolderBox");
+    auto* browse = new QPushButton("Browse...", this);
+    browse->setObjectName("BrowseButton");
+    folderRow->addWidget(folderBox_, 1);
+    folderRow->addWidget(browse);
+    form->addRow("Folder:", folderRow);
+    rangeCheck_ = new QCheckBox("Only rows dated from", this);
+    rangeCheck_->setObjectName("RangeCheck");
+    auto* rangeRow = new QHBoxLayout;
+    fromBox_ = new QLineEdit(this);
+    fromBox_->setObjectName("FromBox");
+    fromBox_->setPlaceholderText("m/d/yyyy");
+    toBox_ = new QLineEdit(this);
+    toBox_->setObjectName("ToBox");
+    toBox_->setPlaceholderText("m/d/yyyy");
+    rangeRow->addWidget(rangeCheck_);
+    rangeRow->addWidget(fromBox_);
+    rangeRow->addWidget(new QLabel("to", this));
+    rangeRow->addWidget(toBox_);
+    form->addRow(rangeRow);
+    outer->addLayout(form);
+    bomCheck_ = new QCheckBox("Mark the files as UTF-8 for spreadsheets (byte-order mark)", this);
+    bomCheck_->setObjectName("BomCheck");
+    outer->addWidget(bomCheck_);
+
+    auto* buttons = new QHBoxLayout;
+    auto* ok = new QPushButton("Export", this);
+    ok->setObjectName("ExportButton");
+    ok->setDefault(true);
+    auto* cancel = new QPushButton("Cancel", this);
+    cancel->setObjectName("CancelButton");
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    outer->addLayout(buttons);
+    connect(ok, &QPushButton::clicked, this, &ExportDialog::OnExport);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(browse, &QPushButton::clicked, this, [this] {
+        QString d = QFileDialog::getExistingDirectory(this, "Export to", folderBox_->text());
+        if (!d.isEmpty()) folderBox_->setText(d);
+    });
+}
+
+void ExportDialog::OnExport() {
+    int step = 1;
+    try {
+        ExportOptions o;
+        o.byteOrderMark = bomCheck_->isChecked();
+        if (rangeCheck_->isChecked()) {
+            for (auto [box, date] : {std::pair{fromBox_, &o.from}, {toBox_, &o.to}}) {
+                const std::string t = box->text().trimmed().toStdString();
+                if (t.empty()) continue;
+                auto d = ParseDate(t, s_.CurrentYear());
+                if (!d) {
+                    s_.Prompt.Message("Error: Invalid date format", "Tukan", Buttons::OK, Icon::None);
+                    box->setFocus();
+                    return;
+                }
+                *date = *d;
+            }
+        }
+        step = 2;
+        const std::filesystem::path dir(folderBox_->text().toStdString());
+        std::error_code ec;
+        if (dir.empty() || !std::filesystem::is_directory(dir, ec)) {
+            s_.Prompt.Message("There is no folder " + dir.string() + ".", "Tukan", Buttons::OK, Icon::None);
+            return;
+        }
+        std::vector<int> modes;
+        if (openTableOption_->isChecked()) modes.push_back(s_.CurrentMode);
+        else modes = {1, 2, 3, 4, 5, 6};
+        step = 3;
+        FileSystem folder(dir);
+        std::string existing;
+        for (int m : modes) {
+            const std::string name = ExportFileName(s_.CurrentVehicle.LicensePlate, m);
+            if (folder.Exists(name)) existing += "\r" + name;
+        }
+        if (!existing.empty() &&
+            s_.Prompt.Message("These files are there already:" + existing + "\rReplace them?", "Tukan Warning",
+                              Buttons::YesNo, Icon::Warning) != Answer::Yes)
+            return;
+        step = 4;
+        ExportSummary sum = ExportTables(s_, folder, modes, o);
+        summary_ = sum.text;
+        std::string shown = sum.text;
+        for (std::size_t p; (p = shown.find("\r\n")) != std::string::npos;) shown.replace(p, 2, "\r");
+        s_.Prompt.Message((sum.failed ? "Not every table was exported:\r" : "Exported to " + dir.string() + ":\r") + shown,
+                          "Tukan", Buttons::OK, sum.failed ? Icon::Exclamation : Icon::Information);
+        if (!sum.failed) accept();
+    } catch (...) {
+        s_.Prompt.Message(ErrorMessage("Error exporting tables: ", CurrentFailure(), {step}), "Tukan", Buttons::OK,
+                          Icon::None);
+    }
+}
+
+} // namespace tukan::transfer

@@ -1,0 +1,395 @@
+#include "transfer/ImportDialog.h"
+
+#include "platform/Failure.h"
+#include "platform/Files.h"
+#include "platform/Prompter.h"
+#include "platform/qt/Twips.h"
+#include "storage/AppState.h"
+#include "storage/MainView.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <filesystem>
+
+namespace tukan::transfer {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+QComboBox* Combo(const char* name, const char* accessible, QWidget* parent) {
+    auto* box = new QComboBox(parent);
+    box->setObjectName(name);
+    box->setAccessibleName(accessible);
+    return box;
+}
+
+QLabel* Figure(const char* name, const char* accessible, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setAccessibleName(accessible);
+    return label;
+}
+
+std::string SeparatorName(char c) {
+    switch (c) {
+    case ';': return "semicolon";
+    case '\t': return "tab";
+    default: return "comma";
+    }
+}
+
+QTableWidget* Grid(const char* name, QWidget* parent) {
+    auto* t = new QTableWidget(parent);
+    t->setObjectName(name);
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->verticalHeader()->setVisible(false);
+    t->horizontalHeader()->setStretchLastSection(true);
+    return t;
+}
+
+void SetCell(QTableWidget* t, int r, int c, const std::string& text) { t->setItem(r, c, new QTableWidgetItem(Q(text))); }
+
+} // namespace
+
+void PlaceOver(QWidget* dialog, QWidget* opener) {
+    if (!opener) return;
+    dialog->resize(dialog->size().expandedTo(dialog->sizeHint()));
+    const QRect o = opener->frameGeometry();
+    int left = o.x() + o.width() / 2 - dialog->width() / 2;
+    if (left < 0) left = 0;
+    dialog->move(left, o.y() + 40);
+}
+
+ImportDialog::ImportDialog(AppState& state, MainView& view, std::string_view bytes, const std::string& fileName,
+                           QWidget* opener)
+    : QDialog(opener), s_(state), view_(view) {
+    setObjectName("ImportHistory");
+    setWindowTitle("Tukan:  Import History");
+    session_ = StartImport(bytes, fileName, s_.CurrentYear());
+    existing_ = ReadExisting(s_);
+    BuildControls();
+    FillChoices();
+    Replan();
+    resize(900, 640);
+    PlaceOver(this, opener);
+}
+
+void ImportDialog::BuildControls() {
+    auto* outer = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    auto* form = new QFormLayout;
+    formatBox_ = Combo("FormatBox", "File format", this);
+    for (int f = 0; f < kFormatCount; ++f) formatBox_->addItem(Q(FormatName(static_cast<Format>(f))), f);
+    encodingLabel_ = Figure("EncodingLabel", "Encoding of the file", this);
+    separatorLabel_ = Figure("SeparatorLabel", "Field separator of the file", this);
+    decimalBox_ = Combo("DecimalBox", "Decimal mark", this);
+    decimalBox_->addItem("Point (12.5)", '.');
+    decimalBox_->addItem("Comma (12,5)", ',');
+    dateOrderBox_ = Combo("DateOrderBox", "Date order", this);
+    distanceBox_ = Combo("DistanceBox", "Distance unit of the file", this);
+    distanceBox_->addItem("Miles", 0);
+    distanceBox_->addItem("Kilometres", 1);
+    volumeBox_ = Combo("VolumeBox", "Volume unit of the file", this);
+    volumeBox_->addItem("US gallons", 0);
+    volumeBox_->addItem("Litres", 1);
+    volumeBox_->addItem("Imperial gallons", 2);
+    vehicleBox_ = Combo("VehicleBox", "Vehicle in the file", this);
+    form->addRow("File format:", formatBox_);
+    form->addRow("Encoding:", encodingLabel_);
+    form->addRow("Separator:", separatorLabel_);
+    form->addRow("Decimal mark:", decimalBox_);
+    form->addRow("Date order:", dateOrderBox_);
+    form->addRow("Distances in:", distanceBox_);
+    form->addRow("Volumes in:", volumeBox_);
+    form->addRow("Vehicle in the file:", vehicleBox_);
+    top->addLayout(form, 1);
+
+    auto* categories = new QGroupBox("Categories go to", this);
+    auto* cl = new QVBoxLayout(categories);
+    categoryTable_ = Grid("CategoryTable", categories);
+    categoryTable_->setColumnCount(2);
+    categoryTable_->setHorizontalHeaderLabels({"Category", "Table"});
+    cl->addWidget(categoryTable_);
+    top->addWidget(categories, 1);
+
+    auto* columns = new QGroupBox("Columns", this);
+    columns->setObjectName("ColumnsGroup");
+    auto* col = new QVBoxLayout(columns);
+    columnsTable_ = Grid("ColumnsTable", columns);
+    columnsTable_->setColumnCount(2);
+    columnsTable_->setHorizontalHeaderLabels({"Value", "Column of the file"});
+    col->addWidget(columnsTable_);
+    top->addWidget(columns, 1);
+    outer->addLayout(top);
+
+    previewTabs_ = new QTabWidget(this);
+    previewTabs_->setObjectName("PreviewTabs");
+    outer->addWidget(previewTabs_, 1);
+
+    summaryLabel_ = Figure("SummaryLabel", "What the import would do", this);
+    summaryLabel_->setWordWrap(true);
+    outer->addWidget(summaryLabel_);
+
+    auto* buttons = new QHBoxLayout;
+    importButton_ = new QPushButton("Import", this);
+    importButton_->setObjectName("ImportButton");
+    cancelButton_ = new QPushButton("Cancel", this);
+    cancelButton_->setObjectName("CancelButton");
+    buttons->addStretch();
+    buttons->addWidget(importButton_);
+    buttons->addWidget(cancelButton_);
+    outer->addLayout(buttons);
+
+    connect(importButton_, &QPushButton::clicked, this, &ImportDialog::OnImport);
+    connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(dateOrderBox_, &QComboBox::currentIndexChanged, this, [this] {
+        if (filling_ || dateOrderBox_->currentData().toInt() < 0) return;
+        session_.dateOrderChosen = true;
+        ReadChoices();
+        Replan();
+    });
+    for (QComboBox* box : {decimalBox_, distanceBox_, volumeBox_, vehicleBox_}) {
+        connect(box, &QComboBox::currentIndexChanged, this, [this] {
+            if (filling_) return;
+            ReadChoices();
+            Replan();
+        });
+    }
+    connect(formatBox_, &QComboBox::currentIndexChanged, this, [this] {
+        if (filling_) return;
+        ApplyFormat(session_, static_cast<Format>(formatBox_->currentData().toInt()), s_.CurrentYear());
+        FillChoices();
+        Replan();
+    });
+}
+
+// Puts the session's choices into the controls.
+void ImportDialog::FillChoices() {
+    filling_ = true;
+    const ImportOptions& o = session_.options;
+    formatBox_->setCurrentIndex(formatBox_->findData(static_cast<int>(o.format)));
+    encodingLabel_->setText(Q(session_.file.encoding));
+    separatorLabel_->setText(Q(SeparatorName(session_.file.separator)));
+    decimalBox_->setCurrentIndex(o.decimalMark == ',' ? 1 : 0);
+    dateOrderBox_->clear();
+    if (!session_.dateOrderSettled) dateOrderBox_->addItem("(choose: the dates fit both)", -1);
+    dateOrderBox_->addItem("Month first (m/d/y)", 0);
+    dateOrderBox_->addItem("Day first (d/m/y)", 1);
+    dateOrderBox_->setCurrentIndex(session_.dateOrderSettled ? (o.dateOrder == DateOrder::DayFirst ? 1 : 0) : 0);
+    distanceBox_->setCurrentIndex(o.distance == DistanceUnit::Kilometres ? 1 : 0);
+    volumeBox_->setCurrentIndex(static_cast<int>(o.volume));
+    vehicleBox_->clear();
+    for (const auto& v : session_.vehicles) vehicleBox_->addItem(Q(v));
+    vehicleBox_->setCurrentIndex(std::max(0, vehicleBox_->findText(Q(o.vehicle))));
+    vehicleBox_->setEnabled(session_.vehicles.size() > 1);
+
+    categoryTable_->setRowCount(static_cast<int>(session_.categories.size()));
+    for (int i = 0; i < static_cast<int>(session_.categories.size()); ++i) {
+        const std::string& c = session_.categories[static_cast<std::size_t>(i)];
+        SetCell(categoryTable_, i, 0, c);
+        auto* box = new QComboBox(categoryTable_);
+        box->setObjectName(Q("CategoryBox" + std::to_string(i + 1)));
+        box->setAccessibleName(Q("Table for " + c));
+        for (int m = Maintenance; m <= Other; ++m) box->addItem(Q(TableName(m)), m);
+        auto it = session_.options.categoryTable.find(c);
+        box->setCurrentIndex(box->findData(it != session_.options.categoryTable.end() ? it->second : Other));
+        connect(box, &QComboBox::currentIndexChanged, this, [this, c, box] {
+            session_.options.categoryTable[c] = box->currentData().toInt();
+            Replan();
+        });
+        categoryTable_->setCellWidget(i, 1, box);
+    }
+
+    const bool generic = o.format == Format::Generic;
+    findChild<QWidget*>("ColumnsGroup")->setVisible(generic);
+    columnsTable_->setRowCount(generic ? kRoleCount : 0);
+    if (generic) {
+        for (int r = 0; r < kRoleCount; ++r) {
+            SetCell(columnsTable_, r, 0, RoleName(static_cast<Role>(r)));
+            auto* box = new QComboBox(columnsTable_);
+            box->setObjectName(Q("ColumnBox" + std::to_string(r + 1)));
+            box->setAccessibleName(Q("Column for " + RoleName(static_cast<Role>(r))));
+            box->addItem("(none)", -1);
+            for (int c = 0; c < static_cast<int>(session_.file.header.size()); ++c)
+                box->addItem(Q(session_.file.header[static_cast<std::size_t>(c)]), c);
+            box->setCurrentIndex(std::max(0, box->findData(o.columns[static_cast<std::size_t>(r)])));
+            connect(box, &QComboBox::currentIndexChanged, this, [this, r, box] {
+                session_.options.columns[static_cast<std::size_t>(r)] = box->currentData().toInt();
+                ApplyFormat(session_, Format::Generic, s_.CurrentYear());
+                FillChoices();
+                Replan();
+            });
+            columnsTable_->setCellWidget(r, 1, box);
+        }
+    }
+    filling_ = false;
+}
+
+void ImportDialog::ReadChoices() {
+    ImportOptions& o = session_.options;
+    o.decimalMark = decimalBox_->currentData().toInt() == ',' ? ',' : '.';
+    const int order = dateOrderBox_->currentData().toInt();
+    if (order >= 0) {
+        o.dateOrder = order == 1 ? DateOrder::DayFirst : DateOrder::MonthFirst;
+        if (!session_.dateOrderSettled) {
+            // Chosen: the question is answered.
+            session_.dateOrderSettled = true;
+            filling_ = true;
+            dateOrderBox_->removeItem(dateOrderBox_->findData(-1));
+            dateOrderBox_->setCurrentIndex(order);
+            filling_ = false;
+        }
+    }
+    o.distance = distanceBox_->currentIndex() == 1 ? DistanceUnit::Kilometres : DistanceUnit::Miles;
+    o.volume = static_cast<VolumeUnit>(volumeBox_->currentIndex());
+    if (vehicleBox_->currentIndex() >= 0) o.vehicle = vehicleBox_->currentText().toStdString();
+}
+
+void ImportDialog::Replan() {
+    try {
+        plan_ = PlanImport(session_, existing_, s_.CurrentYear());
+    } catch (...) {
+        plan_ = ImportPlan{};
+        s_.Prompt.Message(ErrorMessage("Error reading the file: ", CurrentFailure()), "Tukan", Buttons::OK, Icon::None);
+    }
+    ShowPlan();
+}
+
+void ImportDialog::ShowPlan() {
+    while (previewTabs_->count() > 0) delete previewTabs_->widget(0);
+    for (int m = 1; m <= kModes; ++m) {
+        const auto& rows = plan_.newRows[m];
+        if (rows.empty()) continue;
+        const auto headings = m == Gasoline      ? std::vector<std::string>{"Date", "Start Mi.", "End Mi.", "Gal.", "$/Gal.", "Notes"}
+                              : m == Maintenance ? std::vector<std::string>{"Date", "Mileage", "Service Performed", "Mechanic", "Cost", "Notes"}
+                                                 : std::vector<std::string>{"Date", "Description", "Cost"};
+        auto* t = Grid(("Preview" + TableName(m)).c_str(), previewTabs_);
+        t->setColumnCount(static_cast<int>(headings.size()) + 1);
+        QStringList labels{"Line"};
+        for (const auto& h : headings) labels << Q(h);
+        t->setHorizontalHeaderLabels(labels);
+        t->setRowCount(static_cast<int>(rows.size()));
+        for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+            SetCell(t, r, 0, std::to_string(plan_.newLines[m][static_cast<std::size_t>(r)]));
+            for (int c = 0; c < static_cast<int>(headings.size()); ++c)
+                SetCell(t, r, c + 1, rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+        }
+        t->resizeColumnsToContents();
+        std::string title = TableName(m) + " (" + std::to_string(rows.size()) + ")";
+        if (plan_.refused[m]) title += " refused";
+        previewTabs_->addTab(t, Q(title));
+    }
+    auto* lines = Grid("PreviewLines", previewTabs_);
+    lines->setColumnCount(4);
+    lines->setHorizontalHeaderLabels({"Line", "Becomes", "Table", "Why"});
+    lines->setRowCount(static_cast<int>(plan_.fates.size()));
+    int added = 0, dups = 0, skipped = 0, warned = 0;
+    for (int i = 0; i < static_cast<int>(plan_.fates.size()); ++i) {
+        const LineFate& f = plan_.fates[static_cast<std::size_t>(i)];
+        SetCell(lines, i, 0, std::to_string(f.line));
+        SetCell(lines, i, 1, FateWord(f.kind));
+        SetCell(lines, i, 2, TableName(f.mode));
+        SetCell(lines, i, 3, f.reason);
+        switch (f.kind) {
+        case LineFate::Kind::New: ++added; break;
+        case LineFate::Kind::Warning: ++added; ++warned; break;
+        case LineFate::Kind::Duplicate: ++dups; break;
+        case LineFate::Kind::Skipped: ++skipped; break;
+        }
+    }
+    lines->resizeColumnsToContents();
+    previewTabs_->addTab(lines, Q("Source lines (" + std::to_string(plan_.fates.size()) + ")"));
+
+    std::string summary = std::to_string(added) + " new rows (" + std::to_string(warned) + " with a warning), " +
+                          std::to_string(dups) + " already in the tables, " + std::to_string(skipped) + " skipped.";
+    for (int m = 1; m <= kModes; ++m) {
+        if (plan_.refused[m]) summary += " Refused: " + plan_.refusal[m] + ".";
+    }
+    if (!session_.dateOrderSettled) summary += " Choose the date order: the file's dates fit both.";
+    if (!session_.unitsStated) summary += " The file does not name its units: check them.";
+    for (const auto& n : plan_.notices) summary += " " + n;
+    summaryLabel_->setText(Q(summary));
+    importButton_->setEnabled(session_.dateOrderSettled && plan_.TotalNew() > 0);
+}
+
+void ImportDialog::OnImport() {
+    int step = 1;
+    try {
+        ImportOutcome out = WriteImport(s_, view_, session_, plan_);
+        if (!out.done) return;
+        step = 2;
+        report_ = out.report;
+        accept();
+        step = 3;
+        ImportReport report(s_, report_, parentWidget());
+        report.exec();
+    } catch (...) {
+        s_.Prompt.Message(ErrorMessage("Error importing history: ", CurrentFailure(), {step}), "Tukan", Buttons::OK,
+                          Icon::None);
+    }
+}
+
+ImportReport::ImportReport(AppState& state, const std::string& text, QWidget* opener)
+    : QDialog(opener), s_(state), text_(text) {
+    setObjectName("ImportReport");
+    setWindowTitle("Tukan:  Import Report");
+    auto* outer = new QVBoxLayout(this);
+    reportText_ = new QPlainTextEdit(this);
+    reportText_->setObjectName("ReportText");
+    reportText_->setAccessibleName("Report of the import");
+    reportText_->setReadOnly(true);
+    QString shown = Q(text);
+    shown.replace("\r\n", "\n");
+    reportText_->setPlainText(shown);
+    outer->addWidget(reportText_, 1);
+    auto* buttons = new QHBoxLayout;
+    auto* copy = new QPushButton("Copy", this);
+    copy->setObjectName("CopyButton");
+    auto* save = new QPushButton("Save As...", this);
+    save->setObjectName("SaveReportButton");
+    auto* close = new QPushButton("Close", this);
+    close->setObjectName("CloseButton");
+    buttons->addStretch();
+    buttons->addWidget(copy);
+    buttons->addWidget(save);
+    buttons->addWidget(close);
+    outer->addLayout(buttons);
+    connect(copy, &QPushButton::clicked, this, &ImportReport::OnCopy);
+    connect(save, &QPushButton::clicked, this, [this] { OnSave(); });
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    resize(640, 480);
+    PlaceOver(this, opener);
+}
+
+void ImportReport::OnCopy() { QApplication::clipboard()->setText(reportText_->toPlainText()); }
+
+void ImportReport::OnSave(std::string path) {
+    try {
+        if (path.empty()) {
+            path = QFileDialog::getSaveFileName(this, "Save Report", "import-report.txt", "Text files (*.txt)").toStdString();
+            if (path.empty()) return;
+        }
+        const std::filesystem::path p(path);
+        FileSystem folder(p.has_parent_path() ? p.parent_path() : std::filesystem::path("."));
+        folder.Write(p.filename().string(), text_);
+    } catch (...) {
+        s_.Prompt.Message(ErrorMessage("Error saving the report: ", CurrentFailure()), "Tukan", Buttons::OK, Icon::None);
+    }
+}
+
+} // namespace tukan::transfer

@@ -1,0 +1,76 @@
+#include "transfer/TransferMenu.h"
+
+#include "platform/Failure.h"
+#include "platform/Prompter.h"
+#include "storage/AppState.h"
+#include "storage/MainView.h"
+#include "transfer/ExportDialog.h"
+#include "transfer/ImportDialog.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QMenu>
+
+#include <fstream>
+#include <iterator>
+
+namespace tukan::transfer {
+
+std::string ChooseImportFile(QWidget* parent) {
+    return QFileDialog::getOpenFileName(parent, "Import History", QString(), "Logbook files (*.csv *.txt);;All files (*)")
+        .toStdString();
+}
+
+void OnImportHistory(AppState& s, MainView& view, QWidget* window, const FileChooser& choose) {
+    int step = 1;
+    try {
+        if (s.CurrentVehicle.LicensePlate.empty()) return;
+        const std::string path = choose(window);
+        if (path.empty()) return;
+        step = 2;
+        std::ifstream in(path, std::ios::binary);
+        if (!in) throw Failure(err::FileNotFound);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (in.bad()) throw Failure(err::DeviceIO);
+        step = 3;
+        std::string name = path;
+        if (auto slash = name.find_last_of('/'); slash != std::string::npos) name = name.substr(slash + 1);
+        s.Prompt.BusyCursor();
+        ImportDialog dialog(s, view, bytes, name, window);
+        s.Prompt.NormalCursor();
+        dialog.exec();
+    } catch (...) {
+        s.Prompt.NormalCursor();
+        s.Prompt.Message(ErrorMessage("Error importing history: ", CurrentFailure(), {step}), "Tukan", Buttons::OK,
+                         Icon::None);
+    }
+}
+
+void OnExportCsv(AppState& s, MainView& view, QWidget* window) {
+    try {
+        if (s.CurrentVehicle.LicensePlate.empty()) return;
+        // The open table is exported as it stands, so the cell being typed counts.
+        view.EndCellEditing();
+        ExportDialog dialog(s, window);
+        dialog.exec();
+    } catch (...) {
+        s.Prompt.Message(ErrorMessage("Error exporting tables: ", CurrentFailure(), {1}), "Tukan", Buttons::OK,
+                         Icon::None);
+    }
+}
+
+QAction* AddImportHistoryEntry(QMenu* menu, AppState& s, MainView& view, QWidget* window) {
+    QAction* a = menu->addAction("&Import History...");
+    a->setObjectName("MImport");
+    QObject::connect(a, &QAction::triggered, window, [&s, &view, window] { OnImportHistory(s, view, window); });
+    return a;
+}
+
+QAction* AddExportEntry(QMenu* menu, AppState& s, MainView& view, QWidget* window) {
+    QAction* a = menu->addAction("&Export to CSV...");
+    a->setObjectName("MExport");
+    QObject::connect(a, &QAction::triggered, window, [&s, &view, window] { OnExportCsv(s, view, window); });
+    return a;
+}
+
+} // namespace tukan::transfer
