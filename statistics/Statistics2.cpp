@@ -194,6 +194,10 @@ void Statistics2::BuildControls() {
     percentFinished_ = new FloodBar(this);
     percentFinished_->setObjectName("PercentFinished");
     percentFinished_->setAccessibleName("Percent finished");
+    // The row keeps its height whether the note shows or not, so the window never jumps.
+    const int barHeight = fontMetrics().height() + 10;
+    calculateNote_->setFixedHeight(barHeight);
+    percentFinished_->setFixedHeight(barHeight);
     progress->addWidget(calculateNote_);
     progress->addWidget(percentFinished_, 1);
     outer->addLayout(progress);
