@@ -399,7 +399,9 @@ void Statistics2::ApplyColours() {
 
 void Statistics2::PlaceOverMainWindow() {
     if (!mainWindow_) return;
-    resize(size().expandedTo(minimumSizeHint()));
+    // The size the window will show with, so that it centres on its final width.
+    ensurePolished();
+    adjustSize();
     const QRect main = mainWindow_->frameGeometry();
     const int mainLeft = PixelsToTwipsX(main.x(), this);
     const int mainWidth = PixelsToTwipsX(main.width(), this);

@@ -188,6 +188,34 @@ TEST_F(StatisticsWindowTest, RowCheckBoxesTakeRowsOutOfTheTotalsAndColourThem) {
     EXPECT_TRUE(prompter.boxes.empty());
 }
 
+// Looks at the window each time the calculation lets the window system draw.
+struct WatchingPrompter : ScriptedPrompter {
+    std::function<void()> onEventsRun;
+    void LetEventsRun() override {
+        ScriptedPrompter::LetEventsRun();
+        if (onEventsRun) onEventsRun();
+    }
+};
+
+TEST_F(StatisticsWindowTest, TheNoteAndTheBarAreDrawnBeforeTheWorkStarts) {
+    WatchingPrompter watcher;
+    AppState watched(files, watcher, clock);
+    watched.CurrentVehicle = state.CurrentVehicle;
+    Statistics2 w(watched, nullptr);
+    test::ShowActive(&w);
+    std::vector<std::pair<bool, int>> seen;
+    watcher.onEventsRun = [&] {
+        seen.emplace_back(Find<QLabel>(&w, "CalculateNote")->isVisible(), Find<FloodBar>(&w, "PercentFinished")->Percent());
+    };
+    QTest::mouseClick(Find<QPushButton>(&w, "ReCalcButton"), Qt::LeftButton);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0], std::make_pair(true, 10));
+    EXPECT_EQ(Str(Find<QLabel>(&w, "CalculateNote")->text()), "Calculating Statistics...");
+    EXPECT_FALSE(Find<QLabel>(&w, "CalculateNote")->isVisible());
+    EXPECT_EQ(watcher.busy, 1);
+    EXPECT_EQ(watcher.normal, 1);
+}
+
 struct StatisticsMenuTest : VehicleWithTables {
     std::unique_ptr<MainWindow> main;
 
@@ -218,7 +246,12 @@ struct StatisticsMenuTest : VehicleWithTables {
 TEST_F(StatisticsMenuTest, AfterACalculationTheMainWindowReloadsItsOwnTable) {
     OpenMain(Maintenance);
     ASSERT_EQ(state.TableData.Text(3, 1), "Oil");
-    ASSERT_TRUE(OpenStatistics([](Statistics2* w) {
+    ASSERT_TRUE(OpenStatistics([this](Statistics2* w) {
+        // Centred over the main window (to within the window's own frame, not
+        // known before it shows), at its top.
+        const QRect m = main->frameGeometry();
+        EXPECT_NEAR(w->frameGeometry().center().x(), m.center().x(), 4);
+        EXPECT_EQ(w->frameGeometry().top(), m.top());
         QTest::mouseClick(Find<QPushButton>(w, "ReCalcButton"), Qt::LeftButton);
         EXPECT_EQ(w->Sheet().OS[7], "15.01");
     }));
