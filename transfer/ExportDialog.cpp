@@ -1,5 +1,6 @@
 #include "transfer/ExportDialog.h"
 
+#include "output/HelpKey.h"
 #include "platform/Dates.h"
 #include "platform/Failure.h"
 #include "platform/Files.h"
@@ -29,6 +30,7 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 ExportDialog::ExportDialog(AppState& state, QWidget* opener) : QDialog(opener), s_(state) {
     setObjectName("ExportCsv");
     setWindowTitle("Tukan:  Export to CSV");
+    InstallHelpKey(this, s_, "export");
     BuildControls();
     PlaceOver(this, opener);
 }

@@ -1,5 +1,6 @@
 #include "transfer/ImportDialog.h"
 
+#include "output/HelpKey.h"
 #include "platform/Failure.h"
 #include "platform/Files.h"
 #include "platform/Prompter.h"
@@ -80,6 +81,7 @@ ImportDialog::ImportDialog(AppState& state, MainView& view, std::string_view byt
     : QDialog(opener), s_(state), view_(view) {
     setObjectName("ImportHistory");
     setWindowTitle("Tukan:  Import History");
+    InstallHelpKey(this, s_, "import");
     session_ = StartImport(bytes, fileName, s_.CurrentYear());
     existing_ = ReadExisting(s_);
     BuildControls();
@@ -348,6 +350,7 @@ ImportReport::ImportReport(AppState& state, const std::string& text, QWidget* op
     : QDialog(opener), s_(state), text_(text) {
     setObjectName("ImportReport");
     setWindowTitle("Tukan:  Import Report");
+    InstallHelpKey(this, s_, "import");
     auto* outer = new QVBoxLayout(this);
     reportText_ = new QPlainTextEdit(this);
     reportText_->setObjectName("ReportText");
