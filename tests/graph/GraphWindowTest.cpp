@@ -4,7 +4,11 @@
 #include "support/StateFixture.h"
 #include "support/WindowHelpers.h"
 
+#include <QBarSet>
+#include <QAbstractBarSeries>
 #include <QChart>
+#include <QLabel>
+#include <QXYSeries>
 #include <QChartView>
 #include <QComboBox>
 #include <QImage>
@@ -53,6 +57,39 @@ TEST_F(GraphWindowTest, EveryChartDrawsOnTheTableColour) {
         EXPECT_GT(drawn.back(), 2000) << Str(ChartCaption(static_cast<ChartKind>(k)));
     }
     EXPECT_TRUE(prompter.boxes.empty());
+}
+
+TEST_F(GraphWindowTest, ValuesUnderThePointer) {
+    Open(SampleTables());
+    auto* label = Find<QLabel>(window.get(), "ValueLabel");
+    EXPECT_EQ(Str(label->accessibleName()), "Value under the pointer");
+
+    auto* bars = qobject_cast<QAbstractBarSeries*>(window->View()->chart()->series().at(0));
+    ASSERT_NE(bars, nullptr);
+    emit bars->barSets().at(0)->hovered(true, 1);
+    EXPECT_EQ(Str(label->text()), "1/2024 Gasoline: $78.34   (all categories: $718.29)");
+    emit bars->barSets().at(0)->hovered(false, 1);
+    EXPECT_EQ(Str(label->text()), " ");
+
+    window->ShowChart(ChartKind::MilesPerGallon);
+    auto* line = qobject_cast<QXYSeries*>(window->View()->chart()->series().at(0));
+    ASSERT_NE(line, nullptr);
+    ASSERT_EQ(line->count(), 3);
+    emit line->hovered(line->at(2), true);
+    EXPECT_EQ(Str(label->text()), "2/10/2024: 35.0 MPG");
+    QStringList names;
+    for (QAbstractSeries* s : window->View()->chart()->series()) names << s->name();
+    EXPECT_EQ(Str(names.join("|")), "Miles per gallon per fill-up|Fill-ups|Average 27.7|Best 35.0|Worst 20.0");
+
+    window->ShowChart(ChartKind::CostPerMile);
+    line = qobject_cast<QXYSeries*>(window->View()->chart()->series().at(0));
+    emit line->hovered(line->at(0), true);
+    EXPECT_EQ(Str(label->text()), "1/5/2024: $0.115");
+
+    window->ShowChart(ChartKind::CumulativeCost);
+    line = qobject_cast<QXYSeries*>(window->View()->chart()->series().at(0));
+    emit line->hovered(line->at(line->count() - 1), true);
+    EXPECT_EQ(Str(label->text()), "2/28/2024: $1,668.79");
 }
 
 TEST_F(GraphWindowTest, NoDataSaysSo) {
