@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <unordered_map>
 
 namespace tukan::transfer {
 
@@ -412,15 +413,22 @@ ImportPlan PlanImport(const ImportSession& s, const ExistingTables& existing, in
         if (a.mode == Gasoline) return false; // already in chain order
         return a.date < b.date;
     });
+    // Existing rows by day, so that each incoming row meets only its day's rows.
+    std::array<std::unordered_multimap<long, std::size_t>, kModes + 1> byDay;
+    std::array<bool, kModes + 1> indexed{};
+    auto dayOf = [](const Date& d) { return static_cast<long>(std::chrono::sys_days{d}.time_since_epoch().count()); };
     for (auto& p : pending) {
         if (p.mode < 1 || p.mode > kModes) p.mode = Other;
-        bool dup = false;
-        for (const auto& e : existing.rows[p.mode]) {
-            if (SameRow(p.mode, p.row, e, year)) {
-                dup = true;
-                break;
+        if (!indexed[p.mode]) {
+            indexed[p.mode] = true;
+            const auto& rows = existing.rows[p.mode];
+            for (std::size_t i = 0; i < rows.size(); ++i) {
+                if (auto d = ParseDate(rows[i][0], year)) byDay[p.mode].emplace(dayOf(*d), i);
             }
         }
+        bool dup = false;
+        auto [from, to] = byDay[p.mode].equal_range(dayOf(p.date));
+        for (auto it = from; it != to && !dup; ++it) dup = SameRow(p.mode, p.row, existing.rows[p.mode][it->second], year);
         if (dup) {
             AddFate(plan, p.line, LineFate::Kind::Duplicate, p.mode, "already in " + TableName(p.mode));
             continue;
