@@ -76,7 +76,7 @@ void ExportDialog::BuildControls() {
     outer->addWidget(bomCheck_);
 
     auto* buttons = new QHBoxLayout;
-    auto* ok = new QPushButton("Export", this);
+    auto* ok = new QPushButton("&Export", this);
     ok->setObjectName("ExportButton");
     ok->setDefault(true);
     auto* cancel = new QPushButton("Cancel", this);

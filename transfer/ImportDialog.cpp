@@ -122,6 +122,7 @@ void ImportDialog::BuildControls() {
     top->addLayout(form, 1);
 
     auto* categories = new QGroupBox("Categories go to", this);
+    categories->setObjectName("CategoriesGroup");
     auto* cl = new QVBoxLayout(categories);
     categoryTable_ = Grid("CategoryTable", categories);
     categoryTable_->setColumnCount(2);
@@ -148,7 +149,7 @@ void ImportDialog::BuildControls() {
     outer->addWidget(summaryLabel_);
 
     auto* buttons = new QHBoxLayout;
-    importButton_ = new QPushButton("Import", this);
+    importButton_ = new QPushButton("&Import", this);
     importButton_->setObjectName("ImportButton");
     cancelButton_ = new QPushButton("Cancel", this);
     cancelButton_->setObjectName("CancelButton");
@@ -200,6 +201,7 @@ void ImportDialog::FillChoices() {
     vehicleBox_->setCurrentIndex(std::max(0, vehicleBox_->findText(Q(o.vehicle))));
     vehicleBox_->setEnabled(session_.vehicles.size() > 1);
 
+    findChild<QWidget*>("CategoriesGroup")->setVisible(!session_.categories.empty());
     categoryTable_->setRowCount(static_cast<int>(session_.categories.size()));
     for (int i = 0; i < static_cast<int>(session_.categories.size()); ++i) {
         const std::string& c = session_.categories[static_cast<std::size_t>(i)];
@@ -361,11 +363,11 @@ ImportReport::ImportReport(AppState& state, const std::string& text, QWidget* op
     reportText_->setPlainText(shown);
     outer->addWidget(reportText_, 1);
     auto* buttons = new QHBoxLayout;
-    auto* copy = new QPushButton("Copy", this);
+    auto* copy = new QPushButton("C&opy", this);
     copy->setObjectName("CopyButton");
-    auto* save = new QPushButton("Save As...", this);
+    auto* save = new QPushButton("&Save As...", this);
     save->setObjectName("SaveReportButton");
-    auto* close = new QPushButton("Close", this);
+    auto* close = new QPushButton("&Close", this);
     close->setObjectName("CloseButton");
     buttons->addStretch();
     buttons->addWidget(copy);

@@ -52,6 +52,7 @@ TEST_F(Dialogs, ThePreviewShowsTheReadingAndTheRowsThenImportsAndReports) {
     EXPECT_EQ(Str(Find<QComboBox>(&d, "VolumeBox")->currentText()), "Litres");
     EXPECT_FALSE(Find<QComboBox>(&d, "VehicleBox")->isEnabled());
     EXPECT_FALSE(Find<QWidget>(&d, "ColumnsGroup")->isVisible());
+    EXPECT_TRUE(Find<QWidget>(&d, "CategoriesGroup")->isVisible());
     auto* tabs = Find<QTabWidget>(&d, "PreviewTabs");
     EXPECT_EQ(Tabs(tabs), (std::vector<std::string>{"Gasoline (2)", "Maintenance (2)", "Insurance (1)", "Other (1)",
                                                    "Source lines (6)"}));
@@ -84,6 +85,7 @@ TEST_F(Dialogs, TheDateOrderIsAskedWhenTheDatesFitBoth) {
     test::ShowActive(&d);
     EXPECT_EQ(Str(Find<QComboBox>(&d, "FormatBox")->currentText()), "Other CSV file");
     EXPECT_TRUE(Find<QWidget>(&d, "ColumnsGroup")->isVisible());
+    EXPECT_FALSE(Find<QWidget>(&d, "CategoriesGroup")->isVisible());
     EXPECT_EQ(Str(Find<QComboBox>(&d, "ColumnBox1")->currentText()), "Date");
     EXPECT_EQ(Str(Find<QComboBox>(&d, "ColumnBox6")->currentText()), "Gallons");
     auto* order = Find<QComboBox>(&d, "DateOrderBox");
