@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace tukan {
 
@@ -220,7 +221,6 @@ void GraphWindow::ShowChart(ChartKind kind) {
         chart = BuildChart(kind);
     } catch (...) {
         const Failure f = CurrentFailure();
-        delete chart;
         chart = new QChart;
         chart->setTitle(Q("No data (" + f.Text() + ")"));
     }
@@ -232,14 +232,16 @@ void GraphWindow::ShowChart(ChartKind kind) {
 }
 
 QChart* GraphWindow::BuildChart(ChartKind kind) {
-    auto* chart = new QChart;
+    // Owned here until it is complete: a series function may throw halfway.
+    auto owned = std::make_unique<QChart>();
+    QChart* chart = owned.get();
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->legend()->setAlignment(Qt::AlignBottom);
     const QString caption = ChartCaption(kind);
     auto noData = [&] {
         chart->setTitle("No data");
         chart->legend()->hide();
-        return chart;
+        return owned.release();
     };
 
     if (kind == ChartKind::MonthlyCosts || kind == ChartKind::YearlyCosts) {
@@ -299,7 +301,7 @@ QChart* GraphWindow::BuildChart(ChartKind kind) {
         chart->addAxis(y, Qt::AlignLeft);
         series->attachAxis(y);
         chart->setTitle(caption);
-        return chart;
+        return owned.release();
     }
 
     // Charts over time: one line with its points marked.
@@ -415,7 +417,7 @@ QChart* GraphWindow::BuildChart(ChartKind kind) {
         s->attachAxis(y);
     }
     chart->setTitle(caption);
-    return chart;
+    return owned.release();
 }
 
 bool GraphWindow::SaveImage(const QString& path) {
