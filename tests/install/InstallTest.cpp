@@ -92,5 +92,17 @@ TEST_F(InstallTest, TheInstalledProgramFindsGraphsAndHelpBesideItself) {
                              folder.Path()));
 }
 
+TEST_F(InstallTest, TheBuildTreeKeepsTheSameLayout) {
+    // scripts/run.sh starts build/app/tukan: the graphs and the help must be found from there.
+    state.ProgramDirectory = TUKAN_PROGRAM_DIR;
+    MGraphs(state);
+    MVHelp(state);
+    EXPECT_TRUE(prompter.boxes.empty());
+    ASSERT_EQ(starter.calls.size(), 2u);
+    EXPECT_EQ(starter.calls[0].program, fs::path(TUKAN_PROGRAM_DIR) / "tukang1");
+    EXPECT_EQ(starter.calls[1].program, fs::path(TUKAN_PROGRAM_DIR) / "tukanhelp");
+    EXPECT_EQ(starter.calls[1].arguments, std::vector<std::string>{(fs::path(TUKAN_PROGRAM_DIR) / "TUKAN1.HLP").string()});
+}
+
 } // namespace
 } // namespace tukan::test
