@@ -16,6 +16,10 @@
 
 namespace tukan::transfer {
 
+namespace {
+constexpr std::streamoff kLargestImport = 64 * 1024 * 1024;
+} // namespace
+
 std::string ChooseImportFile(QWidget* parent) {
     return QFileDialog::getOpenFileName(parent, "Import History", QString(), "Logbook files (*.csv *.txt);;All files (*)")
         .toStdString();
@@ -28,8 +32,14 @@ void OnImportHistory(AppState& s, MainView& view, QWidget* window, const FileCho
         const std::string path = choose(window);
         if (path.empty()) return;
         step = 2;
-        std::ifstream in(path, std::ios::binary);
+        std::ifstream in(path, std::ios::binary | std::ios::ate);
         if (!in) throw Failure(err::FileNotFound);
+        // Years of fill-ups are a few hundred kilobytes; anything this big is not a logbook.
+        if (in.tellg() > kLargestImport) {
+            s.Prompt.Message("The file is too large to be a logbook's export.", "Tukan", Buttons::OK, Icon::None);
+            return;
+        }
+        in.seekg(0);
         std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         if (in.bad()) throw Failure(err::DeviceIO);
         step = 3;

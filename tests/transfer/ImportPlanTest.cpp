@@ -65,6 +65,30 @@ TEST_P(EveryFormat, BecomesTheExpectedRowsInAnEmptyVehicle) {
     EXPECT_EQ(Fates(p), c.fates);
 }
 
+TEST_P(EveryFormat, ContinuesAFilledVehicleAndAddsNothingTheSecondTime) {
+    const Case& c = GetParam();
+    ImportSession s = StartImport(*c.file, c.name, 2026);
+    ExistingTables filled;
+    filled.rows[Gasoline] = {{"1/1/2000", "900", "1000", "10", "2", "old"}};
+    for (int m = Maintenance; m <= Other; ++m) filled.rows[m] = {{"1/1/2000", "Old", "5", "", "", ""}};
+    ImportPlan p = PlanImport(s, filled, 2026);
+    // The same rows, the first fill-up now starting where the table ends.
+    std::string expected = c.rows;
+    if (auto at = expected.find("Gasoline:"); at != std::string::npos) {
+        auto start = expected.find('|', at) + 1;
+        auto end = expected.find('|', start);
+        expected.replace(start, end - start, "1000");
+    }
+    EXPECT_EQ(Rows(p), expected);
+    EXPECT_EQ(Fates(p).find(kUnknown), std::string::npos);
+
+    // Everything it would add, already there: nothing twice.
+    ExistingTables again = filled;
+    for (int m = 1; m <= kModes; ++m) again.rows[m].insert(again.rows[m].end(), p.newRows[m].begin(), p.newRows[m].end());
+    ImportPlan second = PlanImport(s, again, 2026);
+    EXPECT_EQ(second.TotalNew(), 0) << Rows(second);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Import, EveryFormat,
     ::testing::Values(
