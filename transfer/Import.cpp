@@ -484,11 +484,10 @@ private:
 };
 
 // Loads one table of the current vehicle into a state of its own, so that
-// the open table stays as it is; false when the file could not be read.
-bool LoadInto(AppState& scratch, int mode) {
+// the open table stays as it is.
+void LoadInto(AppState& scratch, int mode) {
     scratch.CurrentMode = mode;
     LoadTable(scratch, mode);
-    return true;
 }
 
 TableRow RowOf(const TableStore& t, int r) {
@@ -545,7 +544,6 @@ ImportOutcome WriteImport(AppState& state, MainView& view, const ImportSession& 
             continue;
         }
         // Rows closed up (as a save would), then the new ones after the last.
-        std::vector<Cell> cells;
         int count = 0;
         TableStore fresh;
         for (int r = 1; r <= kTableRows; ++r) {

@@ -234,7 +234,8 @@ void ImportDialog::FillChoices() {
             box->setCurrentIndex(std::max(0, box->findData(o.columns[static_cast<std::size_t>(r)])));
             connect(box, &QComboBox::currentIndexChanged, this, [this, r, box] {
                 session_.options.columns[static_cast<std::size_t>(r)] = box->currentData().toInt();
-                ApplyFormat(session_, Format::Generic, s_.CurrentYear());
+                // The units and marks the user set stay; vehicles, categories and dates follow the columns.
+                RefreshLists(session_, s_.CurrentYear());
                 FillChoices();
                 Replan();
             });

@@ -177,8 +177,6 @@ bool OdometerWord(const std::string& lower) {
     return false;
 }
 
-int FirstFilledIndex(const std::vector<CsvRow>& rows) { return static_cast<int>(NextFilled(rows, 0)); }
-
 bool HeaderStarts(const CsvRow& row, std::initializer_list<std::string_view> names) {
     std::size_t i = 0;
     for (auto n : names) {
@@ -839,7 +837,6 @@ struct Reader {
         const int date = h.Exact({"date"}), odo = h.Exact({"odometer"}), trip = h.Exact({"trip"});
         const int qty = h.Exact({"quantity"}), total = h.Exact({"total price"}), type = h.Exact({"type"});
         const int note = h.Exact({"note"}), company = h.Exact({"company"}), costType = h.Exact({"cost type"});
-        bool firstFuel = true;
         for (std::size_t i = first + 1; i < rows().size(); ++i) {
             const CsvRow& row = rows()[i];
             if (row.Blank()) continue;
@@ -866,7 +863,6 @@ struct Reader {
                 r.partial = t == "2";
                 r.missed = t == "3";
                 r.station = Get(row, company);
-                (void)firstFuel;
             }
             out.records.push_back(std::move(r));
         }
@@ -958,7 +954,6 @@ Extracted ExtractRecords(const SourceFile& file, Format format, const ReadSettin
     case Format::Own: rd.Own(); break;
     case Format::Generic: rd.Generic(columns); break;
     }
-    (void)FirstFilledIndex;
     return std::move(rd.out);
 }
 

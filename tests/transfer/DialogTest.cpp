@@ -100,9 +100,13 @@ TEST_F(Dialogs, TheDateOrderIsAskedWhenTheDatesFitBoth) {
     EXPECT_TRUE(import->isEnabled());
     EXPECT_EQ(Row(Find<QTableWidget>(&d, "PreviewGasoline"), 0), "2|2/1/2024|100|100|5.000|3|");
 
-    // The price column mapped away: the rows lose their price.
+    // Litres chosen, then the price column mapped away: the rows lose their
+    // price and keep the unit and the date order.
+    Find<QComboBox>(&d, "VolumeBox")->setCurrentIndex(1);
+    EXPECT_EQ(Row(Find<QTableWidget>(&d, "PreviewGasoline"), 0), "2|2/1/2024|100|100|1.321|11.3562|");
     Find<QComboBox>(&d, "ColumnBox7")->setCurrentIndex(0);
-    EXPECT_EQ(Row(Find<QTableWidget>(&d, "PreviewGasoline"), 0), "2|2/1/2024|100|100|5.000||");
+    EXPECT_EQ(Str(Find<QComboBox>(&d, "VolumeBox")->currentText()), "Litres");
+    EXPECT_EQ(Row(Find<QTableWidget>(&d, "PreviewGasoline"), 0), "2|2/1/2024|100|100|1.321||");
 }
 
 TEST_F(Dialogs, ACategoryMovedToAnotherTable) {
