@@ -152,6 +152,8 @@ void Statistics2::BuildControls() {
     vnLabel_->setAlignment(Qt::AlignCenter);
     vnLabel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     vnLabel_->setMinimumHeight(fontMetrics().height() + 12);
+    // A long name read from a file must not stretch the window off the screen.
+    vnLabel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     QFont big = vnLabel_->font();
     big.setBold(true);
     big.setPointSizeF(big.pointSizeF() * 1.3);
