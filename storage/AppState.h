@@ -73,6 +73,9 @@ struct AppState {
     int CurrentGridColumn = 1;
     int CurrentGridRow = 1;
 
+    // Table filler: 1 when the last check of its entries found a fault.
+    int FillerError = 0;
+
     // Settings.
     ColumnWidthTable ColumnWidths = FactoryColumnWidths();
     int MaxRows = kTableRows;

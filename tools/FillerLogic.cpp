@@ -1,0 +1,229 @@
+#include "tools/FillerLogic.h"
+
+#include "platform/Dates.h"
+#include "platform/Failure.h"
+#include "platform/Patterns.h"
+#include "platform/Prompter.h"
+#include "platform/Values.h"
+#include "storage/AppState.h"
+#include "storage/MainView.h"
+#include "storage/Table.h"
+
+#include <cmath>
+
+namespace tukan {
+
+namespace {
+
+constexpr int kQuote = 34;
+constexpr int kApostrophe = 39;
+constexpr int kTilde = 126;
+constexpr int kBackquote = 96;
+
+bool IsDigit(int c) { return c >= '0' && c <= '9'; }
+
+void Tell(AppState& s, const std::string& text) { s.Prompt.Message(text, "Tukan", Buttons::OK, Icon::None); }
+
+// Reports one failed check.
+void Fault(AppState& s, const std::string& text) {
+    Tell(s, text);
+    s.FillerError = 1;
+}
+
+} // namespace
+
+int FilterDescriptionKey(int code) {
+    if (code == kTilde) return kBackquote;
+    // The data files cannot quote a double quote.
+    if (code == kQuote) return kApostrophe;
+    return code;
+}
+
+int FilterCostKey(int code) {
+    if (code < 32 || IsDigit(code) || code == '.') return code;
+    return 0;
+}
+
+int FilterMonthsKey(int code) {
+    if (code < 32 || IsDigit(code)) return code;
+    return 0;
+}
+
+std::string CleanDescription(std::string_view text) {
+    std::string r(text);
+    for (char& c : r) c = static_cast<char>(FilterDescriptionKey(static_cast<unsigned char>(c)));
+    return r;
+}
+
+std::string CleanCost(std::string_view text) {
+    std::string r;
+    for (char c : text) {
+        if (IsDigit(c) || c == '.') r += c;
+    }
+    return r;
+}
+
+std::string CleanMonths(std::string_view text) {
+    std::string r;
+    for (char c : text) {
+        if (IsDigit(c)) r += c;
+    }
+    return r;
+}
+
+int FillerFirstRow(const AppState& s) {
+    int last = 0;
+    for (int r = kTableRows; r >= 1; --r) {
+        if (!s.TableData.RowEmpty(r)) {
+            last = r;
+            break;
+        }
+    }
+    return std::max(s.RowCount, last) + 1;
+}
+
+std::string MonthlyAmountText(double total, double months) {
+    std::string t = FormatPattern(PlainDecimal(total / months), "######.##");
+    if (Val(t) == 0) t = "0.00";
+    return t;
+}
+
+std::string FillerDateText(int month, int day, int year, int currentYear) {
+    using namespace std::chrono;
+    const auto ym = std::chrono::year{year} / std::chrono::month{static_cast<unsigned>(month)};
+    const unsigned last = static_cast<unsigned>((ym / std::chrono::last).day());
+    const unsigned d = std::min(static_cast<unsigned>(day), last);
+    return CenturyForm(ym / std::chrono::day{d}, currentYear);
+}
+
+std::optional<std::string> TestFillerData(AppState& s, const FillerEntry& e) {
+    int step = 1;
+    try {
+        s.FillerError = 0;
+        const int year = s.CurrentYear();
+
+        step = 2;
+        std::optional<double> total;
+        if (e.TotalCost.empty()) {
+            Fault(s, "\"Total Cost\" has not been entered");
+        } else if (!(total = NumberValue(e.TotalCost))) {
+            Fault(s, "Total Cost entry is in an invalid format");
+        }
+
+        step = 3;
+        if (e.StartDate.empty()) {
+            Fault(s, "\"Starting Date\" has not been entered");
+        } else if (auto start = ParseDate(e.StartDate, year); !start) {
+            Fault(s, "Starting Date is invalid");
+        } else if (auto vehicle = ParseDate(s.CurrentVehicle.StartDate, year);
+                   vehicle && DayCount(*vehicle, *start) < 1) {
+            Fault(s, "Error: Starting date precedes starting date of vehicle");
+        }
+
+        step = 4;
+        std::optional<double> months;
+        if (e.Months.empty()) {
+            Fault(s, "\"Number of Months\" has not been entered");
+        } else if (!(months = NumberValue(e.Months))) {
+            Fault(s, "Number of months is in an invalid format");
+        } else {
+            if (*months > 120) {
+                Answer a = s.Prompt.Message("Divide expense into " + e.Months + " months?", "Tukan Warning",
+                                            Buttons::YesNo, Icon::Question);
+                if (a != Answer::Yes) s.FillerError = 1;
+            }
+            if (*months <= 1) Fault(s, "Number of months must be greater than one");
+        }
+
+        step = 5;
+        const double free = s.MaxRows - (FillerFirstRow(s) - 1);
+        if (free < months.value_or(0)) {
+            Fault(s, "Error:  Number of rows necessary for this data exceeds the number of available rows in the "
+                     "table.");
+        }
+
+        step = 6;
+        if (s.FillerError != 0) return std::nullopt;
+        return FormatPattern(PlainDecimal(*total / *months), "$#,###,##0.00");
+    } catch (...) {
+        s.FillerError = 1;
+        Tell(s, ErrorMessage("Error testing filler data: ", CurrentFailure(), {step}));
+        return std::nullopt;
+    }
+}
+
+bool EnterFillerData(AppState& s, MainView& view, const FillerEntry& e, std::optional<std::string>& label) {
+    int step = 1;
+    bool writing = false;
+    try {
+        s.Prompt.BusyCursor();
+
+        step = 2;
+        label = TestFillerData(s, e);
+        if (s.FillerError == 1) {
+            s.Prompt.NormalCursor();
+            Tell(s, "Data not entered into table");
+            return false;
+        }
+
+        step = 3;
+        const int first = FillerFirstRow(s);
+        s.Prompt.LetEventsRun();
+
+        step = 4;
+        const int year = s.CurrentYear();
+        const Date start = ParseDate(e.StartDate, year).value();
+        int m = static_cast<int>(static_cast<unsigned>(start.month()));
+        const int d = static_cast<int>(static_cast<unsigned>(start.day()));
+        int y = static_cast<int>(start.year());
+
+        step = 5;
+        const double total = NumberValue(e.TotalCost).value();
+        const double monthsValue = NumberValue(e.Months).value();
+        const long months = std::lround(monthsValue);
+        const std::string cost = MonthlyAmountText(total, monthsValue);
+
+        step = 6;
+        const std::string description = CleanDescription(e.Description);
+
+        step = 7;
+        writing = true;
+        for (long r = first; r < first + months; ++r) {
+            const int row = static_cast<int>(r);
+            s.TableData.SetText(1, row, FillerDateText(m, d, y, year));
+            s.TableData.SetText(2, row, description);
+            s.TableData.SetText(3, row, cost);
+            if (++m == 13) {
+                m = 1;
+                ++y;
+            }
+        }
+
+        step = 8;
+        s.DataChanged = 1;
+        view.RefreshGrid();
+        s.Prompt.NormalCursor();
+
+        step = 9;
+        if (first - 1 + months <= kTableRows) s.RowCount = static_cast<int>(first - 1 + months);
+        return true;
+    } catch (...) {
+        Failure f = CurrentFailure();
+        if (!writing) {
+            s.Prompt.NormalCursor();
+            Tell(s, ErrorMessage("Error creating filler data: ", f, {step}, ").  Data not entered"));
+            return false;
+        }
+        Tell(s, ErrorMessage("Table Filler Error: ", f, {step}, ").  Will re-load origional data..."));
+        s.DataChanged = 0;
+        try {
+            LoadTable(s, s.CurrentMode);
+            view.RefreshGrid();
+        } catch (...) {
+        }
+        s.Prompt.NormalCursor();
+        return false;
+    }
+}
+
+} // namespace tukan

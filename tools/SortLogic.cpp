@@ -1,0 +1,258 @@
+#include "tools/SortLogic.h"
+
+#include "platform/Dates.h"
+#include "platform/Failure.h"
+#include "platform/Prompter.h"
+#include "platform/Values.h"
+#include "storage/AppState.h"
+#include "storage/MainView.h"
+#include "storage/Table.h"
+
+#include <algorithm>
+#include <array>
+#include <numeric>
+
+namespace tukan {
+
+namespace {
+
+void Tell(AppState& s, const std::string& text) { s.Prompt.Message(text, "Tukan", Buttons::OK, Icon::None); }
+
+bool UsableRequest(const SortRequest& q) {
+    return q.kind >= DateSort && q.kind <= TextSort && (q.direction == Ascending || q.direction == Descending);
+}
+
+// A cell's value for the arithmetic, as the grid works it out: a number as
+// typed (thousands commas included), otherwise its leading number.
+double CellNumber(const std::string& text) {
+    if (auto v = NumberValue(text)) return *v;
+    return Val(text);
+}
+
+Fixed4 CellFixed(const std::string& text) { return Fixed4::FromDouble(CellNumber(text)); }
+
+// Upper case of a UTF-8 text: ASCII letters and the Latin-1 small letters.
+// The bytes keep the order of the characters' codes.
+std::string UpperKey(const std::string& text) {
+    std::string r(text);
+    for (std::size_t i = 0; i < r.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(r[i]);
+        if (c >= 'a' && c <= 'z') {
+            r[i] = static_cast<char>(c - 'a' + 'A');
+        } else if (c == 0xC3 && i + 1 < r.size()) {
+            unsigned char n = static_cast<unsigned char>(r[i + 1]);
+            if (n >= 0xA0 && n <= 0xBE && n != 0xB7) r[i + 1] = static_cast<char>(n - 0x20);
+            ++i;
+        }
+    }
+    return r;
+}
+
+// Keys of rows 1..RowCount, each worked out once. `row` tells a failure
+// where it happened.
+struct Keys {
+    std::vector<char> valid;
+    std::vector<double> number;
+    std::vector<std::string> text;
+};
+
+Keys ComputeKeys(const AppState& s, const SortRequest& q, SortNotes& notes, int& row) {
+    const int n = s.RowCount;
+    const TableStore& t = s.TableData;
+    Keys k;
+    if (q.kind == TextSort) {
+        k.text.reserve(static_cast<std::size_t>(n));
+        for (row = 1; row <= n; ++row) k.text.push_back(UpperKey(t.Text(q.column, row)));
+        return k;
+    }
+    k.valid.assign(static_cast<std::size_t>(n), 0);
+    k.number.assign(static_cast<std::size_t>(n), 0.0);
+    const int year = s.CurrentYear();
+    for (row = 1; row <= n; ++row) {
+        const std::size_t i = static_cast<std::size_t>(row - 1);
+        if (q.kind == DateSort) {
+            const std::string& cell = t.Text(1, row);
+            if (auto d = ParseDate(cell, year)) {
+                k.valid[i] = 1;
+                k.number[i] = static_cast<double>(std::chrono::sys_days(*d).time_since_epoch().count());
+            } else if (!cell.empty()) {
+                notes.invalidDate = true;
+            }
+        } else if (q.column <= 6) {
+            const std::string& cell = t.Text(q.column, row);
+            if (auto v = NumberValue(cell)) {
+                k.valid[i] = 1;
+                k.number[i] = *v;
+            } else if (!cell.empty()) {
+                notes.invalidNumber = true;
+            }
+        } else {
+            // Miles, miles per gallon and cost per mile of a fill-up.
+            const Fixed4 miles = CellFixed(t.Text(3, row)) - CellFixed(t.Text(2, row));
+            const Fixed4 gallons = CellFixed(t.Text(4, row));
+            Fixed4 key;
+            bool ok = true;
+            if (q.column == 7) {
+                key = miles;
+            } else if (q.column == 8) {
+                ok = gallons > Fixed4();
+                if (ok) key = miles / gallons;
+            } else if (q.column == 9) {
+                ok = miles > Fixed4();
+                if (ok) key = (gallons * CellFixed(t.Text(5, row))) / miles;
+            } else {
+                throw Failure(err::SubscriptOutOfRange);
+            }
+            k.valid[i] = ok ? 1 : 0;
+            k.number[i] = static_cast<double>(key.Raw());
+        }
+    }
+    return k;
+}
+
+std::vector<int> Order(const AppState& s, const SortRequest& q, SortNotes& notes, int& row) {
+    std::vector<int> rows(static_cast<std::size_t>(std::max(s.RowCount, 0)));
+    std::iota(rows.begin(), rows.end(), 1);
+    if (!UsableRequest(q) || rows.size() < 2) return rows;
+    const Keys k = ComputeKeys(s, q, notes, row);
+    const bool up = q.direction == Ascending;
+    if (q.kind == TextSort) {
+        std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) {
+            const std::string& x = k.text[static_cast<std::size_t>(a - 1)];
+            const std::string& y = k.text[static_cast<std::size_t>(b - 1)];
+            return up ? x < y : y < x;
+        });
+    } else {
+        std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) {
+            const std::size_t i = static_cast<std::size_t>(a - 1), j = static_cast<std::size_t>(b - 1);
+            // Rows without a usable value go last, whichever the direction.
+            if (!k.valid[i] || !k.valid[j]) return k.valid[i] && !k.valid[j];
+            return up ? k.number[i] < k.number[j] : k.number[j] < k.number[i];
+        });
+    }
+    return rows;
+}
+
+// Puts the rows in the given order, all seven columns of each.
+void Reorder(TableStore& t, const std::vector<int>& order) {
+    std::vector<std::array<Cell, kTableColumns>> moved(order.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        for (int c = 1; c <= kTableColumns; ++c) moved[i][static_cast<std::size_t>(c - 1)] = std::move(t.At(c, order[i]));
+    }
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        for (int c = 1; c <= kTableColumns; ++c) {
+            t.At(c, static_cast<int>(i + 1)) = std::move(moved[i][static_cast<std::size_t>(c - 1)]);
+        }
+    }
+}
+
+} // namespace
+
+std::vector<SortOption> SortOptions(int mode) {
+    if (mode == Gasoline) {
+        return {{"G1", "Date", 1, DateSort},           {"G2", "Start Mileage", 2, NumberSort},
+                {"G3", "End Mileage", 3, NumberSort},  {"G4", "Gallons", 4, NumberSort},
+                {"G5", "Cost Per Gallon", 5, NumberSort}, {"G6", "Notes", 6, TextSort},
+                {"G7", "Miles", 7, NumberSort},        {"G8", "Miles Per Gallon", 8, NumberSort},
+                {"G9", "Cost Per Mile", 9, NumberSort}};
+    }
+    if (mode == Maintenance) {
+        return {{"MO0", "Date", 1, DateSort},          {"MO1", "Mileage", 2, NumberSort},
+                {"MO2", "Service Performed", 3, TextSort}, {"MO3", "Mechanic", 4, TextSort},
+                {"MO4", "Cost", 5, NumberSort},        {"MO5", "Notes", 6, TextSort}};
+    }
+    if (IsTableMode(mode)) {
+        return {{"O1", "Date", 1, DateSort}, {"O2", "Description", 2, TextSort}, {"O3", "Cost", 3, NumberSort}};
+    }
+    return {};
+}
+
+std::string KeyFrameCaption(int mode) {
+    switch (mode) {
+    case Gasoline: return "Sort Gasoline Table By:";
+    case Maintenance: return "Sort Maintenance Table By:";
+    case Insurance: return "Sort Insurance Table By:";
+    case DMV: return "Sort DMV Expenses Table By:";
+    case Purchase: return "Sort Purchase Expenses Table By:";
+    case Other: return "Sort `Other Expenses' Table By:";
+    default: return "";
+    }
+}
+
+std::vector<int> SortedRows(const AppState& s, const SortRequest& q, SortNotes& notes) {
+    int row = 0;
+    return Order(s, q, notes, row);
+}
+
+bool SortTable(AppState& s, MainView& view, const SortRequest& q) {
+    if (s.RowCount < 2 || !UsableRequest(q)) return false;
+    int step = 1;
+    int row = 0;
+    bool exchanging = false;
+    try {
+        SortNotes notes;
+        step = 2;
+        const std::vector<int> order = Order(s, q, notes, row);
+        step = 3;
+        exchanging = true;
+        Reorder(s.TableData, order);
+        step = 4;
+        if (notes.invalidDate) Tell(s, "Note:  One or more of the dates is in an invalid format");
+        step = 5;
+        if (notes.invalidNumber) Tell(s, "Note:  One or more of the numbers is in an invalid format");
+        step = 6;
+        view.RefreshGrid();
+        s.DataChanged = 1;
+        return true;
+    } catch (...) {
+        Failure f = CurrentFailure();
+        if (!exchanging) {
+            Tell(s, ErrorMessage("Error while preparing to sort table: ", f, {step, row, s.CurrentMode, q.column},
+                                 ").  Table not sorted"));
+            s.DataChanged = 0;
+            return false;
+        }
+        Tell(s, ErrorMessage("Error during sorting: ", f, {step, row, s.CurrentMode, q.column},
+                             ").  Will restore previous data."));
+        try {
+            LoadTable(s, s.CurrentMode);
+            s.DataChanged = 0;
+            view.RefreshGrid();
+        } catch (...) {
+            s.DataChanged = 0;
+        }
+        return true;
+    }
+}
+
+void SortButton(AppState& s, MainView& view, const SortRequest& q) {
+    int step = 1;
+    try {
+        if (!IsTableMode(s.CurrentMode)) return;
+        step = 2;
+        LoadTable(s, s.CurrentMode);
+        step = 3;
+        const bool refreshed = SortTable(s, view, q);
+        step = 4;
+        // The grid must not go on showing rows the reload dropped.
+        if (!refreshed) view.RefreshGrid();
+    } catch (...) {
+        Tell(s, ErrorMessage("Error preparing for sorting: ", CurrentFailure(), {step}, ").  Table not sorted."));
+    }
+}
+
+bool ConfirmSortReload(AppState& s, MainView& view) {
+    view.EndCellEditing();
+    if (s.DataChanged != 1) return true;
+    Answer a = s.Prompt.Message(
+        "Data has changed and has not been saved (and will be lost if it isn't).  Continue anyway?", "Tukan Caution",
+        Buttons::YesNo, Icon::Exclamation);
+    if (a == Answer::Yes) {
+        s.DataChanged = 0;
+        return true;
+    }
+    view.RefreshGrid();
+    return false;
+}
+
+} // namespace tukan

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tukan {
+
+struct AppState;
+class MainView;
+
+enum SortKind : int { NoSortKind = 0, DateSort = 1, NumberSort = 2, TextSort = 3 };
+enum SortDirection : int { NoDirection = 0, Ascending = 1, Descending = 2 };
+
+// What the dialog asks the sort for; 0 where nothing is chosen.
+struct SortRequest {
+    int kind = NoSortKind;
+    int column = 0;
+    int direction = NoDirection;
+};
+
+// One option button of a key frame.
+struct SortOption {
+    std::string name;    // objectName, "G1" or "MO0"
+    std::string caption; // "Date"
+    int column;
+    int kind;
+};
+
+// The options of a mode's key frame, top to bottom; the first is "Date".
+std::vector<SortOption> SortOptions(int mode);
+// Caption of the key frame of a mode ("Sort Insurance Table By:").
+std::string KeyFrameCaption(int mode);
+
+// Rows that were noted after a sort: a date or a number that is there but
+// cannot be read as one.
+struct SortNotes {
+    bool invalidDate = false;
+    bool invalidNumber = false;
+};
+
+// The rows 1..RowCount of TableData in the requested order. Every row's key
+// is its own value, worked out once; rows without a usable date or number
+// come last in both directions; equal keys keep their order. Texts compare
+// upper-cased by character codes. An unusable request gives the rows as they
+// are.
+std::vector<int> SortedRows(const AppState& state, const SortRequest& request, SortNotes& notes);
+
+// Reorders TableData rows 1..RowCount, shows the notes, refreshes the grid
+// and sets DataChanged. Fewer than two rows or an unusable request do
+// nothing. True when the grid was refreshed.
+bool SortTable(AppState& state, MainView& view, const SortRequest& request);
+
+// "Sort": reloads the stored table of CurrentMode and sorts it. The grid
+// shows the reloaded table even when nothing was sorted.
+void SortButton(AppState& state, MainView& view, const SortRequest& request);
+
+// First step of "Sort Table...": ends the cell editing and, with unsaved
+// edits, asks whether to go on. Yes drops the flag; No refreshes the grid
+// and returns false.
+bool ConfirmSortReload(AppState& state, MainView& view);
+
+} // namespace tukan
