@@ -17,6 +17,8 @@
 #include "storage/LastState.h"
 #include "storage/Table.h"
 #include "transfer/TransferMenu.h"
+#include "tools/Sorter.h"
+#include "tools/TableFiller.h"
 #include "vehicles/ChooseVehicle.h"
 
 #include <QAction>
@@ -62,6 +64,7 @@ MainWindow::MainWindow(AppState& state, QWidget* parent) : QMainWindow(parent), 
     setWindowIcon(ProgramIcon());
     BuildControls();
     BuildMenus();
+    OpenTableFiller = [this] { tukan::OpenTableFiller(s_, *this, this); };
     InstallHelpKey(this, s_);
 }
 
@@ -163,7 +166,7 @@ void MainWindow::BuildMenus() {
 
     mAnalysis_ = menuBar()->addMenu("&Analyze");
     mAnalysis_->setObjectName("MAnalysis");
-    AddAction(mAnalysis_, "MSort", "&Sort Table...");
+    connect(AddAction(mAnalysis_, "MSort", "&Sort Table..."), &QAction::triggered, this, [this] { MSort(s_, *this, this); });
     connect(AddAction(mAnalysis_, "MStats", "S&tatistics..."), &QAction::triggered, this,
             [this] { ShowStatistics(s_, *this, this); });
     connect(AddAction(mAnalysis_, "MGraphs", "&Graphs..."), &QAction::triggered, this, [this] { MGraphs(s_); });

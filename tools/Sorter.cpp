@@ -1,0 +1,159 @@
+#include "tools/Sorter.h"
+
+#include "platform/Failure.h"
+#include "platform/Prompter.h"
+#include "platform/qt/Twips.h"
+#include "storage/AppState.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace tukan {
+
+namespace {
+
+void PlaceOverMainWindow(QWidget* dialog, const QWidget* opener) {
+    if (!opener) return;
+    dialog->resize(dialog->size().expandedTo(dialog->minimumSizeHint()));
+    const QRect o = opener->frameGeometry();
+    int left = PixelsToTwipsX(o.x(), dialog) + PixelsToTwipsX(o.width(), dialog) / 2 -
+               PixelsToTwipsX(dialog->width(), dialog) / 2;
+    if (left < 0) left = 0;
+    dialog->move(TwipsToPixelsX(left, dialog), TwipsToPixelsY(PixelsToTwipsY(o.y(), dialog) + 800, dialog));
+}
+
+void Tell(AppState& s, const std::string& text) { s.Prompt.Message(text, "Tukan", Buttons::OK, Icon::None); }
+
+} // namespace
+
+Sorter::Sorter(AppState& state, MainView& view, QWidget* mainWindow) : QDialog(mainWindow), s_(state), view_(view) {
+    setObjectName("Sorter");
+    setWindowTitle("Tukan Table Sorter");
+    BuildControls();
+    int step = 1;
+    try {
+        PlaceOverMainWindow(this, mainWindow);
+        step = 2;
+        ShowFrameOfMode();
+    } catch (...) {
+        Tell(s_, ErrorMessage("Error setting up sorting form: ", CurrentFailure(), {step, s_.CurrentMode}));
+    }
+}
+
+Sorter::KeyFrame Sorter::BuildKeyFrame(const char* name, const std::string& caption, int mode) {
+    KeyFrame k;
+    k.frame = new QGroupBox(QString::fromStdString(caption), this);
+    k.frame->setObjectName(name);
+    auto* grid = new QGridLayout(k.frame);
+    const std::vector<SortOption> options = SortOptions(mode);
+    // Two columns of options in the larger frames, one in the three-column one.
+    const int perColumn = options.size() > 3 ? static_cast<int>((options.size() + 1) / 2) : 3;
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        auto* b = new QRadioButton(QString::fromStdString(options[i].caption), k.frame);
+        b->setObjectName(QString::fromStdString(options[i].name));
+        grid->addWidget(b, static_cast<int>(i) % perColumn, static_cast<int>(i) / perColumn);
+        k.options.emplace_back(b, options[i]);
+    }
+    // "Date" comes first in every frame.
+    if (!k.options.empty()) k.options.front().first->setChecked(true);
+    return k;
+}
+
+void Sorter::BuildControls() {
+    auto* outer = new QVBoxLayout(this);
+    auto* frames = new QGridLayout;
+    gasFrame_ = BuildKeyFrame("GasFrame", KeyFrameCaption(Gasoline), Gasoline);
+    maintFrame_ = BuildKeyFrame("MaintFrame", KeyFrameCaption(Maintenance), Maintenance);
+    threeColFrame_ = BuildKeyFrame("ThreeColFrame", "", Insurance);
+    // One place for all three; only one is shown.
+    for (KeyFrame* k : {&gasFrame_, &maintFrame_, &threeColFrame_}) frames->addWidget(k->frame, 0, 0);
+    outer->addLayout(frames);
+
+    auto* typeFrame = new QGroupBox("Sort Type", this);
+    typeFrame->setObjectName("SortTypeFrame");
+    auto* types = new QHBoxLayout(typeFrame);
+    dSort_ = new QRadioButton("Descending Sort", typeFrame);
+    dSort_->setObjectName("DSort");
+    aSort_ = new QRadioButton("Ascending Sort", typeFrame);
+    aSort_->setObjectName("ASort");
+    aSort_->setChecked(true);
+    types->addWidget(dSort_);
+    types->addWidget(aSort_);
+    outer->addWidget(typeFrame);
+
+    auto* buttons = new QHBoxLayout;
+    auto* cancel = new QPushButton("Close", this);
+    cancel->setObjectName("CancelButton");
+    cancel->setAutoDefault(false);
+    auto* doIt = new QPushButton("Sort", this);
+    doIt->setObjectName("DoItButton");
+    doIt->setAutoDefault(false);
+    buttons->addWidget(cancel);
+    buttons->addStretch(1);
+    buttons->addWidget(doIt);
+    outer->addLayout(buttons);
+
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(doIt, &QPushButton::clicked, this, &Sorter::OnSort);
+}
+
+void Sorter::ShowFrameOfMode() {
+    const int mode = s_.CurrentMode;
+    gasFrame_.frame->setVisible(mode == Gasoline);
+    maintFrame_.frame->setVisible(mode == Maintenance);
+    if (mode > Maintenance) {
+        threeColFrame_.frame->setTitle(QString::fromStdString(KeyFrameCaption(mode)));
+        threeColFrame_.frame->setVisible(true);
+    } else {
+        threeColFrame_.frame->setVisible(false);
+    }
+}
+
+SortRequest Sorter::Request() const {
+    SortRequest q;
+    for (const KeyFrame* k : {&gasFrame_, &maintFrame_, &threeColFrame_}) {
+        if (k->frame->isHidden()) continue;
+        for (auto& [button, option] : k->options) {
+            if (button->isChecked()) {
+                q.kind = option.kind;
+                q.column = option.column;
+            }
+        }
+    }
+    if (aSort_->isChecked()) q.direction = Ascending;
+    if (dSort_->isChecked()) q.direction = Descending;
+    return q;
+}
+
+void Sorter::OnSort() {
+    int step = 1;
+    try {
+        const SortRequest q = Request();
+        step = 2;
+        SortButton(s_, view_, q);
+    } catch (...) {
+        Tell(s_, ErrorMessage("Error preparing for sorting: ", CurrentFailure(), {step}, ").  Table not sorted."));
+    }
+}
+
+void MSort(AppState& s, MainView& view, QWidget* mainWindow) {
+    try {
+        if (!ConfirmSortReload(s, view)) return;
+    } catch (...) {
+        // Without an answer the edits stay and the table is not reloaded.
+        Tell(s, ErrorMessage("Error with table sorter: ", CurrentFailure()));
+        return;
+    }
+    try {
+        Sorter sorter(s, view, mainWindow);
+        sorter.exec();
+    } catch (...) {
+        Tell(s, ErrorMessage("Error with table sorter: ", CurrentFailure()));
+    }
+}
+
+} // namespace tukan
