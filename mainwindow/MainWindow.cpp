@@ -166,7 +166,8 @@ void MainWindow::BuildMenus() {
 
     mAnalysis_ = menuBar()->addMenu("&Analyze");
     mAnalysis_->setObjectName("MAnalysis");
-    connect(AddAction(mAnalysis_, "MSort", "&Sort Table..."), &QAction::triggered, this, [this] { MSort(s_, *this, this); });
+    connect(AddAction(mAnalysis_, "MSort", "&Sort Table..."), &QAction::triggered, this,
+            [this] { MSort(s_, *this, this); });
     connect(AddAction(mAnalysis_, "MStats", "S&tatistics..."), &QAction::triggered, this,
             [this] { ShowStatistics(s_, *this, this); });
     connect(AddAction(mAnalysis_, "MGraphs", "&Graphs..."), &QAction::triggered, this, [this] { MGraphs(s_); });

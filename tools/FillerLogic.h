@@ -52,7 +52,6 @@ std::optional<std::string> TestFillerData(AppState& state, const FillerEntry& en
 // "Enter Data Into Table": the checks, then one row per month appended to
 // TableData, DataChanged set, RowCount raised and the grid refreshed. True
 // when rows were written; `label` gets the caption when the checks passed.
-bool EnterFillerData(AppState& state, MainView& view, const FillerEntry& entry,
-                     std::optional<std::string>& label);
+bool EnterFillerData(AppState& state, MainView& view, const FillerEntry& entry, std::optional<std::string>& label);
 
 } // namespace tukan

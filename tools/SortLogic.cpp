@@ -137,7 +137,8 @@ std::vector<int> Order(const AppState& s, const SortRequest& q, SortNotes& notes
 void Reorder(TableStore& t, const std::vector<int>& order) {
     std::vector<std::array<Cell, kTableColumns>> moved(order.size());
     for (std::size_t i = 0; i < order.size(); ++i) {
-        for (int c = 1; c <= kTableColumns; ++c) moved[i][static_cast<std::size_t>(c - 1)] = std::move(t.At(c, order[i]));
+        for (int c = 1; c <= kTableColumns; ++c)
+            moved[i][static_cast<std::size_t>(c - 1)] = std::move(t.At(c, order[i]));
     }
     for (std::size_t i = 0; i < order.size(); ++i) {
         for (int c = 1; c <= kTableColumns; ++c) {
@@ -150,16 +151,23 @@ void Reorder(TableStore& t, const std::vector<int>& order) {
 
 std::vector<SortOption> SortOptions(int mode) {
     if (mode == Gasoline) {
-        return {{"G1", "Date", 1, DateSort},           {"G2", "Start Mileage", 2, NumberSort},
-                {"G3", "End Mileage", 3, NumberSort},  {"G4", "Gallons", 4, NumberSort},
-                {"G5", "Cost Per Gallon", 5, NumberSort}, {"G6", "Notes", 6, TextSort},
-                {"G7", "Miles", 7, NumberSort},        {"G8", "Miles Per Gallon", 8, NumberSort},
+        return {{"G1", "Date", 1, DateSort},
+                {"G2", "Start Mileage", 2, NumberSort},
+                {"G3", "End Mileage", 3, NumberSort},
+                {"G4", "Gallons", 4, NumberSort},
+                {"G5", "Cost Per Gallon", 5, NumberSort},
+                {"G6", "Notes", 6, TextSort},
+                {"G7", "Miles", 7, NumberSort},
+                {"G8", "Miles Per Gallon", 8, NumberSort},
                 {"G9", "Cost Per Mile", 9, NumberSort}};
     }
     if (mode == Maintenance) {
-        return {{"MO0", "Date", 1, DateSort},          {"MO1", "Mileage", 2, NumberSort},
-                {"MO2", "Service Performed", 3, TextSort}, {"MO3", "Mechanic", 4, TextSort},
-                {"MO4", "Cost", 5, NumberSort},        {"MO5", "Notes", 6, TextSort}};
+        return {{"MO0", "Date", 1, DateSort},
+                {"MO1", "Mileage", 2, NumberSort},
+                {"MO2", "Service Performed", 3, TextSort},
+                {"MO3", "Mechanic", 4, TextSort},
+                {"MO4", "Cost", 5, NumberSort},
+                {"MO5", "Notes", 6, TextSort}};
     }
     if (IsTableMode(mode)) {
         return {{"O1", "Date", 1, DateSort}, {"O2", "Description", 2, TextSort}, {"O3", "Cost", 3, NumberSort}};
@@ -244,9 +252,9 @@ void SortButton(AppState& s, MainView& view, const SortRequest& q) {
 bool ConfirmSortReload(AppState& s, MainView& view) {
     view.EndCellEditing();
     if (s.DataChanged != 1) return true;
-    Answer a = s.Prompt.Message(
-        "Data has changed and has not been saved (and will be lost if it isn't).  Continue anyway?", "Tukan Caution",
-        Buttons::YesNo, Icon::Exclamation);
+    Answer a =
+        s.Prompt.Message("Data has changed and has not been saved (and will be lost if it isn't).  Continue anyway?",
+                         "Tukan Caution", Buttons::YesNo, Icon::Exclamation);
     if (a == Answer::Yes) {
         s.DataChanged = 0;
         return true;

@@ -16,17 +16,17 @@ const std::string kRoomMessage =
 struct FillCase {
     const char* name;
     int todayYear;
-    std::vector<Row> loaded;      // rows 1..RowCount
-    std::map<int, Row> typed;     // rows typed below them, RowCount unchanged
+    std::vector<Row> loaded;  // rows 1..RowCount
+    std::map<int, Row> typed; // rows typed below them, RowCount unchanged
     int maxRows;
     FillerEntry entry;
     std::vector<Answer> answers;
     std::vector<std::string> messages;
-    int firstRow;                 // where the written rows are expected
+    int firstRow; // where the written rows are expected
     std::vector<Row> written;
     int rowCount;
     int dataChanged;
-    std::string label;            // "" when the checks fail
+    std::string label; // "" when the checks fail
 };
 
 std::vector<Row> Monthly(std::vector<std::string> dates, const std::string& description, const std::string& cost) {
@@ -35,6 +35,10 @@ std::vector<Row> Monthly(std::vector<std::string> dates, const std::string& desc
     return rows;
 }
 
+const std::vector<Row> kFiveRows = {
+    {"1/1/26", "A", "1"}, {"2/1/26", "B", "2"}, {"3/1/26", "C", "3"}, {"4/1/26", "D", "4"}, {"5/1/26", "E", "5"}};
+
+// clang-format off
 const std::vector<FillCase> kFillCases = {
     {"TwelveMonthsTwoDigitYears", 1995, {}, {}, 2000, {"Car insurance", "1000", "11/15/94", "12"}, {}, {}, 1,
      Monthly({"11/15/94", "12/15/94", "1/15/95", "2/15/95", "3/15/95", "4/15/95", "5/15/95", "6/15/95", "7/15/95",
@@ -64,26 +68,24 @@ const std::vector<FillCase> kFillCases = {
      {"Error: Starting date precedes starting date of vehicle", "Data not entered into table"}, 1, {}, 0, 0, ""},
     {"DateBeforeTheVehicle", 2026, {}, {}, 2000, {"Fee", "100", "12/31/1949", "12"}, {},
      {"Error: Starting date precedes starting date of vehicle", "Data not entered into table"}, 1, {}, 0, 0, ""},
-    {"TooFewFreeRows", 2026, {{"1/1/26", "A", "1"}, {"2/1/26", "B", "2"}, {"3/1/26", "C", "3"}, {"4/1/26", "D", "4"},
-                              {"5/1/26", "E", "5"}},
+    {"TooFewFreeRows", 2026, kFiveRows,
      {}, 10, {"Fee", "600", "6/1/2026", "6"}, {}, {kRoomMessage, "Data not entered into table"}, 6, {Row{"", "", ""}},
      5, 0, ""},
-    {"JustEnoughFreeRows", 2026, {{"1/1/26", "A", "1"}, {"2/1/26", "B", "2"}, {"3/1/26", "C", "3"}, {"4/1/26", "D", "4"},
-                                  {"5/1/26", "E", "5"}},
+    {"JustEnoughFreeRows", 2026, kFiveRows,
      {}, 10, {"Fee", "500", "6/1/2026", "5"}, {}, {}, 6,
      Monthly({"6/1/26", "7/1/26", "8/1/26", "9/1/26", "10/1/26"}, "Fee", "100."), 10, 1, "$100.00"},
     {"EmptyTotalAndDate", 2026, {}, {}, 2000, {"Fee", "", "", "12"}, {},
      {"\"Total Cost\" has not been entered", "\"Starting Date\" has not been entered", "Data not entered into table"},
      1, {}, 0, 0, ""},
     {"EveryGroupFails", 2026, {}, {}, 2000, {"Fee", "1.2.3", "2/30/2026", "x"}, {},
-     {"Total Cost entry is in an invalid format", "Starting Date is invalid", "Number of months is in an invalid format",
-      "Data not entered into table"},
+     {"Total Cost entry is in an invalid format", "Starting Date is invalid",
+      "Number of months is in an invalid format", "Data not entered into table"},
      1, {}, 0, 0, ""},
     {"EmptyMonthsCountAsNone", 2026, {}, {{1999, {"1/1/26", "typed", "1"}}}, 2000, {"Fee", "100", "3/1/2026", ""}, {},
      {"\"Number of Months\" has not been entered", "Data not entered into table"}, 2000, {Row{"", "", ""}}, 0, 0, ""},
     {"RoomCheckedWhateverTheOtherGroups", 2026, {}, {{8, {"1/1/26", "typed", "1"}}}, 10, {"", "100", "", "3"}, {},
-     {"\"Starting Date\" has not been entered", kRoomMessage, "Data not entered into table"}, 9, {Row{"", "", ""}}, 0, 0,
-     ""},
+     {"\"Starting Date\" has not been entered", kRoomMessage, "Data not entered into table"}, 9, {Row{"", "", ""}},
+     0, 0, ""},
     {"ManyMonthsAccepted", 2026, {}, {}, 2000, {"Lease", "1210", "1/10/2026", "121"}, {Answer::Yes},
      {"Divide expense into 121 months?"}, 119,
      Monthly({"11/10/35", "12/10/35", "1/10/36"}, "Lease", "10."), 121, 1, "$10.00"},
@@ -98,6 +100,7 @@ const std::vector<FillCase> kFillCases = {
     {"DoubleQuoteStoredAsApostrophe", 2026, {}, {}, 2000, {"6\" cover ~ tax", "20", "3/1/2026", "2"}, {}, {}, 1,
      Monthly({"3/1/26", "4/1/26"}, "6' cover ` tax", "10."), 2, 1, "$10.00"},
 };
+// clang-format on
 
 class FillCases : public ToolsFixture, public ::testing::WithParamInterface<FillCase> {};
 
@@ -109,7 +112,8 @@ TEST_P(FillCases, EnterWritesTheMonthlyRows) {
     state.MaxRows = c.maxRows;
     SetRows(c.loaded);
     for (auto& [r, row] : c.typed) {
-        for (std::size_t col = 0; col < row.size(); ++col) state.TableData.SetText(static_cast<int>(col + 1), r, row[col]);
+        for (std::size_t col = 0; col < row.size(); ++col)
+            state.TableData.SetText(static_cast<int>(col + 1), r, row[col]);
     }
     for (Answer a : c.answers) prompter.Queue(a);
 
@@ -179,9 +183,9 @@ TEST_F(ToolsFixture, SavedFilledRowsLoadBackAsWritten) {
                                   "\"3/31/27\",\"Policy\",\"333.33\",,,\r\n");
     LoadTable(state, Insurance);
     EXPECT_EQ(state.RowCount, 3);
-    EXPECT_EQ(Rows(1, 3, 3), (std::vector<Row>{{"1/31/27", "Policy", "333.33"},
-                                               {"2/28/27", "Policy", "333.33"},
-                                               {"3/31/27", "Policy", "333.33"}}));
+    EXPECT_EQ(Rows(1, 3, 3),
+              (std::vector<Row>{
+                  {"1/31/27", "Policy", "333.33"}, {"2/28/27", "Policy", "333.33"}, {"3/31/27", "Policy", "333.33"}}));
 }
 
 // The checks without writing: the caption of the label, or nothing.
@@ -200,9 +204,14 @@ const std::vector<TestCase> kTestCases = {
     {"DayAfterTheVehicle", "11/14/94", {"", "10", "11/15/94", "2"}, {}, "$5.00"},
     {"VehicleDateEmptySkipsTheOrder", "", {"", "10", "11/15/1894", "2"}, {}, "$5.00"},
     {"VehicleDateInvalidSkipsTheOrder", "someday", {"", "10", "11/15/1894", "2"}, {}, "$5.00"},
-    {"SameDayAsTheVehicle", "11/15/94", {"", "10", "11/15/1994", "2"},
-     {"Error: Starting date precedes starting date of vehicle"}, ""},
-    {"OnlyTheFirstCheckOfAGroup", "1/1/1950", {"", "", "", ""},
+    {"SameDayAsTheVehicle",
+     "11/15/94",
+     {"", "10", "11/15/1994", "2"},
+     {"Error: Starting date precedes starting date of vehicle"},
+     ""},
+    {"OnlyTheFirstCheckOfAGroup",
+     "1/1/1950",
+     {"", "", "", ""},
      {"\"Total Cost\" has not been entered", "\"Starting Date\" has not been entered",
       "\"Number of Months\" has not been entered"},
      ""},

@@ -11,6 +11,11 @@ namespace {
 const std::string kDateNote = "Note:  One or more of the dates is in an invalid format";
 const std::string kNumberNote = "Note:  One or more of the numbers is in an invalid format";
 
+// clang-format off
+// Row 1 drove no miles: no cost per mile.
+const std::vector<Row> kNoMilesFirst = {
+    {"", "500", "500", "9", "3"}, {"", "0", "300", "10", "3"}, {"", "0", "100", "1", "3"}, {"", "0", "200", "10", "3"}};
+
 // Date, Start Mi., End Mi., Gal., $/Gal., Notes.
 const std::vector<Row> kGas = {
     {"3/1/26", "1000", "1300", "10", "3.1", "b"},   // miles 300, mpg 30, $/mi .1033
@@ -86,8 +91,8 @@ const std::vector<SortCase> kSortCases = {
     {"EmptyNumbersNeedNoNote", DMV, {{"", "", ""}, {"", "", "7"}, {"", "", "3"}}, {NumberSort, 3, Ascending}, {}, {}},
     {"InvalidDateLast", DMV, {{"2/1/26", "a", ""}, {"2/30/26", "b", ""}, {"1/1/26", "c", ""}, {"", "d", ""}},
      {DateSort, 1, Descending}, {}, {kDateNote}},
-    {"OnlyTheKeyColumnIsNoted", Gasoline, {{"1/1/26", "5"}, {"13/1/26", "x"}, {"1/2/26", "4"}}, {DateSort, 1, Ascending}, {},
-     {kDateNote}},
+    {"OnlyTheKeyColumnIsNoted", Gasoline, {{"1/1/26", "5"}, {"13/1/26", "x"}, {"1/2/26", "4"}},
+     {DateSort, 1, Ascending}, {}, {kDateNote}},
     {"AlreadyInOrder", Purchase, {{"1/1/26", "a", "1"}, {"1/2/26", "b", "2"}}, {DateSort, 1, Ascending}, {}, {}},
     // Where the old keys gave no sound order.
     {"FarAboveRowOneSortsBeforeEmpty", Gasoline, {{"", "100"}, {"", "300000"}, {"", ""}, {"", "50"}},
@@ -103,10 +108,10 @@ const std::vector<SortCase> kSortCases = {
     {"DatesFarApart", Other, {{"1/1/1900", "a", ""}, {"1/1/2500", "b", ""}, {"", "c", ""}, {"1/1/1901", "d", ""}},
      {DateSort, 1, Ascending}, {1, 4, 2, 3}, {}},
     {"CostPerMileRowOneWithoutMiles", Gasoline,
-     {{"", "500", "500", "9", "3"}, {"", "0", "300", "10", "3"}, {"", "0", "100", "1", "3"}, {"", "0", "200", "10", "3"}},
+     kNoMilesFirst,
      {NumberSort, 9, Ascending}, {3, 2, 4, 1}, {}},
     {"CostPerMileRowOneWithoutMilesDown", Gasoline,
-     {{"", "500", "500", "9", "3"}, {"", "0", "300", "10", "3"}, {"", "0", "100", "1", "3"}, {"", "0", "200", "10", "3"}},
+     kNoMilesFirst,
      {NumberSort, 9, Descending}, {4, 2, 3, 1}, {}},
     {"MpgRowOneWithoutGallons", Gasoline,
      {{"", "0", "100", "0"}, {"", "0", "300", "10"}, {"", "0", "100", "10"}, {"", "0", "200", ""}},
@@ -120,6 +125,7 @@ const std::vector<SortCase> kSortCases = {
     {"LatinSmallLettersEqualCapitals", Other, {{"", "\xC3\xA4rger", ""}, {"", "Z", ""}, {"", "\xC3\x84rger", ""}},
      {TextSort, 2, Ascending}, {2, 1, 3}, {}},
 };
+// clang-format on
 
 std::vector<Row> Reordered(const std::vector<Row>& rows, const std::vector<int>& order) {
     std::vector<Row> out;
@@ -306,8 +312,8 @@ TEST_F(ToolsFixture, TheUnsavedDataQuestion) {
         int boxes;
         int refreshes;
     };
-    for (const Step& st : {Step{0, {}, true, 0, 0, 0}, Step{1, {Answer::Yes}, true, 0, 1, 0},
-                           Step{1, {Answer::No}, false, 1, 1, 1}}) {
+    for (const Step& st :
+         {Step{0, {}, true, 0, 0, 0}, Step{1, {Answer::Yes}, true, 0, 1, 0}, Step{1, {Answer::No}, false, 1, 1, 1}}) {
         prompter.Clear();
         view = RecordingView{};
         state.DataChanged = st.changed;

@@ -141,9 +141,9 @@ TEST_F(TableFillerTest, EnterWritesTwelveRowsAndStaysOpen) {
 TEST_F(TableFillerTest, RefusedEntriesWriteNothing) {
     Fill("", "", "", "12");
     Click("EnterButton");
-    EXPECT_EQ(Texts(), (std::vector<std::string>{"\"Total Cost\" has not been entered",
-                                                 "\"Starting Date\" has not been entered",
-                                                 "Data not entered into table"}));
+    EXPECT_EQ(Texts(),
+              (std::vector<std::string>{"\"Total Cost\" has not been entered", "\"Starting Date\" has not been entered",
+                                        "Data not entered into table"}));
     EXPECT_EQ(Label(), "");
     EXPECT_TRUE(state.TableData.RowEmpty(1));
     EXPECT_EQ(state.DataChanged, 0);

@@ -36,7 +36,8 @@ struct ToolsFixture : StateFixture {
         state.TableData.Clear();
         for (std::size_t r = 0; r < rows.size(); ++r) {
             for (std::size_t c = 0; c < rows[r].size(); ++c) {
-                if (!rows[r][c].empty()) state.TableData.SetText(static_cast<int>(c + 1), static_cast<int>(r + 1), rows[r][c]);
+                if (!rows[r][c].empty())
+                    state.TableData.SetText(static_cast<int>(c + 1), static_cast<int>(r + 1), rows[r][c]);
             }
         }
         state.RowCount = static_cast<int>(rows.size());
