@@ -2,7 +2,7 @@
 #include "transfer/ImportDialog.h"
 
 #include "Fixtures.h"
-#include "RecordingView.h"
+#include "support/RecordingMainView.h"
 #include "support/StateFixture.h"
 #include "support/WindowHelpers.h"
 
@@ -26,7 +26,7 @@ using namespace fixtures;
 const std::string kHeader = "\"My Car\",\"1/15/95\",\"850.0\"\r\n";
 
 struct Dialogs : test::StateFixture {
-    test::RecordingView view;
+    test::RecordingMainView view{state};
     void SetUp() override { UseVehicle(); }
 
     static std::vector<std::string> Tabs(QTabWidget* t) {

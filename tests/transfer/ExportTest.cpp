@@ -1,6 +1,6 @@
 #include "transfer/Export.h"
 
-#include "RecordingView.h"
+#include "support/RecordingMainView.h"
 #include "storage/Table.h"
 #include "support/StateFixture.h"
 
@@ -73,7 +73,7 @@ TEST_F(RoundTrip, EveryTableComesBackAsItWas) {
     EXPECT_EQ(sum.text.substr(0, 25), "OLD1 - Gasoline.csv: 2 ro");
 
     UseVehicle("NEW1");
-    test::RecordingView view;
+    test::RecordingMainView view{state};
     for (int m = 1; m <= 6; ++m) {
         const std::string name = ExportFileName("OLD1", m);
         ImportSession s = StartImport(Read(name), name, state.CurrentYear());

@@ -1,7 +1,7 @@
 #include "transfer/Import.h"
 
 #include "Fixtures.h"
-#include "RecordingView.h"
+#include "support/RecordingMainView.h"
 #include "storage/Table.h"
 #include "support/StateFixture.h"
 
@@ -15,7 +15,7 @@ using namespace fixtures;
 const std::string kHeader = "\"My Car\",\"1/15/95\",\"850.0\"\r\n";
 
 struct ImportWrite : test::StateFixture {
-    test::RecordingView view;
+    test::RecordingMainView view{state};
     void SetUp() override { UseVehicle(); }
 
     ImportOutcome Import(const std::string& file, const std::string& name) {
