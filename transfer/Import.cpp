@@ -298,6 +298,10 @@ ImportPlan PlanImport(const ImportSession& s, const ExistingTables& existing, in
             pending.push_back(std::move(p));
             continue;
         }
+        if (!r.total && Clean(r.title).empty() && Clean(r.notes).empty()) {
+            AddFate(plan, r.line, LineFate::Kind::Skipped, 0, "no cost and no description");
+            continue;
+        }
         auto it = o.categoryTable.find(r.category);
         p.mode = it != o.categoryTable.end() ? it->second : TableForCategory(r.category);
         if (p.mode < Maintenance || p.mode > Other) p.mode = Other;

@@ -923,9 +923,8 @@ struct Reader {
                 r.station = Get(row, col(Role::Station));
             } else {
                 r.kind = SourceRecord::Kind::Cost;
-                r.category = Trim(Get(row, col(Role::Category)));
-                if (r.category.empty()) r.category = "Other";
-                r.title = r.category;
+                r.title = Trim(Get(row, col(Role::Category)));
+                r.category = r.title.empty() ? "Other" : r.title;
                 r.place = Get(row, col(Role::Station));
             }
             out.records.push_back(std::move(r));

@@ -257,6 +257,19 @@ TEST(ImportPlan, CategoryWords) {
     for (const auto& c : cases) EXPECT_EQ(TableForCategory(c.category), c.mode) << c.category;
 }
 
+TEST(ImportPlan, AGenericFileOfCostsGoesByItsCategories) {
+    const std::string file = "Date;Category;Amount paid;Notes\n"
+                             "05.01.2024;Versicherung;\"480,00\";Haftpflicht\n"
+                             "06.01.2024;Parken;\"3,50\";\n"
+                             "07.01.2024;;;\n";
+    ImportSession s = StartImport(file, "kosten.csv", 2026);
+    EXPECT_EQ(s.file.detected, Format::Generic);
+    EXPECT_EQ(s.options.decimalMark, ',');
+    ImportPlan p = PlanImport(s, ExistingTables{}, 2026);
+    EXPECT_EQ(Rows(p), "Insurance:1/5/2024|Versicherung - Haftpflicht|480.00\nOther:1/6/2024|Parken|3.50\n");
+    EXPECT_EQ(Fates(p), "2 new\n3 new\n4 skipped: no cost and no description\n");
+}
+
 TEST(ImportPlan, DateOrderIsAskedOnlyWhenNoDateSettlesIt) {
     const std::string open = "Date,Odometer,Gallons,Price\n01/02/2024,100,5,3\n03/04/2024,200,5,3\n";
     ImportSession s = StartImport(open, "a.csv", 2026);
