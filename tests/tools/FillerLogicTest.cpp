@@ -133,7 +133,7 @@ TEST_P(FillCases, EnterWritesTheMonthlyRows) {
     }
     EXPECT_EQ(state.RowCount, c.rowCount);
     EXPECT_EQ(state.DataChanged, c.dataChanged);
-    EXPECT_EQ(view.refreshes, written ? 1 : 0);
+    EXPECT_EQ(view.calls, Refreshes(written ? 1 : 0));
     EXPECT_EQ(prompter.busy, 1);
     EXPECT_EQ(prompter.normal, 1);
 }
@@ -332,7 +332,7 @@ TEST_F(ToolsFixture, AFailureBeforeWritingLeavesTheTable) {
     EXPECT_EQ(failing.normal, 1);
     EXPECT_TRUE(s.TableData.RowEmpty(1));
     EXPECT_EQ(s.DataChanged, 0);
-    EXPECT_EQ(view.refreshes, 0);
+    EXPECT_EQ(view.calls, Refreshes(0));
 }
 
 TEST_F(ToolsFixture, AFailureWhileWritingReloadsTheStoredTable) {
@@ -353,7 +353,7 @@ TEST_F(ToolsFixture, AFailureWhileWritingReloadsTheStoredTable) {
     EXPECT_TRUE(state.TableData.RowEmpty(1998));
     EXPECT_TRUE(state.TableData.RowEmpty(1999));
     EXPECT_EQ(state.DataChanged, 0);
-    EXPECT_EQ(view.refreshes, 1);
+    EXPECT_EQ(view.calls, Refreshes(1));
     EXPECT_EQ(prompter.normal, 1);
 }
 

@@ -168,7 +168,7 @@ TEST_P(SortCases, SortsAsTheExchangeSortWhereItIsSound) {
     EXPECT_EQ(Rows(1, n, 6), expected);
     EXPECT_EQ(Texts(), c.notes);
     EXPECT_EQ(state.DataChanged, 1);
-    EXPECT_EQ(view.refreshes, 1);
+    EXPECT_EQ(view.calls, Refreshes(1));
     EXPECT_EQ(state.RowCount, n);
 }
 
@@ -233,7 +233,7 @@ TEST_F(ToolsFixture, FewerThanTwoRowsOrNoChoiceDoNothing) {
     EXPECT_FALSE(SortTable(state, view, {DateSort, 1, NoDirection}));
     EXPECT_FALSE(SortTable(state, view, {4, 1, Ascending}));
     EXPECT_EQ(state.TableData.Text(1, 1), "2/1/26");
-    EXPECT_EQ(view.refreshes, 0);
+    EXPECT_EQ(view.calls, Refreshes(0));
     EXPECT_EQ(state.DataChanged, 0);
     EXPECT_TRUE(prompter.boxes.empty());
 }
@@ -247,7 +247,7 @@ TEST_F(ToolsFixture, AFailureBeforeTheExchangeLeavesTheTable) {
                     "sorted"});
     EXPECT_EQ(state.TableData.Text(2, 1), "b");
     EXPECT_EQ(state.DataChanged, 0);
-    EXPECT_EQ(view.refreshes, 0);
+    EXPECT_EQ(view.calls, Refreshes(0));
 }
 
 TEST_F(ToolsFixture, AFailureAfterTheExchangeRestoresTheStoredTable) {
@@ -265,7 +265,7 @@ TEST_F(ToolsFixture, AFailureAfterTheExchangeRestoresTheStoredTable) {
     EXPECT_EQ(s.TableData.Text(2, 1), "b");
     EXPECT_EQ(s.TableData.Text(2, 2), "a");
     EXPECT_EQ(s.DataChanged, 0);
-    EXPECT_EQ(view.refreshes, 1);
+    EXPECT_EQ(view.calls, Refreshes(1));
 }
 
 TEST_F(ToolsFixture, SortReloadsTheStoredTableFirst) {
@@ -279,7 +279,7 @@ TEST_F(ToolsFixture, SortReloadsTheStoredTableFirst) {
     EXPECT_EQ(Rows(1, 3, 3), (std::vector<Row>{{"2/1/26", "b", "5"}, {"1/1/26", "a", "7"}, {"", "", ""}}));
     EXPECT_EQ(state.RowCount, 2);
     EXPECT_EQ(state.DataChanged, 1);
-    EXPECT_EQ(view.refreshes, 1);
+    EXPECT_EQ(view.calls, Refreshes(1));
 }
 
 TEST_F(ToolsFixture, SortWithoutADataFileShowsTheEmptyTable) {
@@ -290,7 +290,7 @@ TEST_F(ToolsFixture, SortWithoutADataFileShowsTheEmptyTable) {
     EXPECT_EQ(state.RowCount, 0);
     EXPECT_TRUE(state.TableData.RowEmpty(1));
     EXPECT_EQ(state.DataChanged, 0);
-    EXPECT_EQ(view.refreshes, 1);
+    EXPECT_EQ(view.calls, Refreshes(1));
     EXPECT_TRUE(prompter.boxes.empty());
 }
 
@@ -300,7 +300,7 @@ TEST_F(ToolsFixture, SortWithoutATableDoesNothing) {
     SetRows({{"2/1/26"}, {"1/1/26"}});
     SortButton(state, view, {DateSort, 1, Ascending});
     EXPECT_EQ(state.TableData.Text(1, 1), "2/1/26");
-    EXPECT_EQ(view.refreshes, 0);
+    EXPECT_EQ(view.calls, Refreshes(0));
 }
 
 TEST_F(ToolsFixture, TheUnsavedDataQuestion) {
@@ -315,13 +315,14 @@ TEST_F(ToolsFixture, TheUnsavedDataQuestion) {
     for (const Step& st :
          {Step{0, {}, true, 0, 0, 0}, Step{1, {Answer::Yes}, true, 0, 1, 0}, Step{1, {Answer::No}, false, 1, 1, 1}}) {
         prompter.Clear();
-        view = RecordingView{};
+        view.calls.clear();
         state.DataChanged = st.changed;
         for (Answer a : st.answers) prompter.Queue(a);
         EXPECT_EQ(ConfirmSortReload(state, view), st.goOn);
         EXPECT_EQ(state.DataChanged, st.changedAfter);
-        EXPECT_EQ(view.endEditing, 1);
-        EXPECT_EQ(view.refreshes, st.refreshes);
+        std::vector<std::string> calls = {"EndCellEditing"};
+        if (st.refreshes) calls.push_back("RefreshGrid");
+        EXPECT_EQ(view.calls, calls);
         ASSERT_EQ(prompter.boxes.size(), static_cast<std::size_t>(st.boxes));
         if (st.boxes == 1) {
             EXPECT_EQ(prompter.boxes[0].text,

@@ -107,7 +107,7 @@ TEST_F(SorterTest, SortsAgainAndAgainWhileOpen) {
     Sort();
     EXPECT_EQ(Notes(), "thirty-five;thirty-two;thirty;none;");
     EXPECT_EQ(state.DataChanged, 1);
-    EXPECT_EQ(view.refreshes, 1);
+    EXPECT_EQ(view.calls, Refreshes(1));
     EXPECT_TRUE(sorter->isVisible());
     Choose("G1");
     Choose("ASort");
@@ -116,7 +116,7 @@ TEST_F(SorterTest, SortsAgainAndAgainWhileOpen) {
     Choose("G9");
     Sort();
     EXPECT_EQ(Notes(), "thirty-five;thirty-two;thirty;none;");
-    EXPECT_EQ(view.refreshes, 3);
+    EXPECT_EQ(view.calls, Refreshes(3));
     EXPECT_TRUE(prompter.boxes.empty());
     QTest::mouseClick(Find<QPushButton>(sorter.get(), "CancelButton"), Qt::LeftButton);
     EXPECT_FALSE(sorter->isVisible());

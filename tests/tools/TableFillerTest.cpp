@@ -125,7 +125,7 @@ TEST_F(TableFillerTest, EnterWritesTwelveRowsAndStaysOpen) {
     EXPECT_EQ(Rows(12, 13, 3), (std::vector<Row>{{"10/15/95", "Car insurance", "83.33"}, {"", "", ""}}));
     EXPECT_EQ(state.RowCount, 12);
     EXPECT_EQ(state.DataChanged, 1);
-    EXPECT_EQ(view.refreshes, 1);
+    EXPECT_EQ(view.calls, Refreshes(1));
     EXPECT_TRUE(filler->isVisible());
 
     // The entries stay for the next batch, which lands below the first.

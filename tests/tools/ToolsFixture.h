@@ -1,6 +1,6 @@
 #pragma once
 
-#include "storage/MainView.h"
+#include "support/RecordingMainView.h"
 #include "support/StateFixture.h"
 
 #include <array>
@@ -9,24 +9,13 @@
 
 namespace tukan::test {
 
-// Counts what the tools ask of the main window.
-struct RecordingView : MainView {
-    int endEditing = 0;
-    int refreshes = 0;
-    void EndCellEditing() override { ++endEditing; }
-    void RefreshGrid() override { ++refreshes; }
-    void RefreshMainWindow(int) override {}
-    void StoreColumnWidths() override {}
-    void SetGridRows(int) override {}
-    void ApplyTableFont() override {}
-    void ApplyTableColour() override {}
-    bool IsNormalState() const override { return true; }
-};
-
 using Row = std::vector<std::string>;
 
 struct ToolsFixture : StateFixture {
-    RecordingView view;
+    RecordingMainView view{state};
+
+    // What was asked of the main window: `n` grid refreshes and nothing else.
+    std::vector<std::string> Refreshes(int n) const { return std::vector<std::string>(n, "RefreshGrid"); }
 
     // A vehicle whose tables start well before every date of the tests.
     void UseOldVehicle() { state.CurrentVehicle = {"My Car", "ABC123", "1/1/1950", "0.0"}; }
