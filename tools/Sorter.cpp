@@ -1,5 +1,6 @@
 #include "tools/Sorter.h"
 
+#include "output/HelpKey.h"
 #include "platform/Failure.h"
 #include "platform/Prompter.h"
 #include "platform/qt/Twips.h"
@@ -34,6 +35,7 @@ Sorter::Sorter(AppState& state, MainView& view, QWidget* mainWindow) : QDialog(m
     setObjectName("Sorter");
     setWindowTitle("Tukan Table Sorter");
     BuildControls();
+    InstallHelpKey(this, s_, "sorter");
     int step = 1;
     try {
         PlaceOverMainWindow(this, mainWindow);

@@ -1,5 +1,6 @@
 #include "tools/TableFiller.h"
 
+#include "output/HelpKey.h"
 #include "platform/Failure.h"
 #include "platform/Prompter.h"
 #include "platform/qt/Twips.h"
@@ -78,6 +79,7 @@ TableFiller::TableFiller(AppState& state, MainView& view, QWidget* mainWindow)
     setObjectName("TableFiller");
     setWindowTitle("Tukan Table Filler");
     BuildControls();
+    InstallHelpKey(this, s_, "table-filler");
     PlaceOverMainWindow(this, mainWindow);
 }
 

@@ -6,7 +6,16 @@
 #include "platform/Programs.h"
 #include "support/StateFixture.h"
 #include "support/WindowHelpers.h"
+#include "settings/Setup.h"
+#include "settings/SetupAdv.h"
+#include "statistics/Statistics2.h"
+#include "support/ScriptedChoiceDialogs.h"
+#include "tools/Sorter.h"
+#include "tools/TableFiller.h"
+#include "transfer/ExportDialog.h"
+#include "transfer/ImportDialog.h"
 #include "vehicles/ChooseVehicle.h"
+#include "vehicles/NewVehicle.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -67,6 +76,35 @@ TEST_F(GraphsAndHelpMenuTest, F1OpensTheManualFromTheMainWindowAndADialog) {
     ASSERT_EQ(starter.calls.size(), 2u);
     EXPECT_EQ(starter.calls[1].program, programFolder.Path() / "tukanhelp");
     EXPECT_EQ(starter.calls[1].arguments.back(), "vehicle-selection");
+}
+
+TEST_F(GraphsAndHelpMenuTest, F1InEveryDialogOpensItsSection) {
+    test::ScriptedChoiceDialogs choices;
+    struct Case {
+        std::function<QDialog*()> make;
+        std::string topic;
+    } cases[] = {
+        {[&] { return new NewVehicle(state, window.get()); }, "new-vehicle"},
+        {[&] { return new tukan::Setup(state, *window, choices, window.get()); }, "setup"},
+        {[&] { return new SetupAdv(state, *window, choices, window.get()); }, "advanced-setup"},
+        {[&] { return new Statistics2(state, window.get()); }, "statistics"},
+        {[&] { return new TableFiller(state, *window, window.get()); }, "table-filler"},
+        {[&] { return new Sorter(state, *window, window.get()); }, "sorter"},
+        {[&] { return new transfer::ExportDialog(state, window.get()); }, "export"},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<QDialog> dialog(c.make());
+        dialog->show();
+        QApplication::setActiveWindow(dialog.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get())) << c.topic;
+        starter.calls.clear();
+        QTest::keyClick(dialog.get(), Qt::Key_F1);
+        ASSERT_EQ(starter.calls.size(), 1u) << c.topic;
+        EXPECT_EQ(starter.calls[0].program, programFolder.Path() / "tukanhelp");
+        ASSERT_EQ(starter.calls[0].arguments.size(), 2u) << c.topic;
+        EXPECT_EQ(starter.calls[0].arguments[1], c.topic);
+    }
+    EXPECT_TRUE(prompter.boxes.empty());
 }
 
 } // namespace
