@@ -3,7 +3,8 @@
 // runs once, as it takes seconds).
 #include "platform/Dates.h"
 #include "platform/Files.h"
-#include "platform/Prompter.h"
+#include "support/FixedClock.h"
+#include "support/ScriptedPrompter.h"
 #include "storage/AppState.h"
 #include "storage/MainView.h"
 #include "tools/ExchangeSort.h"

@@ -2,7 +2,8 @@
 // loading of the same six tables alone, to show what the calculation adds.
 #include "platform/Dates.h"
 #include "platform/Files.h"
-#include "platform/Prompter.h"
+#include "support/FixedClock.h"
+#include "support/ScriptedPrompter.h"
 #include "statistics/StatisticsForm.h"
 #include "storage/AppState.h"
 #include "storage/Table.h"

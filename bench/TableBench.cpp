@@ -2,8 +2,9 @@
 // screenful of the gasoline grid.
 #include "mainwindow/GridLogic.h"
 #include "platform/Dates.h"
+#include "support/FixedClock.h"
 #include "platform/Files.h"
-#include "platform/Prompter.h"
+#include "support/ScriptedPrompter.h"
 #include "storage/AppState.h"
 #include "storage/Table.h"
 

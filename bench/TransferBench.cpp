@@ -3,7 +3,8 @@
 // six full tables to CSV files.
 #include "platform/Dates.h"
 #include "platform/Files.h"
-#include "platform/Prompter.h"
+#include "support/FixedClock.h"
+#include "support/ScriptedPrompter.h"
 #include "storage/AppState.h"
 #include "storage/Table.h"
 #include "transfer/Export.h"

@@ -9,7 +9,7 @@ namespace tukan {
 
 using Date = std::chrono::year_month_day;
 
-// Today's date; tests hand in a clock of their own.
+// Today's date; tests hand in a clock of their own (FixedClock, tests/support).
 class Clock {
 public:
     virtual ~Clock() = default;
@@ -20,16 +20,6 @@ public:
 class SystemClock : public Clock {
 public:
     Date Today() const override;
-};
-
-class FixedClock : public Clock {
-public:
-    explicit FixedClock(Date today) : today_(today) {}
-    Date Today() const override { return today_; }
-    void Set(Date today) { today_ = today; }
-
-private:
-    Date today_;
 };
 
 // Recognises month/day/year, separated by "/" or "-" (the same one twice),

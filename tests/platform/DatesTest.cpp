@@ -1,4 +1,5 @@
 #include "platform/Dates.h"
+#include "support/FixedClock.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "platform/Files.h"
 
 #include "platform/Failure.h"
-#include "platform/Prompter.h"
+#include "support/ScriptedPrompter.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "platform/Prompter.h"
+#include "support/ScriptedPrompter.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +79,18 @@ TEST(ScriptedPrompter, CountsCursorsAndEventRunsAndNotesTheEnd) {
     prompter.EndProgram();
     EXPECT_TRUE(p.ended);
     EXPECT_TRUE(p.boxes.empty());
+}
+
+TEST(ScriptedPrompter, BoxesCompareWholeAndPrintReadably) {
+    using Box = ScriptedPrompter::Box;
+    const Box box{"Delete the highlighted row?", "Tukan Warning", Buttons::YesNo, Icon::Warning};
+    EXPECT_EQ(box, (Box{"Delete the highlighted row?", "Tukan Warning", Buttons::YesNo, Icon::Warning}));
+    EXPECT_NE(box, (Box{"Delete the highlighted row?", "Tukan Warning", Buttons::YesNo, Icon::Exclamation}));
+    EXPECT_NE(box, (Box{"Delete the highlighted row?", "Tukan", Buttons::YesNo, Icon::Warning}));
+    EXPECT_NE(box, (Box{"Delete the highlighted row?", "Tukan Warning", Buttons::OK, Icon::Warning}));
+    EXPECT_NE(box, (Box{"Delete the row?", "Tukan Warning", Buttons::YesNo, Icon::Warning}));
+    EXPECT_EQ(::testing::PrintToString(box), "{\"Delete the highlighted row?\", \"Tukan Warning\", YesNo, Warning}");
+    EXPECT_EQ(::testing::PrintToString(Answer::Retry), "Retry");
 }
 
 } // namespace

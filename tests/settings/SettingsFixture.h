@@ -2,7 +2,7 @@
 
 #include "platform/Dates.h"
 #include "platform/Files.h"
-#include "platform/Prompter.h"
+#include "support/ScriptedPrompter.h"
 #include "settings/SettingsFiles.h"
 #include "storage/AppState.h"
 #include "support/StateFixture.h"

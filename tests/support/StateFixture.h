@@ -1,8 +1,9 @@
 #pragma once
 
 #include "platform/Dates.h"
+#include "support/FixedClock.h"
 #include "platform/Files.h"
-#include "platform/Prompter.h"
+#include "support/ScriptedPrompter.h"
 #include "storage/AppState.h"
 #include "support/TempFolder.h"
 

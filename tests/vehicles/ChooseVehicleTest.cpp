@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/qt/Twips.h"
+#include "support/FixedClock.h"
+#include "support/ScriptedPrompter.h"
 #include "storage/LastState.h"
 #include "storage/Table.h"
 #include "support/TempFolder.h"
