@@ -1,7 +1,7 @@
 #include "app/Startup.h"
 
 #include "mainwindow/MainWindow.h"
-#include "platform/Failure.h"
+#include "platform/Handler.h"
 #include "platform/qt/Twips.h"
 #include "settings/SettingsFiles.h"
 #include "storage/AppState.h"
@@ -10,43 +10,29 @@
 namespace tukan {
 
 void StartUp(AppState& s, MainWindow& w) {
-    auto startStep = [&](int step, auto&& fn) {
-        try {
-            fn();
-        } catch (...) {
-            s.Prompt.Message(ErrorMessage("Error starting Tukan: ", CurrentFailure(), {step}), "Tukan", Buttons::OK,
-                             Icon::None);
-        }
-    };
-    auto loadStep = [&](int step, auto&& fn) {
-        try {
-            fn();
-        } catch (...) {
-            s.Prompt.Message(ErrorMessage("Error loading default settings: ", CurrentFailure(), {step}), "Tukan",
-                             Buttons::OK, Icon::None);
-        }
-    };
+    Handler start(s.Prompt, "Error starting Tukan: ");
+    Handler load(s.Prompt, "Error loading default settings: ");
 
     // Step 1, resetting a per-column display attribute, has nothing to do
     // here: the columns always follow the grid's font.
-    startStep(2, [&] {
+    start.Run(2, [&] {
         s.MaxRows = kTableRows;
         w.SetGridRows(s.MaxRows);
     });
-    startStep(3, [&] {
-        loadStep(1, [&] { LoadLastState(s); });
-        loadStep(2, [&] {
+    start.Run(3, [&] {
+        load.Run(1, [&] { LoadLastState(s); });
+        load.Run(2, [&] {
             LoadDefaultSetup(s, ScreenSize{ScreenWidthTwips(), ScreenHeightTwips()});
             w.ApplyTableColour();
         });
-        loadStep(3, [&] {
+        load.Run(3, [&] {
             LoadAdvancedSetup(s);
             w.SetGridRows(s.MaxRows);
             w.ApplyTableFont();
         });
-        loadStep(4, [&] { LoadColumnWidths(s); });
+        load.Run(4, [&] { LoadColumnWidths(s); });
     });
-    startStep(4, [&] { w.RefreshMainWindow(0); });
+    start.Run(4, [&] { w.RefreshMainWindow(0); });
 }
 
 } // namespace tukan

@@ -3,6 +3,7 @@
 #include "mainwindow/ExpenseModel.h"
 #include "mainwindow/GridLogic.h"
 #include "platform/Failure.h"
+#include "platform/Handler.h"
 #include "platform/qt/Colour.h"
 #include "storage/AppState.h"
 
@@ -42,9 +43,8 @@ bool ExpenseDelegate::eventFilter(QObject* object, QEvent* event) {
             try {
                 v = FilterKey(s_.CurrentMode, column, k, true);
             } catch (...) {
-                s_.Prompt.Message(ErrorMessage("Tukan keyboard filter error: ", CurrentFailure(),
-                                               {1, s_.CurrentMode, column, s_.CurrentGridRow, s_.RowCount, k}),
-                                  "Tukan", Buttons::OK, Icon::None);
+                Handler(s_.Prompt, "Tukan keyboard filter error: ")
+                    .Report({s_.CurrentMode, column, s_.CurrentGridRow, s_.RowCount, k});
             }
             if (v.action != KeyVerdict::Pass) return true;
             if (v.code != typed[0].unicode()) {

@@ -2,6 +2,7 @@
 
 #include "mainwindow/GridLogic.h"
 #include "platform/Failure.h"
+#include "platform/Handler.h"
 #include "platform/Patterns.h"
 #include "storage/AppState.h"
 
@@ -28,12 +29,9 @@ QVariant ExpenseModel::data(const QModelIndex& index, int role) const {
         try {
             text = CellRequest(s_, row, column);
         } catch (...) {
-            Failure f = CurrentFailure();
-            Answer a = s_.Prompt.Message(
-                ErrorMessage("Error filling table: ", f, {1, s_.CurrentMode, row, column},
-                             ").  Press `Yes' to continue, or `No' to terminate Tukan."),
-                "Tukan Error", Buttons::YesNo, Icon::Warning);
-            if (a == Answer::No) s_.Prompt.EndProgram();
+            Handler(s_.Prompt, "Error filling table: ")
+                .ReportAskingToGoOn({s_.CurrentMode, row, column},
+                                    ").  Press `Yes' to continue, or `No' to terminate Tukan.", Icon::Warning);
             return QString();
         }
         if (role == Qt::DisplayRole && !formats_[column].empty()) text = FormatPattern(text, formats_[column]);

@@ -2,6 +2,7 @@
 
 #include "platform/Dates.h"
 #include "platform/Failure.h"
+#include "platform/Handler.h"
 #include "platform/Values.h"
 #include "storage/AppState.h"
 
@@ -17,62 +18,6 @@ std::string ModeTitle(int mode) {
     case Other: return "Other Expenses For ";
     default: return "";
     }
-}
-
-int ColumnCount(int mode) {
-    if (mode == Gasoline) return 9;
-    if (mode == Maintenance) return 6;
-    if (IsTableMode(mode)) return 3;
-    return 0;
-}
-
-std::string Heading(int mode, int column) {
-    static const char* gas[] = {"Date", "Start Mi.", "End Mi.", "Gal.", "$/Gal.", "Notes", "Miles", "MPG", "$/Mi."};
-    static const char* maint[] = {"Date", "Mileage", "Service Performed", "Mechanic", "Cost", "Notes", "", "", ""};
-    static const char* other[] = {"Date", "Description", "Cost", "", "", "", "", "", ""};
-    if (column < 1 || column > 9) return "";
-    if (mode == Gasoline) return gas[column - 1];
-    if (mode == Maintenance) return maint[column - 1];
-    if (IsTableMode(mode)) return other[column - 1];
-    return "";
-}
-
-std::string ColumnFormat(int mode, int column) {
-    // Columns 7 to 9 keep their formats whatever the mode; they only show in mode 1.
-    switch (column) {
-    case 7:
-    case 8: return "###,###.0";
-    case 9: return "###,###.000";
-    default: break;
-    }
-    if (mode == Gasoline) {
-        switch (column) {
-        case 2:
-        case 3:
-        case 4: return "###,##0.0";
-        case 5: return "##0.000";
-        default: return "";
-        }
-    }
-    if (mode == Maintenance) {
-        if (column == 2) return "###,##0.0";
-        if (column == 5) return "$###,##0.00";
-        return "";
-    }
-    if (IsTableMode(mode) && column == 3) return "$###,##0.00";
-    return "";
-}
-
-ColumnKind KindOf(int mode, int column) {
-    if (!IsTableMode(mode) || column < 1 || column > ColumnCount(mode)) return ColumnKind::Hidden;
-    if (column == 1) return ColumnKind::Date;
-    if (mode == Gasoline) {
-        if (column <= 5) return ColumnKind::Number;
-        if (column == 6) return ColumnKind::Text;
-        return ColumnKind::Computed;
-    }
-    if (mode == Maintenance) return (column == 2 || column == 5) ? ColumnKind::Number : ColumnKind::Text;
-    return column == 3 ? ColumnKind::Number : ColumnKind::Text;
 }
 
 std::string ModeSwitchErrorPrefix(int mode) {
@@ -92,15 +37,16 @@ double CellValue(const std::string& text) {
 }
 
 std::string CellRequest(const AppState& s, int r, int c) {
-    if (c >= 1 && c < 7) return s.TableData.Text(c, r);
-    if (c > 9 || c < 1) return "";
-    const double miles = CellValue(s.TableData.Text(3, r)) - CellValue(s.TableData.Text(2, r));
-    const double gallons = CellValue(s.TableData.Text(4, r));
+    using G = GasColumn;
+    if (c >= 1 && c <= kStoredColumns) return s.TableData.Text(c, r);
+    if (c > kGridColumns || c < 1) return "";
+    const double miles = CellValue(s.TableData.Text(G::EndMiles, r)) - CellValue(s.TableData.Text(G::StartMiles, r));
+    const double gallons = CellValue(s.TableData.Text(G::Gallons, r));
     switch (c) {
-    case 7: return miles != 0 ? PlainDecimal(miles) : "";
-    case 8: return gallons > 0 ? PlainDecimal(miles / gallons) : "";
+    case G::Miles: return miles != 0 ? PlainDecimal(miles) : "";
+    case G::Mpg: return gallons > 0 ? PlainDecimal(miles / gallons) : "";
     default: {
-        const double cost = gallons * CellValue(s.TableData.Text(5, r));
+        const double cost = gallons * CellValue(s.TableData.Text(G::PricePerGallon, r));
         return miles > 0 ? PlainDecimal(cost / miles) : "";
     }
     }
@@ -122,12 +68,12 @@ KeyVerdict FilterKey(int mode, int column, int k, bool editorActive) {
 }
 
 std::string ValidateCell(AppState& s, int row, int column, std::string t) {
-    int step = 1;
+    Handler h(s.Prompt, "Error testing format of input: ");
     try {
         switch (KindOf(s.CurrentMode, column)) {
         case ColumnKind::Date:
             if (t.empty()) break;
-            step = 2;
+            h.Step(2);
             if (auto d = ParseDate(t, s.CurrentYear())) {
                 // The century rule keeps every date reading back as itself;
                 // a two-digit short form would lose the century.
@@ -138,7 +84,7 @@ std::string ValidateCell(AppState& s, int row, int column, std::string t) {
             }
             break;
         case ColumnKind::Number:
-            step = 3;
+            h.Step(3);
             // An emptied cell is simply empty.
             if (!t.empty() && !IsNumber(t)) {
                 s.Prompt.Message("Error: Invalid number format", "Tukan", Buttons::OK, Icon::None);
@@ -148,32 +94,25 @@ std::string ValidateCell(AppState& s, int row, int column, std::string t) {
         default: break;
         }
     } catch (...) {
-        Failure f = CurrentFailure();
-        Answer a = s.Prompt.Message(
-            ErrorMessage("Error testing format of input: ", f, {step, row, column, s.RowCount},
-                         ").  Press `Yes' to continue, or `No' to terminate Tukan."),
-            "Tukan Error", Buttons::YesNo, Icon::None);
         t.clear();
-        if (a == Answer::No) s.Prompt.EndProgram();
+        h.ReportAskingToGoOn({row, column, s.RowCount}, ").  Press `Yes' to continue, or `No' to terminate Tukan.",
+                             Icon::None);
     }
     return t;
 }
 
 void StoreCell(AppState& s, int row, int column, std::string t) {
-    int step = 1;
+    Handler h(s.Prompt, "Error with internal data storage: ");
     try {
         // Pasted text gets round the key filter; the files cannot hold a double quote.
         for (char& ch : t) {
             if (ch == '"') ch = '\'';
         }
-        step = 2;
+        h.Step(2);
         s.TableData.SetText(column, row, std::move(t));
     } catch (...) {
-        Failure f = CurrentFailure();
-        Answer a = s.Prompt.Message(ErrorMessage("Error with internal data storage: ", f, {step, row, column},
-                                                 "). Press `Yes' to continue, or `No' to terminate Tukan."),
-                                    "Tukan Error", Buttons::YesNo, Icon::Warning);
-        if (a == Answer::No) s.Prompt.EndProgram();
+        h.ReportAskingToGoOn({row, column}, "). Press `Yes' to continue, or `No' to terminate Tukan.",
+                             Icon::Warning);
     }
 }
 
@@ -181,7 +120,7 @@ void DeleteTableRow(AppState& s, int row) {
     int r = row;
     int blanks = 0;
     for (;;) {
-        for (int c = 1; c <= 6; ++c) {
+        for (int c = 1; c <= kStoredColumns; ++c) {
             s.TableData.At(c, r) = r == kTableRows ? Cell{} : s.TableData.At(c, r + 1);
         }
         if (s.TableData.RowEmpty(r)) ++blanks;

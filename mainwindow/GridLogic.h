@@ -1,20 +1,15 @@
 #pragma once
 
+#include "storage/Columns.h"
+
 #include <string>
 
 namespace tukan {
 
 struct AppState;
 
-enum class ColumnKind { Date, Number, Text, Computed, Hidden };
-
-// What each mode's grid shows.
+// The window title's words before the vehicle name ("Gasoline For ").
 std::string ModeTitle(int mode);
-int ColumnCount(int mode);
-std::string Heading(int mode, int column);
-// Display pattern of a column ("" for plain text).
-std::string ColumnFormat(int mode, int column);
-ColumnKind KindOf(int mode, int column);
 // Prefix of the mode switch's failure message, by the mode asked for.
 std::string ModeSwitchErrorPrefix(int mode);
 

@@ -9,6 +9,7 @@
 #include "output/HelpKey.h"
 #include "output/PrintMenu.h"
 #include "platform/Failure.h"
+#include "platform/Handler.h"
 #include "platform/qt/ProgramIcon.h"
 #include "platform/qt/Twips.h"
 #include "settings/Setup.h"
@@ -44,16 +45,6 @@ QAction* AddAction(QMenu* menu, const char* objectName, const char* caption, con
     a->setObjectName(objectName);
     if (!shortcut.isEmpty()) a->setShortcut(shortcut);
     return a;
-}
-
-// Runs one step of a handler that reports a failure and goes on.
-template <class Fn, class Report>
-void Step(Fn&& fn, Report&& report) {
-    try {
-        fn();
-    } catch (...) {
-        report(CurrentFailure());
-    }
 }
 
 } // namespace
@@ -192,184 +183,168 @@ void MainWindow::BuildMenus() {
     mAnalysis_->menuAction()->setEnabled(false);
 }
 
-void MainWindow::ShowError(const std::string& message) {
-    s_.Prompt.Message(message, "Tukan", Buttons::OK, Icon::None);
-}
-
 void MainWindow::RefreshMainWindow(int keepTable) {
     const VehicleRecord& v = s_.CurrentVehicle;
-    auto report = [this](int step) {
-        return [this, step](const Failure& f) { ShowError(ErrorMessage("Error setting window: ", f, {step})); };
-    };
+    Handler h(s_.Prompt, "Error setting window: ");
     if (!v.LicensePlate.empty() && IsTableMode(s_.CurrentMode)) {
         const int mode = s_.CurrentMode;
-        Step([&] { s_.Prompt.BusyCursor(); }, report(1));
-        Step(
-            [&] {
-                if (mode == Gasoline) {
-                    reCalcButton_->setText("Recalculate");
-                    reCalcButton_->show();
-                } else if (mode == Maintenance) {
-                    reCalcButton_->hide();
-                } else {
-                    reCalcButton_->setText("Table Filler");
-                    reCalcButton_->show();
-                }
-            },
-            report(2));
-        Step([&] { setWindowTitle(QString::fromStdString("Tukan: " + ModeTitle(mode) + v.Name)); }, report(3));
-        Step([&] { SetupGridColumns(); }, report(4));
-        Step(
-            [&] {
-                noTableMessage_->hide();
-                table1_->show();
-                table1_->setFocus();
-                topButtonHolder_->show();
-                mPrint_->setEnabled(true);
-                mImport_->setEnabled(true);
-                mExport_->setEnabled(true);
-                mAnalysis_->menuAction()->setEnabled(true);
-                buttonHolder_->show();
-            },
-            report(5));
+        h.Run(1, [&] { s_.Prompt.BusyCursor(); });
+        h.Run(2, [&] {
+            if (mode == Gasoline) {
+                reCalcButton_->setText("Recalculate");
+                reCalcButton_->show();
+            } else if (mode == Maintenance) {
+                reCalcButton_->hide();
+            } else {
+                reCalcButton_->setText("Table Filler");
+                reCalcButton_->show();
+            }
+        });
+        h.Run(3, [&] { setWindowTitle(QString::fromStdString("Tukan: " + ModeTitle(mode) + v.Name)); });
+        h.Run(4, [&] { SetupGridColumns(); });
+        h.Run(5, [&] {
+            noTableMessage_->hide();
+            table1_->show();
+            table1_->setFocus();
+            topButtonHolder_->show();
+            mPrint_->setEnabled(true);
+            mImport_->setEnabled(true);
+            mExport_->setEnabled(true);
+            mAnalysis_->menuAction()->setEnabled(true);
+            buttonHolder_->show();
+        });
         if (keepTable != 1) {
-            Step(
-                [&] {
-                    LoadTable(s_, mode);
-                    int row = 1;
-                    if (s_.RowCount > 0 && s_.RowCount < model_->rowCount() - 1) row = s_.RowCount + 1;
-                    table1_->SetCurrentCell(row, 1);
-                    table1_->ShowCurrentFromTop();
-                    table1_->Refresh();
-                },
-                report(6));
+            h.Run(6, [&] {
+                LoadTable(s_, mode);
+                int row = 1;
+                if (s_.RowCount > 0 && s_.RowCount < model_->rowCount() - 1) row = s_.RowCount + 1;
+                table1_->SetCurrentCell(row, 1);
+                table1_->ShowCurrentFromTop();
+                table1_->Refresh();
+            });
         } else {
             table1_->Refresh();
         }
-        Step([&] { s_.Prompt.NormalCursor(); }, report(7));
+        h.Run(7, [&] { s_.Prompt.NormalCursor(); });
         return;
     }
     if (!v.LicensePlate.empty()) {
-        Step([&] { setWindowTitle(QString::fromStdString("Tukan: " + v.Name)); }, report(8));
-        Step(
-            [&] {
-                topButtonHolder_->show();
-                mPrint_->setEnabled(false);
-                mImport_->setEnabled(true);
-                mExport_->setEnabled(true);
-                mAnalysis_->menuAction()->setEnabled(false);
-                buttonHolder_->hide();
-                table1_->hide();
-                noTableMessage_->setText("Select Mode");
-                noTableMessage_->show();
-            },
-            report(9));
-        return;
-    }
-    Step(
-        [&] {
-            topButtonHolder_->hide();
+        h.Run(8, [&] { setWindowTitle(QString::fromStdString("Tukan: " + v.Name)); });
+        h.Run(9, [&] {
+            topButtonHolder_->show();
             mPrint_->setEnabled(false);
-            mImport_->setEnabled(false);
-            mExport_->setEnabled(false);
+            mImport_->setEnabled(true);
+            mExport_->setEnabled(true);
             mAnalysis_->menuAction()->setEnabled(false);
             buttonHolder_->hide();
             table1_->hide();
-            noTableMessage_->setText("Select Vehicle");
+            noTableMessage_->setText("Select Mode");
             noTableMessage_->show();
-        },
-        report(10));
+        });
+        return;
+    }
+    h.Run(10, [&] {
+        topButtonHolder_->hide();
+        mPrint_->setEnabled(false);
+        mImport_->setEnabled(false);
+        mExport_->setEnabled(false);
+        mAnalysis_->menuAction()->setEnabled(false);
+        buttonHolder_->hide();
+        table1_->hide();
+        noTableMessage_->setText("Select Vehicle");
+        noTableMessage_->show();
+    });
 }
 
 void MainWindow::SetupGridColumns() {
     const int mode = s_.CurrentMode;
     if (!IsTableMode(mode)) return;
-    int step = 2;
+    Handler h(s_.Prompt, "Error setting column widths: ", 2);
     int column = 0;
     try {
-        const int count = ColumnCount(mode);
-        step = 3;
-        for (column = 1; column <= 9; ++column) table1_->SetColumnWidthChars(column, s_.ColumnWidths[mode][column]);
-        step = 4;
-        for (column = 1; column <= 9; ++column) table1_->setColumnHidden(column - 1, column > count);
-        step = 5;
-        for (column = 1; column <= 9; ++column) model_->SetHeading(column, Heading(mode, column));
-        for (column = 2; column <= 5; ++column) model_->SetFormat(column, ColumnFormat(mode, column));
+        const ColumnTable& columns = ColumnsOf(mode);
+        h.Step(3);
+        for (column = 1; column <= kGridColumns; ++column) {
+            table1_->SetColumnWidthChars(column, s_.ColumnWidths[mode][column]);
+        }
+        h.Step(4);
+        for (column = 1; column <= kGridColumns; ++column)
+            table1_->setColumnHidden(column - 1, !columns[column].Visible);
+        h.Step(5);
+        for (column = 1; column <= kGridColumns; ++column) {
+            model_->SetHeading(column, std::string(columns[column].Heading));
+            model_->SetFormat(column, std::string(columns[column].Pattern));
+        }
         table1_->Refresh();
     } catch (...) {
-        ShowError(ErrorMessage("Error setting column widths: ", CurrentFailure(), {step, column}));
+        h.Report({column});
     }
 }
 
 void MainWindow::StoreColumnWidths() {
     const int mode = s_.CurrentMode;
     if (!IsTableMode(mode)) return;
-    int step = 1;
+    Handler h(s_.Prompt, "Error saving column widths to array: ");
     try {
-        for (int i = 1; i <= 9; ++i) {
-            step = 1 + i;
+        for (int i = 1; i <= kGridColumns; ++i) {
+            h.Step(1 + i);
             // A hidden column keeps the width it was given.
             if (table1_->isColumnHidden(i - 1)) continue;
             s_.ColumnWidths[mode][i] = static_cast<int>(std::lround(table1_->ColumnWidthChars(i)));
         }
     } catch (...) {
-        ShowError(ErrorMessage("Error saving column widths to array: ", CurrentFailure(), {step}));
+        h.Report();
     }
 }
 
 void MainWindow::SwitchMode(int m) {
     if (s_.CurrentMode == m) return;
-    const std::string prefix = ModeSwitchErrorPrefix(m);
-    auto report = [&](int step) {
-        return [&, step](const Failure& f) { ShowError(ErrorMessage(prefix, f, {step})); };
-    };
-    Step([&] { table1_->EndEditing(); }, report(2));
+    Handler h(s_.Prompt, ModeSwitchErrorPrefix(m));
+    h.Run(2, [&] { table1_->EndEditing(); });
     bool goOn = true;
-    Step([&] { goOn = ConfirmDropEdits(s_); }, report(3));
+    h.Run(3, [&] { goOn = ConfirmDropEdits(s_); });
     if (!goOn) {
         table1_->Refresh();
         return;
     }
-    Step([&] { StoreColumnWidths(); }, report(4));
-    Step(
-        [&] {
-            s_.CurrentMode = m;
-            RefreshMainWindow(0);
-        },
-        report(5));
+    h.Run(4, [&] { StoreColumnWidths(); });
+    h.Run(5, [&] {
+        s_.CurrentMode = m;
+        RefreshMainWindow(0);
+    });
 }
 
 void MainWindow::OnVehicleMenu() {
-    int step = 1;
+    Handler h(s_.Prompt, "Error loading Choose Vehicle form: ");
     try {
         s_.Prompt.LetEventsRun();
-        step = 2;
+        h.Step(2);
         table1_->EndEditing();
         if (!ConfirmDropEdits(s_)) {
             table1_->Refresh();
             return;
         }
-        step = 3;
+        h.Step(3);
         {
             ChooseVehicle dialog(s_, this);
             dialog.exec();
         }
-        step = 4;
+        h.Step(4);
         RefreshMainWindow(s_.CurrentVehicle.LicensePlate == s_.PlateAtDialogOpen ? 1 : 0);
-        step = 5;
+        h.Step(5);
         s_.PlateAtDialogOpen.clear();
     } catch (...) {
-        ShowError(ErrorMessage("Error loading Choose Vehicle form: ", CurrentFailure(), {step}));
+        h.Report();
     }
 }
 
 void MainWindow::OnSetupMenu() {
-    int step = 1;
+    Handler h(s_.Prompt, "Error with setup form: ");
     try {
         StoreColumnWidths();
         OpenSetup(s_, *this, this);
     } catch (...) {
-        ShowError(ErrorMessage("Error with setup form: ", CurrentFailure(), {step}));
+        h.Report();
     }
 }
 
@@ -404,59 +379,53 @@ void MainWindow::OnAboutMenu() {
 }
 
 void MainWindow::OnSaveData() {
-    int step = 1;
-    auto report = [&](const Failure& f) { ShowError(ErrorMessage("Error while saving data: ", f, {step})); };
-    Step([&] { s_.Prompt.BusyCursor(); }, report);
-    step = 2;
-    Step([&] {
+    Handler h(s_.Prompt, "Error while saving data: ");
+    h.Run(1, [&] { s_.Prompt.BusyCursor(); });
+    h.Run(2, [&] {
         table1_->EndEditing();
         SaveLastState(s_);
-    }, report);
-    step = 3;
-    Step([&] { SaveTable(s_); }, report);
-    step = 4;
-    Step([&] { s_.Prompt.NormalCursor(); }, report);
+    });
+    h.Run(3, [&] { SaveTable(s_); });
+    h.Run(4, [&] { s_.Prompt.NormalCursor(); });
 }
 
 void MainWindow::OnRecalculate() {
-    int step = 1;
+    Handler h(s_.Prompt, "Tukan on-screen button error: ");
     try {
         if (s_.CurrentMode == Gasoline) {
             table1_->Refresh();
         } else if (s_.CurrentMode >= Insurance && s_.CurrentMode <= Other) {
-            step = 2;
+            h.Step(2);
             table1_->EndEditing();
             if (OpenTableFiller) OpenTableFiller();
         }
     } catch (...) {
-        ShowError(ErrorMessage("Tukan on-screen button error: ", CurrentFailure(), {step}));
+        h.Report();
     }
 }
 
 void MainWindow::OnDeleteRow() {
-    int step = 1;
+    Handler h(s_.Prompt, "Error deleting row: ");
     try {
         table1_->EndEditing();
         const int row = table1_->CurrentRow();
         if (row == 0) return;
-        step = 2;
+        h.Step(2);
         table1_->HighlightRow(true);
         s_.Prompt.LetEventsRun();
-        step = 3;
+        h.Step(3);
         Answer a = s_.Prompt.Message("Delete the highlighted row?", "Tukan Warning", Buttons::YesNo, Icon::Warning);
-        step = 4;
+        h.Step(4);
         table1_->HighlightRow(false);
         if (a != Answer::Yes) return;
-        step = 6;
-        s_.Prompt.BusyCursor();
-        step = 7;
+        h.Step(6);
+        ScopedBusyCursor busy(s_.Prompt);
+        h.Step(7);
         DeleteTableRow(s_, row);
-        step = 9;
+        h.Step(9);
         table1_->Refresh();
-        s_.Prompt.NormalCursor();
     } catch (...) {
-        s_.Prompt.NormalCursor();
-        ShowError(ErrorMessage("Error deleting row: ", CurrentFailure(), {step}));
+        h.Report();
     }
 }
 
@@ -493,10 +462,10 @@ void MainWindow::ShowWithPlacement() {
 
 void MainWindow::LayoutOnResize() {
     if (restoringPlacement_ || !placementApplied_) return;
-    int step = 1;
+    Handler h(s_.Prompt, "Error resizing Tukan: ");
     try {
         if (isMinimized()) return;
-        step = 2;
+        h.Step(2);
         const bool maximized = isMaximized() || isFullScreen();
         if (s_.MainWindowState == 2 && !maximized) {
             restoringPlacement_ = true;
@@ -505,7 +474,7 @@ void MainWindow::LayoutOnResize() {
             resize(TwipsToPixelsX(s_.MainWindowWidth, this), TwipsToPixelsY(s_.MainWindowHeight, this));
             restoringPlacement_ = false;
         }
-        step = 3;
+        h.Step(3);
         if (!maximized) {
             s_.MainWindowLeft = PixelsToTwipsX(pos().x(), this);
             s_.MainWindowTop = PixelsToTwipsY(pos().y(), this);
@@ -515,13 +484,13 @@ void MainWindow::LayoutOnResize() {
         } else {
             s_.MainWindowState = 2;
         }
-        step = 6;
+        h.Step(6);
         // The bottom buttons are as wide as the mode buttons: a sixth of the grid.
         const int w = static_cast<int>(std::lround(centralWidget()->contentsRect().width() / 6.0)) - 2;
         for (QPushButton* b : {saveDataButton_, reCalcButton_, deleteRowButton_}) b->setFixedWidth(std::max(w, 40));
     } catch (...) {
         restoringPlacement_ = false;
-        ShowError(ErrorMessage("Error resizing Tukan: ", CurrentFailure(), {step}));
+        h.Report();
     }
 }
 
@@ -547,14 +516,14 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
             try {
                 table1_->SetResizePermission(true);
             } catch (...) {
-                ShowError(ErrorMessage("Error adjusting columns: ", CurrentFailure(), {17}));
+                Handler(s_.Prompt, "Error adjusting columns: ", 17).Report();
             }
         }
     } else if (event->type() == QEvent::KeyRelease) {
         try {
             if (table1_->ResizePermission()) table1_->SetResizePermission(false);
         } catch (...) {
-            ShowError(ErrorMessage("Error adjusting column widths: ", CurrentFailure(), {1}));
+            Handler(s_.Prompt, "Error adjusting column widths: ").Report();
         }
     }
     return QMainWindow::eventFilter(watched, event);

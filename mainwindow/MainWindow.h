@@ -67,7 +67,6 @@ private:
     void BuildMenus();
     void BuildControls();
     void LayoutOnResize();
-    void ShowError(const std::string& message);
 
     AppState& s_;
     ExpenseModel* model_ = nullptr;

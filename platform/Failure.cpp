@@ -7,7 +7,7 @@ namespace tukan {
 
 std::string ErrorText(int number) {
     switch (number) {
-    case 5: return "Illegal function call";
+    case err::IllegalFunctionCall: return "Illegal function call";
     case err::Overflow: return "Overflow";
     case err::OutOfMemory: return "Out of memory";
     case err::SubscriptOutOfRange: return "Subscript out of range";
@@ -15,16 +15,16 @@ std::string ErrorText(int number) {
     case err::TypeMismatch: return "Type mismatch";
     case err::BadFileName: return "Bad file name or number";
     case err::FileNotFound: return "File not found";
-    case 55: return "File already open";
+    case err::FileAlreadyOpen: return "File already open";
     case err::DeviceIO: return "Device I/O error";
-    case 58: return "File already exists";
+    case err::FileAlreadyExists: return "File already exists";
     case err::DiskFull: return "Disk full";
     case err::InputPastEnd: return "Input past end of file";
-    case 64: return "Bad file name";
+    case err::InvalidFileName: return "Bad file name";
     case err::TooManyFiles: return "Too many files";
-    case 68: return "Device unavailable";
+    case err::DeviceUnavailable: return "Device unavailable";
     case err::PermissionDenied: return "Permission denied";
-    case 71: return "Disk not ready";
+    case err::DiskNotReady: return "Disk not ready";
     case err::PathFileAccess: return "Path/File access error";
     case err::PathNotFound: return "Path not found";
     case err::PrinterError: return "Printer error";
@@ -45,8 +45,8 @@ int ErrorNumberFromErrno(int e) {
     case ENFILE: return err::TooManyFiles;
     case ENOMEM: return err::OutOfMemory;
     case ENAMETOOLONG:
-    case EINVAL: return 64;
-    case EEXIST: return 58;
+    case EINVAL: return err::InvalidFileName;
+    case EEXIST: return err::FileAlreadyExists;
     case EISDIR:
     case EBUSY:
     case ETXTBSY: return err::PathFileAccess;
@@ -68,7 +68,7 @@ Failure CurrentFailure() {
     } catch (const std::bad_alloc&) {
         return Failure(err::OutOfMemory);
     } catch (...) {
-        return Failure(5);
+        return Failure(err::IllegalFunctionCall);
     }
 }
 

@@ -8,6 +8,7 @@ namespace tukan {
 
 // Error numbers the program reports, in the numbering its messages have always used.
 namespace err {
+inline constexpr int IllegalFunctionCall = 5;
 inline constexpr int Overflow = 6;
 inline constexpr int OutOfMemory = 7;
 inline constexpr int SubscriptOutOfRange = 9;
@@ -15,11 +16,16 @@ inline constexpr int DivisionByZero = 11;
 inline constexpr int TypeMismatch = 13;
 inline constexpr int BadFileName = 52;
 inline constexpr int FileNotFound = 53;
+inline constexpr int FileAlreadyOpen = 55;
 inline constexpr int DeviceIO = 57;
+inline constexpr int FileAlreadyExists = 58;
 inline constexpr int DiskFull = 61;
 inline constexpr int InputPastEnd = 62;
+inline constexpr int InvalidFileName = 64; // "Bad file name"
 inline constexpr int TooManyFiles = 67;
+inline constexpr int DeviceUnavailable = 68;
 inline constexpr int PermissionDenied = 70;
+inline constexpr int DiskNotReady = 71;
 inline constexpr int PathFileAccess = 75;
 inline constexpr int PathNotFound = 76;
 inline constexpr int PrinterError = 482;
@@ -48,7 +54,8 @@ private:
 };
 
 // Inside a catch block: the exception being handled as a Failure (a
-// Failure as it is, bad_alloc as "Out of memory", anything else as error 5).
+// Failure as it is, bad_alloc as "Out of memory", anything else as
+// "Illegal function call").
 Failure CurrentFailure();
 
 // A number as the messages write it: a leading blank when it is not negative.

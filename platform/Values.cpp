@@ -155,7 +155,7 @@ Fixed4 Fixed4::operator*(Fixed4 o) const {
 }
 
 Fixed4 Fixed4::operator/(Fixed4 o) const {
-    if (o.raw_ == 0) throw Failure(11);
+    if (o.raw_ == 0) throw Failure(err::DivisionByZero);
     return FromRaw(DivRound(static_cast<__int128>(raw_) * 10000, o.raw_));
 }
 

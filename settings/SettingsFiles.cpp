@@ -1,6 +1,7 @@
 #include "settings/SettingsFiles.h"
 
 #include "platform/Failure.h"
+#include "platform/Handler.h"
 #include "platform/Records.h"
 #include "platform/Values.h"
 #include "storage/AppState.h"
@@ -31,7 +32,7 @@ void Fallback(AppState& s) {
 } // namespace
 
 void LoadDefaultSetup(AppState& s, ScreenSize screen) {
-    int step = 1;
+    Handler h(s.Prompt, "Error loading default setup data: ");
     try {
         if (!FileExists(s.Files, s.Prompt, kDefaultSetupFile)) {
             s.CurrentVehicle = VehicleRecord{};
@@ -39,24 +40,24 @@ void LoadDefaultSetup(AppState& s, ScreenSize screen) {
             Fallback(s);
             return;
         }
-        step = 2;
+        h.Step(2);
         RecordReader in(s.Files.Read(kDefaultSetupFile));
         std::vector<std::string> f;
         for (int i = 0; i < 8; ++i) f.push_back(in.NextText());
 
-        step = 3;
+        h.Step(3);
         if (Val(f[0]) != 1) s.CurrentVehicle = VehicleRecord{};
-        step = 4;
+        h.Step(4);
         double mode = Val(f[1]);
         if (mode >= 1 && mode <= 6) {
             s.CurrentMode = static_cast<int>(mode);
         } else if (mode < 1 || mode > 7) {
             s.CurrentMode = NoMode;
         }
-        step = 5;
+        h.Step(5);
         double state = Val(f[2]);
         if (state == 0 || state == 2) s.MainWindowState = static_cast<int>(state);
-        step = 6;
+        h.Step(6);
         double width = Val(f[3]), height = Val(f[4]), left = Val(f[5]), top = Val(f[6]);
         if (width > 1000 && width < 20000) s.MainWindowWidth = static_cast<int>(std::lround(width));
         if (height > 100 && height < 20000) s.MainWindowHeight = static_cast<int>(std::lround(height));
@@ -64,7 +65,7 @@ void LoadDefaultSetup(AppState& s, ScreenSize screen) {
         if (top > 0 && top < screen.height) s.MainWindowTop = static_cast<int>(std::lround(top));
         // Step 7, adopting the placement in the normal state, is the window's:
         // it shows itself at MainWindowLeft/Top/Width/Height when the state is 0.
-        step = 8;
+        h.Step(8);
         if (!f[7].empty()) {
             // An unusable colour is ignored silently.
             auto colour = NumberValue(f[7]);
@@ -74,52 +75,48 @@ void LoadDefaultSetup(AppState& s, ScreenSize screen) {
         }
     } catch (...) {
         // Whatever went wrong (out of memory included) ends here, not in the event loop.
-        const Failure f = CurrentFailure();
-        s.Prompt.Message(ErrorMessage("Error loading default setup data: ", f, {step}), "Tukan", Buttons::OK,
-                         Icon::None);
+        h.Report();
         Fallback(s);
     }
 }
 
 void LoadAdvancedSetup(AppState& s) {
-    int step = 1;
+    Handler h(s.Prompt, "Error loading advanced setup data: ");
     try {
         if (!FileExists(s.Files, s.Prompt, kAdvancedSetupFile)) return;
-        step = 2;
+        h.Step(2);
         RecordReader in(s.Files.Read(kAdvancedSetupFile));
         std::vector<std::string> f;
         for (int i = 0; i < 5; ++i) f.push_back(in.NextText());
-        step = 3;
+        h.Step(3);
         // Rounded as a double first: a count beyond any integer is simply out of bounds.
         double rows = std::round(NumericField(f[0]));
         if (rows >= 6 && rows <= kTableRows) s.MaxRows = static_cast<int>(rows);
-        step = 4;
+        h.Step(4);
         if (!f[1].empty()) s.TableFontName = f[1];
-        step = 5;
+        h.Step(5);
         double size = Val(f[2]);
         if (size > 0 && size < 40) s.TableFontSize = size;
-        step = 6;
+        h.Step(6);
         s.PrinterFontName = f[3];
-        step = 7;
+        h.Step(7);
         double psize = Val(f[4]);
         if (psize > 0 && psize < 40) s.PrinterFontSize = psize;
     } catch (...) {
-        const Failure f = CurrentFailure();
-        s.Prompt.Message(ErrorMessage("Error loading advanced setup data: ", f, {step}), "Tukan", Buttons::OK,
-                         Icon::None);
+        h.Report();
     }
 }
 
 void LoadColumnWidths(AppState& s) {
-    int step = 1;
+    Handler h(s.Prompt, "Error loading column widths: ");
     try {
         if (!FileExists(s.Files, s.Prompt, kColumnWidthFile)) {
             s.ColumnWidths = FactoryColumnWidths();
             return;
         }
-        step = 2;
+        h.Step(2);
         RecordReader in(s.Files.Read(kColumnWidthFile));
-        step = 3;
+        h.Step(3);
         ColumnWidthTable w{};
         for (int mode = 1; mode <= 6; ++mode) {
             for (int c = 1; c <= kGridColumns; ++c) {
@@ -129,10 +126,7 @@ void LoadColumnWidths(AppState& s) {
         }
         s.ColumnWidths = w;
     } catch (...) {
-        const Failure f = CurrentFailure();
-        s.Prompt.Message(
-            ErrorMessage("Error loading column widths: ", f, {step}, ").  Will use default settings instead."),
-            "Tukan", Buttons::OK, Icon::None);
+        h.Report({}, ").  Will use default settings instead.");
         s.ColumnWidths = FactoryColumnWidths();
     }
 }

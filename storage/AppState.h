@@ -4,6 +4,7 @@
 #include "platform/Files.h"
 #include "platform/Programs.h"
 #include "platform/Prompter.h"
+#include "storage/Columns.h"
 #include "storage/TableData.h"
 
 #include <array>
@@ -13,19 +14,6 @@
 #include <vector>
 
 namespace tukan {
-
-// Kinds of table; anything else means no table is open.
-enum ExpenseMode : int {
-    NoMode = 0,
-    Gasoline = 1,
-    Maintenance = 2,
-    Insurance = 3,
-    DMV = 4,
-    Purchase = 5,
-    Other = 6,
-};
-
-inline bool IsTableMode(int mode) { return mode >= 1 && mode <= 6; }
 
 struct VehicleRecord {
     std::string Name;
@@ -37,7 +25,6 @@ struct VehicleRecord {
 };
 
 inline constexpr int kMaxVehicles = 500;
-inline constexpr int kGridColumns = 9;
 
 // Column widths by mode 1..6 and grid column 1..9 (index 0 unused).
 using ColumnWidthTable = std::array<std::array<int, kGridColumns + 1>, 7>;

@@ -1,6 +1,7 @@
 #include "storage/LastState.h"
 
 #include "platform/Failure.h"
+#include "platform/Handler.h"
 #include "platform/Records.h"
 #include "platform/Values.h"
 #include "storage/AppState.h"
@@ -8,29 +9,27 @@
 namespace tukan {
 
 bool SaveLastState(AppState& s) {
-    int step = 1;
+    Handler h(s.Prompt, "Error saving `last saved' data to disk: ");
     try {
         const VehicleRecord& v = s.CurrentVehicle;
         RecordWriter out;
         out.Text(v.Name).Text(v.LicensePlate).Text(v.StartDate).Text(v.StartMileage).Number(s.CurrentMode).EndRecord();
-        step = 2;
+        h.Step(2);
         s.Files.Write(kLastStateFile, out.Data());
         return true;
     } catch (...) {
         // Whatever went wrong (out of memory included) ends here, not in the event loop.
-        const Failure f = CurrentFailure();
-        s.Prompt.Message(ErrorMessage("Error saving `last saved' data to disk: ", f, {step}), "Tukan",
-                         Buttons::OK, Icon::None);
+        h.Report();
         return false;
     }
 }
 
 void LoadLastState(AppState& s) {
-    int step = 1;
+    Handler h(s.Prompt, "Error loading `last saved' data: ");
     VehicleRecord& v = s.CurrentVehicle;
     try {
         if (!FileExists(s.Files, s.Prompt, kLastStateFile)) return;
-        step = 2;
+        h.Step(2);
         RecordReader in(s.Files.Read(kLastStateFile));
         v.Name = in.NextText();
         v.LicensePlate = in.NextText();
@@ -41,27 +40,25 @@ void LoadLastState(AppState& s) {
         auto badVehicle = [&] {
             s.Prompt.Message("Error loading `last saved' vehicle", "Tukan", Buttons::OK, Icon::None);
         };
-        step = 3;
+        h.Step(3);
         // Removing the current vehicle, or selecting the blank row, saves no
         // vehicle at all: that is not a damaged vehicle.
         if (v == VehicleRecord{}) return;
         if (Utf8Length(v.Name) > 50) v.Name = Utf8Left(v.Name, 50);
         if (v.Name.empty()) return badVehicle();
-        step = 4;
+        h.Step(4);
         if (Utf8Length(v.LicensePlate) > 7) v.LicensePlate = Utf8Left(v.LicensePlate, 7);
         if (v.LicensePlate.empty()) return badVehicle();
-        step = 5;
+        h.Step(5);
         double n = Val(t);
         s.CurrentMode = (n < 1 || n > 6) ? NoMode : static_cast<int>(n);
-        step = 6;
+        h.Step(6);
         if (v.StartDate == "0" || !IsDate(v.StartDate, s.CurrentYear())) return badVehicle();
-        step = 7;
+        h.Step(7);
         double miles = Val(v.StartMileage);
         if (miles < 0 || miles > 1000000) return badVehicle();
     } catch (...) {
-        const Failure f = CurrentFailure();
-        s.Prompt.Message(ErrorMessage("Error loading `last saved' data: ", f, {step}), "Tukan", Buttons::OK,
-                         Icon::None);
+        h.Report();
         v = VehicleRecord{};
     }
 }

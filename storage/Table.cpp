@@ -2,6 +2,7 @@
 
 #include "platform/Dates.h"
 #include "platform/Failure.h"
+#include "platform/Handler.h"
 #include "platform/Records.h"
 #include "platform/Values.h"
 #include "storage/AppState.h"
@@ -23,68 +24,90 @@ Cell CellFromField(Field f) {
 
 } // namespace
 
-void LoadTable(AppState& s, int mode) {
-    if (!IsTableMode(mode)) return;
-    int step = 2;
-    int r = 1;
+TableFileRead ParseTableFile(std::string_view bytes, int year) {
+    TableFileRead read;
+    TableFile& file = read.File;
     try {
-        s.TableData.Clear();
-        step = 3;
-        const std::string& plate = s.CurrentVehicle.LicensePlate;
-        step = 4;
-        if (!IsSafePlate(plate) || !FileExists(s.Files, s.Prompt, DataFileName(plate, mode))) {
-            s.CurrentGridRow = 1;
-            s.RowCount = 0;
-            return;
-        }
-        step = 5;
-        RecordReader in(s.Files.Read(DataFileName(plate, mode)));
-        for (int i = 0; i < 3; ++i) in.Next();
-        step = 6;
-        const int year = s.CurrentYear();
-        int count = 0;
+        read.InHeader = true;
+        RecordReader in{std::string(bytes)};
+        file.Name = in.Next().text;
+        file.StartDate = in.Next().text;
+        file.StartMileage = in.Next().text;
+        read.InHeader = false;
         while (!in.AtEnd()) {
-            for (int c = 1; c <= 6; ++c) s.TableData.At(c, r) = CellFromField(in.Next());
-            Cell& date = s.TableData.At(1, r);
+            TableFileRow row;
+            for (Cell& cell : row) cell = CellFromField(in.Next());
+            Cell& date = row[GasColumn::Date - 1];
             if (auto d = ParseDate(date.text, year)) {
                 date = Cell::Text(CenturyForm(*d, year));
             } else {
                 date = Cell{};
             }
-            ++count;
-            if (r == kTableRows) break;
+            file.Rows.push_back(std::move(row));
+            if (read.Row == kTableRows) break;
+            ++read.Row;
+        }
+    } catch (const Failure& f) {
+        read.Error = f;
+    }
+    return read;
+}
+
+void LoadTable(AppState& s, int mode) {
+    if (!IsTableMode(mode)) return;
+    Handler h(s.Prompt, "Error loading data: ", 2);
+    int r = 1;
+    try {
+        s.TableData.Clear();
+        h.Step(3);
+        const std::string& plate = s.CurrentVehicle.LicensePlate;
+        h.Step(4);
+        if (!IsSafePlate(plate) || !FileExists(s.Files, s.Prompt, DataFileName(plate, mode))) {
+            s.CurrentGridRow = 1;
+            s.RowCount = 0;
+            return;
+        }
+        h.Step(5);
+        TableFileRead read = ParseTableFile(s.Files.Read(DataFileName(plate, mode)), s.CurrentYear());
+        if (read.Error) {
+            if (!read.InHeader) h.Step(6);
+            r = read.Row;
+            throw *read.Error;
+        }
+        h.Step(6);
+        for (TableFileRow& row : read.File.Rows) {
+            for (int c = 1; c <= kStoredColumns; ++c) s.TableData.At(c, r) = std::move(row[c - 1]);
             ++r;
         }
-        step = 7;
-        s.RowCount = count;
+        h.Step(7);
+        s.RowCount = static_cast<int>(read.File.Rows.size());
         s.CurrentMode = mode;
-    } catch (const Failure& f) {
-        s.Prompt.Message(ErrorMessage("Error loading data: ", f, {step, r, mode}), "Tukan", Buttons::OK,
-                         Icon::None);
+    } catch (...) {
+        h.Report({r, mode});
         s.TableData.Clear();
         s.RowCount = 0;
     }
 }
 
 bool SaveTable(AppState& s) {
-    int step = 1;
+    Handler h(s.Prompt, "Error saving data to disk: ");
     int r = 1, c = 0, b = 0;
-    s.Prompt.BusyCursor();
-    s.Prompt.LetEventsRun();
     try {
-        step = 2;
+        ScopedBusyCursor busy(s.Prompt);
+        s.Prompt.LetEventsRun();
+        h.Step(2);
         const VehicleRecord& v = s.CurrentVehicle;
         if (!IsSafePlate(v.LicensePlate)) throw Failure(err::BadFileName);
         const std::string name = DataFileName(v.LicensePlate, s.CurrentMode);
-        step = 3;
+        h.Step(3);
         RecordWriter out;
         out.Text(v.Name).Text(v.StartDate).Text(v.StartMileage).EndRecord();
-        step = 4;
+        h.Step(4);
         for (r = 1;; ++r) {
             if (!s.TableData.RowEmpty(r)) {
                 c = 1;
                 out.Text(s.TableData.Text(1, r));
-                for (c = 2; c <= 6; ++c) {
+                for (c = 2; c <= kStoredColumns; ++c) {
                     const Cell& cell = s.TableData.At(c, r);
                     if (cell.IsEmpty()) {
                         out.Empty();
@@ -102,15 +125,12 @@ bool SaveTable(AppState& s) {
             }
             if (b == 3 || r == kTableRows) break;
         }
-        step = 5;
+        h.Step(5);
         s.Files.Write(name, out.Data());
         s.DataChanged = 0;
-        s.Prompt.NormalCursor();
         return true;
-    } catch (const Failure& f) {
-        s.Prompt.NormalCursor();
-        s.Prompt.Message(ErrorMessage("Error saving data to disk: ", f, {step, r, c, b}), "Tukan", Buttons::OK,
-                         Icon::None);
+    } catch (...) {
+        h.Report({r, c, b});
         return false;
     }
 }

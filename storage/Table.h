@@ -1,7 +1,14 @@
 #pragma once
 
+#include "platform/Failure.h"
+#include "storage/Columns.h"
+#include "storage/TableData.h"
+
+#include <array>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tukan {
 
@@ -9,6 +16,32 @@ struct AppState;
 
 // "4ABC123.1DT" for plate 4ABC123 and mode 1.
 std::string DataFileName(std::string_view plate, int mode);
+
+// One stored row: columns 1..6 at index 0..5.
+using TableFileRow = std::array<Cell, kStoredColumns>;
+
+// What a table file holds: the vehicle record that heads it, then the rows.
+struct TableFile {
+    std::string Name;
+    std::string StartDate;
+    std::string StartMileage;
+    std::vector<TableFileRow> Rows;
+};
+
+// A read of a table file's bytes: what was read, and the failure that ended
+// it early, if any.
+struct TableFileRead {
+    TableFile File;
+    std::optional<Failure> Error;
+    bool InHeader = false; // the failure came in the heading record
+    int Row = 1;           // the row being read, from 1
+};
+
+// Reads a table file: the heading record, then rows of six fields to the end
+// or to kTableRows rows. A quoted field is text, a bare one a number when it
+// reads as one. The date column holds its date in the century form, or
+// nothing when it is no date. Shows no message.
+TableFileRead ParseTableFile(std::string_view bytes, int currentYear);
 
 // Fills TableData from the current vehicle's file of that mode and sets
 // RowCount and CurrentMode. A mode outside 1..6 does nothing; a missing file

@@ -2,6 +2,7 @@
 
 #include "output/HelpKey.h"
 #include "platform/Failure.h"
+#include "platform/Handler.h"
 #include "platform/Prompter.h"
 #include "platform/qt/Colour.h"
 #include "platform/qt/Twips.h"
@@ -60,23 +61,22 @@ ChooseVehicle::ChooseVehicle(AppState& state, QWidget* mainWindow)
     BuildControls();
     InstallHelpKey(this, s_, "vehicle-selection");
 
-    int step = 1;
+    Handler h(s_.Prompt, "Error loading or setting up Choose Vehicle form: ");
     try {
         selection_.LoadWidths();
         ApplyWidths();
-        step = 2;
+        h.Step(2);
         SetPanelColour();
-        step = 3;
+        h.Step(3);
         PlaceOverMainWindow();
-        step = 4;
+        h.Step(4);
         selection_.RecordPlateAtOpening();
-        step = 5;
+        h.Step(5);
         selection_.ShowCurrentVehicle();
-        step = 6;
+        h.Step(6);
         selection_.LoadList();
     } catch (...) {
-        s_.Prompt.Message(ErrorMessage("Error loading or setting up Choose Vehicle form: ", CurrentFailure(), {step}),
-                          "Tukan", Buttons::OK, Icon::None);
+        h.Report();
     }
 }
 
@@ -198,8 +198,7 @@ void ChooseVehicle::OnSelect() {
     try {
         selection_.Select();
     } catch (...) {
-        s_.Prompt.Message(ErrorMessage("Error selecting vehicle: ", CurrentFailure(), {0}), "Tukan", Buttons::OK,
-                          Icon::None);
+        Handler(s_.Prompt, "Error selecting vehicle: ", 0).Report();
     }
 }
 
@@ -207,23 +206,21 @@ void ChooseVehicle::OnRemove() {
     try {
         selection_.Remove();
     } catch (...) {
-        s_.Prompt.Message(ErrorMessage("Error removing vehicle from list: ", CurrentFailure(), {0, 0}), "Tukan",
-                          Buttons::OK, Icon::None);
+        Handler(s_.Prompt, "Error removing vehicle from list: ", 0).Report({0});
     }
 }
 
 void ChooseVehicle::OnAdd() {
-    int step = 1;
+    Handler h(s_.Prompt, "Error adding new vehicle: ");
     try {
         {
             NewVehicle dialog(s_, this);
             dialog.exec();
         }
-        step = 2;
+        h.Step(2);
         selection_.AfterAdd();
     } catch (...) {
-        s_.Prompt.Message(ErrorMessage("Error adding new vehicle: ", CurrentFailure(), {step}), "Tukan", Buttons::OK,
-                          Icon::None);
+        h.Report();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "output/HelpKey.h"
 #include "platform/Failure.h"
+#include "platform/Handler.h"
 #include "platform/Prompter.h"
 #include "platform/Values.h"
 #include "platform/qt/Twips.h"
@@ -134,8 +135,7 @@ void NewVehicle::OnEnterNewVehicle() {
                           startDateBox_->text().toStdString(), startMileBox_->text().toStdString()};
         if (EnterNewVehicle(s_, e)) accept();
     } catch (...) {
-        s_.Prompt.Message(ErrorMessage("Error entering new vehicle: ", CurrentFailure(), {0}), "Tukan", Buttons::OK,
-                          Icon::None);
+        Handler(s_.Prompt, "Error entering new vehicle: ", 0).Report();
     }
 }
 

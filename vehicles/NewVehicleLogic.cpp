@@ -2,6 +2,7 @@
 
 #include "platform/Dates.h"
 #include "platform/Failure.h"
+#include "platform/Handler.h"
 #include "platform/Patterns.h"
 #include "platform/Prompter.h"
 #include "platform/Values.h"
@@ -76,17 +77,17 @@ std::string CheckNewVehicle(const NewVehicleEntry& e, int currentYear) {
 }
 
 bool PlateInList(AppState& s, std::string_view plate) {
-    int step = 1;
+    Handler h(s.Prompt, "Error testing for license plate copy: ");
     try {
         const std::string want = Upper(plate);
-        step = 2;
+        h.Step(2);
         for (int i = 1; i <= s.VehicleCount; ++i) {
             if (i > kMaxVehicles) throw Failure(err::SubscriptOutOfRange);
             if (Upper(s.VehicleList[static_cast<std::size_t>(i)].LicensePlate) == want) return true;
         }
         return false;
     } catch (...) {
-        Tell(s, ErrorMessage("Error testing for license plate copy: ", CurrentFailure(), {step}));
+        h.Report();
         return true;
     }
 }
@@ -113,7 +114,7 @@ bool EnterNewVehicle(AppState& s, const NewVehicleEntry& e) {
         return false;
     }
 
-    int step = 6;
+    Handler h(s.Prompt, "Error entering new vehicle: ", 6);
     int counter = 0;
     int count = s.VehicleCount + 1;
     try {
@@ -124,7 +125,7 @@ bool EnterNewVehicle(AppState& s, const NewVehicleEntry& e) {
         VehicleRecord old = entry;
         entry = RecordFor(e, year);
         s.VehicleCount = count;
-        step = 7;
+        h.Step(7);
         try {
             WriteVehicleList(s, counter);
         } catch (...) {
@@ -134,11 +135,11 @@ bool EnterNewVehicle(AppState& s, const NewVehicleEntry& e) {
             s.VehicleCount = before;
             throw;
         }
-        step = 8;
+        h.Step(8);
         s.VehicleListChanged = 1;
         return true;
     } catch (...) {
-        Tell(s, ErrorMessage("Error entering new vehicle: ", CurrentFailure(), {step, counter, count}));
+        h.Report({counter, count});
         return false;
     }
 }

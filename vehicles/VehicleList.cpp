@@ -3,6 +3,7 @@
 #include "platform/Dates.h"
 #include "platform/Failure.h"
 #include "platform/Files.h"
+#include "platform/Handler.h"
 #include "platform/Prompter.h"
 #include "platform/Records.h"
 #include "platform/Values.h"
@@ -13,19 +14,17 @@
 namespace tukan {
 
 ListLoad LoadVehicleList(AppState& s) {
-    int step = 1;
+    Handler h(s.Prompt, "Error loading vehicle list: ");
     int i = 1;
     // Runs one step until it succeeds or the user cancels.
     auto attempt = [&](int thisStep, auto&& fn) {
-        step = thisStep;
+        h.Step(thisStep);
         for (;;) {
             try {
                 fn();
                 return true;
             } catch (...) {
-                Failure f = CurrentFailure();
-                Answer a = s.Prompt.Message(ErrorMessage("Error loading vehicle list: ", f, {step, i}), "Tukan Error",
-                                            Buttons::RetryCancel, Icon::Exclamation);
+                Answer a = s.Prompt.Message(h.Message({i}), "Tukan Error", Buttons::RetryCancel, Icon::Exclamation);
                 if (a != Answer::Retry) return false;
             }
         }

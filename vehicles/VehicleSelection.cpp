@@ -1,6 +1,7 @@
 #include "vehicles/VehicleSelection.h"
 
 #include "platform/Failure.h"
+#include "platform/Handler.h"
 #include "platform/Prompter.h"
 #include "storage/AppState.h"
 #include "storage/LastState.h"
@@ -60,10 +61,10 @@ std::string VehicleSelection::Heading(int column) {
 }
 
 void VehicleSelection::Select() {
-    int step = 1;
+    Handler h(s_.Prompt, "Error selecting vehicle: ");
     try {
         WriteSelectionWidths(s_.Files, widths_);
-        step = 2;
+        h.Step(2);
         if (s_.VehicleListChanged == 0) {
             // An empty grid has no row to take a vehicle from.
             if (currentRow_ < 1) return;
@@ -72,67 +73,60 @@ void VehicleSelection::Select() {
         } else {
             s_.VehicleListChanged = 0;
         }
-        step = 3;
+        h.Step(3);
         VehicleRecord& v = s_.CurrentVehicle;
         v.LicensePlate = panel_.Plate;
         v.Name = panel_.Name;
         v.StartDate = panel_.StartDate;
         v.StartMileage = panel_.StartMiles;
         Redraw();
-        step = 4;
+        h.Step(4);
         if (hooks_.SetMainCaption) hooks_.SetMainCaption(MainCaptionFor(v.Name));
-        step = 5;
+        h.Step(5);
         SaveLastState(s_);
     } catch (...) {
-        s_.Prompt.Message(ErrorMessage("Error selecting vehicle: ", CurrentFailure(), {step}), "Tukan", Buttons::OK,
-                          Icon::None);
+        h.Report();
     }
 }
 
 void VehicleSelection::Remove() {
-    int step = 1;
+    Handler h(s_.Prompt, "Error removing vehicle from list: ");
     int counter = 0;
-    bool busy = false;
     try {
         if (currentRow_ < 1 || !writable_) return;
-        step = 2;
+        h.Step(2);
         if (hooks_.HighlightRow) hooks_.HighlightRow(true);
         s_.Prompt.LetEventsRun();
         Answer a = s_.Prompt.Message("Delete the highlighted vehicle?", "Tukan Warning", Buttons::YesNo,
                                      Icon::Exclamation);
         if (hooks_.HighlightRow) hooks_.HighlightRow(false);
         if (a != Answer::Yes) return;
-        step = 3;
-        s_.Prompt.BusyCursor();
-        busy = true;
+        h.Step(3);
+        ScopedBusyCursor busy(s_.Prompt);
         const int k = currentRow_;
-        step = 4;
+        h.Step(4);
         const bool wasCurrent = CellText(k, 2) == panel_.Plate;
-        step = 5;
+        h.Step(5);
         ShiftOutVehicle(s_, k, rows_);
-        step = 6;
+        h.Step(6);
         Redraw();
-        s_.Prompt.NormalCursor();
-        busy = false;
-        step = 7;
+        busy.End();
+        h.Step(7);
         if (wasCurrent) {
             panel_ = VehiclePanel{};
             s_.VehicleListChanged = 1;
             Select();
         }
-        step = 8;
+        h.Step(8);
         WriteVehicleList(s_, counter);
-        step = 9;
+        h.Step(9);
         s_.Prompt.Message("Note:  To completely remove the vehicle's files from your hard disk, the data files will "
                           "also have to be deleted.",
                           "Tukan", Buttons::OK, Icon::None);
-        step = 10;
+        h.Step(10);
         Redraw();
     } catch (...) {
-        Failure f = CurrentFailure();
-        if (busy) s_.Prompt.NormalCursor();
-        s_.Prompt.Message(ErrorMessage("Error removing vehicle from list: ", f, {step, counter}), "Tukan",
-                          Buttons::OK, Icon::None);
+        h.Report({counter});
     }
 }
 

@@ -250,3 +250,56 @@ TEST_F(TableFile, PlateThatIsNotLettersAndDigitsNeverBecomesAPath) {
 
 } // namespace
 } // namespace tukan
+
+namespace tukan {
+namespace {
+
+std::string Texts(const TableFileRow& row) {
+    std::string s = row[0].text;
+    for (std::size_t c = 1; c < row.size(); ++c) s += "|" + row[c].text;
+    return s;
+}
+
+TEST(ParseTableFile, ReadsTheHeadingAndTheRowsWithoutAMessage) {
+    const std::string bytes = "\"My Car\",\"1/15/95\",\"850.0\"\r\n"
+                              "\"1/5/25\",210,\"530.5\",,1.159,\"Shell\"\r\n"
+                              "\"no date\",\"x\",\"\",3,4,5\r\n";
+    TableFileRead read = ParseTableFile(bytes, 2026);
+    EXPECT_FALSE(read.Error);
+    EXPECT_EQ(read.File.Name, "My Car");
+    EXPECT_EQ(read.File.StartDate, "1/15/95");
+    EXPECT_EQ(read.File.StartMileage, "850.0");
+    ASSERT_EQ(read.File.Rows.size(), 2u);
+    EXPECT_EQ(Texts(read.File.Rows[0]), "1/5/25|210|530.5||1.159|Shell");
+    EXPECT_EQ(read.File.Rows[0][1].kind, Cell::Kind::Number);
+    EXPECT_EQ(read.File.Rows[0][2].kind, Cell::Kind::Text);
+    EXPECT_EQ(read.File.Rows[0][3].kind, Cell::Kind::Empty);
+    EXPECT_EQ(Texts(read.File.Rows[1]), "|x||3|4|5");
+}
+
+TEST(ParseTableFile, AFailureSaysWhereItCameAndKeepsWhatWasRead) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool inHeader;
+        int row;
+        std::size_t rows;
+    };
+    const Case cases[] = {
+        {"nothing at all", "", true, 1, 0},
+        {"a short heading", "\"My Car\",\"1/15/95\"\r\n", true, 1, 0},
+        {"a short second row", "\"a\",\"b\",\"c\"\r\n\"1/1/20\",1,2,3,4,\"n\"\r\n\"1/2/20\",1,2\r\n", false, 2, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TableFileRead read = ParseTableFile(c.bytes, 2026);
+        ASSERT_TRUE(read.Error);
+        EXPECT_EQ(read.Error->Number(), err::InputPastEnd);
+        EXPECT_EQ(read.InHeader, c.inHeader);
+        EXPECT_EQ(read.Row, c.row);
+        EXPECT_EQ(read.File.Rows.size(), c.rows);
+    }
+}
+
+} // namespace
+} // namespace tukan

@@ -1,0 +1,91 @@
+#include "storage/Columns.h"
+
+namespace tukan {
+
+namespace {
+
+using K = ColumnKind;
+
+// The gasoline table's worked-out columns keep their patterns in every mode,
+// hidden where they do not show.
+constexpr ColumnSpec kMilesHidden{"", "###,###.0", K::Hidden, false};
+constexpr ColumnSpec kMpgHidden{"", "###,###.0", K::Hidden, false};
+constexpr ColumnSpec kCostPerMileHidden{"", "###,###.000", K::Hidden, false};
+constexpr ColumnSpec kHidden{"", "", K::Hidden, false};
+
+constexpr ColumnTable kGas{{
+    kHidden,
+    {"Date", "", K::Date, true},
+    {"Start Mi.", "###,##0.0", K::Number, true},
+    {"End Mi.", "###,##0.0", K::Number, true},
+    {"Gal.", "###,##0.0", K::Number, true},
+    {"$/Gal.", "##0.000", K::Number, true},
+    {"Notes", "", K::Text, true},
+    {"Miles", "###,###.0", K::Computed, true},
+    {"MPG", "###,###.0", K::Computed, true},
+    {"$/Mi.", "###,###.000", K::Computed, true},
+}};
+
+constexpr ColumnTable kMaintenance{{
+    kHidden,
+    {"Date", "", K::Date, true},
+    {"Mileage", "###,##0.0", K::Number, true},
+    {"Service Performed", "", K::Text, true},
+    {"Mechanic", "", K::Text, true},
+    {"Cost", "$###,##0.00", K::Number, true},
+    {"Notes", "", K::Text, true},
+    kMilesHidden,
+    kMpgHidden,
+    kCostPerMileHidden,
+}};
+
+constexpr ColumnTable kExpense{{
+    kHidden,
+    {"Date", "", K::Date, true},
+    {"Description", "", K::Text, true},
+    {"Cost", "$###,##0.00", K::Number, true},
+    kHidden,
+    kHidden,
+    kHidden,
+    kMilesHidden,
+    kMpgHidden,
+    kCostPerMileHidden,
+}};
+
+constexpr ColumnTable kNone{{kHidden, kHidden, kHidden, kHidden, kHidden, kHidden, kHidden, kMilesHidden,
+                             kMpgHidden, kCostPerMileHidden}};
+
+const ColumnSpec& SpecOf(int mode, int column) {
+    if (column < 1 || column > kGridColumns) return kHidden;
+    return ColumnsOf(mode)[static_cast<std::size_t>(column)];
+}
+
+} // namespace
+
+const ColumnTable& ColumnsOf(int mode) {
+    switch (mode) {
+    case Gasoline: return kGas;
+    case Maintenance: return kMaintenance;
+    case Insurance:
+    case DMV:
+    case Purchase:
+    case Other: return kExpense;
+    default: return kNone;
+    }
+}
+
+int ColumnCount(int mode) {
+    int n = 0;
+    for (int c = 1; c <= kGridColumns; ++c) {
+        if (ColumnsOf(mode)[static_cast<std::size_t>(c)].Visible) ++n;
+    }
+    return n;
+}
+
+std::string Heading(int mode, int column) { return std::string(SpecOf(mode, column).Heading); }
+
+std::string ColumnFormat(int mode, int column) { return std::string(SpecOf(mode, column).Pattern); }
+
+ColumnKind KindOf(int mode, int column) { return SpecOf(mode, column).Kind; }
+
+} // namespace tukan

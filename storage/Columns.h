@@ -1,0 +1,67 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace tukan {
+
+// Kinds of table; anything else means no table is open.
+enum ExpenseMode : int {
+    NoMode = 0,
+    Gasoline = 1,
+    Maintenance = 2,
+    Insurance = 3,
+    DMV = 4,
+    Purchase = 5,
+    Other = 6,
+};
+
+inline bool IsTableMode(int mode) { return mode >= 1 && mode <= 6; }
+
+// Columns of the grid, and of the rows a table file stores (the first six).
+inline constexpr int kGridColumns = 9;
+inline constexpr int kStoredColumns = 6;
+
+// Grid columns of each kind of table, counted from 1 as TableData's columns
+// are: TableData.Text(GasColumn::Gallons, row).
+struct GasColumn {
+    enum : int { Date = 1, StartMiles, EndMiles, Gallons, PricePerGallon, Notes, Miles, Mpg, CostPerMile };
+};
+struct MaintenanceColumn {
+    enum : int { Date = 1, Mileage, Service, Mechanic, Cost, Notes };
+};
+// The Insurance, DMV, Purchase and Other tables.
+struct ExpenseColumn {
+    enum : int { Date = 1, Description, Cost };
+};
+
+enum class ColumnKind {
+    Date,     // a date, checked and kept in the century form
+    Number,   // a number, checked
+    Text,     // anything
+    Computed, // worked out from the stored columns (gasoline Miles, MPG, $/Mi.)
+    Hidden,   // not shown in this mode
+};
+
+// One column of a mode's grid.
+struct ColumnSpec {
+    std::string_view Heading;
+    std::string_view Pattern; // display pattern (platform/Patterns.h), "" for the text as stored
+    ColumnKind Kind;
+    bool Visible;
+};
+
+// A mode's columns 1..kGridColumns (index 0 unused).
+using ColumnTable = std::array<ColumnSpec, kGridColumns + 1>;
+
+// The table of a mode Gasoline..Other; any other mode gives a table of hidden columns.
+const ColumnTable& ColumnsOf(int mode);
+
+// Readers of ColumnsOf; a column outside 1..9 is hidden, with no heading or pattern.
+int ColumnCount(int mode); // visible columns, which come first
+std::string Heading(int mode, int column);
+std::string ColumnFormat(int mode, int column);
+ColumnKind KindOf(int mode, int column);
+
+} // namespace tukan
