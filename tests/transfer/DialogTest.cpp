@@ -122,6 +122,21 @@ TEST_F(Dialogs, ACategoryMovedToAnotherTable) {
               (std::vector<std::string>{"Gasoline (2)", "Maintenance (2)", "Insurance (1)", "DMV (1)", "Source lines (6)"}));
 }
 
+TEST_F(Dialogs, TheUserOverridesTheDetectedFormat) {
+    // A LubeLogger gas file read as a generic one: its columns to map, the same rows.
+    ImportDialog d(state, view, fixtures::kLubeLoggerGas, "gas.csv", nullptr);
+    test::ShowActive(&d);
+    auto* format = Find<QComboBox>(&d, "FormatBox");
+    EXPECT_EQ(Str(format->currentText()), "LubeLogger gas records");
+    EXPECT_FALSE(Find<QWidget>(&d, "ColumnsGroup")->isVisible());
+    format->setCurrentIndex(format->findText("Other CSV file"));
+    EXPECT_TRUE(Find<QWidget>(&d, "ColumnsGroup")->isVisible());
+    EXPECT_EQ(Str(Find<QComboBox>(&d, "ColumnBox6")->currentText()), "FuelConsumed");
+    EXPECT_EQ(Str(Find<QComboBox>(&d, "DecimalBox")->currentText()), "Comma (12,5)");
+    EXPECT_EQ(Str(Find<QComboBox>(&d, "DateOrderBox")->currentText()), "Day first (d/m/y)");
+    EXPECT_EQ(Row(Find<QTableWidget>(&d, "PreviewGasoline"), 0), "2|1/6/2024|1200|1200|41.370|1.720|");
+}
+
 TEST_F(Dialogs, TheReportIsSavedAsText) {
     ImportReport r(state, "Line 1\r\nLine 2\r\n", nullptr);
     EXPECT_EQ(Str(Find<QPlainTextEdit>(&r, "ReportText")->toPlainText()), "Line 1\nLine 2\n");
