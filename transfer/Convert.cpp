@@ -52,8 +52,10 @@ bool ReadGrouped(std::string_view s, char mark, char group, std::string& plain) 
         if (run != 3) return false;
     }
     for (char c : whole) {
-        if (IsDigit(c)) plain += c;
-        else if (c != group) return false;
+        if (IsDigit(c))
+            plain += c;
+        else if (c != group)
+            return false;
     }
     if (plain.empty()) plain.push_back('0');
     if (point != std::string_view::npos) {
@@ -102,6 +104,28 @@ std::optional<double> ParseNumber(std::string_view s, char mark) {
     auto r = std::from_chars(plain.data(), plain.data() + plain.size(), v);
     if (r.ec != std::errc() || r.ptr != plain.data() + plain.size() || !std::isfinite(v)) return std::nullopt;
     return negative ? -v : v;
+}
+
+std::string LowerText(std::string_view s) {
+    std::string t(s);
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(t[i]);
+        if (c >= 'A' && c <= 'Z') {
+            t[i] = static_cast<char>(c + 32);
+        } else if (i + 1 < t.size()) {
+            unsigned char n = static_cast<unsigned char>(t[i + 1]);
+            if (c == 0xC3 && n >= 0x80 && n <= 0x9E && n != 0x97) {
+                t[i + 1] = static_cast<char>(n + 0x20); // À..Þ
+            } else if (c == 0xD0 && n >= 0x90 && n <= 0x9F) {
+                t[i + 1] = static_cast<char>(n + 0x20); // А..П
+            } else if (c == 0xD0 && n >= 0xA0 && n <= 0xAF) {
+                t[i] = static_cast<char>(0xD1); // Р..Я
+                t[i + 1] = static_cast<char>(n - 0x20);
+            }
+            if (c >= 0xC0) ++i;
+        }
+    }
+    return t;
 }
 
 double CellNumber(std::string_view s) {
@@ -176,8 +200,10 @@ std::int64_t Units(const std::string& fixedText, int places) {
     bool negative = false;
     int after = -1;
     for (char c : fixedText) {
-        if (c == '-') negative = true;
-        else if (c == '.') after = 0;
+        if (c == '-')
+            negative = true;
+        else if (c == '.')
+            after = 0;
         else if (IsDigit(c)) {
             v = v * 10 + (c - '0');
             if (after >= 0) ++after;

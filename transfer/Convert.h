@@ -27,6 +27,10 @@ double PerUsGallon(double price, VolumeUnit unit);
 // comma mark). Anything else (no digits, "9,99" with a '.' mark) is nullopt.
 std::optional<double> ParseNumber(std::string_view text, char decimalMark);
 
+// Lower case of ASCII, Latin-1 and basic Cyrillic letters in UTF-8 text, for
+// matching header and category words.
+std::string LowerText(std::string_view text);
+
 // A table cell's value for the arithmetic, as the grid reads it: a number
 // as typed (thousands commas allowed), else the leading number of the text,
 // else 0. Never depends on the locale.

@@ -84,10 +84,10 @@ std::string FromUtf16(std::string_view s, bool bigEndian) {
 }
 
 // Windows-1252 bytes 0x80..0x9F; the five unassigned ones become U+FFFD.
-constexpr char16_t kCp1252High[32] = {
-    0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
+constexpr char16_t kCp1252High[32] = {0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD,
+                                      0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
 
 std::string FromCp1252(std::string_view s) {
     std::string out;
@@ -212,7 +212,8 @@ std::vector<CsvRow> ReadCsv(std::string_view s, char sep) {
                     i = j;
                     // Text after the closing quote is kept as it stands.
                     while (i < n && s[i] != sep && s[i] != '\r' && s[i] != '\n') field += s[i++];
-                    while (field.size() > quotedLength && (field.back() == ' ' || field.back() == '\t')) field.pop_back();
+                    while (field.size() > quotedLength && (field.back() == ' ' || field.back() == '\t'))
+                        field.pop_back();
                 } else {
                     unclosedSeen = true;
                     // Taken as a plain character: the field runs to the separator.

@@ -12,7 +12,8 @@ namespace tukan::transfer {
 std::string ExportFileName(const std::string& plate, int mode) { return plate + " - " + TableName(mode) + ".csv"; }
 
 std::vector<std::string> ExportHeadings(int mode) {
-    if (mode == Gasoline) return {"Date", "Start Mi.", "End Mi.", "Gal.", "$/Gal.", "Notes", "Miles", "MPG", "$/Mi.", "Cost"};
+    if (mode == Gasoline)
+        return {"Date", "Start Mi.", "End Mi.", "Gal.", "$/Gal.", "Notes", "Miles", "MPG", "$/Mi.", "Cost"};
     if (mode == Maintenance) return {"Date", "Mileage", "Service Performed", "Mechanic", "Cost", "Notes"};
     return {"Date", "Description", "Cost"};
 }
@@ -24,7 +25,6 @@ bool IsNumberColumn(int mode, int c) {
     if (mode == Maintenance) return c == 2 || c == 5;
     return c == 3;
 }
-
 
 bool Blank(const std::string& t) { return t.find_first_not_of(" \t") == std::string::npos; }
 
@@ -69,8 +69,9 @@ ExportedTable ExportTable(const std::vector<TableRow>& rows, int mode, const Exp
                     }
                     t = plain;
                 } else {
-                    out.warnings.push_back("Row " + std::to_string(index) + ", " + headings[static_cast<std::size_t>(c - 1)] +
-                                           ": \"" + t + "\" is not a number and is written as text");
+                    out.warnings.push_back("Row " + std::to_string(index) + ", " +
+                                           headings[static_cast<std::size_t>(c - 1)] + ": \"" + t +
+                                           "\" is not a number and is written as text");
                 }
             }
             fields.push_back(t);

@@ -15,7 +15,7 @@ class FileSystem;
 namespace tukan::transfer {
 
 struct ExportOptions {
-    bool byteOrderMark = false; // for spreadsheets that want one
+    bool byteOrderMark = false;   // for spreadsheets that want one
     std::optional<Date> from, to; // rows dated outside are left out
 };
 

@@ -119,8 +119,10 @@ void ExportDialog::OnExport() {
             return;
         }
         std::vector<int> modes;
-        if (openTableOption_->isChecked()) modes.push_back(s_.CurrentMode);
-        else modes = {1, 2, 3, 4, 5, 6};
+        if (openTableOption_->isChecked())
+            modes.push_back(s_.CurrentMode);
+        else
+            modes = {1, 2, 3, 4, 5, 6};
         step = 3;
         FileSystem folder(dir);
         std::string existing;
@@ -128,16 +130,16 @@ void ExportDialog::OnExport() {
             const std::string name = ExportFileName(s_.CurrentVehicle.LicensePlate, m);
             if (folder.Exists(name)) existing += "\r" + name;
         }
-        if (!existing.empty() &&
-            s_.Prompt.Message("These files are there already:" + existing + "\rReplace them?", "Tukan Warning",
-                              Buttons::YesNo, Icon::Warning) != Answer::Yes)
+        if (!existing.empty() && s_.Prompt.Message("These files are there already:" + existing + "\rReplace them?",
+                                                   "Tukan Warning", Buttons::YesNo, Icon::Warning) != Answer::Yes)
             return;
         step = 4;
         ExportSummary sum = ExportTables(s_, folder, modes, o);
         summary_ = sum.text;
         std::string shown = sum.text;
         for (std::size_t p; (p = shown.find("\r\n")) != std::string::npos;) shown.replace(p, 2, "\r");
-        s_.Prompt.Message((sum.failed ? "Not every table was exported:\r" : "Exported to " + dir.string() + ":\r") + shown,
+        s_.Prompt.Message((sum.failed ? "Not every table was exported:\r" : "Exported to " + dir.string() + ":\r") +
+                              shown,
                           "Tukan", Buttons::OK, sum.failed ? Icon::Exclamation : Icon::Information);
         if (!sum.failed) accept();
     } catch (...) {

@@ -21,13 +21,7 @@ std::string TableName(int mode) {
 
 namespace {
 
-std::string Lower(std::string_view s) {
-    std::string t(s);
-    for (char& c : t) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-    }
-    return t;
-}
+std::string Lower(std::string_view s) { return LowerText(s); }
 
 std::vector<std::string> Words(const std::string& lower) {
     std::vector<std::string> words;
@@ -64,7 +58,6 @@ bool Matches(const std::vector<std::string>& words, const std::string& lower, st
     return false;
 }
 
-
 bool SameDate(const std::string& a, const std::string& b, int year) {
     auto x = ParseDate(a, year), y = ParseDate(b, year);
     if (!x || !y) return a == b;
@@ -96,10 +89,12 @@ bool SameRow(int mode, const TableRow& a, const TableRow& b, int year) {
 std::string Clean(std::string_view text) {
     std::string t;
     for (char c : text) {
-        if (c == '"') t += '\'';
+        if (c == '"')
+            t += '\'';
         else if (c == '\r' || c == '\n' || c == '\t') {
             if (!t.empty() && t.back() != ' ') t += ' ';
-        } else t += c;
+        } else
+            t += c;
     }
     return TrimS(t);
 }
@@ -138,24 +133,40 @@ ReadSettings SettingsOf(const ImportOptions& o) {
 int TableForCategory(const std::string& category) {
     const std::string lower = Lower(category);
     const auto words = Words(lower);
-    if (Matches(words, lower, {{"insurance", false}, {"insur", false}, {"seguro", false}, {"versicherung", false},
-                               {"assurance", false}, {"forsikring", false}, {"\xD1\x81\xD1\x82\xD1\x80\xD0\xB0\xD1\x85\xD0\xBE\xD0\xB2", false}}))
+    if (Matches(words, lower,
+                {{"insurance", false},
+                 {"insur", false},
+                 {"seguro", false},
+                 {"versicherung", false},
+                 {"assurance", false},
+                 {"forsikring", false},
+                 {"\xD1\x81\xD1\x82\xD1\x80\xD0\xB0\xD1\x85\xD0\xBE\xD0\xB2", false}}))
         return Insurance;
-    if (Matches(words, lower, {{"registration", false}, {"licens", false}, {"licenc", false}, {"tax", true},
-                               {"taxes", true}, {"title", true}, {"plate", false}, {"plates", true}, {"mot", true},
-                               {"t\xC3\xBCv", true}, {"tuv", true}, {"emission", false}, {"dmv", true},
-                               {"imposto", false}, {"impuesto", false}, {"steuer", false}, {"kfz-steuer", false},
-                               {"ipva", true}, {"zulassung", false}, {"vignette", false}}))
+    if (Matches(words, lower,
+                {{"registration", false}, {"licens", false},    {"licenc", false},    {"tax", true},
+                 {"taxes", true},         {"title", true},      {"plate", false},     {"plates", true},
+                 {"mot", true},           {"t\xC3\xBCv", true}, {"tuv", true},        {"emission", false},
+                 {"dmv", true},           {"imposto", false},   {"impuesto", false},  {"steuer", false},
+                 {"kfz-steuer", false},   {"ipva", true},       {"zulassung", false}, {"vignette", false}}))
         return DMV;
-    if (Matches(words, lower, {{"purchase", false}, {"financ", false}, {"loan", false}, {"lease", false},
-                               {"leasing", false}, {"down payment", false}, {"compra", false}, {"kauf", false}}))
+    if (Matches(words, lower,
+                {{"purchase", false},
+                 {"financ", false},
+                 {"loan", false},
+                 {"lease", false},
+                 {"leasing", false},
+                 {"down payment", false},
+                 {"compra", false},
+                 {"kauf", false}}))
         return Purchase;
-    if (Matches(words, lower, {{"service", false}, {"servic", false}, {"servi\xC3\xA7o", false}, {"maintenance", false},
-                               {"repair", false}, {"oil", true}, {"filter", false}, {"tire", false}, {"tyre", false},
-                               {"brake", false}, {"battery", false}, {"inspection", false}, {"man-hours", false},
-                               {"labor", false}, {"labour", false}, {"parts", true}, {"manuten", false},
-                               {"mantenimiento", false}, {"wartung", false}, {"reparatur", false},
-                               {"reparaci", false}, {"revis", false}, {"pneu", false}, {"\xC3\xB3leo", false}}))
+    if (Matches(words, lower, {{"service", false},     {"servic", false},    {"servi\xC3\xA7o", false},
+                               {"maintenance", false}, {"repair", false},    {"oil", true},
+                               {"filter", false},      {"tire", false},      {"tyre", false},
+                               {"brake", false},       {"battery", false},   {"inspection", false},
+                               {"man-hours", false},   {"labor", false},     {"labour", false},
+                               {"parts", true},        {"manuten", false},   {"mantenimiento", false},
+                               {"wartung", false},     {"reparatur", false}, {"reparaci", false},
+                               {"revis", false},       {"pneu", false},      {"\xC3\xB3leo", false}}))
         return Maintenance;
     return Other;
 }
@@ -309,8 +320,9 @@ ImportPlan PlanImport(const ImportSession& s, const ExistingTables& existing, in
         if (!r.total) p.warnings.push_back("no cost");
         if (p.mode == Maintenance) {
             const DistanceUnit du = r.distanceUnit.value_or(o.distance);
-            p.row = {date, r.odometer ? Trimmed(ToMiles(*r.odometer, du), 1) : "", Clean(r.title), Clean(r.place), cost,
-                     Clean(r.notes)};
+            p.row = {date,           r.odometer ? Trimmed(ToMiles(*r.odometer, du), 1) : "",
+                     Clean(r.title), Clean(r.place),
+                     cost,           Clean(r.notes)};
         } else {
             std::string desc = Clean(r.title);
             std::string notes = Clean(r.notes);
@@ -361,7 +373,8 @@ ImportPlan PlanImport(const ImportSession& s, const ExistingTables& existing, in
             if (prev) {
                 if (end < *prev) {
                     AddFate(plan, r.line, LineFate::Kind::Skipped, 0,
-                            "odometer " + Trimmed(end, 1) + " mi. is below the previous fill-up's " + Trimmed(*prev, 1));
+                            "odometer " + Trimmed(end, 1) + " mi. is below the previous fill-up's " +
+                                Trimmed(*prev, 1));
                     continue;
                 }
                 start = *prev;
@@ -398,7 +411,8 @@ ImportPlan PlanImport(const ImportSession& s, const ExistingTables& existing, in
         if (r.total) {
             FittedPrice fp = FitPrice(gal, *r.total, perGal);
             price = fp.text;
-            if (!fp.exact) warnings.push_back("gallons x price does not give the total " + Fixed(*r.total, 2) + " to the cent");
+            if (!fp.exact)
+                warnings.push_back("gallons x price does not give the total " + Fixed(*r.total, 2) + " to the cent");
         } else if (perGal) {
             price = Trimmed(*perGal, 4);
             money = true;
@@ -406,8 +420,12 @@ ImportPlan PlanImport(const ImportSession& s, const ExistingTables& existing, in
             warnings.push_back("no price");
         }
         std::string notes = Join({JoinRaw(flags, " "), r.station, r.notes}, "; ");
-        Pending p{r.line, Gasoline, {FormatDate(f.date, "m/d/yyyy"), Trimmed(start, 1), Trimmed(end, 1), galText, price, notes},
-                  f.date, f.minutes, warnings};
+        Pending p{r.line,
+                  Gasoline,
+                  {FormatDate(f.date, "m/d/yyyy"), Trimmed(start, 1), Trimmed(end, 1), galText, price, notes},
+                  f.date,
+                  f.minutes,
+                  warnings};
         pending.push_back(std::move(p));
     }
 
@@ -432,7 +450,8 @@ ImportPlan PlanImport(const ImportSession& s, const ExistingTables& existing, in
         }
         bool dup = false;
         auto [from, to] = byDay[p.mode].equal_range(dayOf(p.date));
-        for (auto it = from; it != to && !dup; ++it) dup = SameRow(p.mode, p.row, existing.rows[p.mode][it->second], year);
+        for (auto it = from; it != to && !dup; ++it)
+            dup = SameRow(p.mode, p.row, existing.rows[p.mode][it->second], year);
         if (dup) {
             AddFate(plan, p.line, LineFate::Kind::Duplicate, p.mode, "already in " + TableName(p.mode));
             continue;
@@ -450,8 +469,8 @@ ImportPlan PlanImport(const ImportSession& s, const ExistingTables& existing, in
             plan.refusal[m] = "the " + TableName(m) + " table's file could not be read";
         } else if (total > rowLimit) {
             plan.refused[m] = true;
-            plan.refusal[m] = "the " + TableName(m) + " table would have " + std::to_string(total) + " rows, more than " +
-                              std::to_string(rowLimit);
+            plan.refusal[m] = "the " + TableName(m) + " table would have " + std::to_string(total) +
+                              " rows, more than " + std::to_string(rowLimit);
         }
         if (!plan.refused[m]) continue;
         for (auto& f : plan.fates) {
@@ -568,8 +587,10 @@ ImportOutcome WriteImport(AppState& state, MainView& view, const ImportSession& 
         }
         scratch.TableData = std::move(fresh);
         scratch.CurrentMode = m;
-        if (SaveTable(scratch)) out.added[m] = static_cast<int>(plan.newRows[m].size());
-        else out.failed[m] = true;
+        if (SaveTable(scratch))
+            out.added[m] = static_cast<int>(plan.newRows[m].size());
+        else
+            out.failed[m] = true;
     }
     state.Prompt.NormalCursor();
     out.done = true;
@@ -584,16 +605,21 @@ std::string ReportText(const ImportSession& s, const ImportPlan& plan, const Imp
                     "\r\n\r\nRows added:\r\n";
     for (int m = 1; m <= kModes; ++m) {
         t += "  " + TableName(m) + ": " + std::to_string(out.added[m]);
-        if (plan.refused[m]) t += " (refused: " + plan.refusal[m] + ")";
-        else if (out.failed[m]) t += " (not written: the table could not be read or saved)";
+        if (plan.refused[m])
+            t += " (refused: " + plan.refusal[m] + ")";
+        else if (out.failed[m])
+            t += " (not written: the table could not be read or saved)";
         t += "\r\n";
     }
     std::string skipped, warned;
     for (const auto& f : plan.fates) {
         std::string where = "  Line " + std::to_string(f.line) + ": ";
-        if (f.kind == LineFate::Kind::Skipped) skipped += where + f.reason + "\r\n";
-        else if (f.kind == LineFate::Kind::Duplicate) skipped += where + "duplicate, " + f.reason + "\r\n";
-        else if (f.kind == LineFate::Kind::Warning) warned += where + f.reason + "\r\n";
+        if (f.kind == LineFate::Kind::Skipped)
+            skipped += where + f.reason + "\r\n";
+        else if (f.kind == LineFate::Kind::Duplicate)
+            skipped += where + "duplicate, " + f.reason + "\r\n";
+        else if (f.kind == LineFate::Kind::Warning)
+            warned += where + f.reason + "\r\n";
         if ((f.kind == LineFate::Kind::New || f.kind == LineFate::Kind::Warning) && out.failed[f.mode])
             skipped += where + "not written, the " + TableName(f.mode) + " table could not be saved\r\n";
     }

@@ -63,7 +63,9 @@ QTableWidget* Grid(const char* name, QWidget* parent) {
     return t;
 }
 
-void SetCell(QTableWidget* t, int r, int c, const std::string& text) { t->setItem(r, c, new QTableWidgetItem(Q(text))); }
+void SetCell(QTableWidget* t, int r, int c, const std::string& text) {
+    t->setItem(r, c, new QTableWidgetItem(Q(text)));
+}
 
 } // namespace
 
@@ -280,9 +282,11 @@ void ImportDialog::ShowPlan() {
     for (int m = 1; m <= kModes; ++m) {
         const auto& rows = plan_.newRows[m];
         if (rows.empty()) continue;
-        const auto headings = m == Gasoline      ? std::vector<std::string>{"Date", "Start Mi.", "End Mi.", "Gal.", "$/Gal.", "Notes"}
-                              : m == Maintenance ? std::vector<std::string>{"Date", "Mileage", "Service Performed", "Mechanic", "Cost", "Notes"}
-                                                 : std::vector<std::string>{"Date", "Description", "Cost"};
+        const auto headings =
+            m == Gasoline ? std::vector<std::string>{"Date", "Start Mi.", "End Mi.", "Gal.", "$/Gal.", "Notes"}
+            : m == Maintenance
+                ? std::vector<std::string>{"Date", "Mileage", "Service Performed", "Mechanic", "Cost", "Notes"}
+                : std::vector<std::string>{"Date", "Description", "Cost"};
         auto* t = Grid(("Preview" + TableName(m)).c_str(), previewTabs_);
         t->setColumnCount(static_cast<int>(headings.size()) + 1);
         QStringList labels{"Line"};
@@ -312,7 +316,10 @@ void ImportDialog::ShowPlan() {
         SetCell(lines, i, 3, f.reason);
         switch (f.kind) {
         case LineFate::Kind::New: ++added; break;
-        case LineFate::Kind::Warning: ++added; ++warned; break;
+        case LineFate::Kind::Warning:
+            ++added;
+            ++warned;
+            break;
         case LineFate::Kind::Duplicate: ++dups; break;
         case LineFate::Kind::Skipped: ++skipped; break;
         }
@@ -387,14 +394,16 @@ void ImportReport::OnCopy() { QApplication::clipboard()->setText(reportText_->to
 void ImportReport::OnSave(std::string path) {
     try {
         if (path.empty()) {
-            path = QFileDialog::getSaveFileName(this, "Save Report", "import-report.txt", "Text files (*.txt)").toStdString();
+            path = QFileDialog::getSaveFileName(this, "Save Report", "import-report.txt", "Text files (*.txt)")
+                       .toStdString();
             if (path.empty()) return;
         }
         const std::filesystem::path p(path);
         FileSystem folder(p.has_parent_path() ? p.parent_path() : std::filesystem::path("."));
         folder.Write(p.filename().string(), text_);
     } catch (...) {
-        s_.Prompt.Message(ErrorMessage("Error saving the report: ", CurrentFailure()), "Tukan", Buttons::OK, Icon::None);
+        s_.Prompt.Message(ErrorMessage("Error saving the report: ", CurrentFailure()), "Tukan", Buttons::OK,
+                          Icon::None);
     }
 }
 

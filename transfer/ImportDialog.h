@@ -24,8 +24,7 @@ namespace tukan::transfer {
 class ImportDialog : public QDialog {
     Q_OBJECT
 public:
-    ImportDialog(AppState& state, MainView& view, std::string_view bytes, const std::string& fileName,
-                 QWidget* opener);
+    ImportDialog(AppState& state, MainView& view, std::string_view bytes, const std::string& fileName, QWidget* opener);
 
     const ImportSession& Session() const { return session_; }
     const ImportPlan& Plan() const { return plan_; }

@@ -27,9 +27,10 @@ std::string FormatName(Format f) {
 }
 
 std::string RoleName(Role r) {
-    static const char* names[kRoleCount] = {"Date",      "Time",  "Vehicle",  "Odometer", "Trip distance",
-                                            "Volume",    "Price per unit", "Total cost", "Partial fill-up",
-                                            "Full tank", "Missed fill-up", "Station", "Notes", "Category"};
+    static const char* names[kRoleCount] = {
+        "Date",           "Time",           "Vehicle",    "Odometer",        "Trip distance",
+        "Volume",         "Price per unit", "Total cost", "Partial fill-up", "Full tank",
+        "Missed fill-up", "Station",        "Notes",      "Category"};
     return names[static_cast<int>(r)];
 }
 
@@ -41,18 +42,7 @@ std::string Trim(std::string_view s) {
     return std::string(s);
 }
 
-std::string Lower(std::string_view s) {
-    std::string t = Trim(s);
-    for (char& c : t) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-    }
-    // The few capitals of header words in other languages.
-    for (auto [from, to] : {std::pair{"\xC3\x93", "\xC3\xB3"}, {"\xC3\x94", "\xC3\xB4"}, {"\xC3\x89", "\xC3\xA9"},
-                            {"\xC3\x81", "\xC3\xA1"}, {"\xC3\x9A", "\xC3\xBA"}}) {
-        for (std::size_t p; (p = t.find(from)) != std::string::npos;) t.replace(p, 2, to);
-    }
-    return t;
-}
+std::string Lower(std::string_view s) { return LowerText(Trim(s)); }
 
 bool StartsWith(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
 bool Contains(std::string_view s, std::string_view p) { return s.find(p) != std::string_view::npos; }
@@ -140,8 +130,10 @@ std::vector<Block> SplitBlocks(const std::vector<CsvRow>& rows, const std::funct
         std::size_t j = b.begin;
         while (j < rows.size() && !isTitle(rows[j])) ++j;
         b.end = j;
-        if (b.header < j) blocks.push_back(b);
-        else blocks.push_back({b.title, j, j, j});
+        if (b.header < j)
+            blocks.push_back(b);
+        else
+            blocks.push_back({b.title, j, j, j});
         i = j - 1;
     }
     return blocks;
@@ -157,8 +149,8 @@ bool HashTitle(const CsvRow& r) {
     return true;
 }
 
-const char* const kACarTitles[] = {"Metadata",       "Vehicles",        "Fill-Up Records", "Event Records",
-                                   "Trip Records",   "Service Records", "Expense Records"};
+const char* const kACarTitles[] = {"Metadata",     "Vehicles",        "Fill-Up Records", "Event Records",
+                                   "Trip Records", "Service Records", "Expense Records"};
 
 bool ACarTitle(const CsvRow& r) {
     if (r.fields.size() != 1) return false;
@@ -239,10 +231,12 @@ char GuessMark(const std::vector<CsvRow>& rows, std::size_t from, const std::vec
 std::string Cleaned(std::string_view text) {
     std::string t;
     for (char c : text) {
-        if (c == '"') t += '\'';
+        if (c == '"')
+            t += '\'';
         else if (c == '\r' || c == '\n' || c == '\t') {
             if (!t.empty() && t.back() != ' ') t += ' ';
-        } else t += c;
+        } else
+            t += c;
     }
     return Trim(t);
 }
@@ -292,7 +286,8 @@ Format DetectFormat(const std::vector<CsvRow>& rows) {
     if (h.Has("car_name") && h.Has("fuelup_date")) return Format::FuellyWeb;
     if (h.Has("row id") && h.Has("record type")) return Format::SimplyAuto;
     if (h.Has("isfilltofull")) return Format::LubeLoggerGas;
-    if (HeaderStarts(head, {"Date", "Description", "Cost", "Notes", "Odometer", "Tags"})) return Format::LubeLoggerService;
+    if (HeaderStarts(head, {"Date", "Description", "Cost", "Notes", "Odometer", "Tags"}))
+        return Format::LubeLoggerService;
     if (HeaderStarts(head, {"Date", "Description", "Cost", "Notes", "Tags"})) return Format::LubeLoggerTax;
     if (HeaderStarts(head, {"Date", "Odometer", "Trip", "Quantity"})) return Format::Spritmonitor;
     if (HeaderStarts(head, {"Date", "Odometer", "Cost type", "Total price"})) return Format::SpritmonitorCosts;
@@ -321,10 +316,10 @@ ColumnMap GuessColumns(const std::vector<std::string>& fields) {
     if (m[5] < 0) set(Role::Volume, h.Prefix({"fuel (", "volume", "quantity"}));
     set(Role::UnitPrice, h.Exact({"price", "price per unit", "unit price", "price/gal", "price/l", "cost/gallon",
                                   "price per gallon", "price per litre", "price per liter", "volumeprice", "$/gal."}));
-    set(Role::Total, h.Exact({"total", "total cost", "totalcost", "total price", "cost", "amount paid", "betrag",
-                              "gesamtpreis"}));
-    set(Role::Partial, h.Exact({"partial", "partial_fuelup", "partial tank", "partial fill", "partial_fill",
-                                "partial fill-up?"}));
+    set(Role::Total,
+        h.Exact({"total", "total cost", "totalcost", "total price", "cost", "amount paid", "betrag", "gesamtpreis"}));
+    set(Role::Partial,
+        h.Exact({"partial", "partial_fuelup", "partial tank", "partial fill", "partial_fill", "partial fill-up?"}));
     set(Role::Full, h.Exact({"full", "filled up", "isfilltofull", "full tank", "full fill"}));
     set(Role::Missed, h.Exact({"missed", "missed_fuelup", "missed fill up", "missedfuelup", "missed_fill"}));
     set(Role::Station, h.Exact({"station", "brand", "gas station", "location", "fuel brand", "filling station"}));
@@ -378,15 +373,16 @@ ReadSettings SettingsFor(const SourceFile& file, Format format, const ColumnMap&
             s.volume = VolumeUnit::Litres;
         }
         break;
-    case Format::FuellyApp:
-        break;
+    case Format::FuellyApp: break;
     case Format::ACar:
         for (const auto& b : SplitBlocks(rows, ACarTitle)) {
             if (b.title == "metadata" && b.begin < b.end) {
                 Header mh(rows[b.header].fields);
                 std::string df = Lower(Get(rows[b.begin], mh.Exact({"date format"})));
-                if (StartsWith(df, "d")) s.dateOrder = DateOrder::DayFirst;
-                else if (StartsWith(df, "m")) s.dateOrder = DateOrder::MonthFirst;
+                if (StartsWith(df, "d"))
+                    s.dateOrder = DateOrder::DayFirst;
+                else if (StartsWith(df, "m"))
+                    s.dateOrder = DateOrder::MonthFirst;
             }
             if (b.title == "fill-up records" && b.begin < b.end) {
                 Header fh(rows[b.header].fields);
@@ -421,9 +417,7 @@ ReadSettings SettingsFor(const SourceFile& file, Format format, const ColumnMap&
         s.unitsStated = true;
         s.dateOrder = DateOrder::DayFirst;
         break;
-    case Format::Own:
-        s.unitsStated = true;
-        break;
+    case Format::Own: s.unitsStated = true; break;
     case Format::LubeLoggerGas:
     case Format::LubeLoggerService:
     case Format::LubeLoggerTax:
@@ -460,8 +454,10 @@ std::optional<DateOrder> DecideDateOrder(const std::vector<std::string>& texts) 
     int dayFirst = 0, monthFirst = 0, open = 0;
     for (const auto& t : texts) {
         int e = DateOrderEvidence(t);
-        if (e == 1) ++dayFirst;
-        else if (e == 2) ++monthFirst;
+        if (e == 1)
+            ++dayFirst;
+        else if (e == 2)
+            ++monthFirst;
         else if (t.find('/') != std::string::npos || (t.find('-') != std::string::npos && t.find('-') <= 2)) {
             if (t.find('-') != 4 && t.find('/') != 4) ++open;
         }
@@ -497,7 +493,8 @@ struct Reader {
         const int car = h.Exact({"car_name"}), odo = h.Exact({"odometer"}), trip = h.Exact({"miles", "km"});
         const int vol = h.Exact({"gallons", "litres", "liters"}), price = h.Exact({"price"});
         const int date = h.Exact({"fuelup_date"}), notes = h.Exact({"notes"}), tags = h.Exact({"tags"});
-        const int missed = h.Exact({"missed_fuelup"}), partial = h.Exact({"partial_fuelup"}), brand = h.Exact({"brand"});
+        const int missed = h.Exact({"missed_fuelup"}), partial = h.Exact({"partial_fuelup"}),
+                  brand = h.Exact({"brand"});
         for (std::size_t i = first + 1; i < rows().size(); ++i) {
             const CsvRow& row = rows()[i];
             if (row.Blank()) continue;
@@ -630,7 +627,8 @@ struct Reader {
             if (b.title == "log") {
                 const int date = h.Exact({"data", "date"}), odo = h.Prefix({"odo"}), vol = h.Prefix({"fuel ("});
                 const int full = h.Exact({"full"}), total = h.Prefix({"price"}), notes = h.Prefix({"notes"});
-                const int missed = h.Exact({"missed"}), tank = h.Exact({"tanknumber"}), price = h.Exact({"volumeprice"});
+                const int missed = h.Exact({"missed"}), tank = h.Exact({"tanknumber"}),
+                          price = h.Exact({"volumeprice"});
                 for (std::size_t i = b.begin; i < b.end; ++i) {
                     const CsvRow& row = rows()[i];
                     if (row.Blank()) continue;
@@ -693,19 +691,28 @@ struct Reader {
             Header h(rows()[b.header].fields);
             const int odo = 0;
             const int date = h.Exact({"date", "data", "fecha", "dato", "datum", "date/time"});
-            const int vehicle = h.Prefix({"vehicle", "veiculo", "ve\xC3\xAD" "culo", "veh\xC3\xAD" "culo", "k\xC3\xB8ret\xC3\xB8j"});
+            const int vehicle = h.Prefix({"vehicle", "veiculo",
+                                          "ve\xC3\xAD"
+                                          "culo",
+                                          "veh\xC3\xAD"
+                                          "culo",
+                                          "k\xC3\xB8ret\xC3\xB8j"});
             const int total = h.ContainsAny({"total", "custo total", "costo total", "samlet", "gesamt"});
             const int notes = h.ContainsAny({"note", "nota", "observa", "bem\xC3\xA6rk", "notiz"});
             const int volume = h.ContainsAny({"volume", "volumen", "liter", "litros", "menge", "m\xC3\xA6ngde"});
             const int service = h.Both({"servi", "v\xC3\xA6rksted"}, {"type", "tipo", "typ", "art"});
-            const int expense = h.Both({"expense", "despesa", "gasto", "udgift", "ausgabe", "udgift"},
-                                       {"type", "tipo", "typ", "art"});
+            const int expense =
+                h.Both({"expense", "despesa", "gasto", "udgift", "ausgabe", "udgift"}, {"type", "tipo", "typ", "art"});
             std::string kind;
-            if (volume >= 0) kind = "fuel";
-            else if (service >= 0) kind = "service";
-            else if (expense >= 0) kind = "expense";
+            if (volume >= 0)
+                kind = "fuel";
+            else if (service >= 0)
+                kind = "service";
+            else if (expense >= 0)
+                kind = "expense";
             if (kind.empty()) {
-                SkipBlock(b, "section \"" + Cleaned(rows()[b.header > 0 ? b.header - 1 : 0].At(0)) + "\" is not imported");
+                SkipBlock(b,
+                          "section \"" + Cleaned(rows()[b.header > 0 ? b.header - 1 : 0].At(0)) + "\" is not imported");
                 continue;
             }
             for (std::size_t i = b.begin; i < b.end; ++i) {
@@ -721,7 +728,8 @@ struct Reader {
                 if (kind == "fuel") {
                     const int price = h.Both({"price", "pre\xC3\xA7o", "precio", "pris", "preis"}, {"/", "per", "por"});
                     const int full = h.ContainsAny({"filled", "tanque", "fuld", "full", "voll", "cheio", "lleno"});
-                    const int station = h.ContainsAny({"station", "posto", "gasolinera", "tankstation", "tankstelle", "estaci"});
+                    const int station =
+                        h.ContainsAny({"station", "posto", "gasolinera", "tankstation", "tankstelle", "estaci"});
                     const int reason = h.ContainsAny({"reason", "motivo", "raz\xC3\xA3o", "\xC3\xA5rsag", "grund"});
                     Number(r, Get(row, volume), mark(), r.volume, "Volume");
                     Number(r, Get(row, price), mark(), r.unitPrice, "Price");
@@ -730,8 +738,8 @@ struct Reader {
                     r.notes = JoinNotes({Get(row, reason), Get(row, notes)});
                     // A second fuel's columns repeat the first's names further right.
                     if (volume >= 0) {
-                        for (int v = h.ContainsAny({"volume", "volumen", "liter", "litros", "menge"}, volume + 1); v >= 0;
-                             v = h.ContainsAny({"volume", "volumen", "liter", "litros", "menge"}, v + 1)) {
+                        for (int v = h.ContainsAny({"volume", "volumen", "liter", "litros", "menge"}, volume + 1);
+                             v >= 0; v = h.ContainsAny({"volume", "volumen", "liter", "litros", "menge"}, v + 1)) {
                             std::optional<double> other;
                             Number(r, Get(row, v), mark(), other, "Volume");
                             if (other && *other > 0) {
@@ -793,7 +801,8 @@ struct Reader {
         const std::size_t first = NextFilled(rows(), 0);
         Header h(rows()[first].fields);
         const int veh = h.Exact({"vehicle id"}), odo = h.Exact({"odometer"}), qty = h.Exact({"qty"});
-        const int partial = h.Exact({"partial tank"}), missed = h.Exact({"missed fill up"}), total = h.Exact({"total cost"});
+        const int partial = h.Exact({"partial tank"}), missed = h.Exact({"missed fill up"}),
+                  total = h.Exact({"total cost"});
         const int brand = h.Exact({"fuel brand"}), station = h.Exact({"filling station"}), notes = h.Exact({"notes"});
         const int day = h.Exact({"day"}), month = h.Exact({"month"}), year = h.Exact({"year"});
         const int type = h.Exact({"record type"}), desc = h.Exact({"record desc"});
@@ -872,8 +881,10 @@ struct Reader {
         const std::size_t first = NextFilled(rows(), 0);
         const CsvRow& head = rows()[first];
         int mode = 0;
-        if (Trim(head.At(1)) == "Start Mi.") mode = 1;
-        else if (Trim(head.At(1)) == "Mileage") mode = 2;
+        if (Trim(head.At(1)) == "Start Mi.")
+            mode = 1;
+        else if (Trim(head.At(1)) == "Mileage")
+            mode = 2;
         std::string category = "Other";
         if (mode == 0) {
             // A three-column table says which one only in its file name.
@@ -892,7 +903,8 @@ struct Reader {
             r.category = category;
             r.dateText = row.At(0);
             const int count = mode == 0 ? 3 : 6;
-            for (int c = 1; c < count; ++c) r.cells[static_cast<std::size_t>(c)] = Cleaned(row.At(static_cast<std::size_t>(c)));
+            for (int c = 1; c < count; ++c)
+                r.cells[static_cast<std::size_t>(c)] = Cleaned(row.At(static_cast<std::size_t>(c)));
             out.records.push_back(std::move(r));
         }
     }

@@ -29,8 +29,22 @@ inline constexpr int kFormatCount = 13;
 std::string FormatName(Format f);
 
 // Columns of a generic file the user maps.
-enum class Role { Date, Time, Vehicle, Odometer, Trip, Volume, UnitPrice, Total, Partial, Full, Missed, Station,
-                  Notes, Category };
+enum class Role {
+    Date,
+    Time,
+    Vehicle,
+    Odometer,
+    Trip,
+    Volume,
+    UnitPrice,
+    Total,
+    Partial,
+    Full,
+    Missed,
+    Station,
+    Notes,
+    Category
+};
 inline constexpr int kRoleCount = 14;
 std::string RoleName(Role r);
 using ColumnMap = std::array<int, kRoleCount>; // -1 for none
@@ -108,8 +122,7 @@ struct Extracted {
     // Said once about the file.
     std::vector<std::string> notices;
 };
-Extracted ExtractRecords(const SourceFile& file, Format format, const ReadSettings& settings,
-                         const ColumnMap& columns);
+Extracted ExtractRecords(const SourceFile& file, Format format, const ReadSettings& settings, const ColumnMap& columns);
 
 // Every date text of the records, for the date-order decision.
 std::optional<DateOrder> DecideDateOrder(const std::vector<std::string>& dateTexts);

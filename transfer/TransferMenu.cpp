@@ -21,7 +21,8 @@ constexpr std::streamoff kLargestImport = 64 * 1024 * 1024;
 } // namespace
 
 std::string ChooseImportFile(QWidget* parent) {
-    return QFileDialog::getOpenFileName(parent, "Import History", QString(), "Logbook files (*.csv *.txt);;All files (*)")
+    return QFileDialog::getOpenFileName(parent, "Import History", QString(),
+                                        "Logbook files (*.csv *.txt);;All files (*)")
         .toStdString();
 }
 

@@ -11,8 +11,10 @@ TEST(Convert, UnitsWithTheExactConstants) {
         DistanceUnit d;
         std::string miles;
     } distances[] = {
-        {1.609344, DistanceUnit::Kilometres, "1.0"}, {100000, DistanceUnit::Kilometres, "62137.1"},
-        {40137.0, DistanceUnit::Kilometres, "24940.0"}, {12345.6, DistanceUnit::Miles, "12345.6"},
+        {1.609344, DistanceUnit::Kilometres, "1.0"},
+        {100000, DistanceUnit::Kilometres, "62137.1"},
+        {40137.0, DistanceUnit::Kilometres, "24940.0"},
+        {12345.6, DistanceUnit::Miles, "12345.6"},
     };
     for (const auto& c : distances) EXPECT_EQ(Fixed(ToMiles(c.in, c.d), 1), c.miles) << c.in;
 
@@ -23,7 +25,7 @@ TEST(Convert, UnitsWithTheExactConstants) {
     } volumes[] = {
         {3.785411784, VolumeUnit::Litres, "1.000"}, {40.0, VolumeUnit::Litres, "10.567"},
         {45.2, VolumeUnit::Litres, "11.941"},       {10.0, VolumeUnit::ImpGallons, "12.009"},
-        {4.54609, VolumeUnit::ImpGallons, "5.460"},  {11.2, VolumeUnit::UsGallons, "11.200"},
+        {4.54609, VolumeUnit::ImpGallons, "5.460"}, {11.2, VolumeUnit::UsGallons, "11.200"},
     };
     for (const auto& c : volumes) EXPECT_EQ(Fixed(ToUsGallons(c.in, c.v), 3), c.gallons) << c.in;
 
@@ -62,14 +64,26 @@ TEST(Convert, NumbersInEitherDecimalMark) {
         char mark;
         std::optional<double> value;
     } cases[] = {
-        {"12.5", '.', 12.5},       {"12,5", ',', 12.5},         {"1,249.00", '.', 1249.0},
-        {"\"$1,249.00\"", '.', 1249.0}, {"52.310", ',', 52310.0}, {"1.234,56", ',', 1234.56},
-        {"$3.969", '.', 3.969},    {"23,07 \xE2\x82\xAC", ',', 23.07}, {"-4.5", '.', -4.5},
-        {"25.158 km/L", '.', 25.158}, {"10 000,5", ',', 10000.5}, {"40137.0", '.', 40137.0},
+        {"12.5", '.', 12.5},
+        {"12,5", ',', 12.5},
+        {"1,249.00", '.', 1249.0},
+        {"\"$1,249.00\"", '.', 1249.0},
+        {"52.310", ',', 52310.0},
+        {"1.234,56", ',', 1234.56},
+        {"$3.969", '.', 3.969},
+        {"23,07 \xE2\x82\xAC", ',', 23.07},
+        {"-4.5", '.', -4.5},
+        {"25.158 km/L", '.', 25.158},
+        {"10 000,5", ',', 10000.5},
+        {"40137.0", '.', 40137.0},
         {".5", '.', 0.5},
         // A comma mark read with '.' would turn 9,99 into 999: refused instead.
-        {"9,99", '.', std::nullopt}, {"1.5.6", '.', std::nullopt}, {"abc", '.', std::nullopt},
-        {"", '.', std::nullopt},   {"1,23,456", '.', std::nullopt}, {"2024-01-05", '.', std::nullopt},
+        {"9,99", '.', std::nullopt},
+        {"1.5.6", '.', std::nullopt},
+        {"abc", '.', std::nullopt},
+        {"", '.', std::nullopt},
+        {"1,23,456", '.', std::nullopt},
+        {"2024-01-05", '.', std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(ParseNumber(c.text, c.mark), c.value) << c.text;
 }
@@ -85,8 +99,8 @@ TEST(Convert, CellValuesAsTheGridReadsThem) {
     struct Case {
         std::string text;
         double value;
-    } cases[] = {{"530.5", 530.5}, {" 15,020 ", 15020}, {"-2.5", -2.5}, {".5", 0.5}, {"12abc", 12},
-                 {"abc", 0},       {"", 0},           {"1e3", 1000},  {"3.", 3},    {"1,2", 1}};
+    } cases[] = {{"530.5", 530.5}, {" 15,020 ", 15020}, {"-2.5", -2.5}, {".5", 0.5}, {"12abc", 12}, {"abc", 0},
+                 {"", 0},          {"1e3", 1000},       {"3.", 3},      {"1,2", 1}};
     for (const auto& c : cases) EXPECT_EQ(CellNumber(c.text), c.value) << c.text;
 }
 

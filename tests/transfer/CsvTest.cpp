@@ -20,10 +20,22 @@ TEST(CsvDecode, ByteOrderMarksAndFallbacks) {
         std::string bytes, text, encoding;
     } cases[] = {
         {"a,b", "a,b", "UTF-8"},
-        {"\xEF\xBB\xBF" "Date,Odo", "Date,Odo", "UTF-8 with BOM"},
-        {std::string("\xFF\xFE" "D\0a\0,\0\xE9\0", 10), "Da,\xC3\xA9", "UTF-16LE"},
-        {std::string("\xFE\xFF" "\0D\0,\x20\xAC", 8), "D,\xE2\x82\xAC", "UTF-16BE"},
-        {"Stra\xDF" "e;5\x80", "Stra\xC3\x9F" "e;5\xE2\x82\xAC", "Windows-1252"},
+        {"\xEF\xBB\xBF"
+         "Date,Odo",
+         "Date,Odo", "UTF-8 with BOM"},
+        {std::string("\xFF\xFE"
+                     "D\0a\0,\0\xE9\0",
+                     10),
+         "Da,\xC3\xA9", "UTF-16LE"},
+        {std::string("\xFE\xFF"
+                     "\0D\0,\x20\xAC",
+                     8),
+         "D,\xE2\x82\xAC", "UTF-16BE"},
+        {"Stra\xDF"
+         "e;5\x80",
+         "Stra\xC3\x9F"
+         "e;5\xE2\x82\xAC",
+         "Windows-1252"},
         {"M\xC3\xBCller", "M\xC3\xBCller", "UTF-8"},
         // An overlong form is not UTF-8.
         {"\xC0\xAF", "\xC3\x80\xC2\xAF", "Windows-1252"},

@@ -36,7 +36,8 @@ struct Dialogs : test::StateFixture {
     }
     static std::string Row(QTableWidget* t, int r) {
         std::string s;
-        for (int c = 0; c < t->columnCount(); ++c) s += (c ? "|" : "") + (t->item(r, c) ? Str(t->item(r, c)->text()) : "");
+        for (int c = 0; c < t->columnCount(); ++c)
+            s += (c ? "|" : "") + (t->item(r, c) ? Str(t->item(r, c)->text()) : "");
         return s;
     }
 };
@@ -55,11 +56,12 @@ TEST_F(Dialogs, ThePreviewShowsTheReadingAndTheRowsThenImportsAndReports) {
     EXPECT_TRUE(Find<QWidget>(&d, "CategoriesGroup")->isVisible());
     auto* tabs = Find<QTabWidget>(&d, "PreviewTabs");
     EXPECT_EQ(Tabs(tabs), (std::vector<std::string>{"Gasoline (2)", "Maintenance (2)", "Insurance (1)", "Other (1)",
-                                                   "Source lines (6)"}));
-    EXPECT_EQ(Row(Find<QTableWidget>(&d, "PreviewGasoline"), 1), "3|3/10/2024|24854.8|25165.5|10.567|5.5229|Shell; full tank");
-    EXPECT_EQ(Row(Find<QTableWidget>(&d, "PreviewLines"), 1), "4|new, with a warning|Gasoline|" +
-                                                                  std::string("first fill-up: distance since the one before "
-                                                                              "is not known; partial fill-up"));
+                                                    "Source lines (6)"}));
+    EXPECT_EQ(Row(Find<QTableWidget>(&d, "PreviewGasoline"), 1),
+              "3|3/10/2024|24854.8|25165.5|10.567|5.5229|Shell; full tank");
+    EXPECT_EQ(Row(Find<QTableWidget>(&d, "PreviewLines"), 1),
+              "4|new, with a warning|Gasoline|" + std::string("first fill-up: distance since the one before "
+                                                              "is not known; partial fill-up"));
     EXPECT_EQ(Str(Find<QLabel>(&d, "SummaryLabel")->text()),
               "6 new rows (1 with a warning), 0 already in the tables, 0 skipped. "
               "Amounts are taken as they stand: currencies are not converted.");
@@ -118,8 +120,9 @@ TEST_F(Dialogs, ACategoryMovedToAnotherTable) {
     auto* box = Find<QComboBox>(&d, "CategoryBox3");
     EXPECT_EQ(Str(box->currentText()), "Other");
     box->setCurrentIndex(box->findText("DMV"));
-    EXPECT_EQ(Tabs(Find<QTabWidget>(&d, "PreviewTabs")),
-              (std::vector<std::string>{"Gasoline (2)", "Maintenance (2)", "Insurance (1)", "DMV (1)", "Source lines (6)"}));
+    EXPECT_EQ(
+        Tabs(Find<QTabWidget>(&d, "PreviewTabs")),
+        (std::vector<std::string>{"Gasoline (2)", "Maintenance (2)", "Insurance (1)", "DMV (1)", "Source lines (6)"}));
 }
 
 TEST_F(Dialogs, TheUserOverridesTheDetectedFormat) {
@@ -158,8 +161,9 @@ TEST_F(Dialogs, ExportWritesTheChosenTablesAndSaysSo) {
     EXPECT_EQ(Listing(), "ABC123 - DMV.csv;ABC123 - Gasoline.csv;ABC123 - Insurance.csv;ABC123 - Maintenance.csv;"
                          "ABC123 - Other.csv;ABC123 - Purchase.csv;ABC123.1DT;");
     EXPECT_EQ(Read("ABC123 - Gasoline.csv"), "Date,Start Mi.,End Mi.,Gal.,$/Gal.,Notes,Miles,MPG,$/Mi.,Cost\r\n"
-                                            "2024-01-05,210,530.5,10.2,1.159,,320.5,31.42,0.037,11.82\r\n");
-    EXPECT_EQ(Read("ABC123 - Maintenance.csv"), "Date,Mileage,Service Performed,Mechanic,Cost,Notes\r\n2024-02-02,,Oil,,,\r\n");
+                                             "2024-01-05,210,530.5,10.2,1.159,,320.5,31.42,0.037,11.82\r\n");
+    EXPECT_EQ(Read("ABC123 - Maintenance.csv"),
+              "Date,Mileage,Service Performed,Mechanic,Cost,Notes\r\n2024-02-02,,Oil,,,\r\n");
     ASSERT_EQ(prompter.boxes.size(), 1u);
     EXPECT_EQ(prompter.boxes[0].text.substr(0, 12), "Exported to ");
     EXPECT_NE(prompter.boxes[0].text.find("\rABC123 - Gasoline.csv: 1 row\r"), std::string::npos);
@@ -187,7 +191,7 @@ TEST_F(Dialogs, ExportAsksBeforeReplacingAndChecksTheRange) {
     prompter.Queue(Answer::Yes);
     d.OnExport();
     EXPECT_EQ(Read("ABC123 - Gasoline.csv"), "Date,Start Mi.,End Mi.,Gal.,$/Gal.,Notes,Miles,MPG,$/Mi.,Cost\r\n"
-                                            "2024-02-02,,,,,,,,,\r\n");
+                                             "2024-02-02,,,,,,,,,\r\n");
 }
 
 } // namespace

@@ -19,11 +19,10 @@ TEST(Export, GasolineBytesWithTheDerivedColumns) {
         {"3/1/24", "", "", "", "", "note only"},
     };
     ExportedTable t = ExportTable(rows, Gasoline, {}, 2026);
-    EXPECT_EQ(t.bytes,
-              "Date,Start Mi.,End Mi.,Gal.,$/Gal.,Notes,Miles,MPG,$/Mi.,Cost\r\n"
-              "2024-01-05,210,530.5,10.2,1.159,\"first, \"\"full\"\"\",320.5,31.42,0.037,11.82\r\n"
-              "2024-02-01,15020,15020,4,abc,,,0.00,,0.00\r\n"
-              "2024-03-01,,,,,note only,,,,\r\n");
+    EXPECT_EQ(t.bytes, "Date,Start Mi.,End Mi.,Gal.,$/Gal.,Notes,Miles,MPG,$/Mi.,Cost\r\n"
+                       "2024-01-05,210,530.5,10.2,1.159,\"first, \"\"full\"\"\",320.5,31.42,0.037,11.82\r\n"
+                       "2024-02-01,15020,15020,4,abc,,,0.00,,0.00\r\n"
+                       "2024-03-01,,,,,note only,,,,\r\n");
     EXPECT_EQ(t.rows, 3);
     EXPECT_EQ(t.warnings, (std::vector<std::string>{"Row 3, $/Gal.: \"abc\" is not a number and is written as text"}));
 }
@@ -32,13 +31,15 @@ TEST(Export, TheOtherTablesAndTheOptions) {
     std::vector<TableRow> maint = {{"12/31/99", "1,200.5", "Oil", "Joe", "$30", "x"}};
     EXPECT_EQ(ExportTable(maint, Maintenance, {}, 2026).bytes,
               "Date,Mileage,Service Performed,Mechanic,Cost,Notes\r\n1999-12-31,1200.5,Oil,Joe,$30,x\r\n");
-    std::vector<TableRow> other = {{"1/1/24", "Parking", "5", "", "", ""}, {"6/1/24", "Toll", "2.5", "", "", ""},
+    std::vector<TableRow> other = {{"1/1/24", "Parking", "5", "", "", ""},
+                                   {"6/1/24", "Toll", "2.5", "", "", ""},
                                    {"", "undated", "1", "", "", ""}};
     ExportOptions o;
     o.byteOrderMark = true;
     o.from = std::chrono::year{2024} / 2 / 1;
     ExportedTable t = ExportTable(other, Other, o, 2026);
-    EXPECT_EQ(t.bytes, "\xEF\xBB\xBF" "Date,Description,Cost\r\n2024-06-01,Toll,2.5\r\n");
+    EXPECT_EQ(t.bytes, "\xEF\xBB\xBF"
+                       "Date,Description,Cost\r\n2024-06-01,Toll,2.5\r\n");
     EXPECT_EQ(t.warnings, (std::vector<std::string>{"2 rows outside the date range left out"}));
     EXPECT_EQ(ExportFileName("4ABC123", DMV), "4ABC123 - DMV.csv");
 }

@@ -22,7 +22,8 @@ inline const std::string kFuellyWeb =
 
 // The metric web export, a blank after every comma, written by Excel with a BOM.
 inline const std::string kFuellyMetric =
-    "\xEF\xBB\xBF" "car_name, model, l/100km, odometer, km, litres, price, city_percentage, fuelup_date, date_added, "
+    "\xEF\xBB\xBF"
+    "car_name, model, l/100km, odometer, km, litres, price, city_percentage, fuelup_date, date_added, "
     "tags, notes, missed_fuelup, partial_fuelup, latitude, longitude, brand\r\n"
     "\"Golf\", \"Golf\", \"6.1\", \"100500.0\", \"500.0\", \"45.200\", \"1.799\", \"50\", \"2024-05-02\", "
     "\"2024-05-02 10:00:00\", \"\", \"\", \"0\", \"0\", \"\", \"\", \"Aral\"\r\n"
@@ -161,14 +162,12 @@ inline const std::string kLubeLoggerGas =
     "20/01/2024,1650,\"38,20\",\"65,70\",\"8,5\",True,False,\"premier plein\",ville\n"
     "02/02/2024,2100,\"20,00\",\"34,40\",\"8,5\",False,True,,\n";
 
-inline const std::string kLubeLoggerService =
-    "Date,Description,Cost,Notes,Odometer,Tags\n"
-    "1/6/2024,Brake pads,\"$1,249.00\",front and rear,15000,\n"
-    "2/14/2024,Wiper blades,$49.95,,15400,\n";
+inline const std::string kLubeLoggerService = "Date,Description,Cost,Notes,Odometer,Tags\n"
+                                              "1/6/2024,Brake pads,\"$1,249.00\",front and rear,15000,\n"
+                                              "2/14/2024,Wiper blades,$49.95,,15400,\n";
 
-inline const std::string kLubeLoggerTax =
-    "Date,Description,Cost,Notes,Tags\n"
-    "3/15/2024,Vehicle registration,$85.00,two years,\n";
+inline const std::string kLubeLoggerTax = "Date,Description,Cost,Notes,Tags\n"
+                                          "3/15/2024,Vehicle registration,$85.00,two years,\n";
 
 // Simply Auto's Fuel_Log.csv: every kind of record in one file, dates split up.
 inline const std::string kSimplyAuto =
@@ -185,7 +184,8 @@ inline const std::string kSpritmonitor =
     "Date;Odometer;Trip;Quantity;Total price;Currency;Type;Tires;Roads;Driving style;Fuel;Note;Consumption;"
     "BC-Consumption;BC-Quantity;BC-Speed;Company;Country;Area;Location;Latitude;Longitude\n"
     "\"15.03.2024\";\"52.310\";\"610,5\";\"38,45\";\"69,17\";\"EUR\";\"1\";\"1\";\"1\";\"2\";\"Super\";"
-    "\"Stra\xDF" "e\";\"6,30\";\"\";\"\";\"\";\"Aral\";\"DE\";\"\";\"\";\"\";\"\"\n"
+    "\"Stra\xDF"
+    "e\";\"6,30\";\"\";\"\";\"\";\"Aral\";\"DE\";\"\";\"\";\"\";\"\"\n"
     "\"01.03.2024\";\"51.700\";\"500\";\"20,00\";\"36,98\";\"EUR\";\"2\";\"1\";\"1\";\"2\";\"Super\";\"\";\"\";"
     "\"\";\"\";\"\";\"Shell\";\"DE\";\"\";\"\";\"\";\"\"\n"
     "\"15.02.2024\";\"51.200\";\"\";\"35,00\";\"62,65\";\"EUR\";\"3\";\"1\";\"1\";\"2\";\"Super\";\"\";\"\";"

@@ -84,7 +84,8 @@ TEST_P(EveryFormat, ContinuesAFilledVehicleAndAddsNothingTheSecondTime) {
 
     // Everything it would add, already there: nothing twice.
     ExistingTables again = filled;
-    for (int m = 1; m <= kModes; ++m) again.rows[m].insert(again.rows[m].end(), p.newRows[m].begin(), p.newRows[m].end());
+    for (int m = 1; m <= kModes; ++m)
+        again.rows[m].insert(again.rows[m].end(), p.newRows[m].begin(), p.newRows[m].end());
     ImportPlan second = PlanImport(s, again, 2026);
     EXPECT_EQ(second.TotalNew(), 0) << Rows(second);
 }
@@ -98,13 +99,15 @@ INSTANTIATE_TEST_SUITE_P(
              "Gasoline:2/15/2024|12039|12319|10.000|3.299|[missed fill-up before]; Exxon\n"
              "Gasoline:3/1/2024|12319|12620|10.000|3.459|Shell; road 'trip'\n",
              "2 new\n3 skipped: another vehicle (Jeep)\n4 new, with a warning: missed fill-up before\n"
-             "5 new, with a warning: partial fill-up\n6 new, with a warning: " + std::string(kUnknown) + "\n"},
+             "5 new, with a warning: partial fill-up\n6 new, with a warning: " +
+                 std::string(kUnknown) + "\n"},
         Case{"FuellyMetric", &kFuellyMetric, Format::FuellyWeb, "UTF-8 with BOM ',' '.' month-first km L",
              "Gasoline:4/1/2024|62137.1|62137.1|10.567|6.6585|Aral\n"
              "Gasoline:4/10/2024|62137.1|62385.6|7.925|7.0371|Esso\n"
              "Gasoline:5/2/2024|62385.6|62447.8|11.941|6.81|Aral\n",
              "2 new\n3 new, with a warning: odometer worked out from the trip distance\n"
-             "4 new, with a warning: " + std::string(kUnknown) + "\n"},
+             "4 new, with a warning: " +
+                 std::string(kUnknown) + "\n"},
         Case{"FuellyApp", &kFuellyApp, Format::FuellyApp, "UTF-8 ',' '.' month-first mi gal",
              "Gasoline:6/1/2024|10000|10000|6.000|3.599|[partial]; Shell, Oak Rd\n"
              "Gasoline:6/10/2024|10000|10250|12.000|3.499|Chevron, Main St\n"
@@ -114,16 +117,18 @@ INSTANTIATE_TEST_SUITE_P(
              "Gasoline:6/13/2024|106421|106421|20.100|3.969|[missed fill-up before]; Sunoco\n"
              "Maintenance:6/2/2024|106100|Engine Oil, Oil Filter|Quick Lube|89.50|full synthetic\n"
              "DMV:6/3/2024|Registration|120.00\n",
-             "11 new, with a warning: " + std::string(kUnknown) + "; missed fill-up before\n15 new\n16 new\n"
-             "20 skipped: trip records are not imported\n"},
+             "11 new, with a warning: " + std::string(kUnknown) +
+                 "; missed fill-up before\n15 new\n16 new\n"
+                 "20 skipped: trip records are not imported\n"},
         Case{"Fuelio", &kFuelio, Format::Fuelio, "UTF-8 ',' '.' month-first km L",
              "Gasoline:1/15/2024|12539.3|12539.3|10.567|6.0529|\n"
              "Gasoline:2/10/2024|12539.3|12924.5|10.171|6.0567|after trip\n"
              "Maintenance:1/20/2024|12613.8|Annual service||250.00|brakes too\n"
              "Insurance:1/2/2024|Liability|480.00\n"
              "Other:2/10/2024|Fuel tank 2: 30.1 L|21.07\n",
-             "6 new\n7 new\n8 new, with a warning: " + std::string(kUnknown) + "\n16 new\n17 new\n"
-             "18 skipped: a reminder, not an expense\n19 skipped: income is not an expense\n"},
+             "6 new\n7 new\n8 new, with a warning: " + std::string(kUnknown) +
+                 "\n16 new\n17 new\n"
+                 "18 skipped: a reminder, not an expense\n19 skipped: income is not an expense\n"},
         Case{"Drivvo", &kDrivvo, Format::Drivvo, "UTF-8 ',' '.' month-first km L",
              "Gasoline:2/20/2024|24854.8|24854.8|5.283|5.6743|[partial]; BP; Trip\n"
              "Gasoline:3/10/2024|24854.8|25165.5|10.567|5.5229|Shell; full tank\n"
@@ -131,8 +136,9 @@ INSTANTIATE_TEST_SUITE_P(
              "Maintenance:3/1/2024|24979.1|Oil filter|Joe's Garage|12.00|\n"
              "Insurance:3/5/2024|Insurance|350.00\n"
              "Other:3/6/2024|Parking|8.00\n",
-             "3 new\n4 new, with a warning: " + std::string(kUnknown) + "; partial fill-up\n8 new\n9 new\n13 new\n"
-             "14 new\n"},
+             "3 new\n4 new, with a warning: " + std::string(kUnknown) +
+                 "; partial fill-up\n8 new\n9 new\n13 new\n"
+                 "14 new\n"},
         Case{"DrivvoPortuguese", &kDrivvoPortuguese, Format::Drivvo, "UTF-8 with BOM ',' '.' month-first km L",
              "Gasoline:4/5/2024|9072|9072|10.567|21.9175|Shell\n"
              "Gasoline:4/20/2024|9072|9382.7|10.567|22.2961|[partial]; Ipiranga\n"
@@ -142,8 +148,9 @@ INSTANTIATE_TEST_SUITE_P(
              "Gasoline:1/6/2024|1200|1200|41.370|1.720|\n"
              "Gasoline:1/20/2024|1200|1650|38.200|1.720|premier plein; ville\n"
              "Gasoline:2/2/2024|1650|2100|20.000|1.720|[partial] [missed fill-up before]\n",
-             "2 new, with a warning: " + std::string(kUnknown) + "\n3 new\n"
-             "4 new, with a warning: partial fill-up; missed fill-up before\n"},
+             "2 new, with a warning: " + std::string(kUnknown) +
+                 "\n3 new\n"
+                 "4 new, with a warning: partial fill-up; missed fill-up before\n"},
         Case{"LubeLoggerService", &kLubeLoggerService, Format::LubeLoggerService, "UTF-8 ',' '.' month-first mi gal",
              "Maintenance:1/6/2024|15000|Brake pads||1249.00|front and rear\n"
              "Maintenance:2/14/2024|15400|Wiper blades||49.95|\n",
@@ -155,12 +162,14 @@ INSTANTIATE_TEST_SUITE_P(
              "Gasoline:1/20/2024|5000|5300|9.800|3.500|[partial]; Costco, Costco Main\n"
              "Maintenance:1/22/2024|5350|Tire Rotation, Oil Change|Jiffy|59.99|\n"
              "Other:1/23/2024|Car Wash|15.00\n",
-             "2 new, with a warning: " + std::string(kUnknown) + "\n3 new, with a warning: partial fill-up\n4 new\n"
-             "5 new\n6 skipped: an odometer reading without a cost\n"},
+             "2 new, with a warning: " + std::string(kUnknown) +
+                 "\n3 new, with a warning: partial fill-up\n4 new\n"
+                 "5 new\n6 skipped: an odometer reading without a cost\n"},
         Case{"Spritmonitor", &kSpritmonitor, Format::Spritmonitor, "Windows-1252 ';' ',' day-first km L",
              "Gasoline:2/15/2024|31814.2|31814.2|9.246|6.776|Esso\n"
              "Gasoline:3/1/2024|31814.2|32124.9|5.283|7.000|[partial]; Shell\n"
-             "Gasoline:3/15/2024|32124.9|32503.9|10.157|6.810|Aral; Stra\xC3\x9F" "e\n",
+             "Gasoline:3/15/2024|32124.9|32503.9|10.157|6.810|Aral; Stra\xC3\x9F"
+             "e\n",
              "2 new\n3 new, with a warning: partial fill-up\n4 new, with a warning: " + std::string(kUnknown) + "\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -197,25 +206,25 @@ TEST(ImportPlan, OtherSourceVehicleChosen) {
 }
 
 TEST(ImportPlan, BadRowsAreReportedByLineAndTheOthersKept) {
-    const std::string file =
-        "Date,Odometer,Gallons,Price,Notes\n"
-        "2024-01-05,1000,10,3.00,\n"
-        "2024-13-45,1300,10,3.00,bad date\n"
-        "2024-01-20,1300,ten,3.00,bad volume\n"
-        "2024-02-01,900,10,3.00,odometer went back\n"
-        "2024-02-10,1600,,3.00,no volume\n"
-        "2024-02-20,1900,10,3.10,\n"
-        ",2200,10,3.10,\n";
+    const std::string file = "Date,Odometer,Gallons,Price,Notes\n"
+                             "2024-01-05,1000,10,3.00,\n"
+                             "2024-13-45,1300,10,3.00,bad date\n"
+                             "2024-01-20,1300,ten,3.00,bad volume\n"
+                             "2024-02-01,900,10,3.00,odometer went back\n"
+                             "2024-02-10,1600,,3.00,no volume\n"
+                             "2024-02-20,1900,10,3.10,\n"
+                             ",2200,10,3.10,\n";
     ImportSession s = StartImport(file, "log.csv", 2026);
     EXPECT_EQ(s.file.detected, Format::Generic);
     ImportPlan p = PlanImport(s, ExistingTables{}, 2026);
     EXPECT_EQ(Rows(p), "Gasoline:1/5/2024|1000|1000|10.000|3|\n"
                        "Gasoline:2/20/2024|1000|1900|10.000|3.1|\n");
-    EXPECT_EQ(Fates(p), "2 new, with a warning: " + std::string(kUnknown) + "\n"
-                        "3 skipped: date \"2024-13-45\" is not a date\n"
-                        "4 skipped: Volume \"ten\" is not a number\n"
-                        "5 skipped: odometer 900 mi. is below the previous fill-up's 1000\n"
-                        "6 skipped: no volume\n7 new\n8 skipped: no date\n");
+    EXPECT_EQ(Fates(p), "2 new, with a warning: " + std::string(kUnknown) +
+                            "\n"
+                            "3 skipped: date \"2024-13-45\" is not a date\n"
+                            "4 skipped: Volume \"ten\" is not a number\n"
+                            "5 skipped: odometer 900 mi. is below the previous fill-up's 1000\n"
+                            "6 skipped: no volume\n7 new\n8 skipped: no date\n");
 }
 
 TEST(ImportPlan, ATableThatWouldPassItsLimitIsRefusedWhole) {
@@ -247,12 +256,25 @@ TEST(ImportPlan, CategoryWords) {
         const char* category;
         int mode;
     } cases[] = {
-        {"Oil change", Maintenance}, {"Tyres", Maintenance},       {"Servi\xC3\xA7o", Maintenance},
-        {"Liability insurance", Insurance}, {"Seguro", Insurance}, {"Kfz-Versicherung", Insurance},
-        {"Road tax", DMV},           {"MOT", DMV},                 {"T\xC3\x9C" "V", Other},
-        {"Vehicle registration", DMV}, {"License plates", DMV},    {"Loan payment", Purchase},
-        {"Lease", Purchase},         {"Parking", Other},           {"Tolls", Other},
-        {"Motor wash", Other},       {"Emissions inspection", DMV}, {"Inspection", Maintenance},
+        {"Oil change", Maintenance},
+        {"Tyres", Maintenance},
+        {"Servi\xC3\xA7o", Maintenance},
+        {"Liability insurance", Insurance},
+        {"Seguro", Insurance},
+        {"Kfz-Versicherung", Insurance},
+        {"Road tax", DMV},
+        {"MOT", DMV},
+        {"T\xC3\x9C" "V", DMV},
+        {"Vehicle registration", DMV},
+        {"License plates", DMV},
+        {"Loan payment", Purchase},
+        {"Lease", Purchase},
+        {"Parking", Other},
+        {"Tolls", Other},
+        {"Motor wash", Other},
+        {"\xD0\xA1\xD1\x82\xD1\x80\xD0\xB0\xD1\x85\xD0\xBE\xD0\xB2\xD0\xBA\xD0\xB0", Insurance},
+        {"Emissions inspection", DMV},
+        {"Inspection", Maintenance},
     };
     for (const auto& c : cases) EXPECT_EQ(TableForCategory(c.category), c.mode) << c.category;
 }

@@ -29,11 +29,11 @@ TEST_F(ImportWrite, FuellyIntoAnEmptyVehicleAndAgain) {
     ImportOutcome first = Import(kFuellyWeb, "fuelly.csv");
     ASSERT_TRUE(first.done);
     EXPECT_EQ(first.added[Gasoline], 4);
-    const std::string gas = kHeader +
-                            "\"1/20/2024\",\"12000\",\"12000\",\"11.200\",\"3.1\",\"Shell\"\r\n"
-                            "\"2/1/2024\",\"12000\",\"12039\",\"4.500\",\"3.199\",\"[partial]; Shell; top up\"\r\n"
-                            "\"2/15/2024\",\"12039\",\"12319\",\"10.000\",\"3.299\",\"[missed fill-up before]; Exxon\"\r\n"
-                            "\"3/1/2024\",\"12319\",\"12620\",\"10.000\",\"3.459\",\"Shell; road 'trip'\"\r\n";
+    const std::string gas =
+        kHeader + "\"1/20/2024\",\"12000\",\"12000\",\"11.200\",\"3.1\",\"Shell\"\r\n"
+                  "\"2/1/2024\",\"12000\",\"12039\",\"4.500\",\"3.199\",\"[partial]; Shell; top up\"\r\n"
+                  "\"2/15/2024\",\"12039\",\"12319\",\"10.000\",\"3.299\",\"[missed fill-up before]; Exxon\"\r\n"
+                  "\"3/1/2024\",\"12319\",\"12620\",\"10.000\",\"3.459\",\"Shell; road 'trip'\"\r\n";
     EXPECT_EQ(Read("ABC123.1DT"), gas);
     // Only the table that got rows is written.
     EXPECT_EQ(Listing(), "ABC123.1DT;");
@@ -54,14 +54,15 @@ TEST_F(ImportWrite, DrivvoIntoAFilledVehicleAppendsAfterTheLastRows) {
     EXPECT_EQ(out.added[Insurance], 1);
     EXPECT_EQ(out.added[Other], 1);
     // Existing rows stay as they were (bare numbers bare), the new ones follow.
-    EXPECT_EQ(Read("ABC123.1DT"), kHeader +
-                                      "\"1/5/24\",24000,24500,12,3.1,\"by hand\"\r\n"
-                                      "\"2/20/2024\",\"24500\",\"24854.8\",\"5.283\",\"5.6743\",\"[partial]; BP; Trip\"\r\n"
-                                      "\"3/10/2024\",\"24854.8\",\"25165.5\",\"10.567\",\"5.5229\",\"Shell; full tank\"\r\n");
-    EXPECT_EQ(Read("ABC123.2DT"), kHeader +
-                                      "\"3/1/2024\",\"24979.1\",\"Oil change\",\"Joe's Garage\",\"45.50\",\"synthetic\"\r\n"
-                                      "\"3/1/2024\",\"24979.1\",\"Oil filter\",\"Joe's Garage\",\"12.00\",\r\n");
-    EXPECT_EQ(Read("ABC123.3DT"), kHeader + "\"1/2/24\",\"Liability\",480,,,\r\n\"3/5/2024\",\"Insurance\",\"350.00\",,,\r\n");
+    EXPECT_EQ(Read("ABC123.1DT"),
+              kHeader + "\"1/5/24\",24000,24500,12,3.1,\"by hand\"\r\n"
+                        "\"2/20/2024\",\"24500\",\"24854.8\",\"5.283\",\"5.6743\",\"[partial]; BP; Trip\"\r\n"
+                        "\"3/10/2024\",\"24854.8\",\"25165.5\",\"10.567\",\"5.5229\",\"Shell; full tank\"\r\n");
+    EXPECT_EQ(Read("ABC123.2DT"),
+              kHeader + "\"3/1/2024\",\"24979.1\",\"Oil change\",\"Joe's Garage\",\"45.50\",\"synthetic\"\r\n"
+                        "\"3/1/2024\",\"24979.1\",\"Oil filter\",\"Joe's Garage\",\"12.00\",\r\n");
+    EXPECT_EQ(Read("ABC123.3DT"),
+              kHeader + "\"1/2/24\",\"Liability\",480,,,\r\n\"3/5/2024\",\"Insurance\",\"350.00\",,,\r\n");
     EXPECT_EQ(Read("ABC123.6DT"), kHeader + "\"3/6/2024\",\"Parking\",\"8.00\",,,\r\n");
     EXPECT_EQ(out.report,
               "Import of \"drivvo.csv\" (Drivvo) into My Car\r\n\r\n"
@@ -122,7 +123,8 @@ TEST_F(ImportWrite, AFailedSaveLeavesThatFileWholeAndIsReported) {
     EXPECT_EQ(prompter.boxes[0].text.rfind("Error saving data to disk: ", 0), 0u);
     EXPECT_NE(out.report.find("  Maintenance: 0 (not written: the table could not be read or saved)\r\n"),
               std::string::npos);
-    EXPECT_NE(out.report.find("  Line 8: not written, the Maintenance table could not be saved\r\n"), std::string::npos);
+    EXPECT_NE(out.report.find("  Line 8: not written, the Maintenance table could not be saved\r\n"),
+              std::string::npos);
 }
 
 TEST_F(ImportWrite, AnUnreadableTableIsNeverOverwritten) {
@@ -147,7 +149,8 @@ TEST_F(ImportWrite, ATableAtItsLimitIsRefusedAndTheOthersWritten) {
     EXPECT_EQ(out.added[Gasoline], 2);
     EXPECT_NE(out.report.find("  Other: 0 (refused: the Other table would have 2001 rows, more than 2000)\r\n"),
               std::string::npos);
-    EXPECT_NE(out.report.find("  Line 14: the Other table would have 2001 rows, more than 2000\r\n"), std::string::npos);
+    EXPECT_NE(out.report.find("  Line 14: the Other table would have 2001 rows, more than 2000\r\n"),
+              std::string::npos);
 }
 
 TEST_F(ImportWrite, ImportedRowsLoadAsTheProgramShowsThem) {
@@ -157,7 +160,8 @@ TEST_F(ImportWrite, ImportedRowsLoadAsTheProgramShowsThem) {
     EXPECT_EQ(state.RowCount, 3);
     EXPECT_EQ(state.TableData.Text(1, 1), "2/15/24");
     EXPECT_EQ(state.TableData.Text(3, 3), "32503.9");
-    EXPECT_EQ(state.TableData.Text(6, 3), "Aral; Stra\xC3\x9F" "e");
+    EXPECT_EQ(state.TableData.Text(6, 3), "Aral; Stra\xC3\x9F"
+                                          "e");
 }
 
 } // namespace
