@@ -2,10 +2,12 @@
 
 #include "platform/Dates.h"
 #include "platform/Failure.h"
+#include "platform/Handler.h"
 #include "platform/Patterns.h"
 #include "platform/Printer.h"
 #include "platform/Values.h"
 #include "storage/AppState.h"
+#include "storage/Columns.h"
 
 #include <algorithm>
 
@@ -14,13 +16,14 @@ namespace tukan {
 std::vector<PrintColumn> PrintLayout(int mode) {
     switch (mode) {
     case Gasoline:
-        return {{"Date", 0, "m/d/yy"},        {"Start Mi.", 0.075, "###,##0.0"}, {"End Mi.", 0.15, "###,##0.0"},
-                {"Gal.", 0.22, "###,##0.00"}, {"$/Gal.", 0.27, "##0.000"},       {"Notes", 0.33, ""},
-                {"Miles", 0.72, "###,##0.0"}, {"M.P.G.", 0.79, "###,##0.0"},     {"$/Mile", 0.86, "###,##0.000"},
-                {"", 1.0, ""}};
+        return {{"Date", 0, "m/d/yy"},           {"Start Mi.", 0.075, "###,##0.0"},
+                {"End Mi.", 0.15, "###,##0.0"},  {"Gal.", 0.22, "###,##0.00"},
+                {"$/Gal.", 0.27, "##0.000"},     {"Notes", 0.33, ""},
+                {"Miles", 0.72, "###,##0.0"},    {"M.P.G.", 0.79, "###,##0.0"},
+                {"$/Mile", 0.86, "###,##0.000"}, {"", 1.0, ""}};
     case Maintenance:
-        return {{"Date", 0, "m/d/yy"},       {"Mileage", 0.08, "###,##0.0"}, {"Service Performed", 0.16, ""},
-                {"Mechanic", 0.45, ""},      {"Cost", 0.63, "$###,##0.00"},  {"Notes", 0.70, ""},
+        return {{"Date", 0, "m/d/yy"},  {"Mileage", 0.08, "###,##0.0"}, {"Service Performed", 0.16, ""},
+                {"Mechanic", 0.45, ""}, {"Cost", 0.63, "$###,##0.00"},  {"Notes", 0.70, ""},
                 {"", 1.0, ""}};
     case Insurance:
     case DMV:
@@ -76,7 +79,8 @@ std::string Formatted(const std::string& text, const std::string& pattern, int c
 
 class TableJob {
 public:
-    TableJob(AppState& s, Printer& p, int gridRows) : s_(s), p_(p), gridRows_(gridRows) {}
+    TableJob(AppState& s, Printer& p, int gridRows)
+        : s_(s), p_(p), gridRows_(gridRows), handler_(s.Prompt, "Error while printing: ") {}
 
     void Run();
 
@@ -85,7 +89,7 @@ private:
     // either goes on with the next step or stops.
     template <class Fn>
     void Step(int statement, Fn&& fn) {
-        statement_ = statement;
+        handler_.Step(statement);
         try {
             fn();
         } catch (...) {
@@ -101,8 +105,8 @@ private:
     AppState& s_;
     Printer& p_;
     int gridRows_;
+    Handler handler_;
     int failures_ = 0;
-    int statement_ = 0;
     int r_ = 0;
     int column_ = 0;
     int fit_ = 0;
@@ -116,10 +120,10 @@ void TableJob::Report(const Failure& f) {
         throw StopJob{};
     }
     if (failures_ == 1) {
-        Tell(ErrorMessage("Error while printing: ", f, {statement_, r, c, k}));
+        handler_.Report(f, {r, c, k});
         return;
     }
-    Tell(ErrorMessage("Error while printing: ", f, {statement_, r, c, k}, ").  Cancelling print request."));
+    handler_.Report(f, {r, c, k}, ").  Cancelling print request.");
     throw StopJob{};
 }
 
@@ -148,10 +152,11 @@ int TableJob::LastRow() const {
 void TableJob::PrintRow(int mode, const std::vector<PrintColumn>& layout) {
     const TableStore& t = s_.TableData;
     const int r = r_;
+    // Date and both mileages, date and mileage and service, or date, description and cost.
     if (t.At(1, r).IsEmpty() && t.At(2, r).IsEmpty() && t.At(3, r).IsEmpty()) return;
     const double width = p_.PrintableWidth();
     const int year = s_.CurrentYear();
-    const int stored = (mode == Gasoline || mode == Maintenance) ? 6 : 3;
+    const int stored = (mode == Gasoline || mode == Maintenance) ? kStoredColumns : ExpenseColumn::Cost;
     for (int c = 1; c <= stored; ++c) {
         Step(20, [&] {
             column_ = c;
@@ -164,22 +169,22 @@ void TableJob::PrintRow(int mode, const std::vector<PrintColumn>& layout) {
         });
     }
     if (mode != Gasoline) return;
-    const double miles = Value(t.Text(3, r)) - Value(t.Text(2, r));
-    const double gallons = Value(t.Text(4, r));
-    const double price = Value(t.Text(5, r));
+    const double miles = Value(t.Text(GasColumn::EndMiles, r)) - Value(t.Text(GasColumn::StartMiles, r));
+    const double gallons = Value(t.Text(GasColumn::Gallons, r));
+    const double price = Value(t.Text(GasColumn::PricePerGallon, r));
     std::string derived[3];
     if (miles != 0) {
         derived[0] = PlainDecimal(miles);
         if (gallons != 0) derived[1] = PlainDecimal(miles / gallons);
         derived[2] = PlainDecimal(gallons * price / miles);
     }
-    for (int c = 7; c <= 9; ++c) {
+    for (int c = GasColumn::Miles; c <= GasColumn::CostPerMile; ++c) {
         Step(21, [&] {
             column_ = c;
             fit_ = 0;
             const PrintColumn& col = layout[c - 1];
             p_.SetCurrentX(col.left * width);
-            p_.Print(FormatPattern(derived[c - 7], col.pattern), false);
+            p_.Print(FormatPattern(derived[c - GasColumn::Miles], col.pattern), false);
         });
     }
 }
@@ -243,10 +248,10 @@ void PrintTable(AppState& s, Printer& p, bool tableShown, int gridRows) {
         if (!tableShown) return;
         if (s.PrinterFontName.empty()) s.PrinterFontName = "Arial";
         if (s.PrinterFontSize == 0) s.PrinterFontSize = 8;
-        s.Prompt.BusyCursor();
     } catch (...) {
         return;
     }
+    ScopedBusyCursor busy(s.Prompt);
     try {
         TableJob(s, p, gridRows).Run();
     } catch (...) {
@@ -257,7 +262,6 @@ void PrintTable(AppState& s, Printer& p, bool tableShown, int gridRows) {
         } catch (...) {
         }
     }
-    s.Prompt.NormalCursor();
 }
 
 } // namespace tukan

@@ -2,6 +2,7 @@
 
 #include "platform/Dates.h"
 #include "platform/Failure.h"
+#include "platform/Handler.h"
 #include "platform/Patterns.h"
 #include "platform/Printer.h"
 #include "statistics/StatsSheet.h"
@@ -17,8 +18,7 @@ constexpr const char* kPrinterCancelled = "Printer cancellation or error.  Cance
 
 class Report {
 public:
-    Report(AppState& s, Printer& p, const StatisticsSheet& sh)
-        : s_(s), p_(p), sh_(sh), size_(s.PrinterFontSize) {}
+    Report(AppState& s, Printer& p, const StatisticsSheet& sh) : s_(s), p_(p), sh_(sh), size_(s.PrinterFontSize) {}
 
     // The report from its heading to the end of the document; `statement`
     // tells the failure message which part was printing.
@@ -157,31 +157,26 @@ void Tell(AppState& s, const std::string& text) { s.Prompt.Message(text, "Tukan"
 } // namespace
 
 void PrintStatistics(AppState& s, Printer& p, const StatisticsSheet& sheet) {
-    s.Prompt.BusyCursor();
+    ScopedBusyCursor busy(s.Prompt);
     s.Prompt.LetEventsRun();
     bool fallback = false;
     try {
-        if (!p.Setup()) {
-            s.Prompt.NormalCursor();
-            return;
-        }
+        if (!p.Setup()) return;
     } catch (...) {
-        s.Prompt.NormalCursor();
         return;
     }
 
-    int statement = 1;
+    Handler preparing(s.Prompt, "Error preparing to print: ", 2);
     try {
-        statement = 2;
         if (s.PrinterFontName.empty()) s.PrinterFontName = "Arial";
         if (s.PrinterFontSize == 0) s.PrinterFontSize = 10;
-        statement = 3;
+        preparing.Step(3);
         if (!p.SetFontName(s.PrinterFontName)) {
             Tell(s, "Selected printer font: " + s.PrinterFontName +
                         ", is invalid for this printer.  Will attempt to use `Roman'...");
             fallback = true;
         }
-        statement = 4;
+        preparing.Step(4);
         if (fallback) {
             fallback = false;
             if (!p.SetFontName("Roman")) {
@@ -192,13 +187,13 @@ void PrintStatistics(AppState& s, Printer& p, const StatisticsSheet& sheet) {
         const Failure f = CurrentFailure();
         try {
             p.AbortDocument();
-            Tell(s, ErrorMessage("Error preparing to print: ", f, {statement}));
+            preparing.Report(f);
         } catch (...) {
         }
-        s.Prompt.NormalCursor();
         return;
     }
 
+    int statement = 1;
     try {
         Report(s, p, sheet).Print(statement);
     } catch (...) {
@@ -209,7 +204,7 @@ void PrintStatistics(AppState& s, Printer& p, const StatisticsSheet& sheet) {
                 p.AbortDocument();
                 Tell(s, kPrinterCancelled);
             } else {
-                Tell(s, ErrorMessage("Error printing statistics: ", f, {statement}));
+                Handler(s.Prompt, "Error printing statistics: ", statement).Report(f);
                 p.EndDocument();
             }
         } catch (...) {
@@ -219,7 +214,6 @@ void PrintStatistics(AppState& s, Printer& p, const StatisticsSheet& sheet) {
             }
         }
     }
-    s.Prompt.NormalCursor();
 }
 
 } // namespace tukan

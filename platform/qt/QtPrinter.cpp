@@ -24,7 +24,8 @@ QFont DefaultFont() {
 } // namespace
 
 QtPrinter::QtPrinter(QWidget* dialogParent)
-    : dialogParent_(dialogParent), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)), font_(DefaultFont()) {
+    : dialogParent_(dialogParent), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)),
+      font_(DefaultFont()) {
     printer_->setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
     ShowDialog = [this](QPrinter* printer) {
         QPrintDialog dialog(printer, dialogParent_);
@@ -115,7 +116,7 @@ std::string QtPrinter::FontName() const { return font_.family().toStdString(); }
 
 void QtPrinter::SetFontSize(double points) {
     // Qt takes no size of 0 or less; the program's old printer refused them too.
-    if (!(points > 0)) throw Failure(5);
+    if (!(points > 0)) throw Failure(err::IllegalFunctionCall);
     font_.setPointSizeF(points);
 }
 
@@ -147,9 +148,7 @@ void QtPrinter::Print(const std::string& text, bool endLine) {
     CheckState();
 }
 
-void QtPrinter::TabToColumn(int column) {
-    x_ = (column - 1) * QFontMetricsF(font_, PaintDevice()).averageCharWidth();
-}
+void QtPrinter::TabToColumn(int column) { x_ = (column - 1) * QFontMetricsF(font_, PaintDevice()).averageCharWidth(); }
 
 void QtPrinter::EndDocument() {
     CheckState();

@@ -162,10 +162,10 @@ TEST_F(TablePrint, TextsWiderThanTheirColumnKeepThreeCharactersLessThanTheFirstT
         std::string printed;
     };
     const Case cases[] = {
-        {std::string(48, 'n'), std::string(48, 'n')},           // 3840 units: fits
-        {std::string(49, 'n'), std::string(46, 'n')},           // the 49th crosses
+        {std::string(48, 'n'), std::string(48, 'n')}, // 3840 units: fits
+        {std::string(49, 'n'), std::string(46, 'n')}, // the 49th crosses
         {std::string(60, 'n'), std::string(46, 'n')},
-        {std::string(40, 'W'), std::string(30, 'W')},           // the 33rd crosses
+        {std::string(40, 'W'), std::string(30, 'W')},             // the 33rd crosses
         {"W" + std::string(59, 'n'), "W" + std::string(45, 'n')}, // 120 + 80 x 48 crosses
     };
     for (const Case& c : cases) {
@@ -227,8 +227,8 @@ TEST_F(TablePrint, ScatteredBlankRowsLeaveEmptyLinesAndEveryLaterRowIsPrinted) {
     Row(10, {"10/1/26", "Oct"});
     Print(Other);
     const std::vector<std::vector<std::string>> expected = {
-        {"1/1/26", "Jan"}, {}, {"3/1/26", "Mar"}, {}, {"5/1/26", "May"}, {}, {"7/1/26", "Jul"}, {"8/1/26", "Aug"},
-        {},                {"10/1/26", "Oct"},
+        {"1/1/26", "Jan"}, {}, {"3/1/26", "Mar"},  {}, {"5/1/26", "May"}, {}, {"7/1/26", "Jul"},
+        {"8/1/26", "Aug"}, {}, {"10/1/26", "Oct"},
     };
     for (std::size_t r = 0; r < expected.size(); ++r) {
         EXPECT_EQ(printer.LineTexts(static_cast<int>(r) + 2), expected[r]) << "row " << r + 1;
@@ -285,7 +285,8 @@ TEST_F(TablePrint, ARefusedRomanPrintsInThePrintersOwnFont) {
     ASSERT_EQ(prompter.boxes.size(), 2u);
     EXPECT_EQ(prompter.boxes[0].text,
               "Selected font, Arial,is invalid for the selected printer.  Will attempt to use `Roman' font...");
-    EXPECT_EQ(prompter.boxes[1].text, "`Roman' font is invalid for selected printer.  Will use printer's default font.");
+    EXPECT_EQ(prompter.boxes[1].text,
+              "`Roman' font is invalid for selected printer.  Will use printer's default font.");
     EXPECT_EQ(prompter.boxes[1].caption, "Tukan");
     EXPECT_EQ(prompter.boxes[1].buttons, Buttons::OK);
     EXPECT_EQ(printer.Line(2)[0]->font, (Font{"Printer Default", 8, false, false, false}));
@@ -343,8 +344,8 @@ TEST_F(TablePrint, AFirstFailureIsReportedAndPrintingGoesOn) {
     printer.failWhen = [](const std::string& text, int) { return text == "second" ? err::DeviceIO : 0; };
     Print(Gasoline);
     ExpectMessages({"Error while printing: Device I/O error (Error # 57- 20- 2- 6- 0)"});
-    EXPECT_EQ(printer.LineTexts(3), (std::vector<std::string>{"1/2/26", "200.0", "300.0", "5.00", "3.000", "100.0",
-                                                              "20.0", "0.150"}));
+    EXPECT_EQ(printer.LineTexts(3),
+              (std::vector<std::string>{"1/2/26", "200.0", "300.0", "5.00", "3.000", "100.0", "20.0", "0.150"}));
     EXPECT_EQ(printer.ended, 1);
 }
 

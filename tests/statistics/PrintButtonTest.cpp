@@ -37,9 +37,7 @@ struct PrintButtonTest : test::StatsFixture {
             dialog->done(QDialog::Accepted);
         });
     }
-    void ClickPrint() {
-        QTest::mouseClick(test::Find<QPushButton>(window.get(), "PrintButton"), Qt::LeftButton);
-    }
+    void ClickPrint() { QTest::mouseClick(test::Find<QPushButton>(window.get(), "PrintButton"), Qt::LeftButton); }
 };
 
 TEST_F(PrintButtonTest, PrintsTheReportIntoTheFileChosenInThePrintDialog) {

@@ -279,7 +279,8 @@ TEST_F(StatisticsReportTest, FontSettingsAndRefusals) {
         std::vector<std::string> messages;
         Font title;
     };
-    const std::string first = "Selected printer font: Fancy, is invalid for this printer.  Will attempt to use `Roman'...";
+    const std::string first =
+        "Selected printer font: Fancy, is invalid for this printer.  Will attempt to use `Roman'...";
     const std::string second = "`Roman' font is invalid for this printer.  Will use printer's default font.";
     const Case cases[] = {
         {"", 0, {"Arial"}, {}, {"Arial", 12, true, false, true}},
@@ -359,8 +360,8 @@ TEST_F(StatisticsReportTest, TheQtPrinterPageHasInkWhereTheHeadingAndTheRangeSta
     const QImage& page = printer.Pages()[0];
     const int w = page.width();
     // Title, "Printed", two empty lines (still bold), then "Starting Date:".
-    auto bands = test::LineBands(page, state.PrinterFontName,
-                                 {{12, true}, {10, true}, {10, true}, {10, true}, {10, false}});
+    auto bands =
+        test::LineBands(page, state.PrinterFontName, {{12, true}, {10, true}, {10, true}, {10, true}, {10, false}});
     EXPECT_TRUE(test::InkIn(page, bands[0], 0, w / 20));
     EXPECT_FALSE(test::InkIn(page, bands[0], w * 3 / 4, w));
     EXPECT_TRUE(test::InkIn(page, bands[1], 0, w / 20));

@@ -56,9 +56,7 @@ public:
     int line = 0;
     int page = 1;
 
-    static double CharWidth(unsigned char c, double size) {
-        return size * (std::isupper(c) ? 15 : 10);
-    }
+    static double CharWidth(unsigned char c, double size) { return size * (std::isupper(c) ? 15 : 10); }
     // Width of a text at a size: what TextWidth gives for the current font.
     static double WidthAt(const std::string& text, double size) {
         double w = 0;
