@@ -33,15 +33,33 @@ std::string ExchangeFileProblem(const Failure& f) {
            SignedNumber(f.Number()) + ")";
 }
 
-ExpenseTables LoadExpenseTables(AppState& s) {
+ExpenseTables ReadExpenseTables(const FileSystem& files, const std::string& plate, int currentYear,
+                                std::vector<std::string>& problems) {
+    static const char* kTable[] = {"", "gasoline", "maintenance", "insurance", "DMV", "purchase", "other expenses"};
     ExpenseTables t;
-    if (!IsSafePlate(s.CurrentVehicle.LicensePlate)) return t;
+    if (!IsSafePlate(plate)) return t;
     for (int mode = 1; mode <= 6; ++mode) {
-        LoadTable(s, mode);
-        for (int r = 1; r <= s.RowCount; ++r) {
-            TableRow row;
-            for (int c = 1; c <= 6; ++c) row[c - 1] = s.TableData.Text(c, r);
-            t.byMode[mode].push_back(std::move(row));
+        const std::string name = DataFileName(plate, mode);
+        std::optional<Failure> fault;
+        try {
+            if (!files.Exists(name)) continue;
+            TableFileRead read = ParseTableFile(files.Read(name), currentYear);
+            if (read.Error) {
+                fault = *read.Error;
+            } else {
+                for (const TableFileRow& cells : read.File.Rows) {
+                    TableRow row;
+                    for (std::size_t c = 0; c < row.size(); ++c) row[c] = cells[c].text;
+                    t.byMode[mode].push_back(std::move(row));
+                }
+            }
+        } catch (...) {
+            fault = CurrentFailure();
+        }
+        if (fault) {
+            problems.push_back("The " + std::string(kTable[mode]) + " table (" + name +
+                               ") cannot be read and is left out: " + fault->Text() + " (Error #" +
+                               SignedNumber(fault->Number()) + ")");
         }
     }
     return t;

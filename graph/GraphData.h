@@ -4,6 +4,8 @@
 #include "storage/AppState.h"
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace tukan {
 
@@ -23,8 +25,11 @@ GraphVehicle ReadExchangeFile(const FileSystem& files);
 // The message for an exchange file that cannot be read.
 std::string ExchangeFileProblem(const Failure& f);
 
-// The six tables of state.CurrentVehicle, read through the table loader; a
-// table without a file is empty. TableData is left holding the last one.
-ExpenseTables LoadExpenseTables(AppState& state);
+// The six tables of the vehicle with that plate, read from the folder's data
+// files by the table-file parser, without a message. A table without a file
+// is empty; one whose file cannot be read is empty too and is described in
+// `problems`. A plate that cannot name files gives six empty tables.
+ExpenseTables ReadExpenseTables(const FileSystem& files, const std::string& plate, int currentYear,
+                                std::vector<std::string>& problems);
 
 } // namespace tukan

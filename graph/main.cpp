@@ -4,9 +4,11 @@
 #include "platform/Files.h"
 #include "platform/qt/ProgramIcon.h"
 #include "platform/qt/QtPrompter.h"
-#include "storage/AppState.h"
 
 #include <QApplication>
+
+#include <string>
+#include <vector>
 
 // Tukan's graphing program: started by Tukan in its working directory, it
 // shows the vehicle named in the exchange file and never writes a file.
@@ -18,7 +20,6 @@ int main(int argc, char* argv[]) {
     tukan::FileSystem files(".");
     tukan::QtPrompter prompter;
     tukan::SystemClock clock;
-    tukan::AppState state(files, prompter, clock);
 
     tukan::GraphVehicle vehicle;
     try {
@@ -27,10 +28,14 @@ int main(int argc, char* argv[]) {
         prompter.Message(tukan::ExchangeFileProblem(tukan::CurrentFailure()), "Tukan Graphs", tukan::Buttons::OK,
                          tukan::Icon::Exclamation);
     }
-    state.CurrentVehicle = vehicle.vehicle;
-    tukan::ExpenseTables tables = tukan::LoadExpenseTables(state);
+    std::vector<std::string> problems;
+    tukan::ExpenseTables tables =
+        tukan::ReadExpenseTables(files, vehicle.vehicle.LicensePlate, clock.CurrentYear(), problems);
+    for (const std::string& problem : problems) {
+        prompter.Message(problem, "Tukan Graphs", tukan::Buttons::OK, tukan::Icon::Exclamation);
+    }
 
-    tukan::GraphWindow window(vehicle, std::move(tables), prompter, state.CurrentYear());
+    tukan::GraphWindow window(vehicle, std::move(tables), prompter, clock.CurrentYear());
     window.resize(1000, 640);
     window.show();
     return app.exec();

@@ -41,7 +41,9 @@ TEST_F(AnnualHistoryAgreementTest, YearlyAndMonthlyTotalsEqualTheAnnualHistory) 
     ASSERT_TRUE(prompter.boxes.empty());
     ASSERT_EQ(sheet.AHL[0], "2024");
 
-    const ExpenseTables loaded = LoadExpenseTables(state);
+    std::vector<std::string> problems;
+    const ExpenseTables loaded = ReadExpenseTables(files, "ABC123", 2026, problems);
+    ASSERT_TRUE(problems.empty());
     const std::vector<PeriodCosts> years = YearlyCosts(loaded, {}, 2026);
     const std::vector<PeriodCosts> months = MonthlyCosts(loaded, {}, 2026);
     ASSERT_EQ(years.size(), 3u); // 2022 to 2024

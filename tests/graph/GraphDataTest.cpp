@@ -49,26 +49,35 @@ TEST_F(GraphDataTest, ANoVehicleFileAndAnOddColourStillRead) {
     const GraphVehicle g = ReadExchangeFile(files);
     EXPECT_EQ(g.vehicle, VehicleRecord{});
     EXPECT_EQ(g.colour, 0xFFFFFFu);
-    state.CurrentVehicle = g.vehicle;
-    const ExpenseTables t = LoadExpenseTables(state);
+    std::vector<std::string> problems;
+    const ExpenseTables t = ReadExpenseTables(files, g.vehicle.LicensePlate, 2026, problems);
     for (int m = 1; m <= 6; ++m) EXPECT_TRUE(t.byMode[m].empty());
+    EXPECT_TRUE(problems.empty());
 }
 
-TEST_F(GraphDataTest, LoadsTheSixTablesThroughTheTableLoaderAndWritesNothing) {
-    UseVehicle();
+TEST_F(GraphDataTest, ReadsTheSixTablesWithoutAMessageAndWritesNothing) {
     Write("ABC123.1DT", "\"My Car\",\"1/15/95\",\"850.0\"\r\n\"01/05/2024\",1000,1300,10,3.459,\"\"\r\n"
                         "\"31/31/24\",1,2,3,4,\"bad date\"\r\n");
     Write("abc123.3dt", "\"My Car\",\"1/15/95\",\"850.0\"\r\n\"1/1/24\",\"Premium\",\"600\",,,\r\n");
+    Write("ABC123.6DT", "\"My Car\",\"1/15/95\",\"850.0\"\r\n\"1/1/24\",\"Wash\"\r\n"); // a short last record
     const std::string before = Listing();
-    const ExpenseTables t = LoadExpenseTables(state);
+    std::vector<std::string> problems;
+    const ExpenseTables t = ReadExpenseTables(files, "ABC123", 2026, problems);
     ASSERT_EQ(t.byMode[1].size(), 2u);
     EXPECT_EQ(t.byMode[1][0], (TableRow{"1/5/24", "1000", "1300", "10", "3.459", ""}));
     EXPECT_EQ(t.byMode[1][1][0], "");
     ASSERT_EQ(t.byMode[3].size(), 1u);
     EXPECT_EQ(t.byMode[3][0][2], "600");
     EXPECT_TRUE(t.byMode[2].empty());
+    EXPECT_TRUE(t.byMode[6].empty());
+    EXPECT_EQ(problems, std::vector<std::string>{"The other expenses table (ABC123.6DT) cannot be read and is left "
+                                                 "out: Input past end of file (Error # 62)"});
     EXPECT_EQ(Listing(), before);
     EXPECT_TRUE(prompter.boxes.empty());
+
+    problems.clear();
+    for (int m = 1; m <= 6; ++m) EXPECT_TRUE(ReadExpenseTables(files, "../ABC123", 2026, problems).byMode[m].empty());
+    EXPECT_TRUE(problems.empty());
 }
 
 } // namespace
