@@ -3,6 +3,7 @@
 #include "platform/Dates.h"
 #include "platform/Files.h"
 #include "platform/qt/QtProgramStarter.h"
+#include "platform/qt/NumberLocale.h"
 #include "platform/qt/QtPrompter.h"
 #include "storage/AppState.h"
 
@@ -10,6 +11,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    tukan::KeepNumbersLocaleFree();
     QApplication::setApplicationName("Tukan");
 
     // All data and settings live in the working directory.

@@ -4,10 +4,7 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
-
-#include <locale.h>
 
 namespace tukan {
 
@@ -49,10 +46,16 @@ std::int64_t RoundedRaw(double value) {
     return negative ? -raw : raw;
 }
 
-// strtod in the C locale: the decimal point is "." whatever the user's locale says.
-double PlainStrtod(const std::string& text) {
-    static const locale_t plain = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-    return strtod_l(text.c_str(), nullptr, plain);
+// Reads a plain decimal text ("-12.5", "3e4") with '.' as the decimal point
+// whatever the locale; nullopt when it is out of range.
+std::optional<double> ReadDecimal(const std::string& buf) {
+    const char* first = buf.data();
+    const char* last = buf.data() + buf.size();
+    if (first != last && *first == '+') ++first;
+    double v = 0;
+    auto res = std::from_chars(first, last, v, std::chars_format::general);
+    if (res.ec != std::errc() || !std::isfinite(v)) return std::nullopt;
+    return v;
 }
 
 } // namespace
@@ -84,9 +87,7 @@ double Val(std::string_view s) {
         while (j < s.size() && IsDigit(s[j])) exp += s[j++];
         if (j > start) buf += exp;
     }
-    double v = PlainStrtod(buf);
-    if (!std::isfinite(v)) return 0.0;
-    return v;
+    return ReadDecimal(buf).value_or(0.0);
 }
 
 std::optional<double> NumberValue(std::string_view s) {
@@ -115,9 +116,7 @@ std::optional<double> NumberValue(std::string_view s) {
         }
     }
     if (!digits) return std::nullopt;
-    double v = PlainStrtod(buf);
-    if (!std::isfinite(v)) return std::nullopt;
-    return v;
+    return ReadDecimal(buf);
 }
 
 bool IsNumber(std::string_view s) { return NumberValue(s).has_value(); }
@@ -136,6 +135,25 @@ Fixed4 Fixed4::FromDouble(double value) { return FromRaw(RoundedRaw(value)); }
 Fixed4 Fixed4::FromText(std::string_view text) { return FromRaw(RoundedRaw(Val(text))); }
 
 void Fixed4::ThrowOverflow() { throw Failure(err::Overflow); }
+
+Fixed4 Fixed4::FromRaw(std::int64_t ten_thousandths) {
+    if (ten_thousandths < -kMaxRaw) ThrowOverflow();
+    Fixed4 f;
+    f.raw_ = ten_thousandths;
+    return f;
+}
+
+Fixed4 Fixed4::operator+(Fixed4 o) const {
+    std::int64_t r;
+    if (__builtin_add_overflow(raw_, o.raw_, &r)) ThrowOverflow();
+    return FromRaw(r);
+}
+
+Fixed4 Fixed4::operator-(Fixed4 o) const {
+    std::int64_t r;
+    if (__builtin_sub_overflow(raw_, o.raw_, &r)) ThrowOverflow();
+    return FromRaw(r);
+}
 
 std::string Fixed4::ToText() const {
     std::int64_t a = raw_ < 0 ? -raw_ : raw_;

@@ -27,12 +27,12 @@ std::string PlainDecimal(double value);
 // rounded half away from zero to four places.
 class Fixed4 {
 public:
+    // The range is symmetric, so that every value has a negation and a text.
+    static constexpr std::int64_t kMaxRaw = INT64_MAX;
+
     constexpr Fixed4() = default;
-    static constexpr Fixed4 FromRaw(std::int64_t ten_thousandths) {
-        Fixed4 f;
-        f.raw_ = ten_thousandths;
-        return f;
-    }
+    // Below -kMaxRaw throws Failure 6 ("Overflow").
+    static Fixed4 FromRaw(std::int64_t ten_thousandths);
     static Fixed4 FromDouble(double value);
     // Value of the text as Val reads it.
     static Fixed4 FromText(std::string_view text);
@@ -43,16 +43,8 @@ public:
     std::string ToText() const;
 
     // A result beyond the range throws Failure 6 ("Overflow") rather than wrapping.
-    Fixed4 operator+(Fixed4 o) const {
-        std::int64_t r;
-        if (__builtin_add_overflow(raw_, o.raw_, &r)) ThrowOverflow();
-        return FromRaw(r);
-    }
-    Fixed4 operator-(Fixed4 o) const {
-        std::int64_t r;
-        if (__builtin_sub_overflow(raw_, o.raw_, &r)) ThrowOverflow();
-        return FromRaw(r);
-    }
+    Fixed4 operator+(Fixed4 o) const;
+    Fixed4 operator-(Fixed4 o) const;
     Fixed4 operator-() const { return FromRaw(-raw_); }
     Fixed4 operator*(Fixed4 o) const;
     // Division by zero throws Failure 11 ("Division by zero").

@@ -1,10 +1,15 @@
 #include "platform/Values.h"
 
 #include "platform/Failure.h"
+#include "platform/Patterns.h"
+#include "platform/qt/NumberLocale.h"
+#include "support/CommaLocale.h"
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <string>
@@ -327,6 +332,64 @@ TEST(Fixed4, ToTextIsPlainWithoutTrailingZeros) {
     for (const auto& c : cases) {
         EXPECT_EQ(Fixed4::FromRaw(c.raw).ToText(), c.text) << c.raw;
     }
+}
+
+TEST(Fixed4, TheRangeIsSymmetricSoTheLowestValueIsNeverReached) {
+    const Fixed4 a = Fixed4::FromText("-900000000000000");
+    const Fixed4 b = Fixed4::FromText("-22337203685477");
+    const Fixed4 c = Fixed4::FromText("-0.5808");
+    try {
+        Fixed4 sum = a + b + c;
+        ADD_FAILURE() << "no failure, got raw " << sum.Raw();
+    } catch (const Failure& f) {
+        EXPECT_EQ(f.Number(), 6);
+    }
+    EXPECT_THROW(Fixed4::FromRaw(1) - Fixed4::FromRaw(std::numeric_limits<std::int64_t>::max()) -
+                     Fixed4::FromRaw(2),
+                 Failure);
+    EXPECT_THROW(Fixed4::FromRaw(std::numeric_limits<std::int64_t>::min()), Failure);
+    // The highest value and its negation are fine, with their texts.
+    const Fixed4 top = Fixed4::FromText("900000000000000") + Fixed4::FromText("22337203685477") +
+                       Fixed4::FromText("0.5807");
+    EXPECT_EQ(top.ToText(), "922337203685477.5807");
+    EXPECT_EQ((-top).ToText(), "-922337203685477.5807");
+    EXPECT_EQ((a + b + Fixed4::FromText("-0.5807")).ToText(), "-922337203685477.5807");
+}
+
+// ---- Under a comma-decimal locale ---------------------------------------------
+
+TEST(CommaDecimalLocale, NumbersAreReadAndWrittenWithAPoint) {
+    test::CommaLocale german;
+    ASSERT_TRUE(german.Active());
+    EXPECT_EQ(Val("1877.2"), 1877.2);
+    EXPECT_EQ(Val("11.05"), 11.05);
+    EXPECT_EQ(Val("-1.209e2"), -120.9);
+    EXPECT_EQ(Val("1,5"), 1);
+    EXPECT_EQ(NumberValue("1,877.2"), 1877.2);
+    EXPECT_EQ(NumberValue("1.209"), 1.209);
+    EXPECT_EQ(NumberValue("1,5"), 15); // a thousands comma, never a decimal mark
+    EXPECT_EQ(PlainDecimal(1877.2), "1877.2");
+    EXPECT_EQ(PlainDecimal(Val("0.0001")), "0.0001");
+    EXPECT_EQ(FormatPattern("1877.2", "###,##0.0"), "1,877.2");
+    EXPECT_EQ(FormatPattern("1.209", "$###,##0.000"), "$1.209");
+    EXPECT_EQ(FormatPattern("11.05", "######.##"), "11.05");
+    EXPECT_EQ(Fixed4::FromText("11.05").Raw(), 110500);
+    EXPECT_EQ(Fixed4::FromText("1.209").ToText(), "1.209");
+    EXPECT_EQ(Fixed4::FromDouble(0.00015).Raw(), 2);
+}
+
+TEST(CommaDecimalLocale, TheProgramKeepsQtAndTheCLibraryFromLocalisingNumbers) {
+    test::CommaLocale german;
+    ASSERT_TRUE(german.Active());
+    ASSERT_EQ(QLocale().toString(1877.25, 'f', 2), "1.877,25");
+    KeepNumbersLocaleFree();
+    EXPECT_EQ(QLocale().toString(1877.25, 'f', 2), "1877.25");
+    EXPECT_EQ(QLocale().toString(12345), "12345");
+    EXPECT_EQ(QString::fromLatin1(std::localeconv()->decimal_point), ".");
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.2f", 11.05);
+    EXPECT_STREQ(buf, "11.05");
+    EXPECT_EQ(std::strtod("1.209", nullptr), 1.209);
 }
 
 // ---- UTF-8 helpers ----------------------------------------------------------
