@@ -6,7 +6,9 @@ namespace tukan {
 
 namespace {
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+// A Ctrl-Z ends a record as a line break does: old editors left one at the end.
 bool IsBreak(char c) { return c == '\r' || c == '\n' || c == '\x1a'; }
+bool EndsField(char c) { return c == ',' || IsBreak(c); }
 } // namespace
 
 bool RecordReader::AtEnd() const {
@@ -33,10 +35,10 @@ Field RecordReader::Next() {
         f.text = data_.substr(pos_ + 1, close - pos_ - 1);
         pos_ = close < n ? close + 1 : n;
         // Anything between the closing quote and the delimiter is dropped.
-        while (pos_ < n && data_[pos_] != ',' && data_[pos_] != '\r' && data_[pos_] != '\n') ++pos_;
+        while (pos_ < n && !EndsField(data_[pos_])) ++pos_;
     } else {
         std::size_t start = pos_;
-        while (pos_ < n && data_[pos_] != ',' && data_[pos_] != '\r' && data_[pos_] != '\n') ++pos_;
+        while (pos_ < n && !EndsField(data_[pos_])) ++pos_;
         std::size_t end = pos_;
         while (end > start && IsBlank(data_[end - 1])) --end;
         f.text = data_.substr(start, end - start);
@@ -50,7 +52,7 @@ Field RecordReader::Next() {
         } else if (data_[pos_] == '\r') {
             ++pos_;
             if (pos_ < n && data_[pos_] == '\n') ++pos_;
-        } else if (data_[pos_] == '\n') {
+        } else {
             ++pos_;
         }
     }

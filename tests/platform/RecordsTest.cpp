@@ -75,6 +75,10 @@ TEST(RecordReader, HandsOutFieldsInTurn) {
         {"quote that never closes takes the rest", "\"abc,def\r\nghi,\"", {"\"abc,def\r\nghi,\""}},
         {"quote that never closes after other fields", "1,\"open\r\n2,3", {"<1>", "\"open\r\n2,3\""}},
         {"end-of-file mark after the last record", "\"a\"\r\n\x1a", {"\"a\""}},
+        {"end-of-file mark after a trailing comma", "\"My Car\",\"1/15/95\",\"850.0\"\r\n\"1/1/24\",1,2,3,4,\x1a",
+         {"\"My Car\"", "\"1/15/95\"", "\"850.0\"", "\"1/1/24\"", "<1>", "<2>", "<3>", "<4>", "<>"}},
+        {"end-of-file mark right after a bare field", "1,2\x1a", {"<1>", "<2>"}},
+        {"end-of-file mark right after a quoted field", "\"a\",\"b\"\x1a", {"\"a\"", "\"b\""}},
         {"nothing", "", {}},
         {"only blanks and line breaks", "  \r\n\r\n \t \n", {}},
     };
