@@ -108,8 +108,27 @@ std::string FileSystem::Read(std::string_view name) const {
     return data;
 }
 
+bool FileSystem::MayWrite(const fs::path& path, unsigned owner, unsigned group, unsigned mode) const {
+    if (!actAs_) {
+        if (::access(path.c_str(), W_OK) == 0) return true;
+        if (errno == EACCES) return false;
+        ThrowErrno(errno);
+    }
+    if (actAs_->uid == 0) return true;
+    if (actAs_->uid == owner) return (mode & S_IWUSR) != 0;
+    if (actAs_->gid == group) return (mode & S_IWGRP) != 0;
+    return (mode & S_IWOTH) != 0;
+}
+
 void FileSystem::Write(std::string_view name, const std::string& data) {
     fs::path target = Resolve(name);
+    // The rename below would replace a write-protected file: the folder's
+    // permission decides a rename, not the file's own.
+    struct stat st {};
+    const bool replacing = ::stat(target.c_str(), &st) == 0;
+    if (replacing && S_ISREG(st.st_mode) && !MayWrite(target, st.st_uid, st.st_gid, st.st_mode)) {
+        ThrowErrno(EACCES);
+    }
     Check(Op::Open);
     std::string tmpl = (folder_ / ".tukan-save-XXXXXX").string();
     std::vector<char> tmpName(tmpl.begin(), tmpl.end());
@@ -129,16 +148,15 @@ void FileSystem::Write(std::string_view name, const std::string& data) {
     };
 
     // Keep the permissions of the file being replaced; a new file gets the usual ones.
-    struct stat st {};
     mode_t mode;
-    if (::stat(target.c_str(), &st) == 0) {
+    if (replacing) {
         mode = st.st_mode & 07777;
     } else {
         mode_t mask = ::umask(0);
         ::umask(mask);
         mode = 0666 & ~mask;
     }
-    ::fchmod(fd, mode);
+    if (::fchmod(fd, mode) != 0) fail(errno);
 
     std::size_t done = 0;
     while (done < data.size() || data.empty()) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,14 +28,21 @@ public:
     bool Exists(std::string_view name) const;
     std::string Read(std::string_view name) const;
     // Replaces the file whole: a temporary file beside it, flushed to disk and
-    // renamed into place. On any failure the old file is left as it was.
+    // renamed into place, with the old file's permission bits. A file the
+    // user may not write is refused with Failure 70 ("Permission denied"),
+    // although the rename alone would replace it. On any failure the old file
+    // is left as it was.
     void Write(std::string_view name, const std::string& data);
 
     // Test seam: the nth call from now of `op` fails with errnoValue.
     void FailAt(Op op, int nth, int errnoValue);
+    // Test seam: may-write checks judge the permission bits as for this user
+    // and group (tests run as root, whom no permission bit stops).
+    void ActAs(unsigned uid, unsigned gid) { actAs_ = Identity{uid, gid}; }
 
 private:
     void Check(Op op) const;
+    bool MayWrite(const std::filesystem::path& path, unsigned owner, unsigned group, unsigned mode) const;
 
     std::filesystem::path folder_;
     struct Fault {
@@ -42,6 +50,11 @@ private:
         int errnoValue;
     };
     mutable std::map<Op, Fault> faults_;
+    struct Identity {
+        unsigned uid;
+        unsigned gid;
+    };
+    std::optional<Identity> actAs_;
 };
 
 // True when a file of that name is found. A failure while looking shows

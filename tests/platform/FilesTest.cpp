@@ -174,6 +174,59 @@ TEST_F(Files, ARewriteKeepsThePermissionsOfTheFileItReplaces) {
     EXPECT_EQ(Mode("NEW.DAT"), 0644u);
 }
 
+struct PermissionCase {
+    const char* who;
+    mode_t mode;
+    bool mayWrite;
+};
+
+TEST_F(Files, AWriteProtectedFileIsRefusedAndLeftAsItIs) {
+    const fs::path path = folder.Path() / "ABC123.1DT";
+    // The file belongs to 4242:4343 as far as the checks see.
+    unsigned owner = 4242, group = 4343;
+    folder.Write("ABC123.1DT", kOld);
+    const bool canChown = ::chown(path.c_str(), owner, group) == 0;
+    if (!canChown) {
+        owner = ::geteuid();
+        group = ::getegid();
+    }
+    const std::vector<PermissionCase> cases = {
+        {"owner", 0444, false}, {"owner", 0644, true}, {"owner", 0044, false},
+        {"group", 0644, false}, {"group", 0464, true},
+        {"other", 0664, false}, {"other", 0446, true},
+        {"root", 0444, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.who) + " " + std::to_string(c.mode));
+        ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
+        folder.Write("ABC123.1DT", kOld);
+        if (canChown) {
+            ASSERT_EQ(::chown(path.c_str(), owner, group), 0);
+        }
+        ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
+        const std::string who = c.who;
+        if (who == "owner") files.ActAs(owner, group + 1);
+        if (who == "group") files.ActAs(owner + 1, group);
+        if (who == "other") files.ActAs(owner + 1, group + 1);
+        if (who == "root") files.ActAs(0, 0);
+        if (c.mayWrite) {
+            EXPECT_NO_THROW(files.Write("abc123.1dt", kNew));
+            EXPECT_EQ(folder.Read("ABC123.1DT"), kNew);
+        } else {
+            try {
+                files.Write("abc123.1dt", kNew);
+                ADD_FAILURE() << "no failure";
+            } catch (const Failure& f) {
+                EXPECT_EQ(f.Number(), 70);
+                EXPECT_EQ(f.Text(), "Permission denied");
+            }
+            EXPECT_EQ(folder.Read("ABC123.1DT"), kOld);
+        }
+        EXPECT_EQ(Mode("ABC123.1DT"), c.mode);
+        EXPECT_EQ(folder.Listing(), "ABC123.1DT;");
+    }
+}
+
 TEST_F(Files, WritingOverADirectoryFailsAndLeavesNoTemporaryFile) {
     fs::create_directory(folder.Path() / "ABC123.1DT");
     try {
