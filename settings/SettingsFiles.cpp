@@ -58,11 +58,13 @@ void LoadDefaultSetup(AppState& s, ScreenSize screen) {
         double state = Val(f[2]);
         if (state == 0 || state == 2) s.MainWindowState = static_cast<int>(state);
         h.Step(6);
-        double width = Val(f[3]), height = Val(f[4]), left = Val(f[5]), top = Val(f[6]);
-        if (width > 1000 && width < 20000) s.MainWindowWidth = static_cast<int>(std::lround(width));
-        if (height > 100 && height < 20000) s.MainWindowHeight = static_cast<int>(std::lround(height));
-        if (left > 0 && left < screen.width) s.MainWindowLeft = static_cast<int>(std::lround(left));
-        if (top > 0 && top < screen.height) s.MainWindowTop = static_cast<int>(std::lround(top));
+        // Rounded before the bounds are tested: 1000.4 is the width 1000 they reject.
+        const double width = std::round(Val(f[3])), height = std::round(Val(f[4]));
+        const double left = std::round(Val(f[5])), top = std::round(Val(f[6]));
+        if (width > 1000 && width < 20000) s.MainWindowWidth = static_cast<int>(width);
+        if (height > 100 && height < 20000) s.MainWindowHeight = static_cast<int>(height);
+        if (left > 0 && left < screen.width) s.MainWindowLeft = static_cast<int>(left);
+        if (top > 0 && top < screen.height) s.MainWindowTop = static_cast<int>(top);
         // Step 7, adopting the placement in the normal state, is the window's:
         // it shows itself at MainWindowLeft/Top/Width/Height when the state is 0.
         h.Step(8);

@@ -107,6 +107,17 @@ TEST_F(DefaultSetupTest, TakesEachFieldOnlyWithinItsBounds) {
         {"top 14399 is taken", "1,7,0,8000,6000,500,14399,255\r\n", [](Outcome& o) { o.top = 14399; }},
         {"top at the screen height is rejected", "1,7,0,8000,6000,500,14400,255\r\n",
          [](Outcome& o) { o.top = 222; }},
+        // Rounded first, then held against the bounds.
+        {"width 1000.4 is rejected", "1,7,0,1000.4,6000,500,400,255\r\n", [](Outcome& o) { o.width = 3333; }},
+        {"width 1000.5 is taken as 1001", "1,7,0,1000.5,6000,500,400,255\r\n", [](Outcome& o) { o.width = 1001; }},
+        {"width 19999.5 is rejected", "1,7,0,19999.5,6000,500,400,255\r\n", [](Outcome& o) { o.width = 3333; }},
+        {"height 100.3 is rejected", "1,7,0,8000,100.3,500,400,255\r\n", [](Outcome& o) { o.height = 4444; }},
+        {"height 8000.6 is taken as 8001", "1,7,0,8000,8000.6,500,400,255\r\n", [](Outcome& o) { o.height = 8001; }},
+        {"left 0.4 is rejected", "1,7,0,8000,6000,0.4,400,255\r\n", [](Outcome& o) { o.left = 111; }},
+        {"left 0.5 is taken as 1", "1,7,0,8000,6000,0.5,400,255\r\n", [](Outcome& o) { o.left = 1; }},
+        {"top 0.2 is rejected", "1,7,0,8000,6000,500,0.2,255\r\n", [](Outcome& o) { o.top = 222; }},
+        {"top 14399.5 is rejected", "1,7,0,8000,6000,500,14399.5,255\r\n", [](Outcome& o) { o.top = 222; }},
+        {"width 1e300 is rejected", "1,7,0,1e300,6000,500,400,255\r\n", [](Outcome& o) { o.width = 3333; }},
         // Table colour: an empty or unusable value leaves the colour alone.
         {"empty colour leaves the colour", "1,7,0,8000,6000,500,400,\r\n", [](Outcome& o) { o.colour = 0x123456; }},
         {"empty quoted colour leaves the colour", "1,7,0,8000,6000,500,400,\"\"\r\n",
