@@ -7,6 +7,8 @@
 #include "storage/LastState.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace tukan {
 
@@ -89,11 +91,28 @@ void VehicleSelection::Select() {
     }
 }
 
+bool VehicleSelection::RowHoldsVehicle(int row) const {
+    if (row < 1 || row > s_.VehicleCount || row > kMaxVehicles) return false;
+    const VehicleRecord& v = s_.VehicleList[static_cast<std::size_t>(row)];
+    return !v.Name.empty() || !v.LicensePlate.empty();
+}
+
 void VehicleSelection::Remove() {
     Handler h(s_.Prompt, "Error removing vehicle from list: ");
     int counter = 0;
+    // What a failed rewrite of the list puts back, so that the list stays as
+    // the file has it and no later write drops the vehicle after all.
+    struct Before {
+        std::vector<VehicleRecord> list;
+        int count;
+        VehicleRecord current;
+        VehiclePanel panel;
+    };
+    std::optional<Before> before;
+    bool wasCurrent = false;
     try {
-        if (currentRow_ < 1 || !writable_) return;
+        // A blank row holds no vehicle: removing it would drop the real last one.
+        if (currentRow_ < 1 || !writable_ || !RowHoldsVehicle(currentRow_)) return;
         h.Step(2);
         if (hooks_.HighlightRow) hooks_.HighlightRow(true);
         s_.Prompt.LetEventsRun();
@@ -105,8 +124,9 @@ void VehicleSelection::Remove() {
         ScopedBusyCursor busy(s_.Prompt);
         const int k = currentRow_;
         h.Step(4);
-        const bool wasCurrent = CellText(k, 2) == panel_.Plate;
+        wasCurrent = CellText(k, 2) == panel_.Plate;
         h.Step(5);
+        before = Before{s_.VehicleList, s_.VehicleCount, s_.CurrentVehicle, panel_};
         ShiftOutVehicle(s_, k, rows_);
         h.Step(6);
         Redraw();
@@ -126,7 +146,28 @@ void VehicleSelection::Remove() {
         h.Step(10);
         Redraw();
     } catch (...) {
-        h.Report({counter});
+        const Failure f = CurrentFailure();
+        if (before) PutBack(before->list, before->count, before->current, before->panel, wasCurrent);
+        h.Report(f, {counter});
+    }
+}
+
+void VehicleSelection::PutBack(std::vector<VehicleRecord> list, int count, const VehicleRecord& current,
+                               const VehiclePanel& panel, bool wasCurrent) {
+    try {
+        s_.VehicleList = std::move(list);
+        s_.VehicleCount = count;
+        if (wasCurrent && s_.CurrentVehicle != current) {
+            s_.CurrentVehicle = current;
+            panel_ = panel;
+            s_.VehicleListChanged = 0;
+            if (hooks_.SetMainCaption) hooks_.SetMainCaption(MainCaptionFor(current.Name));
+            // The last-saved file was emptied for the removal; it names the vehicle again.
+            SaveLastState(s_);
+        }
+        Redraw();
+    } catch (...) {
+        // Reported by the removal's own message.
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace tukan {
 
@@ -55,6 +56,10 @@ public:
 
 private:
     void Redraw() const;
+    // True when entry `row` is one of the list's vehicles, not a blank entry.
+    bool RowHoldsVehicle(int row) const;
+    void PutBack(std::vector<VehicleRecord> list, int count, const VehicleRecord& current, const VehiclePanel& panel,
+                 bool wasCurrent);
 
     AppState& s_;
     Hooks hooks_;

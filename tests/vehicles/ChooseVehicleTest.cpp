@@ -10,6 +10,7 @@
 #include "support/TempFolder.h"
 #include "support/WindowHelpers.h"
 #include "vehicles/NewVehicle.h"
+#include "vehicles/NewVehicleLogic.h"
 #include "vehicles/VehicleFixtures.h"
 #include "vehicles/VehicleGrid.h"
 #include "vehicles/VehicleList.h"
@@ -317,9 +318,56 @@ TEST_F(ChooseVehicleTest, TheLastSavedFileIsWrittenBeforeTheListFile) {
     ASSERT_EQ(prompter.boxes.size(), 2u);
     EXPECT_EQ(prompter.boxes[1].text, "Error removing vehicle from list: Disk full (Error # 61- 8- 4)");
     EXPECT_EQ(prompter.boxes[1].caption, "Tukan");
-    EXPECT_EQ(folder.Read(kLastStateFile), "\"\",\"\",\"\",\"\",1\r\n");
     EXPECT_EQ(folder.Read(kVehicleListFile), kCar + kTruck + kOdd);
     EXPECT_EQ(prompter.busy, prompter.normal);
+}
+
+TEST_F(ChooseVehicleTest, ARemovalReportedAsFailedPutsTheListAndTheCurrentVehicleBack) {
+    Open();
+    Grid()->SetCurrentRow(1);
+    files.FailAt(FileSystem::Op::Rename, 3, ENOSPC);
+    QTest::mouseClick(Button("RemoveVehicleButton"), Qt::LeftButton);
+    ASSERT_EQ(prompter.boxes.size(), 2u);
+    EXPECT_EQ(prompter.boxes[1].text, "Error removing vehicle from list: Disk full (Error # 61- 8- 4)");
+
+    EXPECT_EQ(state.VehicleCount, 4);
+    EXPECT_EQ(Column(2), "ABC123;TRK9;AB-1;;");
+    EXPECT_EQ(state.CurrentVehicle, (VehicleRecord{"My Car", "ABC123", "1/15/95", "850.0"}));
+    EXPECT_EQ(Panel(), "My Car|ABC123|1/15/1995|850.0");
+    EXPECT_EQ(Caption(), "Tukan: My Car");
+    EXPECT_EQ(state.VehicleListChanged, 0);
+    EXPECT_EQ(folder.Read(kLastStateFile), kLastSaved);
+
+    // The next rewrite of the list still holds the vehicle.
+    EXPECT_TRUE(EnterNewVehicle(state, {"Van", "VAN1", "3/3/2003", "5"}));
+    EXPECT_EQ(folder.Read(kVehicleListFile),
+              kCar + kTruck + kOdd + kBlankLine + VehicleLine("Van", "VAN1", "3/3/2003", "5.0"));
+}
+
+TEST_F(ChooseVehicleTest, RemovingABlankRowOrOnePastTheListDoesNothing) {
+    const std::string van = VehicleLine("Van", "VAN1", "3/3/1999", "5.0");
+    folder.Write(kVehicleListFile, kTruck + van);
+    Open();
+    ASSERT_EQ(Grid()->model()->rowCount(), 3);
+    Grid()->SetCurrentRow(3);
+    for (int i = 0; i < 2; ++i) QTest::mouseClick(Button("RemoveVehicleButton"), Qt::LeftButton);
+    EXPECT_EQ(prompter.boxes.size(), 0u);
+    EXPECT_EQ(state.VehicleCount, 3);
+    EXPECT_EQ(folder.Read(kVehicleListFile), kTruck + van);
+
+    // Once a removal has left the grid's last row past the list, that row is no vehicle either.
+    Grid()->SetCurrentRow(1);
+    QTest::mouseClick(Button("RemoveVehicleButton"), Qt::LeftButton);
+    ASSERT_EQ(prompter.boxes.size(), 2u);
+    EXPECT_EQ(folder.Read(kVehicleListFile), van + kBlankLine);
+    prompter.Clear();
+    for (int row : {2, 3}) {
+        Grid()->SetCurrentRow(row);
+        QTest::mouseClick(Button("RemoveVehicleButton"), Qt::LeftButton);
+    }
+    EXPECT_EQ(prompter.boxes.size(), 0u);
+    EXPECT_EQ(state.VehicleCount, 2);
+    EXPECT_EQ(folder.Read(kVehicleListFile), van + kBlankLine);
 }
 
 TEST_F(ChooseVehicleTest, AnsweringNoToTheQuestionChangesNothing) {
