@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace tukan::test {
@@ -31,19 +32,23 @@ inline void ShowActive(QWidget* w) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
 }
 
+namespace detail {
+// Each pending try holds the closure; none refers to itself, so nothing leaks.
+inline void PollForModal(std::shared_ptr<const std::function<void(QWidget*)>> fn, int tries) {
+    QTimer::singleShot(tries == 0 ? 0 : 10, [fn, tries] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            (*fn)(w);
+            return;
+        }
+        if (tries + 1 < 200) PollForModal(fn, tries + 1);
+    });
+}
+} // namespace detail
+
 // Runs `fn` on the next modal window to open (once it is open), so that a
 // test can look at a dialog shown with exec() and close it.
 inline void OnNextModal(std::function<void(QWidget*)> fn) {
-    auto tries = std::make_shared<int>(0);
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [fn, tries, poll] {
-        if (QWidget* w = QApplication::activeModalWidget()) {
-            fn(w);
-            return;
-        }
-        if (++*tries < 200) QTimer::singleShot(10, *poll);
-    };
-    QTimer::singleShot(0, *poll);
+    detail::PollForModal(std::make_shared<const std::function<void(QWidget*)>>(std::move(fn)), 0);
 }
 
 } // namespace tukan::test
