@@ -25,6 +25,7 @@ int main(int argc, char* argv[]) {
     state.ProgramDirectory = QCoreApplication::applicationDirPath().toStdString();
 
     tukan::MainWindow window(state);
+    prompter.SetMainWindow(&window);
     tukan::StartUp(state, window);
     window.ShowWithPlacement();
     return app.exec();

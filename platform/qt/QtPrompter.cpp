@@ -8,8 +8,16 @@
 
 namespace tukan {
 
+QWidget* QtPrompter::BoxParent() const {
+    // Right after a box closes no window is active yet: the next box would
+    // otherwise stand alone, off-centre and without the program's icon.
+    if (QWidget* dialog = QApplication::activeModalWidget()) return dialog;
+    if (QWidget* active = QApplication::activeWindow()) return active;
+    return main_;
+}
+
 Answer QtPrompter::Message(const std::string& text, const std::string& caption, Buttons buttons, Icon icon) {
-    QMessageBox box(QApplication::activeWindow());
+    QMessageBox box(BoxParent());
     box.setObjectName("TukanMessageBox");
     box.setWindowTitle(QString::fromStdString(caption));
     box.setText(QString::fromStdString(text).replace('\r', '\n'));

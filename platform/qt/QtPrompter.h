@@ -2,6 +2,8 @@
 
 #include "platform/Prompter.h"
 
+class QWidget;
+
 namespace tukan {
 
 // Message boxes, cursors and event processing through Qt.
@@ -13,8 +15,15 @@ public:
     void LetEventsRun() override;
     void EndProgram() override;
 
+    // The window every box belongs to when no dialog is in front: the boxes
+    // are centred over it and carry its icon.
+    void SetMainWindow(QWidget* main) { main_ = main; }
+    // The dialog in front, the active window, or the main window.
+    QWidget* BoxParent() const;
+
 private:
     int busyDepth_ = 0;
+    QWidget* main_ = nullptr;
 };
 
 } // namespace tukan
