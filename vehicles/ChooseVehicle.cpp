@@ -5,6 +5,7 @@
 #include "platform/Handler.h"
 #include "platform/Prompter.h"
 #include "platform/qt/Colour.h"
+#include "platform/qt/ElidedLabel.h"
 #include "platform/qt/Twips.h"
 #include "storage/AppState.h"
 #include "vehicles/NewVehicle.h"
@@ -25,8 +26,10 @@ namespace tukan {
 
 namespace {
 
-QLabel* AddLabel(QGridLayout* layout, int column, const char* objectName, const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
+template <class Label = QLabel>
+Label* AddLabel(QGridLayout* layout, int column, const char* objectName, const QString& text, QWidget* parent) {
+    auto* label = new Label(parent);
+    label->setText(text);
     label->setObjectName(objectName);
     label->setTextFormat(Qt::PlainText);
     layout->addWidget(label, 0, column);
@@ -99,10 +102,11 @@ void ChooseVehicle::BuildControls() {
     panel_->setAutoFillBackground(true);
     auto* panelLayout = new QGridLayout(panel_);
     panelLayout->setContentsMargins(8, 4, 8, 4);
-    vnBox_ = AddLabel(panelLayout, 0, "VNBox", "", panel_);
-    licenseBox_ = AddLabel(panelLayout, 1, "LicenseBox", "", panel_);
-    startDateLabel_ = AddLabel(panelLayout, 2, "StartDateLabel", "", panel_);
-    startMiles_ = AddLabel(panelLayout, 3, "StartMiles", "", panel_);
+    // A long plate or name from a hand-edited list is cut, not allowed to widen the window.
+    vnBox_ = AddLabel<ElidedLabel>(panelLayout, 0, "VNBox", "", panel_);
+    licenseBox_ = AddLabel<ElidedLabel>(panelLayout, 1, "LicenseBox", "", panel_);
+    startDateLabel_ = AddLabel<ElidedLabel>(panelLayout, 2, "StartDateLabel", "", panel_);
+    startMiles_ = AddLabel<ElidedLabel>(panelLayout, 3, "StartMiles", "", panel_);
     for (int c = 0; c < 4; ++c) {
         headingLayout->setColumnStretch(c, kColumnStretch[c]);
         panelLayout->setColumnStretch(c, kColumnStretch[c]);
@@ -113,6 +117,12 @@ void ChooseVehicle::BuildControls() {
     model_ = new VehicleGridModel(s_, selection_, this);
     grid_ = new VehicleGrid(model_, this);
     outer->addWidget(grid_, 1);
+
+    listNote_ = new QLabel("The vehicle list could not be read whole, so vehicles cannot be added or removed.", this);
+    listNote_->setObjectName("ListNoteLabel");
+    listNote_->setWordWrap(true);
+    listNote_->hide();
+    outer->addWidget(listNote_);
 
     auto* buttons = new QHBoxLayout;
     closeButton_ = AddButton(buttons, "CloseButton", "Close", this);
@@ -191,6 +201,7 @@ void ChooseVehicle::ShowState() {
     // A list not read whole must not be written back.
     addButton_->setEnabled(selection_.ListWritable());
     removeButton_->setEnabled(selection_.ListWritable());
+    listNote_->setVisible(!selection_.ListWritable());
     grid_->viewport()->update();
 }
 

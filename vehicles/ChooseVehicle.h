@@ -48,6 +48,7 @@ private:
     QLabel* licenseBox_ = nullptr;
     QLabel* startDateLabel_ = nullptr;
     QLabel* startMiles_ = nullptr;
+    QLabel* listNote_ = nullptr;
     VehicleGridModel* model_ = nullptr;
     VehicleGrid* grid_ = nullptr;
     QPushButton* closeButton_ = nullptr;

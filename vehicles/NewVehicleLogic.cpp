@@ -61,6 +61,8 @@ std::string SanitizeName(std::string_view text) {
     std::string r(text);
     for (char& c : r) {
         if (c == '"') c = '\'';
+        // A pasted line break or tab would end up in the list file and the window title.
+        if ((c >= 0 && c < 32) || c == 127) c = ' ';
     }
     return r;
 }

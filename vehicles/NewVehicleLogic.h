@@ -23,7 +23,8 @@ int FilterMileKey(int code);
 
 // What the boxes may hold however the text got there (pasted or dropped):
 // a plate only letters and digits, a name no double quote (the list file
-// cannot quote one; an apostrophe stands in).
+// cannot quote one; an apostrophe stands in) and no control character (a
+// blank stands in).
 std::string SanitizePlate(std::string_view text);
 std::string SanitizeName(std::string_view text);
 

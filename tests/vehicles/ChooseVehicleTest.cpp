@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/qt/ElidedLabel.h"
 #include "platform/qt/Twips.h"
 #include "support/FixedClock.h"
 #include "support/ScriptedPrompter.h"
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 
 #include <cerrno>
 #include <cmath>
@@ -445,6 +447,10 @@ TEST_F(ChooseVehicleTest, AListThatWasNotReadWholeCannotBeWrittenBack) {
     EXPECT_EQ(Grid()->model()->rowCount(), 500);
     EXPECT_FALSE(Button("AddVehicleButton")->isEnabled());
     EXPECT_FALSE(Button("RemoveVehicleButton")->isEnabled());
+    QLabel* note = Find<QLabel>(dialog.get(), "ListNoteLabel");
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(Str(note->text()),
+              "The vehicle list could not be read whole, so vehicles cannot be added or removed.");
     dialog->Selection().Remove();
     EXPECT_EQ(prompter.boxes.size(), 1u);
     EXPECT_EQ(folder.Read(kVehicleListFile), big);
@@ -453,6 +459,29 @@ TEST_F(ChooseVehicleTest, AListThatWasNotReadWholeCannotBeWrittenBack) {
     Grid()->SetCurrentRow(500);
     QTest::mouseClick(Button("SelectVehicleButton"), Qt::LeftButton);
     EXPECT_EQ(state.CurrentVehicle.LicensePlate, "P500");
+}
+
+TEST_F(ChooseVehicleTest, AListReadWholeShowsNoNote) {
+    Open();
+    EXPECT_TRUE(Button("AddVehicleButton")->isEnabled());
+    EXPECT_FALSE(Find<QLabel>(dialog.get(), "ListNoteLabel")->isVisible());
+}
+
+TEST_F(ChooseVehicleTest, ALongNameOrPlateIsCutInThePanelNotWideningTheWindow) {
+    const std::string longName(300, 'W');
+    const std::string longPlate(80, 'P');
+    folder.Write(kVehicleListFile, VehicleLine(longName, longPlate, "1/15/1995", "850.0") + kTruck);
+    state.CurrentVehicle = {longName, longPlate, "1/15/95", "850.0"};
+    Open();
+    const int screenWidth = dialog->screen()->availableGeometry().width();
+    EXPECT_LT(dialog->width(), screenWidth);
+    EXPECT_LT(dialog->minimumSizeHint().width(), screenWidth / 2);
+    EXPECT_EQ(LabelText("VNBox"), longName); // the text itself stays whole
+    auto* name = Find<ElidedLabel>(dialog.get(), "VNBox");
+    const QString shown = name->ShownText();
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << Str(shown);
+    EXPECT_LT(shown.size(), 300);
+    EXPECT_TRUE(Find<ElidedLabel>(dialog.get(), "LicenseBox")->ShownText().endsWith(QChar(0x2026)));
 }
 
 TEST_F(ChooseVehicleTest, ColumnsResizeOnlyWhileCtrlIsHeld) {

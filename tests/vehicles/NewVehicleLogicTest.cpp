@@ -179,6 +179,7 @@ TEST_F(NewVehicleLogic, PastedTextIsCleanedToWhatTheBoxMayHold) {
     EXPECT_EQ(SanitizePlate("../x"), "x");
     EXPECT_EQ(SanitizeName("My \"Big\" Car"), "My 'Big' Car");
     EXPECT_EQ(SanitizeName("Caf\xc3\xa9"), "Caf\xc3\xa9");
+    EXPECT_EQ(SanitizeName("Big\r\nRed\tCar\x7f\x1a"), "Big  Red Car  ");
 }
 
 } // namespace

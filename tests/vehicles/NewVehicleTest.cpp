@@ -178,6 +178,10 @@ TEST_F(NewVehicleTest, PastedOrSetTextCannotGetRoundTheFilters) {
     Box("VehicleNameBox")->setFocus();
     QTest::keyClick(Box("VehicleNameBox"), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(Str(Box("VehicleNameBox")->text()), "He said 'hi'");
+    Box("VehicleNameBox")->clear();
+    clipboard->setText("Big\r\nRed\tCar");
+    QTest::keyClick(Box("VehicleNameBox"), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Str(Box("VehicleNameBox")->text()), "Big  Red Car");
     Box("VehicleNameBox")->setText("\"quoted\"");
     EXPECT_EQ(Str(Box("VehicleNameBox")->text()), "'quoted'");
 
