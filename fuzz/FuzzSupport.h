@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tukan::fuzz {
 
@@ -56,12 +57,39 @@ private:
     std::filesystem::path path_;
 };
 
+// Counts the boxes and answers each with OK, Yes or Cancel.
+class QuietPrompter : public Prompter {
+public:
+    struct Box {
+        std::string text;
+    };
+    Answer Message(const std::string& text, const std::string&, Buttons buttons, Icon) override {
+        boxes.push_back({text});
+        switch (buttons) {
+        case Buttons::OK: return Answer::OK;
+        case Buttons::YesNo: return Answer::Yes;
+        default: return Answer::Cancel;
+        }
+    }
+    void BusyCursor() override {}
+    void NormalCursor() override {}
+    void LetEventsRun() override {}
+    void EndProgram() override { std::abort(); }
+
+    std::vector<Box> boxes;
+};
+
+class FixedDay : public Clock {
+public:
+    Date Today() const override { return std::chrono::year{2026} / 12 / 22; }
+};
+
 // A state over the scratch folder with a prompter that answers every box
 // with its default, and 22 December 2026 as today.
 struct World {
     FileSystem files{Scratch::Get().Fresh()};
-    ScriptedPrompter prompter;
-    FixedClock clock{std::chrono::year{2026} / 12 / 22};
+    QuietPrompter prompter;
+    FixedDay clock;
     std::unique_ptr<AppState> state = std::make_unique<AppState>(files, prompter, clock);
 
     void Put(const std::string& name, std::string_view bytes) {
