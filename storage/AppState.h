@@ -57,6 +57,10 @@ struct AppState {
     TableStore TableData;
     int RowCount = 0;
     int DataChanged = 0;
+    // The data file of the open table when it did not load whole in this run
+    // (a damaged or unreadable file, or more rows than the table holds); its
+    // next save keeps the old file beside it first. Empty otherwise.
+    std::string PartlyLoadedFile;
     int CurrentGridColumn = 1;
     int CurrentGridRow = 1;
 

@@ -7,6 +7,8 @@
 #include "platform/Values.h"
 #include "storage/AppState.h"
 
+#include <algorithm>
+
 namespace tukan {
 
 std::string DataFileName(std::string_view plate, int mode) {
@@ -44,7 +46,10 @@ TableFileRead ParseTableFile(std::string_view bytes, int year) {
                 date = Cell{};
             }
             file.Rows.push_back(std::move(row));
-            if (read.Row == kTableRows) break;
+            if (read.Row == kTableRows) {
+                read.Truncated = !in.AtEnd();
+                break;
+            }
             ++read.Row;
         }
     } catch (const Failure& f) {
@@ -57,6 +62,8 @@ void LoadTable(AppState& s, int mode) {
     if (!IsTableMode(mode)) return;
     Handler h(s.Prompt, "Error loading data: ", 2);
     int r = 1;
+    s.PartlyLoadedFile.clear();
+    std::string name;
     try {
         s.TableData.Clear();
         h.Step(3);
@@ -68,7 +75,10 @@ void LoadTable(AppState& s, int mode) {
             return;
         }
         h.Step(5);
-        TableFileRead read = ParseTableFile(s.Files.Read(DataFileName(plate, mode)), s.CurrentYear());
+        name = DataFileName(plate, mode);
+        // Until it has loaded whole, a save must not simply replace it.
+        s.PartlyLoadedFile = name;
+        TableFileRead read = ParseTableFile(s.Files.Read(name), s.CurrentYear());
         if (read.Error) {
             if (!read.InHeader) h.Step(6);
             r = read.Row;
@@ -82,6 +92,13 @@ void LoadTable(AppState& s, int mode) {
         h.Step(7);
         s.RowCount = static_cast<int>(read.File.Rows.size());
         s.CurrentMode = mode;
+        if (read.Truncated) {
+            s.Prompt.Message(name + " holds more than " + std::to_string(kTableRows) + " rows: only the first " +
+                                 std::to_string(kTableRows) + " are shown, and saving keeps the whole file as a backup.",
+                             "Tukan", Buttons::OK, Icon::None);
+        } else {
+            s.PartlyLoadedFile.clear();
+        }
     } catch (...) {
         h.Report({r, mode});
         s.TableData.Clear();
@@ -103,7 +120,10 @@ bool SaveTable(AppState& s) {
         RecordWriter out;
         out.Text(v.Name).Text(v.StartDate).Text(v.StartMileage).EndRecord();
         h.Step(4);
-        for (r = 1;; ++r) {
+        // Every row that holds anything, however many blank rows stand between.
+        int last = kTableRows;
+        while (last > 0 && s.TableData.RowEmpty(last)) --last;
+        for (r = 1; r <= last; ++r) {
             if (!s.TableData.RowEmpty(r)) {
                 c = 1;
                 out.Text(s.TableData.Text(1, r));
@@ -123,16 +143,36 @@ bool SaveTable(AppState& s) {
             } else {
                 ++b;
             }
-            if (b == 3 || r == kTableRows) break;
+        }
+        r = std::min(r, last);
+        std::string backup;
+        if (!s.PartlyLoadedFile.empty() && s.PartlyLoadedFile == name && s.Files.Exists(name)) {
+            h.Step(6);
+            backup = FreeBackupName(s.Files, name);
+            s.Files.Write(backup, s.Files.Read(name));
         }
         h.Step(5);
         s.Files.Write(name, out.Data());
         s.DataChanged = 0;
+        if (name == s.PartlyLoadedFile) s.PartlyLoadedFile.clear();
+        if (!backup.empty()) {
+            busy.End();
+            s.Prompt.Message(name + " had not loaded whole, so its old content was kept as " + backup + ".", "Tukan",
+                             Buttons::OK, Icon::None);
+        }
         return true;
     } catch (...) {
         h.Report({r, c, b});
         return false;
     }
+}
+
+std::string FreeBackupName(const FileSystem& files, const std::string& name) {
+    for (int n = 1; n <= 1000; ++n) {
+        std::string backup = name + ".bak" + (n == 1 ? "" : std::to_string(n));
+        if (!files.Exists(backup)) return backup;
+    }
+    throw Failure(err::TooManyFiles);
 }
 
 } // namespace tukan

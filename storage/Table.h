@@ -13,6 +13,7 @@
 namespace tukan {
 
 struct AppState;
+class FileSystem;
 
 // "4ABC123.1DT" for plate 4ABC123 and mode 1.
 std::string DataFileName(std::string_view plate, int mode);
@@ -35,6 +36,7 @@ struct TableFileRead {
     std::optional<Failure> Error;
     bool InHeader = false; // the failure came in the heading record
     int Row = 1;           // the row being read, from 1
+    bool Truncated = false; // more rows follow the kTableRows read
 };
 
 // Reads a table file: the heading record, then rows of six fields to the end
@@ -45,12 +47,20 @@ TableFileRead ParseTableFile(std::string_view bytes, int currentYear);
 
 // Fills TableData from the current vehicle's file of that mode and sets
 // RowCount and CurrentMode. A mode outside 1..6 does nothing; a missing file
-// (or a plate that cannot name a file) gives an empty table.
+// (or a plate that cannot name a file) gives an empty table. A file that does
+// not load whole is named in PartlyLoadedFile; one of more than kTableRows
+// rows says that only the first ones are shown.
 void LoadTable(AppState& state, int mode);
 
-// Writes TableData to the current vehicle's file of CurrentMode, replacing it
-// whole, and clears DataChanged. On a failure the old file stays as it was,
-// the message is shown and false returned.
+// Writes every row of TableData that holds anything to the current vehicle's
+// file of CurrentMode, blank rows closed up, replacing it whole, and clears
+// DataChanged. When that file did not load whole, the old one is first kept
+// under a free backup name (ABC123.1DT.bak, .bak2, ...) and a line says so
+// after the save. On a failure the old file stays as it was, the message is
+// shown and false returned.
 bool SaveTable(AppState& state);
+
+// "ABC123.1DT.bak", or the first of "ABC123.1DT.bak2", ".bak3" ... not yet taken.
+std::string FreeBackupName(const FileSystem& files, const std::string& name);
 
 } // namespace tukan

@@ -1,6 +1,9 @@
 #include "storage/Table.h"
 
+#include "support/CommaLocale.h"
 #include "support/StateFixture.h"
+
+#include <sys/stat.h>
 
 #include <cerrno>
 
@@ -96,20 +99,117 @@ TEST_F(TableFile, FileNameIsMatchedWithoutRegardToCaseAndRewrittenUnderItsSpelli
     EXPECT_EQ(folder.Read("abc123.1dt"), kHeader + "\"1/2/20\",1,2,3,4,\"n\"\r\n");
 }
 
-TEST_F(TableFile, ReadsAtMostTwoThousandRecords) {
+TEST_F(TableFile, ReadsAtMostTwoThousandRecordsSaysSoAndKeepsTheWholeFileAtTheSave) {
     std::string data = kHeader;
     for (int i = 1; i <= 2003; ++i) data += "\"1/1/20\"," + std::to_string(i) + ",,,,\r\n";
     folder.Write("ABC123.1DT", data);
     LoadTable(state, Gasoline);
     EXPECT_EQ(state.RowCount, 2000);
     EXPECT_EQ(state.TableData.Text(2, 2000), "2000");
+    ExpectMessages({"ABC123.1DT holds more than 2000 rows: only the first 2000 are shown, and saving keeps the "
+                    "whole file as a backup."});
+    EXPECT_EQ(state.PartlyLoadedFile, "ABC123.1DT");
 
+    prompter.Clear();
     state.CurrentMode = Gasoline;
     ASSERT_TRUE(SaveTable(state));
+    ExpectMessages({"ABC123.1DT had not loaded whole, so its old content was kept as ABC123.1DT.bak."});
+    EXPECT_EQ(folder.Read("ABC123.1DT.bak"), data);
     std::string saved = folder.Read("ABC123.1DT");
     EXPECT_EQ(saved.size(), data.size() - 3 * std::string("\"1/1/20\",2001,,,,\r\n").size());
     EXPECT_NE(saved.find("\"1/1/20\",2000,,,,\r\n"), std::string::npos);
     EXPECT_EQ(saved.find(",2001,"), std::string::npos);
+    EXPECT_EQ(prompter.busy, prompter.normal);
+
+    // The file now holds what the table shows: the next save just replaces it.
+    prompter.Clear();
+    ASSERT_TRUE(SaveTable(state));
+    ExpectMessages({});
+    EXPECT_EQ(Listing(), "ABC123.1DT;ABC123.1DT.bak;");
+}
+
+TEST_F(TableFile, AFileThatDidNotLoadWholeIsKeptBesideItBeforeItIsReplaced) {
+    std::string data = kHeader;
+    for (int i = 1; i <= 500; ++i) data += "\"1/1/20\"," + std::to_string(i) + ",2,3,4,\"n\"\r\n";
+    data += "\"1/3/20\",5,6\r\n"; // the last record is short
+    folder.Write("ABC123.1DT", data);
+    folder.Write("abc123.1dt.BAK", "an earlier backup");
+    LoadTable(state, Gasoline);
+    ASSERT_EQ(prompter.boxes.size(), 1u);
+    EXPECT_EQ(state.RowCount, 0);
+
+    prompter.Clear();
+    state.CurrentMode = Gasoline;
+    state.TableData.SetText(1, 1, "5/5/25");
+    state.DataChanged = 1;
+    ASSERT_TRUE(SaveTable(state));
+    ExpectMessages({"ABC123.1DT had not loaded whole, so its old content was kept as ABC123.1DT.bak2."});
+    EXPECT_EQ(folder.Read("ABC123.1DT.bak2"), data);
+    EXPECT_EQ(folder.Read("abc123.1dt.BAK"), "an earlier backup");
+    EXPECT_EQ(folder.Read("ABC123.1DT"), kHeader + "\"5/5/25\",,,,,\r\n");
+    EXPECT_EQ(state.DataChanged, 0);
+}
+
+TEST_F(TableFile, AFileThatCouldNotBeReadIsKeptBeforeItIsReplacedOrNotReplacedAtAll) {
+    const std::string data = kHeader + "\"1/2/20\",1,2,3,4,\"n\"\r\n";
+    folder.Write("ABC123.1DT", data);
+    files.FailAt(FileSystem::Op::Read, 1, EIO);
+    LoadTable(state, Gasoline);
+    ASSERT_EQ(prompter.boxes.size(), 1u);
+    EXPECT_EQ(prompter.boxes[0].text, "Error loading data: Device I/O error (Error # 57- 5- 1- 1)");
+
+    // Still unreadable at the save: nothing is replaced.
+    prompter.Clear();
+    state.CurrentMode = Gasoline;
+    state.TableData.SetText(1, 1, "5/5/25");
+    state.DataChanged = 1;
+    files.FailAt(FileSystem::Op::Read, 1, EIO);
+    EXPECT_FALSE(SaveTable(state));
+    ExpectMessages({"Error saving data to disk: Device I/O error (Error # 57- 6- 1- 0- 0)"});
+    EXPECT_EQ(folder.Read("ABC123.1DT"), data);
+    EXPECT_EQ(Listing(), "ABC123.1DT;");
+    EXPECT_EQ(state.DataChanged, 1);
+
+    // Readable again: kept, then replaced.
+    prompter.Clear();
+    ASSERT_TRUE(SaveTable(state));
+    EXPECT_EQ(Texts(), std::vector<std::string>{"ABC123.1DT had not loaded whole, so its old content was kept as "
+                                                "ABC123.1DT.bak."});
+    EXPECT_EQ(folder.Read("ABC123.1DT.bak"), data);
+}
+
+TEST_F(TableFile, AFileThatLoadedWholeIsReplacedWithoutABackup) {
+    folder.Write("ABC123.1DT", kHeader + "\"1/2/20\",1,2,3,4,\"n\"\r\n");
+    LoadTable(state, Gasoline);
+    EXPECT_EQ(state.PartlyLoadedFile, "");
+    ASSERT_TRUE(SaveTable(state));
+    ExpectMessages({});
+    EXPECT_EQ(Listing(), "ABC123.1DT;");
+}
+
+TEST_F(TableFile, AWriteProtectedFileIsNotReplacedAndTheEditsStayUnsaved) {
+    const std::string data = kHeader + "\"1/2/20\",1,2,3,4,\"n\"\r\n";
+    folder.Write("ABC123.1DT", data);
+    ASSERT_EQ(::chmod((folder.Path() / "ABC123.1DT").c_str(), 0444), 0);
+    files.ActAs(4242, 4343); // not the owner, as a user other than root would be judged
+    LoadTable(state, Gasoline);
+    state.TableData.SetText(6, 1, "edited");
+    state.DataChanged = 1;
+    EXPECT_FALSE(SaveTable(state));
+    ExpectMessages({"Error saving data to disk: Permission denied (Error # 70- 5- 1- 0- 0)"});
+    EXPECT_EQ(folder.Read("ABC123.1DT"), data);
+    EXPECT_EQ(state.DataChanged, 1);
+}
+
+TEST_F(TableFile, DecimalsLoadAndSaveUnchangedUnderACommaDecimalLocale) {
+    test::CommaLocale german;
+    ASSERT_TRUE(german.Active());
+    const std::string data = kHeader + "\"1/2/20\",1877.2,2210,11.05,1.209,\"n\"\r\n";
+    folder.Write("ABC123.1DT", data);
+    LoadTable(state, Gasoline);
+    EXPECT_EQ(Row(1), "1/2/20|1877.2|2210|11.05|1.209|n");
+    ASSERT_TRUE(SaveTable(state));
+    EXPECT_EQ(folder.Read("ABC123.1DT"), data);
 }
 
 TEST_F(TableFile, TruncatedLastRecordFailsTheWholeLoad) {
@@ -156,7 +256,7 @@ TEST_F(TableFile, DamagedFilesGiveTheMessageOrLoadButNeverChangeTheFile) {
     }
 }
 
-TEST_F(TableFile, SaveClosesUpBlankRowsAndStopsAtTheThirdBlankInARow) {
+TEST_F(TableFile, SaveWritesEveryRowThatHoldsAnythingClosingUpTheBlankOnes) {
     state.CurrentMode = Maintenance;
     auto put = [&](int r, std::initializer_list<const char*> cells) {
         int c = 1;
@@ -166,12 +266,15 @@ TEST_F(TableFile, SaveClosesUpBlankRowsAndStopsAtTheThirdBlankInARow) {
     put(3, {"", "", "", "", "", "only a note"});
     put(5, {"2/2/20", "", "", "", "9", ""});
     put(9, {"3/3/20", "after three blanks", "", "", "", ""});
+    put(2000, {"4/4/20", "the last row", "", "", "", ""});
     state.DataChanged = 1;
     ASSERT_TRUE(SaveTable(state));
     EXPECT_EQ(folder.Read("ABC123.2DT"), kHeader +
                                              "\"1/2/20\",\"1200\",\"Oil change\",\"Joe's\",\"25.50\",\"synthetic\"\r\n"
                                              "\"\",,,,,\"only a note\"\r\n"
-                                             "\"2/2/20\",,,,\"9\",\r\n");
+                                             "\"2/2/20\",,,,\"9\",\r\n"
+                                             "\"3/3/20\",\"after three blanks\",,,,\r\n"
+                                             "\"4/4/20\",\"the last row\",,,,\r\n");
     EXPECT_EQ(state.DataChanged, 0);
 }
 
@@ -205,9 +308,9 @@ TEST_F(TableFile, FailedSaveKeepsTheOldFileAndTheUnsavedFlag) {
         std::string message;
     };
     const std::vector<Case> cases = {
-        {FileSystem::Op::Write, ENOSPC, "Error saving data to disk: Disk full (Error # 61- 5- 4- 0- 3)"},
-        {FileSystem::Op::Rename, EACCES, "Error saving data to disk: Permission denied (Error # 70- 5- 4- 0- 3)"},
-        {FileSystem::Op::Open, EACCES, "Error saving data to disk: Permission denied (Error # 70- 5- 4- 0- 3)"},
+        {FileSystem::Op::Write, ENOSPC, "Error saving data to disk: Disk full (Error # 61- 5- 1- 0- 0)"},
+        {FileSystem::Op::Rename, EACCES, "Error saving data to disk: Permission denied (Error # 70- 5- 1- 0- 0)"},
+        {FileSystem::Op::Open, EACCES, "Error saving data to disk: Permission denied (Error # 70- 5- 1- 0- 0)"},
     };
     for (const Case& c : cases) {
         prompter.boxes.clear();
