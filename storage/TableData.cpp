@@ -28,9 +28,10 @@ void TableStore::Clear() {
 
 ColumnWidthTable FactoryColumnWidths() {
     ColumnWidthTable w{};
-    const int gas[] = {7, 9, 9, 5, 6, 19, 7, 5, 5};
-    const int maint[] = {8, 9, 26, 16, 9, 3, 7, 7, 7};
-    const int other[] = {8, 61, 9, 7, 7, 7, 7, 7, 7};
+    // A date column shows "12/31/1999" whole: dates of other centuries keep four digits.
+    const int gas[] = {10, 9, 9, 5, 6, 19, 7, 5, 5};
+    const int maint[] = {10, 9, 26, 16, 9, 3, 7, 7, 7};
+    const int other[] = {10, 61, 9, 7, 7, 7, 7, 7, 7};
     for (int c = 1; c <= kGridColumns; ++c) {
         w[1][c] = gas[c - 1];
         w[2][c] = maint[c - 1];

@@ -209,7 +209,7 @@ TEST_F(MainWindowTest, EachModeKeepsItsOwnColumnWidthsForTheRun) {
 
     // Widths changed without a mode switch are not stored.
     Grid()->setColumnWidth(0, static_cast<int>(20 * unit + 10));
-    EXPECT_EQ(state.ColumnWidths[Insurance][1], 8);
+    EXPECT_EQ(state.ColumnWidths[Insurance][1], 10);
 }
 
 TEST_F(MainWindowTest, ColumnsResizeOnlyWhileCtrlIsHeld) {

@@ -53,7 +53,7 @@ TEST_F(SetupMenuTest, SetupMenuStoresTheWidthsAndOpensTheDialog) {
     });
     Find<QAction>(window.get(), "MSetup")->trigger();
     EXPECT_EQ(caption, "Tukan Setup");
-    EXPECT_EQ(folder.Read(kColumnWidthFile).substr(0, 21), "7,20,9,5,6,19,7,5,5\r\n");
+    EXPECT_EQ(folder.Read(kColumnWidthFile).substr(0, 22), "10,20,9,5,6,19,7,5,5\r\n");
     EXPECT_TRUE(prompter.boxes.empty());
 }
 

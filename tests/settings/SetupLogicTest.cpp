@@ -9,12 +9,12 @@
 namespace tukan::test {
 namespace {
 
-const std::string kFactoryWidthFile = "7,9,9,5,6,19,7,5,5\r\n"
-                                      "8,9,26,16,9,3,7,7,7\r\n"
-                                      "8,61,9,7,7,7,7,7,7\r\n"
-                                      "8,61,9,7,7,7,7,7,7\r\n"
-                                      "8,61,9,7,7,7,7,7,7\r\n"
-                                      "8,61,9,7,7,7,7,7,7\r\n";
+const std::string kFactoryWidthFile = "10,9,9,5,6,19,7,5,5\r\n"
+                                      "10,9,26,16,9,3,7,7,7\r\n"
+                                      "10,61,9,7,7,7,7,7,7\r\n"
+                                      "10,61,9,7,7,7,7,7,7\r\n"
+                                      "10,61,9,7,7,7,7,7,7\r\n"
+                                      "10,61,9,7,7,7,7,7,7\r\n";
 
 struct SetupLogicTest : SettingsTest {
     RecordingMainView view{state};
@@ -94,11 +94,11 @@ TEST_F(SetupLogicTest, SaveWritesWidthsThenDefaultsInTheNormalState) {
     state.ColumnWidths[6][9] = 150;
     SaveSetup(state, view, {1, 7});
     EXPECT_EQ(Read(kColumnWidthFile), "12,9,9,5,6,19,7,5,5\r\n"
-                                      "8,9,26,16,9,3,7,7,7\r\n"
-                                      "8,61,9,7,7,7,7,7,7\r\n"
-                                      "8,61,9,7,7,7,7,7,7\r\n"
-                                      "8,61,9,7,7,7,7,7,7\r\n"
-                                      "8,61,9,7,7,7,7,7,150\r\n");
+                                      "10,9,26,16,9,3,7,7,7\r\n"
+                                      "10,61,9,7,7,7,7,7,7\r\n"
+                                      "10,61,9,7,7,7,7,7,7\r\n"
+                                      "10,61,9,7,7,7,7,7,7\r\n"
+                                      "10,61,9,7,7,7,7,7,150\r\n");
     EXPECT_EQ(Read(kDefaultSetupFile), "1,7,0,9000,6000,300,200,13434828\r\n");
     EXPECT_TRUE(prompter.boxes.empty());
     EXPECT_TRUE(view.calls.empty());
