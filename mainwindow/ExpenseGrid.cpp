@@ -5,6 +5,7 @@
 #include "platform/Failure.h"
 #include "platform/Handler.h"
 #include "platform/qt/Colour.h"
+#include "platform/qt/FilteredEdit.h"
 #include "storage/AppState.h"
 
 #include <QHeaderView>
@@ -21,40 +22,27 @@ namespace tukan {
 ExpenseDelegate::ExpenseDelegate(AppState& state, QObject* parent) : QStyledItemDelegate(parent), s_(state) {}
 
 QWidget* ExpenseDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const {
-    auto* editor = new QLineEdit(parent);
+    auto* editor = new FilteredEdit(parent);
     editor->setObjectName("Table1Editor");
     editor->setFrame(false);
-    editor->setProperty("gridColumn", index.column() + 1);
+    const int column = index.column() + 1;
+    editor->setProperty("gridColumn", column);
     AppState* s = &s_;
+    editor->SetRules({[s, column](int k) {
+                          const KeyVerdict v = FilterKey(s->CurrentMode, column, k, true);
+                          return v.action == KeyVerdict::Pass ? v.code : 0;
+                      },
+                      nullptr, 0});
+    // A failing filter is reported and lets the key through.
+    editor->OnFilterFailure = [s, column](int k) {
+        Handler(s->Prompt, "Tukan keyboard filter error: ")
+            .Report({s->CurrentMode, column, s->CurrentGridRow, s->RowCount, k});
+        return true;
+    };
+    // Typed replacements count as edits too.
     connect(editor, &QLineEdit::textEdited, editor, [s] { s->DataChanged = 1; });
     current_ = editor;
     return editor;
-}
-
-bool ExpenseDelegate::eventFilter(QObject* object, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        auto* editor = qobject_cast<QLineEdit*>(object);
-        auto* key = static_cast<QKeyEvent*>(event);
-        const QString typed = key->text();
-        if (editor && typed.size() == 1 && typed[0].unicode() >= 32 && typed[0].unicode() != 127) {
-            const int column = editor->property("gridColumn").toInt();
-            const int k = typed[0].unicode();
-            KeyVerdict v{KeyVerdict::Pass, k};
-            try {
-                v = FilterKey(s_.CurrentMode, column, k, true);
-            } catch (...) {
-                Handler(s_.Prompt, "Tukan keyboard filter error: ")
-                    .Report({s_.CurrentMode, column, s_.CurrentGridRow, s_.RowCount, k});
-            }
-            if (v.action != KeyVerdict::Pass) return true;
-            if (v.code != typed[0].unicode()) {
-                editor->insert(QString(QChar(v.code)));
-                s_.DataChanged = 1;
-                return true;
-            }
-        }
-    }
-    return QStyledItemDelegate::eventFilter(object, event);
 }
 
 ExpenseGrid::ExpenseGrid(AppState& state, ExpenseModel* model, QWidget* parent)

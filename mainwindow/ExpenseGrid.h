@@ -11,8 +11,8 @@ namespace tukan {
 struct AppState;
 class ExpenseModel;
 
-// Cell editor of the expense grid: the keyboard filter on every typed key,
-// DataChanged on every change of the text.
+// Cell editor of the expense grid: a FilteredEdit with the grid's keyboard
+// filter, DataChanged on every change of the text.
 class ExpenseDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -20,9 +20,6 @@ public:
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QLineEdit* CurrentEditor() const { return current_; }
-
-protected:
-    bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
     AppState& s_;

@@ -5,6 +5,7 @@
 #include "platform/Handler.h"
 #include "platform/Prompter.h"
 #include "platform/qt/Colour.h"
+#include "platform/qt/DialogPlacement.h"
 #include "platform/qt/ElidedLabel.h"
 #include "platform/qt/Twips.h"
 #include "storage/AppState.h"
@@ -71,7 +72,8 @@ ChooseVehicle::ChooseVehicle(AppState& state, QWidget* mainWindow)
         h.Step(2);
         SetPanelColour();
         h.Step(3);
-        PlaceOverMainWindow();
+        // Only the left edge follows the main window; the top is the main window's own.
+        PlaceOverOpener(this, mainWindow_, 0);
         h.Step(4);
         selection_.RecordPlateAtOpening();
         h.Step(5);
@@ -165,20 +167,6 @@ void ChooseVehicle::SetPanelColour() {
     QPalette p = panel_->palette();
     p.setColor(QPalette::Window, ColourFromSetting(s_.TableColour));
     panel_->setPalette(p);
-}
-
-void ChooseVehicle::PlaceOverMainWindow() {
-    if (!mainWindow_) return;
-    // The width the window will show with, so that it centres on its final size.
-    resize(size().expandedTo(minimumSizeHint()));
-    const QRect main = mainWindow_->frameGeometry();
-    const int mainLeft = PixelsToTwipsX(main.x(), this);
-    const int mainWidth = PixelsToTwipsX(main.width(), this);
-    const int ownWidth = PixelsToTwipsX(width(), this);
-    int left = mainLeft + mainWidth / 2 - ownWidth / 2;
-    if (left < 0) left = 0;
-    // Only the left edge follows the main window; the top is the main window's own.
-    move(TwipsToPixelsX(left, this), main.y());
 }
 
 void ChooseVehicle::ShowState() {

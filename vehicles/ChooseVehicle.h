@@ -36,7 +36,6 @@ private:
     void BuildControls();
     void ApplyWidths();
     void SetPanelColour();
-    void PlaceOverMainWindow();
     // Shows the selection's state: panel texts, grid rows and current row.
     void ShowState();
 

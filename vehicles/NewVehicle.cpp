@@ -5,6 +5,8 @@
 #include "platform/Handler.h"
 #include "platform/Prompter.h"
 #include "platform/Values.h"
+#include "platform/qt/DialogPlacement.h"
+#include "platform/qt/FilteredEdit.h"
 #include "platform/qt/Twips.h"
 #include "storage/AppState.h"
 #include "vehicles/NewVehicleLogic.h"
@@ -15,50 +17,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QValidator>
 #include <QVBoxLayout>
 
 namespace tukan {
 
 namespace {
 
-// Keeps a box's text to what the key filter would let in, whatever way the
-// text arrives (typed, pasted, dropped, set): the key filter alone sees typed
-// keys only. A box with a longest entry cuts the text after cleaning it, so a
-// pasted "AB-12 CD9" gives the whole plate AB12CD9.
-class SanitizingValidator : public QValidator {
-public:
-    using Clean = std::string (*)(std::string_view);
-    SanitizingValidator(Clean clean, int longest, QObject* parent)
-        : QValidator(parent), clean_(clean), longest_(longest) {}
-
-    State validate(QString& input, int& pos) const override {
-        const std::string text = input.toStdString();
-        std::string cleaned = clean_(text);
-        if (longest_ > 0 && Utf8Length(cleaned) > static_cast<std::size_t>(longest_)) {
-            cleaned = Utf8Left(cleaned, static_cast<std::size_t>(longest_));
-        }
-        if (cleaned != text) {
-            pos = static_cast<int>(QString::fromStdString(clean_(input.left(pos).toStdString())).size());
-            input = QString::fromStdString(cleaned);
-            if (pos > input.size()) pos = static_cast<int>(input.size());
-        }
-        return Acceptable;
-    }
-
-private:
-    Clean clean_;
-    int longest_;
-};
-
-std::string CleanPlate(std::string_view t) { return SanitizePlate(t); }
-std::string CleanName(std::string_view t) { return SanitizeName(t); }
-
-QLineEdit* AddBox(QGridLayout* layout, int row, const char* labelName, const char* labelText, const char* boxName,
-                  int maxLength, QWidget* parent) {
+FilteredEdit* AddBox(QGridLayout* layout, int row, const char* labelName, const char* labelText, const char* boxName,
+                     int maxLength, QWidget* parent) {
     auto* label = new QLabel(labelText, parent);
     label->setObjectName(labelName);
-    auto* box = new QLineEdit(parent);
+    auto* box = new FilteredEdit(parent);
     box->setObjectName(boxName);
     box->setMaxLength(maxLength);
     label->setBuddy(box);
@@ -74,7 +43,7 @@ NewVehicle::NewVehicle(AppState& state, QWidget* opener) : QDialog(opener), s_(s
     setWindowTitle("Tukan:  New Vehicle");
     BuildControls();
     InstallHelpKey(this, s_, "new-vehicle");
-    PlaceOverOpener(opener);
+    PlaceOverOpener(this, opener, 400);
 }
 
 void NewVehicle::BuildControls() {
@@ -87,11 +56,28 @@ void NewVehicle::BuildControls() {
     form->setColumnStretch(1, 1);
     outer->addLayout(form);
 
-    // The plate's longest entry is kept by its validator and key filter: a
-    // maximum length on the box would cut pasted text before it is cleaned.
-    licenseBox_->setMaxLength(32767);
-    licenseBox_->setValidator(new SanitizingValidator(&CleanPlate, kPlateLength, licenseBox_));
-    vehicleNameBox_->setValidator(new SanitizingValidator(&CleanName, 0, vehicleNameBox_));
+    // The plate's longest entry is kept by its rules, so that a pasted plate
+    // is cleaned before it is cut; the other boxes' by their maximum length.
+    vehicleNameBox_->SetRules({&FilterNameKey, &SanitizeName, 0});
+    licenseBox_->SetRules({&FilterPlateKey, &SanitizePlate, kPlateLength});
+    startDateBox_->SetRules({&FilterDateKey, nullptr, 0});
+    startMileBox_->SetRules({&FilterMileKey, nullptr, 0});
+    vehicleNameBox_->OnFilterFailure = [this](int) {
+        Tell(ErrorMessage("Error filtering vehicle name input: ", CurrentFailure()));
+        return false;
+    };
+    licenseBox_->OnFilterFailure = [this](int code) {
+        Tell(ErrorMessage("Error filtering license plate input: ", CurrentFailure(), {code}));
+        return false;
+    };
+    startDateBox_->OnFilterFailure = [this](int) {
+        Tell(ErrorMessage("Error filtering start date input: ", CurrentFailure()));
+        return false;
+    };
+    startMileBox_->OnFilterFailure = [this](int) {
+        Tell(ErrorMessage("Error filtering starting mileage input: ", CurrentFailure()));
+        return false;
+    };
 
     auto* buttons = new QHBoxLayout;
     okButton_ = new QPushButton("Enter New Vehicle", this);
@@ -110,24 +96,13 @@ void NewVehicle::BuildControls() {
     setTabOrder(startMileBox_, okButton_);
     setTabOrder(okButton_, closeButton_);
 
-    for (QLineEdit* box : {vehicleNameBox_, licenseBox_, startDateBox_, startMileBox_}) box->installEventFilter(this);
     connect(okButton_, &QPushButton::clicked, this, &NewVehicle::OnEnterNewVehicle);
     connect(closeButton_, &QPushButton::clicked, this, &QDialog::reject);
 
     resize(TwipsToPixelsX(5600, this), sizeHint().height());
 }
 
-void NewVehicle::PlaceOverOpener(QWidget* opener) {
-    if (!opener) return;
-    // The width the window will show with, so that it centres on its final size.
-    resize(size().expandedTo(minimumSizeHint()));
-    const QRect o = opener->frameGeometry();
-    int left = PixelsToTwipsX(o.x(), this) + PixelsToTwipsX(o.width(), this) / 2 -
-               PixelsToTwipsX(width(), this) / 2;
-    if (left < 0) left = 0;
-    const int top = PixelsToTwipsY(o.y(), this) + 400;
-    move(TwipsToPixelsX(left, this), TwipsToPixelsY(top, this));
-}
+void NewVehicle::Tell(const std::string& text) { s_.Prompt.Message(text, "Tukan", Buttons::OK, Icon::None); }
 
 void NewVehicle::OnEnterNewVehicle() {
     try {
@@ -137,55 +112,6 @@ void NewVehicle::OnEnterNewVehicle() {
     } catch (...) {
         Handler(s_.Prompt, "Error entering new vehicle: ", 0).Report();
     }
-}
-
-bool NewVehicle::FilterKey(QLineEdit* box, QKeyEvent* key) {
-    const QString text = key->text();
-    if (text.size() != 1) return false;
-    const int code = text.at(0).unicode();
-    // Control keys (Backspace, Ctrl+V ...) pass every filter.
-    if (code < 32 || code == 127) return false;
-    int result = 0;
-    try {
-        if (box == vehicleNameBox_) {
-            result = FilterNameKey(code);
-        } else if (box == licenseBox_) {
-            result = FilterPlateKey(code);
-        } else if (box == startDateBox_) {
-            result = FilterDateKey(code);
-        } else {
-            result = FilterMileKey(code);
-        }
-        if (result == 0) return true;
-        // A full plate takes no more typed characters, as a box of that length would.
-        if (box == licenseBox_ && box->text().size() >= kPlateLength && !box->hasSelectedText()) return true;
-        if (result == code) return false;
-        box->insert(QString(QChar(static_cast<char16_t>(result))));
-        return true;
-    } catch (...) {
-        Failure f = CurrentFailure();
-        std::string message;
-        if (box == vehicleNameBox_) {
-            message = ErrorMessage("Error filtering vehicle name input: ", f);
-        } else if (box == licenseBox_) {
-            message = ErrorMessage("Error filtering license plate input: ", f, {code});
-        } else if (box == startDateBox_) {
-            message = ErrorMessage("Error filtering start date input: ", f);
-        } else {
-            message = ErrorMessage("Error filtering starting mileage input: ", f);
-        }
-        s_.Prompt.Message(message, "Tukan", Buttons::OK, Icon::None);
-        return true;
-    }
-}
-
-bool NewVehicle::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        for (QLineEdit* box : {vehicleNameBox_, licenseBox_, startDateBox_, startMileBox_}) {
-            if (watched == box) return FilterKey(box, static_cast<QKeyEvent*>(event));
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 } // namespace tukan

@@ -2,12 +2,14 @@
 
 #include <QDialog>
 
-class QLineEdit;
+#include <string>
+
 class QPushButton;
 
 namespace tukan {
 
 struct AppState;
+class FilteredEdit;
 
 // The new-vehicle dialog "Tukan:  New Vehicle", opened modally over the
 // vehicle selection window.
@@ -19,20 +21,15 @@ public:
     // "Enter New Vehicle": checks and adds; closes the dialog when added.
     void OnEnterNewVehicle();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void BuildControls();
-    void PlaceOverOpener(QWidget* opener);
-    // The typed-key filter of one box: true when the key is used up.
-    bool FilterKey(QLineEdit* box, QKeyEvent* key);
+    void Tell(const std::string& text);
 
     AppState& s_;
-    QLineEdit* vehicleNameBox_ = nullptr;
-    QLineEdit* licenseBox_ = nullptr;
-    QLineEdit* startDateBox_ = nullptr;
-    QLineEdit* startMileBox_ = nullptr;
+    FilteredEdit* vehicleNameBox_ = nullptr;
+    FilteredEdit* licenseBox_ = nullptr;
+    FilteredEdit* startDateBox_ = nullptr;
+    FilteredEdit* startMileBox_ = nullptr;
     QPushButton* okButton_ = nullptr;
     QPushButton* closeButton_ = nullptr;
 };

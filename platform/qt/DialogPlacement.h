@@ -1,0 +1,16 @@
+#pragma once
+
+class QWidget;
+
+namespace tukan {
+
+// Puts `dialog` where the program's dialogs open: horizontally centred over
+// `opener`, its top `topOffsetTwips` below the opener's top (0 keeps the
+// opener's own top), the left edge put at 0 when it would fall off the
+// screen and clampAtZero is set. The dialog first takes the size it will
+// show with, so that it centres on its final width; call it once the
+// controls are built, before the dialog is shown. No opener: nothing moves.
+// The arithmetic is CentreOverOpener (platform/Placement.h).
+void PlaceOverOpener(QWidget* dialog, const QWidget* opener, int topOffsetTwips, bool clampAtZero = true);
+
+} // namespace tukan

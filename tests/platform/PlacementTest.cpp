@@ -1,0 +1,43 @@
+#include "platform/ControlNames.h"
+#include "platform/Placement.h"
+
+#include <gtest/gtest.h>
+
+namespace tukan {
+namespace {
+
+TEST(CentreOverOpener, CentresAcrossTheOpenerBelowItsTop) {
+    struct Case {
+        const char* name;
+        TwipsRect opener;
+        int width;
+        int topOffset;
+        bool clamp;
+        TwipsPoint at;
+    };
+    const Case cases[] = {
+        {"centred", {1000, 2000, 9000, 6000}, 5000, 400, true, {3000, 2400}},
+        {"halves rounded down", {1000, 2000, 9001, 6000}, 4999, 0, true, {3001, 2000}},
+        {"no offset keeps the opener's top", {0, 735, 9000, 6000}, 3000, 0, true, {3000, 735}},
+        {"wider than the opener, clamped", {300, 100, 2000, 3000}, 8400, 800, true, {0, 900}},
+        {"wider than the opener, not clamped", {300, 100, 2000, 3000}, 8400, 800, false, {-2900, 900}},
+        {"exactly at 0", {0, 0, 4000, 3000}, 4000, 400, true, {0, 400}},
+        {"an opener off the top stays off", {500, -600, 4000, 3000}, 2000, 400, true, {1500, -200}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TwipsPoint at = CentreOverOpener(c.opener, c.width, c.topOffset, c.clamp);
+        EXPECT_EQ(at.Left, c.at.Left);
+        EXPECT_EQ(at.Top, c.at.Top);
+    }
+}
+
+TEST(ControlName, IsTheArrayNameFollowedByTheIndex) {
+    EXPECT_EQ(ControlName("OS", 0), "OS0");
+    EXPECT_EQ(ControlName("OS", 41), "OS41");
+    EXPECT_EQ(ControlName("GS", 13), "GS13");
+    EXPECT_EQ(ControlName("OSC", 5), "OSC5");
+}
+
+} // namespace
+} // namespace tukan
