@@ -1,6 +1,6 @@
 #include "app/Startup.h"
 
-#include "mainwindow/MainWindow.h"
+#include "storage/MainView.h"
 #include "platform/Handler.h"
 #include "platform/qt/Twips.h"
 #include "settings/SettingsFiles.h"
@@ -9,7 +9,7 @@
 
 namespace tukan {
 
-void StartUp(AppState& s, MainWindow& w) {
+void StartUp(AppState& s, MainView& w) {
     Handler start(s.Prompt, "Error starting Tukan: ");
     Handler load(s.Prompt, "Error loading default settings: ");
 

@@ -3,10 +3,10 @@
 namespace tukan {
 
 struct AppState;
-class MainWindow;
+class MainView;
 
 // Everything between creating the main window and showing it: grid rows, the
 // last-saved state, the three settings files, and the first refresh.
-void StartUp(AppState& state, MainWindow& window);
+void StartUp(AppState& state, MainView& window);
 
 } // namespace tukan

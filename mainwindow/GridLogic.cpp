@@ -134,20 +134,4 @@ void DeleteTableRow(AppState& s, int row) {
     s.DataChanged = 1;
 }
 
-bool ConfirmDropEdits(AppState& s) {
-    if (s.DataChanged != 1) return true;
-    Answer a = s.Prompt.Message("Data has changed and has not been saved.  Continue anyway?", "Tukan Caution",
-                                Buttons::YesNo, Icon::Warning);
-    if (a != Answer::Yes) return false;
-    s.DataChanged = 0;
-    return true;
-}
-
-bool ConfirmExit(AppState& s) {
-    if (s.DataChanged != 1) return true;
-    Answer a = s.Prompt.Message("Data has changed but has not been saved.\rExit anyway?", "Tukan Warning",
-                                Buttons::YesNo, Icon::Warning);
-    return a == Answer::Yes;
-}
-
 } // namespace tukan

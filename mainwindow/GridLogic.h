@@ -1,6 +1,7 @@
 #pragma once
 
 #include "storage/Columns.h"
+#include "storage/UnsavedEdits.h"
 
 #include <string>
 
@@ -38,10 +39,5 @@ void StoreCell(AppState& state, int row, int column, std::string text);
 // moved up in all; lowers RowCount and sets DataChanged.
 void DeleteTableRow(AppState& state, int row);
 
-// The unsaved-edit question before a mode or vehicle change: true when the
-// user may go on (no edits, or "Yes", which drops them).
-bool ConfirmDropEdits(AppState& state);
-// The same before the program ends.
-bool ConfirmExit(AppState& state);
 
 } // namespace tukan

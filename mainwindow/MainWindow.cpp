@@ -4,6 +4,7 @@
 #include "mainwindow/ExpenseGrid.h"
 #include "mainwindow/ExpenseModel.h"
 #include "mainwindow/GridLogic.h"
+#include "mainwindow/MainHandlers.h"
 #include "output/Graphs.h"
 #include "output/Help.h"
 #include "output/HelpKey.h"
@@ -297,75 +298,20 @@ void MainWindow::StoreColumnWidths() {
     }
 }
 
-void MainWindow::SwitchMode(int m) {
-    if (s_.CurrentMode == m) return;
-    Handler h(s_.Prompt, ModeSwitchErrorPrefix(m));
-    h.Run(2, [&] { table1_->EndEditing(); });
-    bool goOn = true;
-    h.Run(3, [&] { goOn = ConfirmDropEdits(s_); });
-    if (!goOn) {
-        table1_->Refresh();
-        return;
-    }
-    h.Run(4, [&] { StoreColumnWidths(); });
-    h.Run(5, [&] {
-        s_.CurrentMode = m;
-        RefreshMainWindow(0);
-    });
-}
+void MainWindow::SwitchMode(int m) { tukan::SwitchMode(s_, *this, m); }
 
 void MainWindow::OnVehicleMenu() {
-    Handler h(s_.Prompt, "Error loading Choose Vehicle form: ");
-    try {
-        s_.Prompt.LetEventsRun();
-        h.Step(2);
-        table1_->EndEditing();
-        if (!ConfirmDropEdits(s_)) {
-            table1_->Refresh();
-            return;
-        }
-        h.Step(3);
-        {
-            ChooseVehicle dialog(s_, this);
-            dialog.exec();
-        }
-        h.Step(4);
-        RefreshMainWindow(s_.CurrentVehicle.LicensePlate == s_.PlateAtDialogOpen ? 1 : 0);
-        h.Step(5);
-        s_.PlateAtDialogOpen.clear();
-    } catch (...) {
-        h.Report();
-    }
+    VehicleMenu(s_, *this, [this] { ChooseVehicle(s_, this).exec(); });
 }
 
 void MainWindow::OnSetupMenu() {
-    Handler h(s_.Prompt, "Error with setup form: ");
-    try {
-        StoreColumnWidths();
-        OpenSetup(s_, *this, this);
-    } catch (...) {
-        h.Report();
-    }
+    SetupMenu(s_, *this, [this] { OpenSetup(s_, *this, this); });
 }
 
-void MainWindow::OnExitMenu() {
-    bool leave = true;
-    try {
-        table1_->EndEditing();
-        leave = ConfirmExit(s_);
-    } catch (...) {
-    }
-    if (leave) s_.Prompt.EndProgram();
-}
+void MainWindow::OnExitMenu() { ExitMenu(s_, *this); }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    bool leave = true;
-    try {
-        table1_->EndEditing();
-        leave = ConfirmExit(s_);
-    } catch (...) {
-    }
-    if (leave) {
+    if (MayEnd(s_, *this)) {
         event->accept();
     } else {
         event->ignore();
@@ -378,56 +324,11 @@ void MainWindow::OnAboutMenu() {
     box.exec();
 }
 
-void MainWindow::OnSaveData() {
-    Handler h(s_.Prompt, "Error while saving data: ");
-    h.Run(1, [&] { s_.Prompt.BusyCursor(); });
-    h.Run(2, [&] {
-        table1_->EndEditing();
-        SaveLastState(s_);
-    });
-    h.Run(3, [&] { SaveTable(s_); });
-    h.Run(4, [&] { s_.Prompt.NormalCursor(); });
-}
+void MainWindow::OnSaveData() { SaveData(s_, *this); }
 
-void MainWindow::OnRecalculate() {
-    Handler h(s_.Prompt, "Tukan on-screen button error: ");
-    try {
-        if (s_.CurrentMode == Gasoline) {
-            table1_->Refresh();
-        } else if (s_.CurrentMode >= Insurance && s_.CurrentMode <= Other) {
-            h.Step(2);
-            table1_->EndEditing();
-            if (OpenTableFiller) OpenTableFiller();
-        }
-    } catch (...) {
-        h.Report();
-    }
-}
+void MainWindow::OnRecalculate() { Recalculate(s_, *this, OpenTableFiller); }
 
-void MainWindow::OnDeleteRow() {
-    Handler h(s_.Prompt, "Error deleting row: ");
-    try {
-        table1_->EndEditing();
-        const int row = table1_->CurrentRow();
-        if (row == 0) return;
-        h.Step(2);
-        table1_->HighlightRow(true);
-        s_.Prompt.LetEventsRun();
-        h.Step(3);
-        Answer a = s_.Prompt.Message("Delete the highlighted row?", "Tukan Warning", Buttons::YesNo, Icon::Warning);
-        h.Step(4);
-        table1_->HighlightRow(false);
-        if (a != Answer::Yes) return;
-        h.Step(6);
-        ScopedBusyCursor busy(s_.Prompt);
-        h.Step(7);
-        DeleteTableRow(s_, row);
-        h.Step(9);
-        table1_->Refresh();
-    } catch (...) {
-        h.Report();
-    }
-}
+void MainWindow::OnDeleteRow() { DeleteRow(s_, *this); }
 
 void MainWindow::SetGridRows(int rows) { model_->SetRowCount(rows); }
 
@@ -444,6 +345,10 @@ void MainWindow::ApplyTableColour() { table1_->SetBackground(s_.TableColour); }
 void MainWindow::EndCellEditing() { table1_->EndEditing(); }
 
 void MainWindow::RefreshGrid() { table1_->Refresh(); }
+
+int MainWindow::CurrentGridRow() const { return table1_->CurrentRow(); }
+
+void MainWindow::HighlightGridRow(bool on) { table1_->HighlightRow(on); }
 
 bool MainWindow::IsNormalState() const { return !isMinimized() && !isMaximized() && !isFullScreen(); }
 

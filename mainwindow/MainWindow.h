@@ -41,13 +41,15 @@ public:
     void EndCellEditing() override;
     void RefreshGrid() override;
     bool IsNormalState() const override;
+    int CurrentGridRow() const override;
+    void HighlightGridRow(bool on) override;
 
     ExpenseGrid* Grid() const { return table1_; }
 
     // What "Table Filler" opens in modes 3 to 6.
     std::function<void()> OpenTableFiller;
 
-    // Menu and button handlers.
+    // Menu and button handlers: each calls its subsystem (mainwindow/MainHandlers.h for the window's own).
     void OnVehicleMenu();
     void OnSetupMenu();
     void OnExitMenu();

@@ -23,6 +23,12 @@ public:
     virtual void ApplyTableColour() = 0;
     // True while the window is neither minimized nor maximized.
     virtual bool IsNormalState() const = 0;
+
+    // The grid's current row (from 1), 0 for none; a view without a grid
+    // cursor has none.
+    virtual int CurrentGridRow() const { return 0; }
+    // Shows the current row highlighted whole (a delete question is up) or not.
+    virtual void HighlightGridRow(bool /*on*/) {}
 };
 
 } // namespace tukan

@@ -26,12 +26,15 @@ public:
     void ApplyTableFont() override { calls.push_back("ApplyTableFont " + s_.TableFontName); }
     void ApplyTableColour() override { calls.push_back("ApplyTableColour " + std::to_string(s_.TableColour)); }
     bool IsNormalState() const override { return normal; }
+    int CurrentGridRow() const override { return currentRow; }
+    void HighlightGridRow(bool on) override { calls.push_back(std::string("HighlightGridRow ") + (on ? "on" : "off")); }
 
     std::vector<std::string> calls;
     int gridRows = 2000;
     // An error number the grid refuses new rows with; 0 for none.
     int refuseRows = 0;
     bool normal = true;
+    int currentRow = 0;
 
 private:
     const AppState& s_;

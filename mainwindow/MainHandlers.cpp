@@ -1,0 +1,121 @@
+#include "mainwindow/MainHandlers.h"
+
+#include "mainwindow/GridLogic.h"
+#include "platform/Handler.h"
+#include "storage/AppState.h"
+#include "storage/LastState.h"
+#include "storage/MainView.h"
+#include "storage/Table.h"
+#include "storage/UnsavedEdits.h"
+
+namespace tukan {
+
+void SwitchMode(AppState& s, MainView& view, int m) {
+    if (s.CurrentMode == m) return;
+    Handler h(s.Prompt, ModeSwitchErrorPrefix(m));
+    h.Run(2, [&] { view.EndCellEditing(); });
+    bool goOn = true;
+    h.Run(3, [&] { goOn = ConfirmDropEdits(s); });
+    if (!goOn) {
+        view.RefreshGrid();
+        return;
+    }
+    h.Run(4, [&] { view.StoreColumnWidths(); });
+    h.Run(5, [&] {
+        s.CurrentMode = m;
+        view.RefreshMainWindow(0);
+    });
+}
+
+void VehicleMenu(AppState& s, MainView& view, const std::function<void()>& runSelection) {
+    Handler h(s.Prompt, "Error loading Choose Vehicle form: ");
+    try {
+        s.Prompt.LetEventsRun();
+        h.Step(2);
+        if (!GuardUnsavedEdits(s, view)) return;
+        h.Step(3);
+        runSelection();
+        h.Step(4);
+        view.RefreshMainWindow(s.CurrentVehicle.LicensePlate == s.PlateAtDialogOpen ? 1 : 0);
+        h.Step(5);
+        s.PlateAtDialogOpen.clear();
+    } catch (...) {
+        h.Report();
+    }
+}
+
+void SetupMenu(AppState& s, MainView& view, const std::function<void()>& openSetup) {
+    Handler h(s.Prompt, "Error with setup form: ");
+    try {
+        view.StoreColumnWidths();
+        openSetup();
+    } catch (...) {
+        h.Report();
+    }
+}
+
+bool MayEnd(AppState& s, MainView& view) {
+    try {
+        view.EndCellEditing();
+        return ConfirmExit(s);
+    } catch (...) {
+        return true;
+    }
+}
+
+void ExitMenu(AppState& s, MainView& view) {
+    if (MayEnd(s, view)) s.Prompt.EndProgram();
+}
+
+void SaveData(AppState& s, MainView& view) {
+    Handler h(s.Prompt, "Error while saving data: ");
+    h.Run(1, [&] { s.Prompt.BusyCursor(); });
+    h.Run(2, [&] {
+        view.EndCellEditing();
+        SaveLastState(s);
+    });
+    h.Run(3, [&] { SaveTable(s); });
+    h.Run(4, [&] { s.Prompt.NormalCursor(); });
+}
+
+void Recalculate(AppState& s, MainView& view, const std::function<void()>& openTableFiller) {
+    Handler h(s.Prompt, "Tukan on-screen button error: ");
+    try {
+        if (s.CurrentMode == Gasoline) {
+            view.RefreshGrid();
+        } else if (s.CurrentMode >= Insurance && s.CurrentMode <= Other) {
+            h.Step(2);
+            view.EndCellEditing();
+            if (openTableFiller) openTableFiller();
+        }
+    } catch (...) {
+        h.Report();
+    }
+}
+
+void DeleteRow(AppState& s, MainView& view) {
+    Handler h(s.Prompt, "Error deleting row: ");
+    try {
+        view.EndCellEditing();
+        const int row = view.CurrentGridRow();
+        if (row == 0) return;
+        h.Step(2);
+        view.HighlightGridRow(true);
+        s.Prompt.LetEventsRun();
+        h.Step(3);
+        Answer a = s.Prompt.Message("Delete the highlighted row?", "Tukan Warning", Buttons::YesNo, Icon::Warning);
+        h.Step(4);
+        view.HighlightGridRow(false);
+        if (a != Answer::Yes) return;
+        h.Step(6);
+        ScopedBusyCursor busy(s.Prompt);
+        h.Step(7);
+        DeleteTableRow(s, row);
+        h.Step(9);
+        view.RefreshGrid();
+    } catch (...) {
+        h.Report();
+    }
+}
+
+} // namespace tukan

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+
+namespace tukan {
+
+struct AppState;
+class MainView;
+
+// What the main window's buttons and menu entries do, over the state and the
+// window's interface, so that they run (and are tested) without a window.
+// Each reports its own failures in the shared message form.
+
+// A mode button: the unsaved-edit guard, the widths of the table left, the
+// table of `mode`. The mode already shown does nothing.
+void SwitchMode(AppState& state, MainView& view, int mode);
+
+// "Vehicle...": the guard, then `runSelection` (the vehicle selection window,
+// modal), then the window again, reloading the table unless the same vehicle
+// was chosen.
+void VehicleMenu(AppState& state, MainView& view, const std::function<void()>& runSelection);
+
+// "Setup...": the column widths stored, then `openSetup`.
+void SetupMenu(AppState& state, MainView& view, const std::function<void()>& openSetup);
+
+// The question before the program ends (Exit, closing the window): true to
+// end. A failure on the way ends the program rather than trapping the user.
+bool MayEnd(AppState& state, MainView& view);
+// "Exit": MayEnd, then the end.
+void ExitMenu(AppState& state, MainView& view);
+
+// "Save Data": the cell being edited, the last-saved file, the table file.
+void SaveData(AppState& state, MainView& view);
+
+// "Recalculate" (gasoline: the grid repainted) or "Table Filler" (modes 3
+// to 6: `openTableFiller`).
+void Recalculate(AppState& state, MainView& view, const std::function<void()>& openTableFiller);
+
+// "Delete Row": the current row highlighted, the question, the row taken out.
+void DeleteRow(AppState& state, MainView& view);
+
+} // namespace tukan

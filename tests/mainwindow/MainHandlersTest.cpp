@@ -1,0 +1,217 @@
+// The main window's handlers without a window: the recording view stands in for it.
+#include "mainwindow/MainHandlers.h"
+
+#include "storage/LastState.h"
+#include "storage/UnsavedEdits.h"
+#include "support/RecordingMainView.h"
+#include "support/StateFixture.h"
+
+#include <cerrno>
+
+namespace tukan {
+namespace {
+
+using Box = ScriptedPrompter::Box;
+using Calls = std::vector<std::string>;
+
+const Box kDropEdits{"Data has changed and has not been saved.  Continue anyway?", "Tukan Caution", Buttons::YesNo,
+                     Icon::Warning};
+const Box kDeleteRow{"Delete the highlighted row?", "Tukan Warning", Buttons::YesNo, Icon::Warning};
+
+struct MainHandlers : test::StateFixture {
+    test::RecordingMainView view{state};
+
+    void SetUp() override {
+        UseVehicle();
+        state.CurrentMode = Gasoline;
+    }
+    void PutRows(int n) {
+        for (int r = 1; r <= n; ++r) {
+            state.TableData.SetText(1, r, "1/" + std::to_string(r) + "/25");
+            state.TableData.SetText(6, r, "row " + std::to_string(r));
+        }
+        state.RowCount = n;
+    }
+    std::string Notes(int rows) const {
+        std::string s;
+        for (int r = 1; r <= rows; ++r) s += state.TableData.Text(6, r) + ";";
+        return s;
+    }
+};
+
+TEST_F(MainHandlers, TheGuardWithoutEditsAsksNothing) {
+    EXPECT_TRUE(GuardUnsavedEdits(state, view));
+    EXPECT_EQ(view.calls, (Calls{"EndCellEditing"}));
+    EXPECT_TRUE(prompter.boxes.empty());
+}
+
+TEST_F(MainHandlers, TheGuardAnsweredYesDropsTheEdits) {
+    state.DataChanged = 1;
+    prompter.Queue(Answer::Yes);
+    EXPECT_TRUE(GuardUnsavedEdits(state, view));
+    EXPECT_EQ(state.DataChanged, 0);
+    EXPECT_EQ(view.calls, (Calls{"EndCellEditing"}));
+    EXPECT_EQ(prompter.boxes, (std::vector<Box>{kDropEdits}));
+}
+
+TEST_F(MainHandlers, TheGuardAnsweredNoKeepsTheEditsAndRepaintsTheGrid) {
+    state.DataChanged = 1;
+    prompter.Queue(Answer::No);
+    EXPECT_FALSE(GuardUnsavedEdits(state, view));
+    EXPECT_EQ(state.DataChanged, 1);
+    EXPECT_EQ(view.calls, (Calls{"EndCellEditing", "RefreshGrid"}));
+    EXPECT_EQ(prompter.boxes, (std::vector<Box>{kDropEdits}));
+}
+
+TEST_F(MainHandlers, TheGuardAsksItsCallersQuestionWithItsIcon) {
+    state.DataChanged = 1;
+    prompter.Queue(Answer::No);
+    EXPECT_FALSE(GuardUnsavedEdits(state, view, "Sort anyway?", Icon::Exclamation));
+    EXPECT_EQ(prompter.boxes, (std::vector<Box>{{"Sort anyway?", "Tukan Caution", Buttons::YesNo, Icon::Exclamation}}));
+}
+
+TEST_F(MainHandlers, SwitchingModeAsksAboutEditsThenOpensTheOtherTable) {
+    state.DataChanged = 1;
+    prompter.Queue(Answer::No);
+    SwitchMode(state, view, Maintenance);
+    EXPECT_EQ(state.CurrentMode, Gasoline);
+    EXPECT_EQ(view.calls, (Calls{"EndCellEditing", "RefreshGrid"}));
+
+    view.calls.clear();
+    prompter.Queue(Answer::Yes);
+    SwitchMode(state, view, Maintenance);
+    EXPECT_EQ(state.CurrentMode, Maintenance);
+    EXPECT_EQ(state.DataChanged, 0);
+    EXPECT_EQ(view.calls, (Calls{"EndCellEditing", "StoreColumnWidths", "RefreshMainWindow 0"}));
+    EXPECT_EQ(prompter.boxes, (std::vector<Box>{kDropEdits, kDropEdits}));
+
+    view.calls.clear();
+    SwitchMode(state, view, Maintenance);
+    EXPECT_TRUE(view.calls.empty());
+}
+
+TEST_F(MainHandlers, DeleteRowAnsweredYesTakesTheRowOut) {
+    PutRows(4);
+    view.currentRow = 2;
+    prompter.Queue(Answer::Yes);
+    DeleteRow(state, view);
+    EXPECT_EQ(prompter.boxes, (std::vector<Box>{kDeleteRow}));
+    EXPECT_EQ(Notes(5), "row 1;row 3;row 4;;;");
+    EXPECT_EQ(state.RowCount, 3);
+    EXPECT_EQ(state.DataChanged, 1);
+    EXPECT_EQ(view.calls,
+              (Calls{"EndCellEditing", "HighlightGridRow on", "HighlightGridRow off", "RefreshGrid"}));
+    EXPECT_EQ(prompter.busy, 1);
+    EXPECT_EQ(prompter.normal, 1);
+}
+
+TEST_F(MainHandlers, DeleteRowAnsweredNoOrWithoutACurrentRowChangesNothing) {
+    PutRows(3);
+    view.currentRow = 1;
+    prompter.Queue(Answer::No);
+    DeleteRow(state, view);
+    EXPECT_EQ(Notes(3), "row 1;row 2;row 3;");
+    EXPECT_EQ(state.RowCount, 3);
+    EXPECT_EQ(state.DataChanged, 0);
+    EXPECT_EQ(view.calls, (Calls{"EndCellEditing", "HighlightGridRow on", "HighlightGridRow off"}));
+
+    view.calls.clear();
+    prompter.Clear();
+    view.currentRow = 0;
+    DeleteRow(state, view);
+    EXPECT_EQ(view.calls, (Calls{"EndCellEditing"}));
+    EXPECT_TRUE(prompter.boxes.empty());
+    EXPECT_EQ(prompter.busy, 0);
+}
+
+TEST_F(MainHandlers, SaveDataWritesTheTableAndTheLastSavedFile) {
+    PutRows(1);
+    state.DataChanged = 1;
+    SaveData(state, view);
+    EXPECT_EQ(Read("ABC123.1DT"), "\"My Car\",\"1/15/95\",\"850.0\"\r\n\"1/1/25\",,,,,\"row 1\"\r\n");
+    EXPECT_EQ(Read(kLastStateFile), "\"My Car\",\"ABC123\",\"1/15/95\",\"850.0\",1\r\n");
+    EXPECT_EQ(state.DataChanged, 0);
+    EXPECT_EQ(view.calls, (Calls{"EndCellEditing"}));
+    EXPECT_TRUE(prompter.boxes.empty());
+    EXPECT_EQ(prompter.busy, prompter.normal);
+}
+
+TEST_F(MainHandlers, AFailedSaveIsReportedAndKeepsTheEdits) {
+    PutRows(1);
+    state.DataChanged = 1;
+    files.FailAt(FileSystem::Op::Rename, 2, ENOSPC);
+    SaveData(state, view);
+    EXPECT_EQ(Listing(), std::string(kLastStateFile) + ";");
+    EXPECT_EQ(state.DataChanged, 1);
+    EXPECT_EQ(prompter.boxes,
+              (std::vector<Box>{{"Error saving data to disk: Disk full (Error # 61- 5- 1- 0- 0)", "Tukan", Buttons::OK,
+                                 Icon::None}}));
+    EXPECT_EQ(prompter.busy, prompter.normal);
+}
+
+TEST_F(MainHandlers, VehicleMenuReloadsTheTableOnlyForAnotherVehicle) {
+    int runs = 0;
+    auto chooseSame = [&] {
+        ++runs;
+        state.PlateAtDialogOpen = state.CurrentVehicle.LicensePlate;
+    };
+    VehicleMenu(state, view, chooseSame);
+    EXPECT_EQ(view.calls, (Calls{"EndCellEditing", "RefreshMainWindow 1"}));
+    EXPECT_EQ(state.PlateAtDialogOpen, "");
+
+    view.calls.clear();
+    VehicleMenu(state, view, [&] {
+        ++runs;
+        state.PlateAtDialogOpen = "ABC123";
+        state.CurrentVehicle.LicensePlate = "TRK9";
+    });
+    EXPECT_EQ(view.calls, (Calls{"EndCellEditing", "RefreshMainWindow 0"}));
+    EXPECT_EQ(runs, 2);
+
+    view.calls.clear();
+    state.DataChanged = 1;
+    prompter.Queue(Answer::No);
+    VehicleMenu(state, view, chooseSame);
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(view.calls, (Calls{"EndCellEditing", "RefreshGrid"}));
+}
+
+TEST_F(MainHandlers, AFailingSelectionWindowIsReportedWithItsStep) {
+    VehicleMenu(state, view, [] { throw Failure(err::OutOfMemory); });
+    EXPECT_EQ(prompter.boxes, (std::vector<Box>{{"Error loading Choose Vehicle form: Out of memory (Error # 7- 3)",
+                                                 "Tukan", Buttons::OK, Icon::None}}));
+    EXPECT_EQ(view.calls, (Calls{"EndCellEditing"}));
+}
+
+TEST_F(MainHandlers, ExitAsksOnlyAboutUnsavedEdits) {
+    ExitMenu(state, view);
+    EXPECT_TRUE(prompter.ended);
+    EXPECT_TRUE(prompter.boxes.empty());
+
+    prompter.ended = false;
+    state.DataChanged = 1;
+    prompter.Queue(Answer::No);
+    ExitMenu(state, view);
+    EXPECT_FALSE(prompter.ended);
+    prompter.Queue(Answer::Yes);
+    EXPECT_TRUE(MayEnd(state, view));
+    EXPECT_EQ(prompter.boxes.back(), (Box{"Data has changed but has not been saved.\rExit anyway?", "Tukan Warning",
+                                          Buttons::YesNo, Icon::Warning}));
+}
+
+TEST_F(MainHandlers, RecalculateRepaintsGasolineAndOpensTheFillerElsewhere) {
+    int fillers = 0;
+    Recalculate(state, view, [&] { ++fillers; });
+    EXPECT_EQ(view.calls, (Calls{"RefreshGrid"}));
+    state.CurrentMode = Maintenance;
+    Recalculate(state, view, [&] { ++fillers; });
+    EXPECT_EQ(fillers, 0);
+    state.CurrentMode = DMV;
+    view.calls.clear();
+    Recalculate(state, view, [&] { ++fillers; });
+    EXPECT_EQ(fillers, 1);
+    EXPECT_EQ(view.calls, (Calls{"EndCellEditing"}));
+}
+
+} // namespace
+} // namespace tukan
