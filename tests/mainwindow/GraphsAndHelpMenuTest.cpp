@@ -4,7 +4,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "platform/Programs.h"
-#include "support/StateFixture.h"
+#include "support/MainWindowFixture.h"
 #include "support/WindowHelpers.h"
 #include "settings/Setup.h"
 #include "settings/SetupAdv.h"
@@ -28,10 +28,9 @@ namespace {
 namespace fs = std::filesystem;
 using test::Find;
 
-struct GraphsAndHelpMenuTest : test::StateFixture {
+struct GraphsAndHelpMenuTest : test::MainWindowFixture {
     test::TempFolder programFolder;
     RecordingStarter starter;
-    std::unique_ptr<MainWindow> window;
 
     void SetUp() override {
         for (const char* name : {"tukang1", "tukanhelp"}) {
@@ -43,11 +42,7 @@ struct GraphsAndHelpMenuTest : test::StateFixture {
         state.ProgramDirectory = programFolder.Path();
         UseVehicle();
         state.CurrentMode = Gasoline;
-        window = std::make_unique<MainWindow>(state);
-        test::ShowActive(window.get());
-        if (HasFatalFailure()) return;
-        window->RefreshMainWindow(0);
-        QApplication::processEvents();
+        ShowMainWindow();
     }
 };
 

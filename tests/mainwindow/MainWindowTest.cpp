@@ -2,7 +2,7 @@
 
 #include "mainwindow/ExpenseGrid.h"
 #include "mainwindow/ExpenseModel.h"
-#include "support/StateFixture.h"
+#include "support/MainWindowFixture.h"
 #include "support/WindowHelpers.h"
 
 #include <QHeaderView>
@@ -20,21 +20,12 @@ using test::Str;
 
 const std::string kHeader = "\"My Car\",\"1/15/95\",\"850.0\"\r\n";
 
-struct MainWindowTest : test::StateFixture {
-    std::unique_ptr<MainWindow> window;
-
+struct MainWindowTest : test::MainWindowFixture {
     void Open(int mode, bool vehicle = true) {
         if (vehicle) UseVehicle();
         state.CurrentMode = mode;
-        window = std::make_unique<MainWindow>(state);
-        test::ShowActive(window.get());
-        if (HasFatalFailure()) return;
-        window->RefreshMainWindow(0);
-        QApplication::processEvents();
+        ShowMainWindow();
     }
-    ExpenseGrid* Grid() { return window->Grid(); }
-    QPushButton* Button(const char* name) { return Find<QPushButton>(window.get(), name); }
-    QAction* Action(const char* name) { return Find<QAction>(window.get(), name); }
     std::string Shown(int row, int column) {
         return Str(Grid()->model()->index(row - 1, column - 1).data(Qt::DisplayRole).toString());
     }

@@ -1,6 +1,6 @@
 #include "mainwindow/MainWindow.h"
 
-#include "support/StateFixture.h"
+#include "support/MainWindowFixture.h"
 #include "support/WindowHelpers.h"
 
 #include <QPrintDialog>
@@ -11,19 +11,13 @@ namespace {
 
 using test::Find;
 
-struct PrintMenuTest : test::StateFixture {
-    std::unique_ptr<MainWindow> window;
-
+struct PrintMenuTest : test::MainWindowFixture {
     void Open(int mode) {
         UseVehicle();
         state.CurrentMode = mode;
         state.PrinterFontName = "DejaVu Sans";
         Write("ABC123.1DT", "\"My Car\",\"1/15/95\",\"850.0\"\r\n\"1/5/26\",1000,1250.5,10.5,3.199,\"Full\"\r\n");
-        window = std::make_unique<MainWindow>(state);
-        test::ShowActive(window.get());
-        if (HasFatalFailure()) return;
-        window->RefreshMainWindow(0);
-        QApplication::processEvents();
+        ShowMainWindow();
     }
     // Answers the print dialog the menu entry opens: into `pdf`, or cancelled when empty.
     void AnswerDialog(const std::string& pdf, std::string* seen) {

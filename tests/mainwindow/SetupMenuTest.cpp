@@ -5,7 +5,7 @@
 #include "settings/SetupAdv.h"
 #include "settings/SettingsFiles.h"
 #include "support/ScriptedChoiceDialogs.h"
-#include "support/StateFixture.h"
+#include "support/MainWindowFixture.h"
 #include "support/WindowHelpers.h"
 
 #include <QHeaderView>
@@ -19,17 +19,13 @@ using test::Find;
 using test::Str;
 
 // The Setup dialogs over the real main window and its grid.
-struct SetupMenuTest : test::StateFixture {
-    std::unique_ptr<MainWindow> window;
+struct SetupMenuTest : test::MainWindowFixture {
     test::ScriptedChoiceDialogs dialogs;
 
     void SetUp() override {
         UseVehicle();
         state.CurrentMode = Gasoline;
-        window = std::make_unique<MainWindow>(state);
-        test::ShowActive(window.get());
-        window->RefreshMainWindow(0);
-        QApplication::processEvents();
+        ShowMainWindow();
     }
     void Click(QWidget* root, const char* name) { QTest::mouseClick(Find<QPushButton>(root, name), Qt::LeftButton); }
     // Opens Advanced Settings from a Setup dialog and runs `fn` in it before closing it.

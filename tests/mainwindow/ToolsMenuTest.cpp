@@ -1,6 +1,6 @@
 #include "mainwindow/ExpenseGrid.h"
 #include "mainwindow/MainWindow.h"
-#include "support/StateFixture.h"
+#include "support/MainWindowFixture.h"
 #include "support/WindowHelpers.h"
 
 #include <QLabel>
@@ -21,18 +21,13 @@ const std::string kGasFile = "\"My Car\",\"1/15/95\",\"850.0\"\r\n"
                              "\"4/4/26\",1700,2050,10,3.1,\"thirty-five\"\r\n";
 
 // The table filler and the sorter opened from the real main window.
-struct ToolsMenuTest : test::StateFixture {
-    std::unique_ptr<MainWindow> window;
+struct ToolsMenuTest : test::MainWindowFixture {
     QObject guard;
 
     void Open(int mode) {
         UseVehicle();
         state.CurrentMode = mode;
-        window = std::make_unique<MainWindow>(state);
-        test::ShowActive(window.get());
-        if (HasFatalFailure()) return;
-        window->RefreshMainWindow(0);
-        QApplication::processEvents();
+        ShowMainWindow();
     }
     std::string Shown(int row, int column) {
         return Str(window->Grid()->model()->index(row - 1, column - 1).data(Qt::DisplayRole).toString());

@@ -3,7 +3,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "storage/LastState.h"
-#include "support/StateFixture.h"
+#include "support/MainWindowFixture.h"
 #include "support/WindowHelpers.h"
 #include "vehicles/ChooseVehicle.h"
 #include "vehicles/NewVehicle.h"
@@ -23,15 +23,9 @@ using test::Str;
 const std::string kList = "\"My Car\",\"ABC123\",\"1/15/1995\",\"850.0\"\r\n"
                           "\"Truck\",\"TRK9\",\"6/1/1998\",\"12,000.0\"\r\n";
 
-struct VehicleMenuTest : test::StateFixture {
-    std::unique_ptr<MainWindow> window;
-
+struct VehicleMenuTest : test::MainWindowFixture {
     void Open() {
-        window = std::make_unique<MainWindow>(state);
-        test::ShowActive(window.get());
-        if (HasFatalFailure()) return;
-        window->RefreshMainWindow(0);
-        QApplication::processEvents();
+        ShowMainWindow();
     }
     // Opens "Vehicle..." and, in the selection window, selects `row` (0: none) before closing it.
     void ChooseRow(int row, std::string* captionAtSelection = nullptr) {

@@ -2,7 +2,7 @@
 #include "transfer/TransferMenu.h"
 
 #include "Fixtures.h"
-#include "support/StateFixture.h"
+#include "support/MainWindowFixture.h"
 #include "support/WindowHelpers.h"
 
 #include <QAction>
@@ -16,14 +16,9 @@ namespace {
 using test::Find;
 using test::Str;
 
-struct Menu : test::StateFixture {
-    std::unique_ptr<MainWindow> window;
+struct Menu : test::MainWindowFixture {
     void Open() {
-        window = std::make_unique<MainWindow>(state);
-        test::ShowActive(window.get());
-        if (HasFatalFailure()) return;
-        window->RefreshMainWindow(0);
-        QApplication::processEvents();
+        ShowMainWindow();
     }
 };
 
