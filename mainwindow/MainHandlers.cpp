@@ -118,4 +118,16 @@ void DeleteRow(AppState& s, MainView& view) {
     }
 }
 
+void RecordPlacement(AppState& s, bool maximized, const TwipsRect& normal) {
+    if (maximized) {
+        s.MainWindowState = 2;
+        return;
+    }
+    s.MainWindowLeft = normal.Left;
+    s.MainWindowTop = normal.Top;
+    s.MainWindowWidth = normal.Width;
+    s.MainWindowHeight = normal.Height;
+    s.MainWindowState = 0;
+}
+
 } // namespace tukan

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "platform/Placement.h"
+#include "storage/AppState.h"
+
 #include <functional>
 
 namespace tukan {
 
-struct AppState;
 class MainView;
 
 // What the main window's buttons and menu entries do, over the state and the
@@ -38,5 +40,15 @@ void Recalculate(AppState& state, MainView& view, const std::function<void()>& o
 
 // "Delete Row": the current row highlighted, the question, the row taken out.
 void DeleteRow(AppState& state, MainView& view);
+
+// The window's placement after a move, resize or change of state (not
+// minimized): maximized, MainWindowState 2; otherwise the normal placement
+// `normal` (twips) with state 0.
+void RecordPlacement(AppState& state, bool maximized, const TwipsRect& normal);
+// True when a window that was maximized has just been restored: it goes back
+// to the remembered normal placement before that is recorded again.
+inline bool LeavingMaximized(const AppState& state, bool maximized) {
+    return state.MainWindowState == 2 && !maximized;
+}
 
 } // namespace tukan

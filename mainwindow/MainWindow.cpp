@@ -9,14 +9,12 @@
 #include "output/Help.h"
 #include "output/HelpKey.h"
 #include "output/PrintMenu.h"
-#include "platform/Failure.h"
 #include "platform/Handler.h"
 #include "platform/qt/ProgramIcon.h"
 #include "platform/qt/Twips.h"
 #include "settings/Setup.h"
 #include "statistics/Statistics2.h"
 #include "storage/AppState.h"
-#include "storage/LastState.h"
 #include "storage/Table.h"
 #include "transfer/TransferMenu.h"
 #include "tools/Sorter.h"
@@ -372,7 +370,7 @@ void MainWindow::LayoutOnResize() {
         if (isMinimized()) return;
         h.Step(2);
         const bool maximized = isMaximized() || isFullScreen();
-        if (s_.MainWindowState == 2 && !maximized) {
+        if (LeavingMaximized(s_, maximized)) {
             restoringPlacement_ = true;
             s_.MainWindowState = 0;
             move(TwipsToPixelsX(s_.MainWindowLeft, this), TwipsToPixelsY(s_.MainWindowTop, this));
@@ -380,15 +378,9 @@ void MainWindow::LayoutOnResize() {
             restoringPlacement_ = false;
         }
         h.Step(3);
-        if (!maximized) {
-            s_.MainWindowLeft = PixelsToTwipsX(pos().x(), this);
-            s_.MainWindowTop = PixelsToTwipsY(pos().y(), this);
-            s_.MainWindowWidth = PixelsToTwipsX(width(), this);
-            s_.MainWindowHeight = PixelsToTwipsY(height(), this);
-            s_.MainWindowState = 0;
-        } else {
-            s_.MainWindowState = 2;
-        }
+        RecordPlacement(s_, maximized,
+                        {PixelsToTwipsX(pos().x(), this), PixelsToTwipsY(pos().y(), this),
+                         PixelsToTwipsX(width(), this), PixelsToTwipsY(height(), this)});
         h.Step(6);
         // The bottom buttons are as wide as the mode buttons: a sixth of the grid.
         const int w = static_cast<int>(std::lround(centralWidget()->contentsRect().width() / 6.0)) - 2;

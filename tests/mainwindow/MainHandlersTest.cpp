@@ -213,5 +213,21 @@ TEST_F(MainHandlers, RecalculateRepaintsGasolineAndOpensTheFillerElsewhere) {
     EXPECT_EQ(view.calls, (Calls{"EndCellEditing"}));
 }
 
+TEST_F(MainHandlers, PlacementIsRecordedOnlyInTheNormalState) {
+    RecordPlacement(state, false, {1500, 900, 9000, 6000});
+    EXPECT_EQ(state.MainWindowLeft, 1500);
+    EXPECT_EQ(state.MainWindowTop, 900);
+    EXPECT_EQ(state.MainWindowWidth, 9000);
+    EXPECT_EQ(state.MainWindowHeight, 6000);
+    EXPECT_EQ(state.MainWindowState, 0);
+    EXPECT_FALSE(LeavingMaximized(state, false));
+
+    RecordPlacement(state, true, {0, 0, 19200, 14400});
+    EXPECT_EQ(state.MainWindowState, 2);
+    EXPECT_EQ(state.MainWindowWidth, 9000);
+    EXPECT_TRUE(LeavingMaximized(state, false));
+    EXPECT_FALSE(LeavingMaximized(state, true));
+}
+
 } // namespace
 } // namespace tukan
