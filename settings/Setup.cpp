@@ -1,10 +1,10 @@
 #include "settings/Setup.h"
 
 #include "output/HelpKey.h"
+#include "platform/qt/DialogPlacement.h"
 #include "platform/Failure.h"
 #include "platform/Prompter.h"
 #include "platform/qt/QtChoiceDialogs.h"
-#include "settings/Placement.h"
 #include "settings/SetupAdv.h"
 #include "storage/AppState.h"
 #include "storage/MainView.h"
@@ -51,7 +51,7 @@ Setup::Setup(AppState& state, MainView& view, ChoiceDialogs& dialogs, QWidget* m
     adjustSize();
     int step = 1;
     try {
-        PlaceOver(this, mainWindow, 800);
+        PlaceOverOpener(this, mainWindow, 800);
         step = 2;
         ShowSavedDefaults();
     } catch (...) {

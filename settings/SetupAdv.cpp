@@ -1,9 +1,9 @@
 #include "settings/SetupAdv.h"
 
 #include "output/HelpKey.h"
+#include "platform/qt/DialogPlacement.h"
 #include "platform/Failure.h"
 #include "platform/Prompter.h"
-#include "settings/Placement.h"
 #include "storage/AppState.h"
 
 #include <QGridLayout>
@@ -67,7 +67,7 @@ SetupAdv::SetupAdv(AppState& state, MainView& view, ChoiceDialogs& dialogs, QWid
     adjustSize();
     int step = 1;
     try {
-        PlaceOver(this, setupDialog, 0);
+        PlaceOverOpener(this, setupDialog, 0);
         step = 2;
         rowsShown_ = s_.MaxRows;
         currentRows_->setText(QString::number(rowsShown_));

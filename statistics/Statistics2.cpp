@@ -1,11 +1,12 @@
 #include "statistics/Statistics2.h"
 
 #include "output/HelpKey.h"
+#include "platform/ControlNames.h"
+#include "platform/qt/DialogPlacement.h"
 #include "platform/Failure.h"
 #include "platform/Prompter.h"
 #include "platform/qt/Colour.h"
 #include "platform/qt/QtPrinter.h"
-#include "platform/qt/Twips.h"
 #include "statistics/FloodBar.h"
 #include "statistics/StatisticsReport.h"
 #include "storage/AppState.h"
@@ -111,7 +112,7 @@ QString YearName(const std::string& heading, int k) {
 
 } // namespace
 
-QString ArrayName(const char* array, int index) { return QString::fromLatin1(array) + QString::number(index); }
+QString ArrayName(const char* array, int index) { return QString::fromStdString(ControlName(array, index)); }
 
 Statistics2::Statistics2(AppState& state, QWidget* mainWindow)
     : QDialog(mainWindow), s_(state), mainWindow_(mainWindow),
@@ -404,14 +405,8 @@ void Statistics2::PlaceOverMainWindow() {
     // The size the window will show with, so that it centres on its final width.
     ensurePolished();
     adjustSize();
-    const QRect main = mainWindow_->frameGeometry();
-    const int mainLeft = PixelsToTwipsX(main.x(), this);
-    const int mainWidth = PixelsToTwipsX(main.width(), this);
-    const int ownWidth = PixelsToTwipsX(width(), this);
-    int left = mainLeft + mainWidth / 2 - ownWidth / 2;
-    // Like every other dialog: never off the left edge of the screen.
-    if (left < 0) left = 0;
-    move(TwipsToPixelsX(left, this), main.y());
+    // Like every other dialog: never off the left edge of the screen. The top is the main window's own.
+    PlaceOverOpener(this, mainWindow_, 0);
 }
 
 void Statistics2::ShowState() {

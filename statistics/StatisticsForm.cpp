@@ -5,6 +5,7 @@
 #include "statistics/StatsEngine.h"
 #include "storage/AppState.h"
 #include "storage/MainView.h"
+#include "storage/UnsavedEdits.h"
 
 namespace tukan {
 
@@ -161,16 +162,7 @@ void OpenStatistics(AppState& s, MainView& main, const std::function<bool()>& ru
     // A failure before the question is answered opens nothing: going on
     // would reload the table over edits nobody agreed to drop.
     try {
-        main.EndCellEditing();
-        if (s.DataChanged == 1) {
-            const Answer a = s.Prompt.Message("Data has changed and has not been saved.  Continue anyway?",
-                                              "Tukan Caution", Buttons::YesNo, Icon::Exclamation);
-            if (a != Answer::Yes) {
-                main.RefreshGrid();
-                return;
-            }
-            s.DataChanged = 0;
-        }
+        if (!GuardUnsavedEdits(s, main, kUnsavedEditsQuestion, Icon::Exclamation)) return;
     } catch (...) {
         s.Prompt.Message(ErrorMessage(prefix, CurrentFailure(), {1}), "Tukan", Buttons::OK, Icon::None);
         return;

@@ -7,6 +7,7 @@
 #include "storage/AppState.h"
 #include "storage/MainView.h"
 #include "storage/Table.h"
+#include "storage/UnsavedEdits.h"
 
 #include <algorithm>
 #include <array>
@@ -250,17 +251,9 @@ void SortButton(AppState& s, MainView& view, const SortRequest& q) {
 }
 
 bool ConfirmSortReload(AppState& s, MainView& view) {
-    view.EndCellEditing();
-    if (s.DataChanged != 1) return true;
-    Answer a =
-        s.Prompt.Message("Data has changed and has not been saved (and will be lost if it isn't).  Continue anyway?",
-                         "Tukan Caution", Buttons::YesNo, Icon::Exclamation);
-    if (a == Answer::Yes) {
-        s.DataChanged = 0;
-        return true;
-    }
-    view.RefreshGrid();
-    return false;
+    return GuardUnsavedEdits(s, view,
+                             "Data has changed and has not been saved (and will be lost if it isn't).  Continue anyway?",
+                             Icon::Exclamation);
 }
 
 } // namespace tukan

@@ -3,7 +3,7 @@
 #include "output/HelpKey.h"
 #include "platform/Failure.h"
 #include "platform/Prompter.h"
-#include "platform/qt/Twips.h"
+#include "platform/qt/DialogPlacement.h"
 #include "storage/AppState.h"
 
 #include <QGridLayout>
@@ -17,16 +17,6 @@ namespace tukan {
 
 namespace {
 
-void PlaceOverMainWindow(QWidget* dialog, const QWidget* opener) {
-    if (!opener) return;
-    dialog->resize(dialog->size().expandedTo(dialog->minimumSizeHint()));
-    const QRect o = opener->frameGeometry();
-    int left = PixelsToTwipsX(o.x(), dialog) + PixelsToTwipsX(o.width(), dialog) / 2 -
-               PixelsToTwipsX(dialog->width(), dialog) / 2;
-    if (left < 0) left = 0;
-    dialog->move(TwipsToPixelsX(left, dialog), TwipsToPixelsY(PixelsToTwipsY(o.y(), dialog) + 800, dialog));
-}
-
 void Tell(AppState& s, const std::string& text) { s.Prompt.Message(text, "Tukan", Buttons::OK, Icon::None); }
 
 } // namespace
@@ -38,7 +28,7 @@ Sorter::Sorter(AppState& state, MainView& view, QWidget* mainWindow) : QDialog(m
     InstallHelpKey(this, s_, "sorter");
     int step = 1;
     try {
-        PlaceOverMainWindow(this, mainWindow);
+        PlaceOverOpener(this, mainWindow, 800);
         step = 2;
         ShowFrameOfMode();
     } catch (...) {

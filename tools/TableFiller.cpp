@@ -3,6 +3,7 @@
 #include "output/HelpKey.h"
 #include "platform/Failure.h"
 #include "platform/Prompter.h"
+#include "platform/qt/DialogPlacement.h"
 #include "platform/qt/Twips.h"
 #include "storage/AppState.h"
 #include "tools/FillerLogic.h"
@@ -62,16 +63,6 @@ QPushButton* AddButton(QHBoxLayout* row, const char* name, const char* caption, 
     return b;
 }
 
-void PlaceOverMainWindow(QWidget* dialog, const QWidget* opener) {
-    if (!opener) return;
-    dialog->resize(dialog->size().expandedTo(dialog->minimumSizeHint()));
-    const QRect o = opener->frameGeometry();
-    int left = PixelsToTwipsX(o.x(), dialog) + PixelsToTwipsX(o.width(), dialog) / 2 -
-               PixelsToTwipsX(dialog->width(), dialog) / 2;
-    if (left < 0) left = 0;
-    dialog->move(TwipsToPixelsX(left, dialog), TwipsToPixelsY(PixelsToTwipsY(o.y(), dialog) + 800, dialog));
-}
-
 } // namespace
 
 TableFiller::TableFiller(AppState& state, MainView& view, QWidget* mainWindow)
@@ -80,7 +71,7 @@ TableFiller::TableFiller(AppState& state, MainView& view, QWidget* mainWindow)
     setWindowTitle("Tukan Table Filler");
     BuildControls();
     InstallHelpKey(this, s_, "table-filler");
-    PlaceOverMainWindow(this, mainWindow);
+    PlaceOverOpener(this, mainWindow, 800);
 }
 
 void TableFiller::BuildControls() {

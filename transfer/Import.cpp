@@ -6,6 +6,7 @@
 #include "storage/AppState.h"
 #include "storage/MainView.h"
 #include "storage/Table.h"
+#include "storage/UnsavedEdits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -543,18 +544,7 @@ ImportOutcome WriteImport(AppState& state, MainView& view, const ImportSession& 
     for (int m = 1; m <= kModes; ++m) {
         if (m == open && !plan.refused[m] && !plan.newRows[m].empty()) touchesOpen = true;
     }
-    if (touchesOpen) {
-        view.EndCellEditing();
-        if (state.DataChanged == 1) {
-            Answer a = state.Prompt.Message("Data has changed and has not been saved.  Continue anyway?",
-                                            "Tukan Caution", Buttons::YesNo, Icon::Warning);
-            if (a != Answer::Yes) {
-                view.RefreshGrid();
-                return out;
-            }
-            state.DataChanged = 0;
-        }
-    }
+    if (touchesOpen && !GuardUnsavedEdits(state, view)) return out;
     state.Prompt.BusyCursor();
     for (int m = 1; m <= kModes; ++m) {
         if (plan.refused[m] || plan.newRows[m].empty()) continue;
