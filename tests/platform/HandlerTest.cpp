@@ -78,8 +78,8 @@ TEST(Handler, AskingToGoOnEndsTheProgramOnlyOnNo) {
         } catch (...) {
             h.ReportAskingToGoOn({1, 2}, tail, Icon::Warning);
         }
-        EXPECT_EQ(p.boxes, (std::vector<Box>{{"Error filling table: Type mismatch (Error # 13- 1- 1- 2)" +
-                                                  tail.substr(1),
+        EXPECT_EQ(p.boxes, (std::vector<Box>{{"Error filling table: Type mismatch (Error # 13- 1- 1- 2).  Press `Yes' "
+                                              "to continue, or `No' to terminate Tukan.",
                                               "Tukan Error", Buttons::YesNo, Icon::Warning}}));
         EXPECT_EQ(p.ended, answer == Answer::No);
     }
