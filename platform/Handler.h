@@ -5,6 +5,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 namespace tukan {
 
@@ -43,18 +44,22 @@ public:
     // "Tukan Error"; No ends the program.
     void ReportAskingToGoOn(std::initializer_list<long long> extras, const std::string& tail, Icon icon) const;
 
-    // Runs fn as step `step`. A failure is reported and the handler goes on;
-    // true when fn finished.
+    // Runs fn as step `step`. A failure is reported (with `extras` after the
+    // step) and the handler goes on; true when fn finished.
     template <class Fn>
-    bool Run(int step, Fn&& fn) {
+    bool Run(int step, std::initializer_list<long long> extras, Fn&& fn) {
         step_ = step;
         try {
             fn();
             return true;
         } catch (...) {
-            Report();
+            Report(extras);
             return false;
         }
+    }
+    template <class Fn>
+    bool Run(int step, Fn&& fn) {
+        return Run(step, {}, std::forward<Fn>(fn));
     }
 
 private:

@@ -4,6 +4,7 @@
 #include "platform/ControlNames.h"
 #include "platform/qt/DialogPlacement.h"
 #include "platform/Failure.h"
+#include "platform/Handler.h"
 #include "platform/Prompter.h"
 #include "platform/qt/Colour.h"
 #include "platform/qt/QtPrinter.h"
@@ -129,16 +130,9 @@ Statistics2::Statistics2(AppState& state, QWidget* mainWindow)
     BuildControls();
     InstallHelpKey(this, s_, "statistics");
 
-    const std::string prefix = "Error starting statistics form: ";
-    auto step = [&](int n, auto&& fn) {
-        try {
-            fn();
-        } catch (...) {
-            s_.Prompt.Message(ErrorMessage(prefix, CurrentFailure(), {n}), "Tukan", Buttons::OK, Icon::None);
-        }
-    };
-    step(1, [&] { ApplyColours(); });
-    step(3, [&] { PlaceOverMainWindow(); });
+    Handler h(s_.Prompt, "Error starting statistics form: ");
+    h.Run(1, [&] { ApplyColours(); });
+    h.Run(3, [&] { PlaceOverMainWindow(); });
     form_.Start();
     ShowState();
 }

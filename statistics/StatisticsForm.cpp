@@ -1,6 +1,7 @@
 #include "statistics/StatisticsForm.h"
 
 #include "platform/Failure.h"
+#include "platform/Handler.h"
 #include "platform/Prompter.h"
 #include "statistics/StatsEngine.h"
 #include "storage/AppState.h"
@@ -8,20 +9,6 @@
 #include "storage/UnsavedEdits.h"
 
 namespace tukan {
-
-namespace {
-
-// Runs one step of a handler that reports a failure and goes on.
-template <class Fn>
-void Attempt(AppState& s, const std::string& prefix, std::initializer_list<long long> extras, Fn&& fn) {
-    try {
-        fn();
-    } catch (...) {
-        s.Prompt.Message(ErrorMessage(prefix, CurrentFailure(), extras), "Tukan", Buttons::OK, Icon::None);
-    }
-}
-
-} // namespace
 
 StatisticsForm::StatisticsForm(AppState& state, Hooks hooks) : s_(state), hooks_(std::move(hooks)) {}
 
@@ -35,14 +22,14 @@ void StatisticsForm::SetProgress(int percent) {
 }
 
 void StatisticsForm::Start() {
-    const std::string prefix = "Error starting statistics form: ";
-    Attempt(s_, prefix, {2}, [&] { sheet_.VNLabel = s_.CurrentVehicle.Name; });
-    Attempt(s_, prefix, {4}, [&] { FillDefaultRange(s_, sheet_); });
+    Handler h(s_.Prompt, "Error starting statistics form: ");
+    h.Run(2, [&] { sheet_.VNLabel = s_.CurrentVehicle.Name; });
+    h.Run(4, [&] { FillDefaultRange(s_, sheet_); });
     Redraw();
 }
 
 void StatisticsForm::Calculate() {
-    const std::string prefix = "Error recalculating statistics: ";
+    Handler h(s_.Prompt, "Error recalculating statistics: ");
     int k = 0;
     if (ValidateRange(s_, sheet_) == 1) {
         // Only TMo or TMi may have changed.
@@ -50,16 +37,16 @@ void StatisticsForm::Calculate() {
         return;
     }
     Redraw();
-    Attempt(s_, prefix, {2, k}, [&] { SetProgress(10); });
+    h.Run(2, {k}, [&] { SetProgress(10); });
     bool busy = false;
-    Attempt(s_, prefix, {3, k}, [&] {
+    h.Run(3, {k}, [&] {
         s_.Prompt.BusyCursor();
         busy = true;
         calculating_ = true;
         if (hooks_.ShowCalculating) hooks_.ShowCalculating(true);
         s_.Prompt.LetEventsRun();
     });
-    Attempt(s_, prefix, {4, k}, [&] {
+    h.Run(4, {k}, [&] {
         SetProgress(20);
         ComputeGasolineStatistics(s_, sheet_);
         SetProgress(30);
@@ -67,12 +54,12 @@ void StatisticsForm::Calculate() {
         SetProgress(40);
     });
     for (k = 3; k <= 6; ++k) {
-        Attempt(s_, prefix, {5, k}, [&] {
+        h.Run(5, {k}, [&] {
             ComputeCategoryStatistics(s_, sheet_, k);
             SetProgress(5 * k + 35);
         });
     }
-    Attempt(s_, prefix, {6, k}, [&] {
+    h.Run(6, {k}, [&] {
         TabulateSummary(s_, sheet_, 0);
         SetProgress(75);
         ComputeAnnualHistory(s_, sheet_, 0);
@@ -80,7 +67,7 @@ void StatisticsForm::Calculate() {
         FormatGasolineCells(s_, sheet_);
         SetProgress(100);
     });
-    Attempt(s_, prefix, {7, k}, [&] {
+    h.Run(7, {k}, [&] {
         calculating_ = false;
         if (hooks_.ShowCalculating) hooks_.ShowCalculating(false);
         if (busy) s_.Prompt.NormalCursor();
@@ -158,27 +145,27 @@ bool RangeKeyDiscarded(RangeBox box, int code) {
 }
 
 void OpenStatistics(AppState& s, MainView& main, const std::function<bool()>& runWindow) {
-    const std::string prefix = "Error with statistics form: ";
+    Handler h(s.Prompt, "Error with statistics form: ");
     // A failure before the question is answered opens nothing: going on
     // would reload the table over edits nobody agreed to drop.
     try {
         if (!GuardUnsavedEdits(s, main, kUnsavedEditsQuestion, Icon::Exclamation)) return;
     } catch (...) {
-        s.Prompt.Message(ErrorMessage(prefix, CurrentFailure(), {1}), "Tukan", Buttons::OK, Icon::None);
+        h.Report();
         return;
     }
 
     bool busy = false;
-    Attempt(s, prefix, {2}, [&] {
+    h.Run(2, [&] {
         s.Prompt.BusyCursor();
         busy = true;
         s.Prompt.LetEventsRun();
     });
-    Attempt(s, prefix, {3}, [&] { main.StoreColumnWidths(); });
+    h.Run(3, [&] { main.StoreColumnWidths(); });
     const int mode = s.CurrentMode;
     // Unless the window says otherwise, TableData may no longer be the main window's.
     bool loaded = true;
-    Attempt(s, prefix, {5}, [&] {
+    h.Run(5, [&] {
         s.Prompt.LetEventsRun();
         // The hourglass belongs to the main window's preparations, not over
         // the statistics window the user now works in.
@@ -187,7 +174,7 @@ void OpenStatistics(AppState& s, MainView& main, const std::function<bool()>& ru
         loaded = runWindow();
     });
     if (loaded) {
-        Attempt(s, prefix, {6}, [&] {
+        h.Run(6, [&] {
             s.CurrentMode = mode;
             main.RefreshMainWindow(0);
         });

@@ -61,10 +61,14 @@ TEST(Handler, RunReportsAFailedStepAndGoesOn) {
     EXPECT_TRUE(h.Run(1, [&] { ran.push_back(1); }));
     EXPECT_FALSE(h.Run(2, [&] { throw Failure(err::SubscriptOutOfRange); }));
     EXPECT_TRUE(h.Run(3, [&] { ran.push_back(3); }));
+    EXPECT_FALSE(h.Run(5, {4}, [&] { throw Failure(err::Overflow); }));
     EXPECT_EQ(ran, (std::vector<int>{1, 3}));
-    EXPECT_EQ(h.CurrentStep(), 3);
-    EXPECT_EQ(p.boxes, (std::vector<Box>{{"Error setting window: Subscript out of range (Error # 9- 2)", "Tukan",
-                                          Buttons::OK, Icon::None}}));
+    EXPECT_EQ(h.CurrentStep(), 5);
+    EXPECT_EQ(p.boxes, (std::vector<Box>{
+                           {"Error setting window: Subscript out of range (Error # 9- 2)", "Tukan", Buttons::OK,
+                            Icon::None},
+                           {"Error setting window: Overflow (Error # 6- 5- 4)", "Tukan", Buttons::OK, Icon::None},
+                       }));
 }
 
 TEST(Handler, AskingToGoOnEndsTheProgramOnlyOnNo) {
