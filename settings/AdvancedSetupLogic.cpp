@@ -2,6 +2,7 @@
 
 #include "platform/ChoiceDialogs.h"
 #include "platform/Failure.h"
+#include "platform/Handler.h"
 #include "platform/Records.h"
 #include "platform/Values.h"
 #include "settings/SettingsFiles.h"
@@ -28,39 +29,39 @@ FontLabels OpeningLabels(const AppState& s) {
 FontLabels FactoryLabels() { return {"MS Sans Serif", "10", "Arial", "8"}; }
 
 void ChooseTableFont(AppState& s, MainView& view, ChoiceDialogs& dialogs, FontLabels& labels) {
-    int step = 1;
+    Handler h(s.Prompt, "Error setting table font: ");
     try {
         std::optional<FontChoice> font =
             dialogs.ChooseFont({labels.TableFont, Val(labels.TableFontSize)}, FontKind::Screen);
         if (!font) return;
-        step = 2;
+        h.Step(2);
         labels.TableFont = font->Name;
         labels.TableFontSize = FontSizeText(font->Size);
-        step = 3;
+        h.Step(3);
         s.TableFontName = font->Name;
         s.TableFontSize = font->Size;
-        step = 4;
+        h.Step(4);
         // The grid takes the font and lays its columns out again.
         view.ApplyTableFont();
     } catch (...) {
-        Report(s, ErrorMessage("Error setting table font: ", CurrentFailure(), {step}));
+        h.Report();
     }
 }
 
 void ChoosePrinterFont(AppState& s, ChoiceDialogs& dialogs, FontLabels& labels) {
-    int step = 1;
+    Handler h(s.Prompt, "Error setting printer font: ");
     try {
         std::optional<FontChoice> font =
             dialogs.ChooseFont({labels.PrinterFont, Val(labels.PrinterFontSize)}, FontKind::Printer);
         if (!font) return;
-        step = 2;
+        h.Step(2);
         labels.PrinterFont = font->Name;
         labels.PrinterFontSize = FontSizeText(font->Size);
-        step = 3;
+        h.Step(3);
         s.PrinterFontName = font->Name;
         s.PrinterFontSize = font->Size;
     } catch (...) {
-        Report(s, ErrorMessage("Error setting printer font: ", CurrentFailure(), {step}));
+        h.Report();
     }
 }
 
@@ -95,7 +96,7 @@ int SetRows(AppState& s, MainView& view, const std::string& typed) {
 }
 
 void SaveAdvancedSetup(AppState& s, int rowsShown, const FontLabels& labels) {
-    int step = 1;
+    Handler h(s.Prompt, "Error saving advanced setup settings to disk: ");
     try {
         RecordWriter out;
         out.Number(rowsShown)
@@ -104,10 +105,10 @@ void SaveAdvancedSetup(AppState& s, int rowsShown, const FontLabels& labels) {
             .Text(labels.PrinterFont)
             .Text(labels.PrinterFontSize)
             .EndRecord();
-        step = 2;
+        h.Step(2);
         s.Files.Write(kAdvancedSetupFile, out.Data());
     } catch (...) {
-        Report(s, ErrorMessage("Error saving advanced setup settings to disk: ", CurrentFailure(), {step}));
+        h.Report();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/ChoiceDialogs.h"
 #include "platform/Failure.h"
+#include "platform/Handler.h"
 #include "platform/Records.h"
 #include "platform/Values.h"
 #include "settings/SettingsFiles.h"
@@ -28,37 +29,37 @@ int Option(const std::string& text) {
 
 SavedDefaults ReadSavedDefaults(AppState& s) {
     SavedDefaults d;
-    int step = 1;
+    Handler h(s.Prompt, "Error loading default data: ");
     std::vector<std::string> f(6);
     try {
         if (!FileExists(s.Files, s.Prompt, kDefaultSetupFile)) return d;
-        step = 2;
+        h.Step(2);
         RecordReader in(s.Files.Read(kDefaultSetupFile));
         for (auto& field : f) field = in.NextText();
-        step = 3;
+        h.Step(3);
         const int mode = Option(f[1]);
         d.Choices.Mode = (mode >= 1 && mode <= kModeLastSave) ? mode : kModeNone;
-        step = 4;
+        h.Step(4);
         d.Choices.Vehicle = Option(f[0]) == 1 ? kVehicleLastSave : kVehicleNone;
         d.Selected = true;
     } catch (...) {
-        Report(s, ErrorMessage("Error loading default data: ", CurrentFailure(), {step}, f[1] + f[0] + ")"));
+        h.Report({}, f[1] + f[0] + ")");
         return SavedDefaults{};
     }
     return d;
 }
 
 void ChooseTableColour(AppState& s, MainView& view, ChoiceDialogs& dialogs) {
-    int step = 1;
+    Handler h(s.Prompt, "Error setting color: ");
     try {
         std::optional<std::uint32_t> colour = dialogs.ChooseColour(s.TableColour);
         if (!colour) return;
-        step = 2;
+        h.Step(2);
         s.TableColour = *colour & 0xFFFFFF;
-        step = 3;
+        h.Step(3);
         view.ApplyTableColour();
     } catch (...) {
-        Report(s, ErrorMessage("Error setting color: ", CurrentFailure(), {step}));
+        h.Report();
     }
 }
 

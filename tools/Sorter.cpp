@@ -2,6 +2,7 @@
 
 #include "output/HelpKey.h"
 #include "platform/Failure.h"
+#include "platform/Handler.h"
 #include "platform/Prompter.h"
 #include "platform/qt/DialogPlacement.h"
 #include "storage/AppState.h"
@@ -26,13 +27,13 @@ Sorter::Sorter(AppState& state, MainView& view, QWidget* mainWindow) : QDialog(m
     setWindowTitle("Tukan Table Sorter");
     BuildControls();
     InstallHelpKey(this, s_, "sorter");
-    int step = 1;
+    Handler h(s_.Prompt, "Error setting up sorting form: ");
     try {
         PlaceOverOpener(this, mainWindow, 800);
-        step = 2;
+        h.Step(2);
         ShowFrameOfMode();
     } catch (...) {
-        Tell(s_, ErrorMessage("Error setting up sorting form: ", CurrentFailure(), {step, s_.CurrentMode}));
+        h.Report({s_.CurrentMode});
     }
 }
 
@@ -122,13 +123,13 @@ SortRequest Sorter::Request() const {
 }
 
 void Sorter::OnSort() {
-    int step = 1;
+    Handler h(s_.Prompt, "Error preparing for sorting: ");
     try {
         const SortRequest q = Request();
-        step = 2;
+        h.Step(2);
         SortButton(s_, view_, q);
     } catch (...) {
-        Tell(s_, ErrorMessage("Error preparing for sorting: ", CurrentFailure(), {step}, ").  Table not sorted."));
+        h.Report({}, ").  Table not sorted.");
     }
 }
 
