@@ -13,12 +13,6 @@
 
 namespace tukan {
 
-namespace {
-
-void Report(AppState& s, const std::string& text) { s.Prompt.Message(text, "Tukan", Buttons::OK, Icon::None); }
-
-} // namespace
-
 std::string FontSizeText(double size) { return PlainDecimal(size); }
 
 FontLabels OpeningLabels(const AppState& s) {
@@ -90,7 +84,9 @@ int SetRows(AppState& s, MainView& view, const std::string& typed) {
         view.SetGridRows(rows);
         s.MaxRows = rows;
     } catch (...) {
-        Report(s, ErrorMessage("Error setting new rows: ", CurrentFailure(), {}, SignedNumber(step) + ")"));
+        // This message alone puts its step straight after the error number.
+        s.Prompt.Message(ErrorMessage("Error setting new rows: ", CurrentFailure(), {}, SignedNumber(step) + ")"),
+                         "Tukan", Buttons::OK, Icon::None);
     }
     return s.MaxRows;
 }

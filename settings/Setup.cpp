@@ -3,6 +3,7 @@
 #include "output/HelpKey.h"
 #include "platform/qt/DialogPlacement.h"
 #include "platform/Failure.h"
+#include "platform/Handler.h"
 #include "platform/Prompter.h"
 #include "platform/qt/QtChoiceDialogs.h"
 #include "settings/SetupAdv.h"
@@ -49,15 +50,10 @@ Setup::Setup(AppState& state, MainView& view, ChoiceDialogs& dialogs, QWidget* m
     InstallHelpKey(this, s_, "setup");
     // Opens at its natural size: the layout squeezed to its minimum clips the framed labels.
     adjustSize();
-    int step = 1;
-    try {
-        PlaceOverOpener(this, mainWindow, 800);
-        step = 2;
-        ShowSavedDefaults();
-    } catch (...) {
-        s_.Prompt.Message(ErrorMessage("Error loading Setup form: ", CurrentFailure(), {step}), "Tukan", Buttons::OK,
-                          Icon::None);
-    }
+    Handler h(s_.Prompt, "Error loading Setup form: ");
+    // Each step goes on after a failure.
+    h.Run(1, [&] { PlaceOverOpener(this, mainWindow, 800); });
+    h.Run(2, [&] { ShowSavedDefaults(); });
 }
 
 void Setup::BuildControls() {
@@ -127,13 +123,10 @@ void Setup::OnColor() { ChooseTableColour(s_, view_, dialogs_); }
 void Setup::OnSave() { SaveSetup(s_, view_, choices_); }
 
 void Setup::OnAdvancedSettings() {
-    try {
+    Handler(s_.Prompt, "Error loading Advanced Setup form: ", 0).Run(0, [&] {
         SetupAdv dialog(s_, view_, dialogs_, this);
         dialog.exec();
-    } catch (...) {
-        s_.Prompt.Message(ErrorMessage("Error loading Advanced Setup form: ", CurrentFailure(), {0}), "Tukan",
-                          Buttons::OK, Icon::None);
-    }
+    });
 }
 
 void OpenSetup(AppState& state, MainView& view, QWidget* mainWindow) {

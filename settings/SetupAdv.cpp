@@ -3,6 +3,7 @@
 #include "output/HelpKey.h"
 #include "platform/qt/DialogPlacement.h"
 #include "platform/Failure.h"
+#include "platform/Handler.h"
 #include "platform/Prompter.h"
 #include "storage/AppState.h"
 
@@ -65,19 +66,17 @@ SetupAdv::SetupAdv(AppState& state, MainView& view, ChoiceDialogs& dialogs, QWid
     InstallHelpKey(this, s_, "advanced-setup");
     // Opens at its natural size: the layout squeezed to its minimum clips the framed labels.
     adjustSize();
-    int step = 1;
-    try {
-        PlaceOverOpener(this, setupDialog, 0);
-        step = 2;
+    Handler h(s_.Prompt, "Error loading Advanced Setup form: ");
+    // Each step goes on after a failure.
+    h.Run(1, [&] { PlaceOverOpener(this, setupDialog, 0); });
+    h.Run(2, [&] {
         rowsShown_ = s_.MaxRows;
         currentRows_->setText(QString::number(rowsShown_));
-        step = 3;
+    });
+    h.Run(3, [&] {
         labels_ = OpeningLabels(s_);
         ShowLabels();
-    } catch (...) {
-        s_.Prompt.Message(ErrorMessage("Error loading Advanced Setup form: ", CurrentFailure(), {step}), "Tukan",
-                          Buttons::OK, Icon::None);
-    }
+    });
 }
 
 void SetupAdv::BuildControls() {
@@ -179,8 +178,8 @@ bool SetupAdv::eventFilter(QObject* watched, QEvent* event) {
             const QString text = static_cast<QKeyEvent*>(event)->text();
             if (text.size() == 1 && FilterRowsKey(text.at(0).unicode()) == 0) return true;
         } catch (...) {
-            s_.Prompt.Message(ErrorMessage("Error filtering new rows entry: ", CurrentFailure()), "Tukan",
-                              Buttons::OK, Icon::None);
+            s_.Prompt.Message(ErrorMessage("Error filtering new rows entry: ", CurrentFailure()), "Tukan", Buttons::OK,
+                              Icon::None);
         }
         return false;
     }

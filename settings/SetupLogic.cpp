@@ -16,8 +16,6 @@ namespace tukan {
 
 namespace {
 
-void Report(AppState& s, const std::string& text) { s.Prompt.Message(text, "Tukan", Buttons::OK, Icon::None); }
-
 // A saved option as a whole number; a value too large for any option is just "none".
 int Option(const std::string& text) {
     const double v = std::round(Val(text));
@@ -78,7 +76,7 @@ std::string DefaultSetupFileText(const AppState& s, int windowState, const Setup
 }
 
 void SaveSetup(AppState& s, const MainView& view, const SetupChoices& choices) {
-    int step = 1;
+    Handler widths(s.Prompt, "Error saving column widths to disk: ");
     // How far the file had come: lines built, and fields of the line being built.
     int lines = 0, fields = 0;
     try {
@@ -88,22 +86,22 @@ void SaveSetup(AppState& s, const MainView& view, const SetupChoices& choices) {
             out.EndRecord();
             ++lines;
         }
-        step = 2;
+        widths.Step(2);
         s.Files.Write(kColumnWidthFile, out.Data());
     } catch (...) {
-        Report(s, ErrorMessage("Error saving column widths to disk: ", CurrentFailure(), {step, lines, fields}));
+        widths.Report({lines, fields});
     }
 
-    step = 3;
+    Handler defaults(s.Prompt, "Error saving settings to disk: ", 3);
     try {
         // The window records its normal placement into the state on every
         // move and resize, so the remembered placement is already current when
         // it is in the normal state, and kept from before when it is not.
         const int windowState = view.IsNormalState() ? 0 : (s.MainWindowState == 0 ? 0 : 2);
-        step = 4;
+        defaults.Step(4);
         s.Files.Write(kDefaultSetupFile, DefaultSetupFileText(s, windowState, choices));
     } catch (...) {
-        Report(s, ErrorMessage("Error saving settings to disk: ", CurrentFailure(), {step}));
+        defaults.Report();
     }
 }
 

@@ -89,9 +89,9 @@ TEST_F(SetupMenuTest, SaveWritesTheWindowStateAndTheNormalPlacement) {
     window->resize(700, 500);
     QApplication::processEvents();
     ASSERT_TRUE(window->IsNormalState());
-    const std::string placement = std::to_string(state.MainWindowWidth) + "," +
-                                  std::to_string(state.MainWindowHeight) + "," + std::to_string(state.MainWindowLeft) +
-                                  "," + std::to_string(state.MainWindowTop) + ",16777215\r\n";
+    const std::string placement = std::to_string(state.MainWindowWidth) + "," + std::to_string(state.MainWindowHeight) +
+                                  "," + std::to_string(state.MainWindowLeft) + "," +
+                                  std::to_string(state.MainWindowTop) + ",16777215\r\n";
     EXPECT_EQ(state.MainWindowWidth, PixelsToTwipsX(700, window.get()));
     {
         tukan::Setup setup(state, *window, dialogs, window.get());

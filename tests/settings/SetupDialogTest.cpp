@@ -82,8 +82,9 @@ TEST_F(SetupDialogTest, OpensOnTheSavedDefaults) {
         const char* file;
         const char* checked;
     };
-    for (const Case& c : {Case{"1,7,0,9000,6000,300,200,255\r\n", "VL;ML;"}, Case{"0,4,2,9000,6000,300,200,\r\n", "VN;MDV;"},
-                          Case{"1,9,0,9000,6000,300,200,\r\n", "VL;MN;"}, Case{"0,0,0,9000,6000,300,200,\r\n", "VN;MN;"}}) {
+    for (const Case& c :
+         {Case{"1,7,0,9000,6000,300,200,255\r\n", "VL;ML;"}, Case{"0,4,2,9000,6000,300,200,\r\n", "VN;MDV;"},
+          Case{"1,9,0,9000,6000,300,200,\r\n", "VL;MN;"}, Case{"0,0,0,9000,6000,300,200,\r\n", "VN;MN;"}}) {
         SCOPED_TRACE(c.file);
         Write(kDefaultSetupFile, c.file);
         Open();
@@ -213,8 +214,8 @@ TEST_F(SetupAdvDialogTest, SetResizesTheGridOrShowsItsLimit) {
     Click("SetButton");
     TypeRows("");
     Click("SetButton");
-    ExpectMessages({"The minimum number of rows is 6", "The maximum number of rows is 2000",
-                    "The minimum number of rows is 6"});
+    ExpectMessages(
+        {"The minimum number of rows is 6", "The maximum number of rows is 2000", "The minimum number of rows is 6"});
     EXPECT_EQ(Text("CurrentRowsBox"), "500");
     EXPECT_EQ(view.gridRows, 500);
 
