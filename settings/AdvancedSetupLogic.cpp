@@ -64,6 +64,14 @@ int FilterRowsKey(int code) {
     return code;
 }
 
+std::string CleanRowsEntry(std::string_view text) {
+    std::string digits;
+    for (char c : text) {
+        if (c >= '0' && c <= '9') digits += c;
+    }
+    return digits;
+}
+
 int SetRows(AppState& s, MainView& view, const std::string& typed) {
     int step = 1;
     try {

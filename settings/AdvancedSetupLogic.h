@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace tukan {
 
@@ -47,6 +48,9 @@ void ChoosePrinterFont(AppState& state, ChoiceDialogs& dialogs, FontLabels& labe
 // Key filter of NewRowsBox for one typed character: the code, or 0 when the
 // key is discarded (32 to 47 and above 57: only digits and control keys pass).
 int FilterRowsKey(int code);
+
+// What NewRowsBox keeps of a text pasted or dropped into it: its digits.
+std::string CleanRowsEntry(std::string_view text);
 
 // "Set" with the text of NewRowsBox: the number rounded (empty gives 0), the
 // minimum and maximum messages, else MaxRows and the grid get that many rows.

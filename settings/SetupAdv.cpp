@@ -2,6 +2,7 @@
 
 #include "output/HelpKey.h"
 #include "platform/qt/DialogPlacement.h"
+#include "platform/qt/FilteredEdit.h"
 #include "platform/Failure.h"
 #include "platform/Handler.h"
 #include "platform/Prompter.h"
@@ -10,7 +11,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -115,11 +115,15 @@ void SetupAdv::BuildControls() {
     currentRows_->setFocusPolicy(Qt::NoFocus);
     rows->addWidget(currentRows_, 0, 1);
     rows->addWidget(new QLabel("New Number of Rows:", rowsFrame), 1, 0);
-    newRows_ = new QLineEdit(rowsFrame);
+    newRows_ = new FilteredEdit(rowsFrame);
     newRows_->setObjectName("NewRowsBox");
     newRows_->setAccessibleName("New number of rows");
-    newRows_->setMaxLength(kRowsEntryLength);
-    newRows_->installEventFilter(this);
+    newRows_->SetRules({&FilterRowsKey, &CleanRowsEntry, kRowsEntryLength});
+    newRows_->OnFilterFailure = [this](int) {
+        s_.Prompt.Message(ErrorMessage("Error filtering new rows entry: ", CurrentFailure()), "Tukan", Buttons::OK,
+                          Icon::None);
+        return true;
+    };
     rows->addWidget(newRows_, 1, 1);
     QPushButton* set = Button("SetButton", "Set", rowsFrame);
     rows->addWidget(set, 1, 2);
@@ -171,19 +175,5 @@ void SetupAdv::OnRestore() {
 }
 
 void SetupAdv::OnSave() { SaveAdvancedSetup(s_, rowsShown_, labels_); }
-
-bool SetupAdv::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == newRows_ && event->type() == QEvent::KeyPress) {
-        try {
-            const QString text = static_cast<QKeyEvent*>(event)->text();
-            if (text.size() == 1 && FilterRowsKey(text.at(0).unicode()) == 0) return true;
-        } catch (...) {
-            s_.Prompt.Message(ErrorMessage("Error filtering new rows entry: ", CurrentFailure()), "Tukan", Buttons::OK,
-                              Icon::None);
-        }
-        return false;
-    }
-    return QDialog::eventFilter(watched, event);
-}
 
 } // namespace tukan

@@ -8,6 +8,10 @@ class QLabel;
 class QLineEdit;
 
 namespace tukan {
+class FilteredEdit;
+}
+
+namespace tukan {
 
 struct AppState;
 class ChoiceDialogs;
@@ -27,9 +31,6 @@ public:
     void OnRestore();
     void OnSave();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void BuildControls();
     void ShowLabels();
@@ -44,7 +45,7 @@ private:
     QLabel* tableFont_ = nullptr;
     QLabel* tableFontSize_ = nullptr;
     QLineEdit* currentRows_ = nullptr;
-    QLineEdit* newRows_ = nullptr;
+    FilteredEdit* newRows_ = nullptr;
 };
 
 } // namespace tukan

@@ -82,6 +82,12 @@ TEST_F(AdvancedSetupLogicTest, RowsKeyFilterLetsOnlyDigitsAndControlKeysThrough)
     }
 }
 
+TEST_F(AdvancedSetupLogicTest, PastedRowsKeepOnlyTheirDigits) {
+    EXPECT_EQ(CleanRowsEntry("1,500 rows"), "1500");
+    EXPECT_EQ(CleanRowsEntry("-12.5e3"), "1253");
+    EXPECT_EQ(CleanRowsEntry("abc"), "");
+}
+
 TEST_F(AdvancedSetupLogicTest, RestoreThenSaveWritesTheFactoryFontsWithTheCurrentRows) {
     state.TableFontName = "DejaVu Sans";
     state.TableFontSize = 12;

@@ -7,6 +7,7 @@
 #include "support/ScriptedChoiceDialogs.h"
 #include "support/WindowHelpers.h"
 
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -198,6 +199,13 @@ TEST_F(SetupAdvDialogTest, RowsBoxTakesFourDigitsOnly) {
     EXPECT_EQ(Text("NewRowsBox"), "1234");
     QTest::keyClick(Find<QLineEdit>(adv.get(), "NewRowsBox"), Qt::Key_Backspace);
     EXPECT_EQ(Text("NewRowsBox"), "123");
+
+    // Pasted text keeps its digits, cut to four.
+    auto* box = Find<QLineEdit>(adv.get(), "NewRowsBox");
+    box->clear();
+    QApplication::clipboard()->setText("1,5 rows-0.07");
+    box->paste();
+    EXPECT_EQ(Text("NewRowsBox"), "1500");
 }
 
 TEST_F(SetupAdvDialogTest, SetResizesTheGridOrShowsItsLimit) {
