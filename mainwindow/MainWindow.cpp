@@ -169,10 +169,8 @@ void MainWindow::BuildMenus() {
 
     connect(open, &QAction::triggered, this, &MainWindow::OnVehicleMenu);
     connect(setup, &QAction::triggered, this, &MainWindow::OnSetupMenu);
-    connect(mPrint_, &QAction::triggered, this, [this] {
-        EndCellEditing();
-        MPrint(s_, this, !table1_->isHidden(), model_->rowCount());
-    });
+    connect(mPrint_, &QAction::triggered, this,
+            [this] { MPrint(s_, *this, this, !table1_->isHidden(), model_->rowCount()); });
     connect(exit, &QAction::triggered, this, &MainWindow::OnExitMenu);
     connect(about, &QAction::triggered, this, &MainWindow::OnAboutMenu);
 

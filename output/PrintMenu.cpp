@@ -2,10 +2,12 @@
 
 #include "output/TablePrint.h"
 #include "platform/qt/QtPrinter.h"
+#include "storage/MainView.h"
 
 namespace tukan {
 
-void MPrint(AppState& state, QWidget* window, bool tableShown, int gridRows) {
+void MPrint(AppState& state, MainView& view, QWidget* window, bool tableShown, int gridRows) {
+    view.EndCellEditing();
     QtPrinter printer(window);
     PrintTable(state, printer, tableShown, gridRows);
 }
