@@ -2,10 +2,12 @@
 
 #include "platform/Dates.h"
 #include "platform/Failure.h"
+#include "platform/Handler.h"
 #include "platform/Patterns.h"
 #include "platform/Prompter.h"
 #include "platform/Values.h"
 #include "storage/AppState.h"
+#include "storage/Columns.h"
 #include "storage/MainView.h"
 #include "storage/Table.h"
 
@@ -97,12 +99,12 @@ std::string FillerDateText(int month, int day, int year, int currentYear) {
 }
 
 std::optional<std::string> TestFillerData(AppState& s, const FillerEntry& e) {
-    int step = 1;
+    Handler h(s.Prompt, "Error testing filler data: ");
     try {
         s.FillerError = 0;
         const int year = s.CurrentYear();
 
-        step = 2;
+        h.Step(2);
         std::optional<double> total;
         if (e.TotalCost.empty()) {
             Fault(s, "\"Total Cost\" has not been entered");
@@ -110,7 +112,7 @@ std::optional<std::string> TestFillerData(AppState& s, const FillerEntry& e) {
             Fault(s, "Total Cost entry is in an invalid format");
         }
 
-        step = 3;
+        h.Step(3);
         if (e.StartDate.empty()) {
             Fault(s, "\"Starting Date\" has not been entered");
         } else if (auto start = ParseDate(e.StartDate, year); !start) {
@@ -120,7 +122,7 @@ std::optional<std::string> TestFillerData(AppState& s, const FillerEntry& e) {
             Fault(s, "Error: Starting date precedes starting date of vehicle");
         }
 
-        step = 4;
+        h.Step(4);
         std::optional<double> months;
         if (e.Months.empty()) {
             Fault(s, "\"Number of Months\" has not been entered");
@@ -135,93 +137,89 @@ std::optional<std::string> TestFillerData(AppState& s, const FillerEntry& e) {
             if (*months <= 1) Fault(s, "Number of months must be greater than one");
         }
 
-        step = 5;
+        h.Step(5);
         const double free = s.MaxRows - (FillerFirstRow(s) - 1);
         if (free < months.value_or(0)) {
             Fault(s, "Error:  Number of rows necessary for this data exceeds the number of available rows in the "
                      "table.");
         }
 
-        step = 6;
+        h.Step(6);
         if (s.FillerError != 0) return std::nullopt;
         return FormatPattern(PlainDecimal(*total / *months), "$#,###,##0.00");
     } catch (...) {
         s.FillerError = 1;
-        Tell(s, ErrorMessage("Error testing filler data: ", CurrentFailure(), {step}));
+        h.Report();
         return std::nullopt;
     }
 }
 
 bool EnterFillerData(AppState& s, MainView& view, const FillerEntry& e, std::optional<std::string>& label) {
-    int step = 1;
+    Handler h(s.Prompt, "Error creating filler data: ");
     bool writing = false;
     try {
-        s.Prompt.BusyCursor();
+        ScopedBusyCursor busy(s.Prompt);
 
-        step = 2;
+        h.Step(2);
         label = TestFillerData(s, e);
         if (s.FillerError == 1) {
-            s.Prompt.NormalCursor();
+            busy.End();
             Tell(s, "Data not entered into table");
             return false;
         }
 
-        step = 3;
+        h.Step(3);
         const int first = FillerFirstRow(s);
         s.Prompt.LetEventsRun();
 
-        step = 4;
+        h.Step(4);
         const int year = s.CurrentYear();
         const Date start = ParseDate(e.StartDate, year).value();
         int m = static_cast<int>(static_cast<unsigned>(start.month()));
         const int d = static_cast<int>(static_cast<unsigned>(start.day()));
         int y = static_cast<int>(start.year());
 
-        step = 5;
+        h.Step(5);
         const double total = NumberValue(e.TotalCost).value();
         const double monthsValue = NumberValue(e.Months).value();
         const long months = std::lround(monthsValue);
         const std::string cost = MonthlyAmountText(total, monthsValue);
 
-        step = 6;
+        h.Step(6);
         const std::string description = CleanDescription(e.Description);
 
-        step = 7;
+        h.Step(7);
         writing = true;
         for (long r = first; r < first + months; ++r) {
             const int row = static_cast<int>(r);
-            s.TableData.SetText(1, row, FillerDateText(m, d, y, year));
-            s.TableData.SetText(2, row, description);
-            s.TableData.SetText(3, row, cost);
+            s.TableData.SetText(ExpenseColumn::Date, row, FillerDateText(m, d, y, year));
+            s.TableData.SetText(ExpenseColumn::Description, row, description);
+            s.TableData.SetText(ExpenseColumn::Cost, row, cost);
             if (++m == 13) {
                 m = 1;
                 ++y;
             }
         }
 
-        step = 8;
+        h.Step(8);
         s.DataChanged = 1;
         view.RefreshGrid();
-        s.Prompt.NormalCursor();
 
-        step = 9;
+        h.Step(9);
         if (first - 1 + months <= kTableRows) s.RowCount = static_cast<int>(first - 1 + months);
         return true;
     } catch (...) {
-        Failure f = CurrentFailure();
         if (!writing) {
-            s.Prompt.NormalCursor();
-            Tell(s, ErrorMessage("Error creating filler data: ", f, {step}, ").  Data not entered"));
+            h.Report({}, ").  Data not entered");
             return false;
         }
-        Tell(s, ErrorMessage("Table Filler Error: ", f, {step}, ").  Will re-load origional data..."));
+        Handler(s.Prompt, "Table Filler Error: ", h.CurrentStep()).Report({}, ").  Will re-load origional data...");
         s.DataChanged = 0;
         try {
             LoadTable(s, s.CurrentMode);
             view.RefreshGrid();
         } catch (...) {
         }
-        s.Prompt.NormalCursor();
         return false;
     }
 }

@@ -2,9 +2,11 @@
 
 #include "platform/Dates.h"
 #include "platform/Failure.h"
+#include "platform/Handler.h"
 #include "platform/Prompter.h"
 #include "platform/Values.h"
 #include "storage/AppState.h"
+#include "storage/Columns.h"
 #include "storage/MainView.h"
 #include "storage/Table.h"
 #include "storage/UnsavedEdits.h"
@@ -16,6 +18,9 @@
 namespace tukan {
 
 namespace {
+
+// The date is the first column of every table.
+constexpr int kDateColumn = GasColumn::Date;
 
 void Tell(AppState& s, const std::string& text) { s.Prompt.Message(text, "Tukan", Buttons::OK, Icon::None); }
 
@@ -72,14 +77,14 @@ Keys ComputeKeys(const AppState& s, const SortRequest& q, SortNotes& notes, int&
     for (row = 1; row <= n; ++row) {
         const std::size_t i = static_cast<std::size_t>(row - 1);
         if (q.kind == DateSort) {
-            const std::string& cell = t.Text(1, row);
+            const std::string& cell = t.Text(kDateColumn, row);
             if (auto d = ParseDate(cell, year)) {
                 k.valid[i] = 1;
                 k.number[i] = static_cast<double>(std::chrono::sys_days(*d).time_since_epoch().count());
             } else if (!cell.empty()) {
                 notes.invalidDate = true;
             }
-        } else if (q.column <= 6) {
+        } else if (q.column <= kStoredColumns) {
             const std::string& cell = t.Text(q.column, row);
             if (auto v = NumberValue(cell)) {
                 k.valid[i] = 1;
@@ -89,18 +94,19 @@ Keys ComputeKeys(const AppState& s, const SortRequest& q, SortNotes& notes, int&
             }
         } else {
             // Miles, miles per gallon and cost per mile of a fill-up.
-            const Fixed4 miles = CellFixed(t.Text(3, row)) - CellFixed(t.Text(2, row));
-            const Fixed4 gallons = CellFixed(t.Text(4, row));
+            const Fixed4 miles =
+                CellFixed(t.Text(GasColumn::EndMiles, row)) - CellFixed(t.Text(GasColumn::StartMiles, row));
+            const Fixed4 gallons = CellFixed(t.Text(GasColumn::Gallons, row));
             Fixed4 key;
             bool ok = true;
-            if (q.column == 7) {
+            if (q.column == GasColumn::Miles) {
                 key = miles;
-            } else if (q.column == 8) {
+            } else if (q.column == GasColumn::Mpg) {
                 ok = gallons > Fixed4();
                 if (ok) key = miles / gallons;
-            } else if (q.column == 9) {
+            } else if (q.column == GasColumn::CostPerMile) {
                 ok = miles > Fixed4();
-                if (ok) key = (gallons * CellFixed(t.Text(5, row))) / miles;
+                if (ok) key = (gallons * CellFixed(t.Text(GasColumn::PricePerGallon, row))) / miles;
             } else {
                 throw Failure(err::SubscriptOutOfRange);
             }
@@ -152,26 +158,31 @@ void Reorder(TableStore& t, const std::vector<int>& order) {
 
 std::vector<SortOption> SortOptions(int mode) {
     if (mode == Gasoline) {
-        return {{"G1", "Date", 1, DateSort},
-                {"G2", "Start Mileage", 2, NumberSort},
-                {"G3", "End Mileage", 3, NumberSort},
-                {"G4", "Gallons", 4, NumberSort},
-                {"G5", "Cost Per Gallon", 5, NumberSort},
-                {"G6", "Notes", 6, TextSort},
-                {"G7", "Miles", 7, NumberSort},
-                {"G8", "Miles Per Gallon", 8, NumberSort},
-                {"G9", "Cost Per Mile", 9, NumberSort}};
+        using C = GasColumn;
+        return {{"G1", "Date", C::Date, DateSort},
+                {"G2", "Start Mileage", C::StartMiles, NumberSort},
+                {"G3", "End Mileage", C::EndMiles, NumberSort},
+                {"G4", "Gallons", C::Gallons, NumberSort},
+                {"G5", "Cost Per Gallon", C::PricePerGallon, NumberSort},
+                {"G6", "Notes", C::Notes, TextSort},
+                {"G7", "Miles", C::Miles, NumberSort},
+                {"G8", "Miles Per Gallon", C::Mpg, NumberSort},
+                {"G9", "Cost Per Mile", C::CostPerMile, NumberSort}};
     }
     if (mode == Maintenance) {
-        return {{"MO0", "Date", 1, DateSort},
-                {"MO1", "Mileage", 2, NumberSort},
-                {"MO2", "Service Performed", 3, TextSort},
-                {"MO3", "Mechanic", 4, TextSort},
-                {"MO4", "Cost", 5, NumberSort},
-                {"MO5", "Notes", 6, TextSort}};
+        using C = MaintenanceColumn;
+        return {{"MO0", "Date", C::Date, DateSort},
+                {"MO1", "Mileage", C::Mileage, NumberSort},
+                {"MO2", "Service Performed", C::Service, TextSort},
+                {"MO3", "Mechanic", C::Mechanic, TextSort},
+                {"MO4", "Cost", C::Cost, NumberSort},
+                {"MO5", "Notes", C::Notes, TextSort}};
     }
     if (IsTableMode(mode)) {
-        return {{"O1", "Date", 1, DateSort}, {"O2", "Description", 2, TextSort}, {"O3", "Cost", 3, NumberSort}};
+        using C = ExpenseColumn;
+        return {{"O1", "Date", C::Date, DateSort},
+                {"O2", "Description", C::Description, TextSort},
+                {"O3", "Cost", C::Cost, NumberSort}};
     }
     return {};
 }
@@ -195,58 +206,56 @@ std::vector<int> SortedRows(const AppState& s, const SortRequest& q, SortNotes& 
 
 bool SortTable(AppState& s, MainView& view, const SortRequest& q) {
     if (s.RowCount < 2 || !UsableRequest(q)) return false;
-    int step = 1;
+    Handler h(s.Prompt, "Error while preparing to sort table: ");
     int row = 0;
     bool exchanging = false;
     try {
         SortNotes notes;
-        step = 2;
+        h.Step(2);
         const std::vector<int> order = Order(s, q, notes, row);
-        step = 3;
+        h.Step(3);
         exchanging = true;
         Reorder(s.TableData, order);
-        step = 4;
+        h.Step(4);
         if (notes.invalidDate) Tell(s, "Note:  One or more of the dates is in an invalid format");
-        step = 5;
+        h.Step(5);
         if (notes.invalidNumber) Tell(s, "Note:  One or more of the numbers is in an invalid format");
-        step = 6;
+        h.Step(6);
         view.RefreshGrid();
         s.DataChanged = 1;
         return true;
     } catch (...) {
-        Failure f = CurrentFailure();
         if (!exchanging) {
-            Tell(s, ErrorMessage("Error while preparing to sort table: ", f, {step, row, s.CurrentMode, q.column},
-                                 ").  Table not sorted"));
+            h.Report({row, s.CurrentMode, q.column}, ").  Table not sorted");
             s.DataChanged = 0;
             return false;
         }
-        Tell(s, ErrorMessage("Error during sorting: ", f, {step, row, s.CurrentMode, q.column},
-                             ").  Will restore previous data."));
+        Handler(s.Prompt, "Error during sorting: ", h.CurrentStep())
+            .Report({row, s.CurrentMode, q.column}, ").  Will restore previous data.");
+        s.DataChanged = 0;
         try {
             LoadTable(s, s.CurrentMode);
             s.DataChanged = 0;
             view.RefreshGrid();
         } catch (...) {
-            s.DataChanged = 0;
         }
         return true;
     }
 }
 
 void SortButton(AppState& s, MainView& view, const SortRequest& q) {
-    int step = 1;
+    Handler h(s.Prompt, "Error preparing for sorting: ");
     try {
         if (!IsTableMode(s.CurrentMode)) return;
-        step = 2;
+        h.Step(2);
         LoadTable(s, s.CurrentMode);
-        step = 3;
+        h.Step(3);
         const bool refreshed = SortTable(s, view, q);
-        step = 4;
+        h.Step(4);
         // The grid must not go on showing rows the reload dropped.
         if (!refreshed) view.RefreshGrid();
     } catch (...) {
-        Tell(s, ErrorMessage("Error preparing for sorting: ", CurrentFailure(), {step}, ").  Table not sorted."));
+        h.Report({}, ").  Table not sorted.");
     }
 }
 

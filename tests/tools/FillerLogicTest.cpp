@@ -329,7 +329,8 @@ TEST_F(ToolsFixture, AFailureBeforeWritingLeavesTheTable) {
     EXPECT_FALSE(EnterFillerData(s, view, {"Fee", "100", "1/1/2026", "2"}, label));
     ASSERT_EQ(failing.boxes.size(), 1u);
     EXPECT_EQ(failing.boxes[0].text, "Error creating filler data: Out of memory (Error # 7- 1).  Data not entered");
-    EXPECT_EQ(failing.normal, 1);
+    // The busy cursor never came, so there is none to take back.
+    EXPECT_EQ(failing.normal, 0);
     EXPECT_TRUE(s.TableData.RowEmpty(1));
     EXPECT_EQ(s.DataChanged, 0);
     EXPECT_EQ(view.calls, Refreshes(0));
