@@ -1,5 +1,6 @@
 #include "tools/SortLogic.h"
 
+#include "platform/ControlNames.h"
 #include "platform/Dates.h"
 #include "platform/Failure.h"
 #include "platform/Handler.h"
@@ -159,30 +160,30 @@ void Reorder(TableStore& t, const std::vector<int>& order) {
 std::vector<SortOption> SortOptions(int mode) {
     if (mode == Gasoline) {
         using C = GasColumn;
-        return {{"G1", "Date", C::Date, DateSort},
-                {"G2", "Start Mileage", C::StartMiles, NumberSort},
-                {"G3", "End Mileage", C::EndMiles, NumberSort},
-                {"G4", "Gallons", C::Gallons, NumberSort},
-                {"G5", "Cost Per Gallon", C::PricePerGallon, NumberSort},
-                {"G6", "Notes", C::Notes, TextSort},
-                {"G7", "Miles", C::Miles, NumberSort},
-                {"G8", "Miles Per Gallon", C::Mpg, NumberSort},
-                {"G9", "Cost Per Mile", C::CostPerMile, NumberSort}};
+        return {{ControlName("G", 1), "Date", C::Date, DateSort},
+                {ControlName("G", 2), "Start Mileage", C::StartMiles, NumberSort},
+                {ControlName("G", 3), "End Mileage", C::EndMiles, NumberSort},
+                {ControlName("G", 4), "Gallons", C::Gallons, NumberSort},
+                {ControlName("G", 5), "Cost Per Gallon", C::PricePerGallon, NumberSort},
+                {ControlName("G", 6), "Notes", C::Notes, TextSort},
+                {ControlName("G", 7), "Miles", C::Miles, NumberSort},
+                {ControlName("G", 8), "Miles Per Gallon", C::Mpg, NumberSort},
+                {ControlName("G", 9), "Cost Per Mile", C::CostPerMile, NumberSort}};
     }
     if (mode == Maintenance) {
         using C = MaintenanceColumn;
-        return {{"MO0", "Date", C::Date, DateSort},
-                {"MO1", "Mileage", C::Mileage, NumberSort},
-                {"MO2", "Service Performed", C::Service, TextSort},
-                {"MO3", "Mechanic", C::Mechanic, TextSort},
-                {"MO4", "Cost", C::Cost, NumberSort},
-                {"MO5", "Notes", C::Notes, TextSort}};
+        return {{ControlName("MO", 0), "Date", C::Date, DateSort},
+                {ControlName("MO", 1), "Mileage", C::Mileage, NumberSort},
+                {ControlName("MO", 2), "Service Performed", C::Service, TextSort},
+                {ControlName("MO", 3), "Mechanic", C::Mechanic, TextSort},
+                {ControlName("MO", 4), "Cost", C::Cost, NumberSort},
+                {ControlName("MO", 5), "Notes", C::Notes, TextSort}};
     }
     if (IsTableMode(mode)) {
         using C = ExpenseColumn;
-        return {{"O1", "Date", C::Date, DateSort},
-                {"O2", "Description", C::Description, TextSort},
-                {"O3", "Cost", C::Cost, NumberSort}};
+        return {{ControlName("O", 1), "Date", C::Date, DateSort},
+                {ControlName("O", 2), "Description", C::Description, TextSort},
+                {ControlName("O", 3), "Cost", C::Cost, NumberSort}};
     }
     return {};
 }
@@ -260,9 +261,9 @@ void SortButton(AppState& s, MainView& view, const SortRequest& q) {
 }
 
 bool ConfirmSortReload(AppState& s, MainView& view) {
-    return GuardUnsavedEdits(s, view,
-                             "Data has changed and has not been saved (and will be lost if it isn't).  Continue anyway?",
-                             Icon::Exclamation);
+    return GuardUnsavedEdits(
+        s, view, "Data has changed and has not been saved (and will be lost if it isn't).  Continue anyway?",
+        Icon::Exclamation);
 }
 
 } // namespace tukan

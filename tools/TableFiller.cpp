@@ -4,51 +4,29 @@
 #include "platform/Failure.h"
 #include "platform/Prompter.h"
 #include "platform/qt/DialogPlacement.h"
+#include "platform/qt/FilteredEdit.h"
 #include "platform/qt/Twips.h"
 #include "storage/AppState.h"
 #include "tools/FillerLogic.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QValidator>
 #include <QVBoxLayout>
 
 namespace tukan {
 
 namespace {
 
-// Keeps a box's text to what its key filter lets in, however the text arrives.
-class CleaningValidator : public QValidator {
-public:
-    using Clean = std::string (*)(std::string_view);
-    CleaningValidator(Clean clean, QObject* parent) : QValidator(parent), clean_(clean) {}
-
-    State validate(QString& input, int& pos) const override {
-        const std::string text = input.toStdString();
-        const std::string cleaned = clean_(text);
-        if (cleaned != text) {
-            pos = static_cast<int>(QString::fromStdString(clean_(input.left(pos).toStdString())).size());
-            input = QString::fromStdString(cleaned);
-            if (pos > input.size()) pos = static_cast<int>(input.size());
-        }
-        return Acceptable;
-    }
-
-private:
-    Clean clean_;
-};
-
-QLineEdit* AddBox(QGridLayout* layout, int row, const char* labelName, const char* labelText, const char* boxName,
-                  int maxLength, QWidget* parent) {
+FilteredEdit* AddBox(QGridLayout* layout, int row, const char* labelName, const char* labelText, const char* boxName,
+                     EntryRules rules, QWidget* parent) {
     auto* label = new QLabel(labelText, parent);
     label->setObjectName(labelName);
-    auto* box = new QLineEdit(parent);
+    auto* box = new FilteredEdit(parent);
     box->setObjectName(boxName);
-    if (maxLength > 0) box->setMaxLength(maxLength);
+    box->SetRules(std::move(rules));
     label->setBuddy(box);
     layout->addWidget(label, row, 0);
     layout->addWidget(box, row, 1);
@@ -77,11 +55,15 @@ TableFiller::TableFiller(AppState& state, MainView& view, QWidget* mainWindow)
 void TableFiller::BuildControls() {
     auto* outer = new QVBoxLayout(this);
     auto* form = new QGridLayout;
-    descriptionBox_ =
-        AddBox(form, 0, "DescriptionLabel", "Expense Description:", "DescriptionBox", kDescriptionLength, this);
-    costBox_ = AddBox(form, 1, "CostLabel", "Total Cost:", "CostBox", kCostLength, this);
-    dateBox_ = AddBox(form, 2, "DateLabel", "Starting Date:", "DateBox", 0, this);
-    monthsBox_ = AddBox(form, 3, "MonthsLabel", "Number of Months:", "MonthsBox", kMonthsLength, this);
+    descriptionBox_ = AddBox(form, 0, "DescriptionLabel", "Expense Description:", "DescriptionBox",
+                             {&FilterDescriptionKey, &CleanDescription, kDescriptionLength}, this);
+    costBox_ = AddBox(form, 1, "CostLabel", "Total Cost:", "CostBox", {&FilterCostKey, &CleanCost, kCostLength}, this);
+    dateBox_ = AddBox(form, 2, "DateLabel", "Starting Date:", "DateBox", {}, this);
+    monthsBox_ = AddBox(form, 3, "MonthsLabel", "Number of Months:", "MonthsBox",
+                        {&FilterMonthsKey, &CleanMonths, kMonthsLength}, this);
+    ReportFilterFailures(costBox_, "CB");
+    ReportFilterFailures(descriptionBox_, "DB");
+    ReportFilterFailures(monthsBox_, "MB");
     auto* caption = new QLabel("Monthly Expense:", this);
     caption->setObjectName("MonthlyExpenseLabel");
     expenseLabel_ = new QLabel(this);
@@ -96,10 +78,6 @@ void TableFiller::BuildControls() {
     form->setColumnStretch(1, 1);
     outer->addLayout(form);
 
-    descriptionBox_->setValidator(new CleaningValidator(&CleanDescription, descriptionBox_));
-    costBox_->setValidator(new CleaningValidator(&CleanCost, costBox_));
-    monthsBox_->setValidator(new CleaningValidator(&CleanMonths, monthsBox_));
-
     auto* buttons = new QHBoxLayout;
     QPushButton* close = AddButton(buttons, "CloseButton", "Close", this);
     QPushButton* test = AddButton(buttons, "TestButton", "Test Data", this);
@@ -113,7 +91,6 @@ void TableFiller::BuildControls() {
     setTabOrder(close, test);
     setTabOrder(test, enter);
 
-    for (QLineEdit* box : {descriptionBox_, costBox_, monthsBox_}) box->installEventFilter(this);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     connect(test, &QPushButton::clicked, this, &TableFiller::OnTestData);
     connect(enter, &QPushButton::clicked, this, &TableFiller::OnEnterData);
@@ -148,42 +125,13 @@ void TableFiller::done(int result) {
     QDialog::done(result);
 }
 
-bool TableFiller::FilterKey(QLineEdit* box, QKeyEvent* key) {
-    const QString text = key->text();
-    // Shortcuts (Ctrl+V, Ctrl+C ...) are no typed characters.
-    if (text.size() != 1 || (key->modifiers() & Qt::ControlModifier)) return false;
-    const int code = text.at(0).unicode();
-    if (code < 32) return false;
-    try {
-        int result = code;
-        if (box == costBox_) {
-            result = FilterCostKey(code);
-        } else if (box == monthsBox_) {
-            result = FilterMonthsKey(code);
-        } else {
-            result = FilterDescriptionKey(code);
-        }
-        if (result == 0) return true;
-        if (result == code) return false;
-        if (box->maxLength() > 0 && box->text().size() >= box->maxLength() && !box->hasSelectedText()) return true;
-        box->insert(QString(QChar(static_cast<char16_t>(result))));
-        return true;
-    } catch (...) {
-        const char* tag = box == costBox_ ? "CB" : box == monthsBox_ ? "MB" : "DB";
+void TableFiller::ReportFilterFailures(FilteredEdit* box, const char* tag) {
+    box->OnFilterFailure = [this, tag](int) {
         const Failure f = CurrentFailure();
         s_.Prompt.Message("Error filtering input: " + f.Text() + " (Error #" + tag + SignedNumber(f.Number()) + ")",
                           "Tukan", Buttons::OK, Icon::None);
-        return true;
-    }
-}
-
-bool TableFiller::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        for (QLineEdit* box : {descriptionBox_, costBox_, monthsBox_}) {
-            if (watched == box) return FilterKey(box, static_cast<QKeyEvent*>(event));
-        }
-    }
-    return QDialog::eventFilter(watched, event);
+        return false;
+    };
 }
 
 void OpenTableFiller(AppState& state, MainView& view, QWidget* mainWindow) {

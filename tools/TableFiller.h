@@ -3,12 +3,12 @@
 #include <QDialog>
 
 class QLabel;
-class QLineEdit;
 class QPushButton;
 
 namespace tukan {
 
 struct AppState;
+class FilteredEdit;
 class MainView;
 
 // The table filler "Tukan Table Filler": spreads a total over monthly rows
@@ -24,20 +24,17 @@ public:
 
     void done(int result) override;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void BuildControls();
-    // The typed-key filter of one box: true when the key is used up.
-    bool FilterKey(QLineEdit* box, QKeyEvent* key);
+    // A failing key filter of the box is reported with `tag` ("CB") and drops the key.
+    void ReportFilterFailures(FilteredEdit* box, const char* tag);
 
     AppState& s_;
     MainView& view_;
-    QLineEdit* descriptionBox_ = nullptr;
-    QLineEdit* costBox_ = nullptr;
-    QLineEdit* dateBox_ = nullptr;
-    QLineEdit* monthsBox_ = nullptr;
+    FilteredEdit* descriptionBox_ = nullptr;
+    FilteredEdit* costBox_ = nullptr;
+    FilteredEdit* dateBox_ = nullptr;
+    FilteredEdit* monthsBox_ = nullptr;
     QLabel* expenseLabel_ = nullptr;
 };
 

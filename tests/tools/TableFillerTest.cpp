@@ -5,6 +5,7 @@
 #include "tools/ToolsFixture.h"
 
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -49,9 +50,6 @@ TEST_F(TableFillerTest, ControlsInTheirOrder) {
         labels += Str(Find<QLabel>(filler.get(), name)->text()) + ";";
     }
     EXPECT_EQ(labels, "Expense Description:;Total Cost:;Starting Date:;Number of Months:;Monthly Expense:;");
-    EXPECT_EQ(Box("DescriptionBox")->maxLength(), 50);
-    EXPECT_EQ(Box("CostBox")->maxLength(), 10);
-    EXPECT_EQ(Box("MonthsBox")->maxLength(), 3);
     EXPECT_EQ(Label(), "");
     EXPECT_EQ(Str(Find<QLabel>(filler.get(), "ExpenseLabel")->accessibleName()), "Monthly Expense");
     std::string buttons;
@@ -76,6 +74,15 @@ TEST_F(TableFillerTest, PlacedCentredBelowTheTopOfTheMainWindow) {
     EXPECT_LE(std::abs(filler->y() - (o.y() + TwipsToPixelsY(800, filler.get()))), 2);
 }
 
+TEST_F(TableFillerTest, LongestEntriesOfTheBoxes) {
+    Type("DescriptionBox", QString(60, 'x'));
+    Type("CostBox", "123456789012");
+    Type("MonthsBox", "1234");
+    EXPECT_EQ(Box("DescriptionBox")->text().size(), 50);
+    EXPECT_EQ(Str(Box("CostBox")->text()), "1234567890");
+    EXPECT_EQ(Str(Box("MonthsBox")->text()), "123");
+}
+
 TEST_F(TableFillerTest, KeyFiltersOfTheBoxes) {
     Type("DescriptionBox", "a~b\"c");
     Type("CostBox", "1a2,3.4-5$");
@@ -89,15 +96,25 @@ TEST_F(TableFillerTest, KeyFiltersOfTheBoxes) {
     EXPECT_EQ(Str(Box("CostBox")->text()), "123.4");
 }
 
+// Ctrl+V as the keyboard sends it: the key with the control character 22.
+void PressCtrlV(QWidget* box) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QString(QChar(22)));
+    QApplication::sendEvent(box, &press);
+}
+
 TEST_F(TableFillerTest, PastedTextIsCleanedToo) {
     QApplication::clipboard()->setText("$1,000.50");
     Box("CostBox")->setFocus();
-    QTest::keyClick(Box("CostBox"), Qt::Key_V, Qt::ControlModifier);
+    PressCtrlV(Box("CostBox"));
     EXPECT_EQ(Str(Box("CostBox")->text()), "1000.50");
     QApplication::clipboard()->setText("12 months");
     Box("MonthsBox")->setFocus();
-    QTest::keyClick(Box("MonthsBox"), Qt::Key_V, Qt::ControlModifier);
+    PressCtrlV(Box("MonthsBox"));
     EXPECT_EQ(Str(Box("MonthsBox")->text()), "12");
+    QApplication::clipboard()->setText("He said \"hi\" ~ twice, and at length: " + QString(40, 'x'));
+    Box("DescriptionBox")->setFocus();
+    PressCtrlV(Box("DescriptionBox"));
+    EXPECT_EQ(Str(Box("DescriptionBox")->text()), "He said 'hi' ` twice, and at length: xxxxxxxxxxxxx");
 }
 
 TEST_F(TableFillerTest, TestDataShowsTheMonthlyExpense) {
