@@ -1,6 +1,7 @@
 #include "graph/Series.h"
 
 #include "statistics/StatsEngine.h"
+#include "storage/Columns.h"
 
 #include <algorithm>
 #include <chrono>
@@ -12,7 +13,12 @@ namespace {
 
 using namespace std::chrono;
 
-std::optional<Date> RowDate(const TableRow& row, int currentYear) { return ParseDate(row[0], currentYear); }
+// A stored column of a row, by its grid column number (GasColumn::Gallons ...).
+const std::string& At(const TableRow& row, int column) { return row[static_cast<std::size_t>(column - 1)]; }
+
+std::optional<Date> RowDate(const TableRow& row, int currentYear) {
+    return ParseDate(At(row, ExpenseColumn::Date), currentYear);
+}
 
 // Calls fn(mode, date, row) for every dated row in range of the given modes.
 template <class Fn>
@@ -31,7 +37,7 @@ int MonthIndex(const Date& d) { return static_cast<int>(d.year()) * 12 + static_
 
 std::vector<PeriodCosts> PeriodTotals(const ExpenseTables& t, const DateRange& range, int currentYear, bool byMonth) {
     std::map<int, PeriodCosts> periods;
-    ForDatedRows(t, range, currentYear, 1, 6, [&](int mode, const Date& d, const TableRow& row) {
+    ForDatedRows(t, range, currentYear, Gasoline, Other, [&](int mode, const Date& d, const TableRow& row) {
         const int key = byMonth ? MonthIndex(d) : static_cast<int>(d.year());
         PeriodCosts& p = periods[key];
         p.byMode[mode] += RowAmount(mode, row);
@@ -53,7 +59,7 @@ std::vector<PeriodCosts> PeriodTotals(const ExpenseTables& t, const DateRange& r
 // A cell's value as the statistics take it for their sums.
 Fixed4 Amount(const std::string& text) { return Fixed4::FromDouble(AmountValue(text)); }
 
-double Miles(const TableRow& row) { return AmountValue(row[2]) - AmountValue(row[1]); }
+double Miles(const TableRow& row) { return AmountValue(At(row, GasColumn::EndMiles)) - AmountValue(At(row, GasColumn::StartMiles)); }
 
 } // namespace
 
@@ -66,15 +72,15 @@ bool DateRange::Contains(const Date& d) const {
 
 Fixed4 RowAmount(int mode, const TableRow& row) {
     switch (mode) {
-    case 1:
-        return Amount(row[3]) * Amount(row[4]);
-    case 2:
-        return Amount(row[4]);
-    case 3:
-    case 4:
-    case 5:
-    case 6:
-        return Amount(row[2]);
+    case Gasoline:
+        return Amount(At(row, GasColumn::Gallons)) * Amount(At(row, GasColumn::PricePerGallon));
+    case Maintenance:
+        return Amount(At(row, MaintenanceColumn::Cost));
+    case Insurance:
+    case DMV:
+    case Purchase:
+    case Other:
+        return Amount(At(row, ExpenseColumn::Cost));
     default:
         return Fixed4{};
     }
@@ -98,8 +104,8 @@ MpgSeries MilesPerGallon(const ExpenseTables& t, const DateRange& range, int cur
     MpgSeries s;
     Fixed4 gallons;
     double miles = 0;
-    ForDatedRows(t, range, currentYear, 1, 1, [&](int, const Date& d, const TableRow& row) {
-        const Fixed4 g = Amount(row[3]);
+    ForDatedRows(t, range, currentYear, Gasoline, Gasoline, [&](int, const Date& d, const TableRow& row) {
+        const Fixed4 g = Amount(At(row, GasColumn::Gallons));
         if (g <= Fixed4{}) return;
         const double m = Miles(row);
         s.points.push_back({d, m / g.ToDouble()});
@@ -118,8 +124,8 @@ MpgSeries MilesPerGallon(const ExpenseTables& t, const DateRange& range, int cur
 
 std::vector<DatedValue> PricePerGallon(const ExpenseTables& t, const DateRange& range, int currentYear) {
     std::vector<DatedValue> out;
-    ForDatedRows(t, range, currentYear, 1, 1, [&](int, const Date& d, const TableRow& row) {
-        const Fixed4 p = Amount(row[4]);
+    ForDatedRows(t, range, currentYear, Gasoline, Gasoline, [&](int, const Date& d, const TableRow& row) {
+        const Fixed4 p = Amount(At(row, GasColumn::PricePerGallon));
         if (p > Fixed4{}) out.push_back({d, p.ToDouble()});
     });
     return out;
@@ -127,16 +133,16 @@ std::vector<DatedValue> PricePerGallon(const ExpenseTables& t, const DateRange& 
 
 std::vector<DatedValue> CostPerMile(const ExpenseTables& t, const DateRange& range, int currentYear) {
     std::vector<DatedValue> out;
-    ForDatedRows(t, range, currentYear, 1, 1, [&](int, const Date& d, const TableRow& row) {
+    ForDatedRows(t, range, currentYear, Gasoline, Gasoline, [&](int, const Date& d, const TableRow& row) {
         const double m = Miles(row);
-        if (m > 0) out.push_back({d, RowAmount(1, row).ToDouble() / m});
+        if (m > 0) out.push_back({d, RowAmount(Gasoline, row).ToDouble() / m});
     });
     return out;
 }
 
 std::vector<CumulativePoint> CumulativeCost(const ExpenseTables& t, const DateRange& range, int currentYear) {
     std::map<int, Fixed4> byDay;
-    ForDatedRows(t, range, currentYear, 1, 6, [&](int mode, const Date& d, const TableRow& row) {
+    ForDatedRows(t, range, currentYear, Gasoline, Other, [&](int mode, const Date& d, const TableRow& row) {
         byDay[sys_days{d}.time_since_epoch().count()] += RowAmount(mode, row);
     });
     std::vector<CumulativePoint> out;
@@ -150,7 +156,7 @@ std::vector<CumulativePoint> CumulativeCost(const ExpenseTables& t, const DateRa
 
 std::optional<DateRange> DataSpan(const ExpenseTables& t, int currentYear) {
     std::optional<DateRange> span;
-    ForDatedRows(t, DateRange{}, currentYear, 1, 6, [&](int, const Date& d, const TableRow&) {
+    ForDatedRows(t, DateRange{}, currentYear, Gasoline, Other, [&](int, const Date& d, const TableRow&) {
         if (!span) {
             span = DateRange{d, d};
             return;
