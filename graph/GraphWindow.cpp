@@ -46,7 +46,8 @@ const QColor kCategoryColour[] = {{},
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 qreal Msecs(const Date& d) {
-    const QDate day(static_cast<int>(d.year()), static_cast<int>(unsigned(d.month())), static_cast<int>(unsigned(d.day())));
+    const QDate day(static_cast<int>(d.year()), static_cast<int>(unsigned(d.month())),
+                    static_cast<int>(unsigned(d.day())));
     return static_cast<qreal>(QDateTime(day, QTime(12, 0), QTimeZone::utc()).toMSecsSinceEpoch());
 }
 
@@ -92,26 +93,19 @@ QDateTimeAxis* TimeAxis(qreal first, qreal last) {
 
 QString ChartCaption(ChartKind kind) {
     switch (kind) {
-    case ChartKind::MonthlyCosts:
-        return "Monthly costs by category";
-    case ChartKind::YearlyCosts:
-        return "Yearly totals by category";
-    case ChartKind::MilesPerGallon:
-        return "Miles per gallon per fill-up";
-    case ChartKind::PricePerGallon:
-        return "Price per gallon";
-    case ChartKind::CostPerMile:
-        return "Cost per mile per fill-up";
-    case ChartKind::CumulativeCost:
-        return "Cumulative cost of ownership";
+    case ChartKind::MonthlyCosts: return "Monthly costs by category";
+    case ChartKind::YearlyCosts: return "Yearly totals by category";
+    case ChartKind::MilesPerGallon: return "Miles per gallon per fill-up";
+    case ChartKind::PricePerGallon: return "Price per gallon";
+    case ChartKind::CostPerMile: return "Cost per mile per fill-up";
+    case ChartKind::CumulativeCost: return "Cumulative cost of ownership";
     }
     return {};
 }
 
 GraphWindow::GraphWindow(const GraphVehicle& vehicle, ExpenseTables tables, Prompter& prompter, int currentYear,
                          QWidget* parent)
-    : QMainWindow(parent), vehicle_(vehicle), tables_(std::move(tables)), prompt_(prompter),
-      currentYear_(currentYear) {
+    : QMainWindow(parent), vehicle_(vehicle), tables_(std::move(tables)), prompt_(prompter), currentYear_(currentYear) {
     setObjectName("TukanGraphs");
     setWindowTitle(Q("Tukan Graphs: " + vehicle_.vehicle.Name));
     BuildControls();
@@ -246,8 +240,8 @@ QChart* GraphWindow::BuildChart(ChartKind kind) {
 
     if (kind == ChartKind::MonthlyCosts || kind == ChartKind::YearlyCosts) {
         const bool monthly = kind == ChartKind::MonthlyCosts;
-        const std::vector<PeriodCosts> periods = monthly ? MonthlyCosts(tables_, range_, currentYear_)
-                                                         : YearlyCosts(tables_, range_, currentYear_);
+        const std::vector<PeriodCosts> periods =
+            monthly ? MonthlyCosts(tables_, range_, currentYear_) : YearlyCosts(tables_, range_, currentYear_);
         if (periods.empty()) return noData();
         QAbstractBarSeries* series = monthly ? static_cast<QAbstractBarSeries*>(new QStackedBarSeries)
                                              : static_cast<QAbstractBarSeries*>(new QBarSeries);
@@ -268,8 +262,8 @@ QChart* GraphWindow::BuildChart(ChartKind kind) {
             connect(set, &QBarSet::hovered, this, [this, set, periods, m](bool on, int i) {
                 if (!on || i < 0 || i >= static_cast<int>(periods.size())) return ShowValue({});
                 ShowValue(PeriodText(periods[i]) + " " + set->label() + ": " +
-                          Q(FormatPattern(periods[i].byMode[m].ToText(), "$###,##0.00")) + "   (all categories: " +
-                          Q(FormatPattern(periods[i].Total().ToText(), "$###,##0.00")) + ")");
+                          Q(FormatPattern(periods[i].byMode[m].ToText(), "$###,##0.00")) +
+                          "   (all categories: " + Q(FormatPattern(periods[i].Total().ToText(), "$###,##0.00")) + ")");
             });
             series->append(set);
         }
@@ -324,14 +318,16 @@ QChart* GraphWindow::BuildChart(ChartKind kind) {
         unit = " MPG";
         break;
     case ChartKind::PricePerGallon:
-        for (const DatedValue& v : PricePerGallon(tables_, range_, currentYear_)) points.push_back({Msecs(v.date), v.value});
+        for (const DatedValue& v : PricePerGallon(tables_, range_, currentYear_))
+            points.push_back({Msecs(v.date), v.value});
         yTitle = "Dollars per gallon";
         pattern = "##0.000";
         prefix = "$";
         axisFormat = "%.2f";
         break;
     case ChartKind::CostPerMile:
-        for (const DatedValue& v : CostPerMile(tables_, range_, currentYear_)) points.push_back({Msecs(v.date), v.value});
+        for (const DatedValue& v : CostPerMile(tables_, range_, currentYear_))
+            points.push_back({Msecs(v.date), v.value});
         yTitle = "Dollars per mile";
         pattern = "##0.000";
         prefix = "$";
@@ -429,9 +425,9 @@ bool GraphWindow::SaveImage(const QString& path) {
 }
 
 void GraphWindow::OnSaveImage() {
-    const QString suggested = QString::fromStdString(vehicle_.vehicle.LicensePlate.empty() ? "chart"
-                                                                                          : vehicle_.vehicle.LicensePlate) +
-                              "-chart.png";
+    const QString suggested =
+        QString::fromStdString(vehicle_.vehicle.LicensePlate.empty() ? "chart" : vehicle_.vehicle.LicensePlate) +
+        "-chart.png";
     QString path = QFileDialog::getSaveFileName(this, "Save Image", suggested, "PNG images (*.png)");
     if (path.isEmpty()) return;
     if (!path.endsWith(".png", Qt::CaseInsensitive)) path += ".png";

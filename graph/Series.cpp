@@ -59,7 +59,9 @@ std::vector<PeriodCosts> PeriodTotals(const ExpenseTables& t, const DateRange& r
 // A cell's value as the statistics take it for their sums.
 Fixed4 Amount(const std::string& text) { return Fixed4::FromDouble(AmountValue(text)); }
 
-double Miles(const TableRow& row) { return AmountValue(At(row, GasColumn::EndMiles)) - AmountValue(At(row, GasColumn::StartMiles)); }
+double Miles(const TableRow& row) {
+    return AmountValue(At(row, GasColumn::EndMiles)) - AmountValue(At(row, GasColumn::StartMiles));
+}
 
 } // namespace
 
@@ -72,17 +74,13 @@ bool DateRange::Contains(const Date& d) const {
 
 Fixed4 RowAmount(int mode, const TableRow& row) {
     switch (mode) {
-    case Gasoline:
-        return Amount(At(row, GasColumn::Gallons)) * Amount(At(row, GasColumn::PricePerGallon));
-    case Maintenance:
-        return Amount(At(row, MaintenanceColumn::Cost));
+    case Gasoline: return Amount(At(row, GasColumn::Gallons)) * Amount(At(row, GasColumn::PricePerGallon));
+    case Maintenance: return Amount(At(row, MaintenanceColumn::Cost));
     case Insurance:
     case DMV:
     case Purchase:
-    case Other:
-        return Amount(At(row, ExpenseColumn::Cost));
-    default:
-        return Fixed4{};
+    case Other: return Amount(At(row, ExpenseColumn::Cost));
+    default: return Fixed4{};
     }
 }
 

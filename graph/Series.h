@@ -33,7 +33,7 @@ Fixed4 RowAmount(int mode, const TableRow& row);
 
 struct PeriodCosts {
     int year = 0;
-    int month = 0; // 1..12; 0 for a whole year
+    int month = 0;                  // 1..12; 0 for a whole year
     std::array<Fixed4, 7> byMode{}; // index 1..6
     Fixed4 Total() const;
 };

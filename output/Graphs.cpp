@@ -43,8 +43,7 @@ void MGraphs(AppState& s) {
     } catch (...) {
         const Failure f = CurrentFailure();
         s.Prompt.NormalCursor();
-        s.Prompt.Message("Error loading graphing module, `TUKANG1.EXE': " + f.Text(), "Tukan", Buttons::OK,
-                         Icon::None);
+        s.Prompt.Message("Error loading graphing module, `TUKANG1.EXE': " + f.Text(), "Tukan", Buttons::OK, Icon::None);
         return;
     }
     s.Prompt.NormalCursor();

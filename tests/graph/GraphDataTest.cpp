@@ -28,7 +28,8 @@ TEST_F(GraphDataTest, ExchangeFileFaults) {
          "The file \"TUKAN1XF.DAT\" cannot be read, so there is no vehicle to show: Input past end of file "
          "(Error # 62)"},
         {"\"../etc\",\"My Car\",\"1/15/95\",\"850.0\",0\r\n", err::BadFileName,
-         "The file \"TUKAN1XF.DAT\" cannot be read, so there is no vehicle to show: Bad file name or number (Error # 52)"},
+         "The file \"TUKAN1XF.DAT\" cannot be read, so there is no vehicle to show: Bad file name or number (Error # "
+         "52)"},
     };
     for (const Case& c : cases) {
         TempFolder f;

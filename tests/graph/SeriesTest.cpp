@@ -31,10 +31,12 @@ TEST(SeriesTest, RowAmountsFollowTheStatisticsValueRules) {
         const char* amount;
     } cases[] = {
         {1, {"1/5/24", "1000", "1300", "10", "3.459", ""}, "34.59"},
-        {1, {"1/5/24", "", "", "3.33333", "3.33333", ""}, "11.1109"}, // each value held with four decimals, then the product
-        {1, {"1/5/24", "", "", "12 gal", "2.5", ""}, "30"},           // leading number of a text
-        {1, {"1/5/24", "", "", "1,200", "2", ""}, "2400"},            // a number with thousands commas
-        {1, {"1/5/24", "", "", "1,200 gal", "2", ""}, "2"},           // not a number: its leading number
+        {1,
+         {"1/5/24", "", "", "3.33333", "3.33333", ""},
+         "11.1109"},                                        // each value held with four decimals, then the product
+        {1, {"1/5/24", "", "", "12 gal", "2.5", ""}, "30"}, // leading number of a text
+        {1, {"1/5/24", "", "", "1,200", "2", ""}, "2400"},  // a number with thousands commas
+        {1, {"1/5/24", "", "", "1,200 gal", "2", ""}, "2"}, // not a number: its leading number
         {2, {"1/5/24", "100", "Oil", "Joe", "39.95", ""}, "39.95"},
         {3, {"1/5/24", "Premium", "$85", "", "", ""}, "0"},
         {6, {"1/5/24", "Wash", "-5.5", "", "", ""}, "-5.5"},
@@ -50,7 +52,8 @@ TEST(SeriesTest, MonthlyAndYearlyCosts) {
         bool monthly;
         std::string expected;
     } cases[] = {
-        {{}, true,
+        {{},
+         true,
          "12/2023: 0 0 550.5 0 0 0 = 550.5; 1/2024: 78.34 39.95 600 0 0 0 = 718.29; "
          "2/2024: 0 400 0 0 0 0 = 400; "},
         {{}, false, "0/2023: 0 0 550.5 0 0 0 = 550.5; 0/2024: 78.34 439.95 600 0 0 0 = 1118.29; "},
@@ -110,9 +113,8 @@ TEST(SeriesTest, CumulativeCostRunsOverAllTablesInDateOrder) {
     const auto points = CumulativeCost(SampleTables(), {}, kYear);
     std::string s;
     for (const auto& p : points) s += FormatDate(p.date, "m/d/yyyy") + " " + p.total.ToText() + "; ";
-    EXPECT_EQ(s,
-              "12/31/2023 550.5; 1/1/2024 1150.5; 1/5/2024 1185.09; 1/15/2024 1225.04; 1/20/2024 1268.79; "
-              "2/1/2024 1268.79; 2/3/2024 1268.79; 2/10/2024 1268.79; 2/28/2024 1668.79; ");
+    EXPECT_EQ(s, "12/31/2023 550.5; 1/1/2024 1150.5; 1/5/2024 1185.09; 1/15/2024 1225.04; 1/20/2024 1268.79; "
+                 "2/1/2024 1268.79; 2/3/2024 1268.79; 2/10/2024 1268.79; 2/28/2024 1668.79; ");
     EXPECT_EQ(points.back().total, F("1668.79"));
 }
 

@@ -32,24 +32,74 @@ TEST(ManualTest, EveryInternalLinkAndHelpTopicHasItsSection) {
     }
     // Every section can be reached from somewhere.
     for (const std::string& a : anchors) EXPECT_TRUE(links.count("#" + a)) << "unreachable section " << a;
-    for (const char* topic : {"vehicle-selection", "new-vehicle", "setup", "advanced-setup", "table-filler",
-                              "sorter", "statistics", "printing", "graphs", "import", "export"}) {
+    for (const char* topic : {"vehicle-selection", "new-vehicle", "setup", "advanced-setup", "table-filler", "sorter",
+                              "statistics", "printing", "graphs", "import", "export"}) {
         EXPECT_TRUE(anchors.count(topic)) << topic;
     }
 }
 
 TEST(ManualTest, NamesEveryMenuEntryButtonAndFile) {
     const std::string html = Manual();
-    for (const char* words :
-         {"Vehicle...", "Setup...", "Print...", "Exit", "Sort Table...", "Statistics...", "Graphs...", "Tukan Help",
-          "About ...", "Ctrl+V", "Ctrl+S", "Ctrl+P", "Ctrl+X", "F1", "<b>Gas</b>", "<b>Maint.</b>", "<b>Insur.</b>",
-          "<b>DMV</b>", "<b>Purchase</b>", "<b>Other</b>", "Save Data", "Recalculate", "Table Filler", "Delete Row",
-          "<b>Select</b>", "<b>Add...</b>", "<b>Remove</b>", "<b>Close</b>", "Enter New Vehicle", "<b>Cancel</b>",
-          "Color...", "Advanced Settings...", "Change Font...", "<b>Set</b>", "Restore \"Factory\" Defaults",
-          "Test Data", "Enter Data Into Table", "Ascending Sort", "Descending Sort", "<b>Sort</b>", "Calculate",
-          "<b>Summary</b>", "<b>Annual History</b>", "<b>Gasoline</b>", "Save Image...", "<b>Show</b>",
-          "30.41", "4.3 weeks", "4.33", "TUKAN1VS.DAT", "Tukan1LS.DAT", "TUKAN1DW.DAT", "TUKAN1CW.DAT",
-          "TUKAN1SA.DAT", "TUKAN1CC.DAT", "TUKAN1XF.DAT", "TUKAN1.HLP", "Backing up", "Import History...", "Export to CSV..."}) {
+    for (const char* words : {"Vehicle...",
+                              "Setup...",
+                              "Print...",
+                              "Exit",
+                              "Sort Table...",
+                              "Statistics...",
+                              "Graphs...",
+                              "Tukan Help",
+                              "About ...",
+                              "Ctrl+V",
+                              "Ctrl+S",
+                              "Ctrl+P",
+                              "Ctrl+X",
+                              "F1",
+                              "<b>Gas</b>",
+                              "<b>Maint.</b>",
+                              "<b>Insur.</b>",
+                              "<b>DMV</b>",
+                              "<b>Purchase</b>",
+                              "<b>Other</b>",
+                              "Save Data",
+                              "Recalculate",
+                              "Table Filler",
+                              "Delete Row",
+                              "<b>Select</b>",
+                              "<b>Add...</b>",
+                              "<b>Remove</b>",
+                              "<b>Close</b>",
+                              "Enter New Vehicle",
+                              "<b>Cancel</b>",
+                              "Color...",
+                              "Advanced Settings...",
+                              "Change Font...",
+                              "<b>Set</b>",
+                              "Restore \"Factory\" Defaults",
+                              "Test Data",
+                              "Enter Data Into Table",
+                              "Ascending Sort",
+                              "Descending Sort",
+                              "<b>Sort</b>",
+                              "Calculate",
+                              "<b>Summary</b>",
+                              "<b>Annual History</b>",
+                              "<b>Gasoline</b>",
+                              "Save Image...",
+                              "<b>Show</b>",
+                              "30.41",
+                              "4.3 weeks",
+                              "4.33",
+                              "TUKAN1VS.DAT",
+                              "Tukan1LS.DAT",
+                              "TUKAN1DW.DAT",
+                              "TUKAN1CW.DAT",
+                              "TUKAN1SA.DAT",
+                              "TUKAN1CC.DAT",
+                              "TUKAN1XF.DAT",
+                              "TUKAN1.HLP",
+                              "Backing up",
+                              "Import History...",
+                              "Export to CSV..."}) {
         EXPECT_NE(html.find(words), std::string::npos) << words;
     }
 }

@@ -88,8 +88,8 @@ TEST_F(InstallTest, TheInstalledProgramFindsGraphsAndHelpBesideItself) {
     // exchange file just written, the viewer on the manual.
     EXPECT_TRUE(KeepsRunning(Installed("bin/tukan"), {}, folder.Path()));
     EXPECT_TRUE(KeepsRunning(starter.calls[0].program, {}, folder.Path()));
-    EXPECT_TRUE(KeepsRunning(starter.calls[1].program, {QString::fromStdString(starter.calls[1].arguments[0])},
-                             folder.Path()));
+    EXPECT_TRUE(
+        KeepsRunning(starter.calls[1].program, {QString::fromStdString(starter.calls[1].arguments[0])}, folder.Path()));
 }
 
 TEST_F(InstallTest, TheBuildTreeKeepsTheSameLayout) {
@@ -101,7 +101,8 @@ TEST_F(InstallTest, TheBuildTreeKeepsTheSameLayout) {
     ASSERT_EQ(starter.calls.size(), 2u);
     EXPECT_EQ(starter.calls[0].program, fs::path(TUKAN_PROGRAM_DIR) / "tukang1");
     EXPECT_EQ(starter.calls[1].program, fs::path(TUKAN_PROGRAM_DIR) / "tukanhelp");
-    EXPECT_EQ(starter.calls[1].arguments, std::vector<std::string>{(fs::path(TUKAN_PROGRAM_DIR) / "TUKAN1.HLP").string()});
+    EXPECT_EQ(starter.calls[1].arguments,
+              std::vector<std::string>{(fs::path(TUKAN_PROGRAM_DIR) / "TUKAN1.HLP").string()});
 }
 
 } // namespace

@@ -37,7 +37,9 @@ TEST_F(GraphsTest, ExchangeRecordBytes) {
         std::uint32_t colour;
         std::string bytes;
     } cases[] = {
-        {{"My Car", "ABC123", "1/15/95", "850.0"}, 0xC0FFFF, "\"ABC123\",\"My Car\",\"1/15/95\",\"850.0\",12648447\r\n"},
+        {{"My Car", "ABC123", "1/15/95", "850.0"},
+         0xC0FFFF,
+         "\"ABC123\",\"My Car\",\"1/15/95\",\"850.0\",12648447\r\n"},
         {{}, 0xFFFFFF, "\"\",\"\",\"\",\"\",16777215\r\n"},
         {{"Pat's Van", "VAN1", "3/2/2001", "1,200.5"}, 0, "\"VAN1\",\"Pat's Van\",\"3/2/2001\",\"1,200.5\",0\r\n"},
     };
