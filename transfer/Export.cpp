@@ -2,6 +2,7 @@
 
 #include "platform/Failure.h"
 #include "platform/Files.h"
+#include "platform/Handler.h"
 #include "platform/Values.h"
 #include "storage/AppState.h"
 #include "storage/Table.h"
@@ -12,19 +13,15 @@ namespace tukan::transfer {
 std::string ExportFileName(const std::string& plate, int mode) { return plate + " - " + TableName(mode) + ".csv"; }
 
 std::vector<std::string> ExportHeadings(int mode) {
-    if (mode == Gasoline)
-        return {"Date", "Start Mi.", "End Mi.", "Gal.", "$/Gal.", "Notes", "Miles", "MPG", "$/Mi.", "Cost"};
-    if (mode == Maintenance) return {"Date", "Mileage", "Service Performed", "Mechanic", "Cost", "Notes"};
-    return {"Date", "Description", "Cost"};
+    std::vector<std::string> h;
+    for (int c = 1; c <= ColumnCount(mode); ++c) h.push_back(Heading(mode, c));
+    if (mode == Gasoline) h.push_back("Cost");
+    return h;
 }
 
 namespace {
 
-bool IsNumberColumn(int mode, int c) {
-    if (mode == Gasoline) return c >= 2 && c <= 5;
-    if (mode == Maintenance) return c == 2 || c == 5;
-    return c == 3;
-}
+bool IsNumberColumn(int mode, int c) { return KindOf(mode, c) == ColumnKind::Number; }
 
 bool Blank(const std::string& t) { return t.find_first_not_of(" \t") == std::string::npos; }
 
@@ -108,11 +105,18 @@ std::vector<TableRow> TableRows(AppState& state, int mode) {
         take(state.TableData);
         return rows;
     }
-    AppState scratch(state.Files, state.Prompt, state.Today);
-    scratch.CurrentVehicle = state.CurrentVehicle;
-    scratch.CurrentMode = mode;
-    LoadTable(scratch, mode);
-    take(scratch.TableData);
+    TableFileRead read = ReadTableFile(state, mode);
+    // A table that cannot be read is never written out as an empty one.
+    if (read.Error) throw *read.Error;
+    for (const TableFileRow& row : read.File.Rows) {
+        TableRow texts;
+        bool empty = true;
+        for (int c = 0; c < kStoredColumns; ++c) {
+            texts[static_cast<std::size_t>(c)] = row[static_cast<std::size_t>(c)].text;
+            empty = empty && row[static_cast<std::size_t>(c)].IsEmpty();
+        }
+        if (!empty) rows.push_back(std::move(texts));
+    }
     return rows;
 }
 
@@ -124,7 +128,7 @@ ExportSummary ExportTables(AppState& state, FileSystem& folder, const std::vecto
         sum.text = "The vehicle's license plate cannot name a file.";
         return sum;
     }
-    state.Prompt.BusyCursor();
+    ScopedBusyCursor busy(state.Prompt);
     for (int m : modes) {
         const std::string name = ExportFileName(plate, m);
         try {
@@ -135,10 +139,9 @@ ExportSummary ExportTables(AppState& state, FileSystem& folder, const std::vecto
             for (const auto& w : t.warnings) sum.text += "  " + w + "\r\n";
         } catch (...) {
             sum.failed = true;
-            sum.text += ErrorMessage("Error writing " + name + ": ", CurrentFailure()) + "\r\n";
+            sum.text += ErrorMessage("Error exporting " + name + ": ", CurrentFailure()) + "\r\n";
         }
     }
-    state.Prompt.NormalCursor();
     return sum;
 }
 

@@ -36,7 +36,8 @@ std::vector<std::string> ExportHeadings(int mode);
 ExportedTable ExportTable(const std::vector<TableRow>& rows, int mode, const ExportOptions& options, int currentYear);
 
 // The rows of one table of the current vehicle: the open table as it is in
-// memory, the others read from their files. Empty rows are left out.
+// memory, the others read from their files (a file that cannot be read
+// throws its failure). Empty rows are left out.
 std::vector<TableRow> TableRows(AppState& state, int mode);
 
 // Writes the tables' files into `folder` (each replaced whole); the summary

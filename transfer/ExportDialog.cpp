@@ -4,6 +4,7 @@
 #include "platform/Dates.h"
 #include "platform/Failure.h"
 #include "platform/Files.h"
+#include "platform/Handler.h"
 #include "platform/Prompter.h"
 #include "storage/AppState.h"
 #include "transfer/Export.h"
@@ -94,7 +95,7 @@ void ExportDialog::BuildControls() {
 }
 
 void ExportDialog::OnExport() {
-    int step = 1;
+    Handler h(s_.Prompt, "Error exporting tables: ");
     try {
         ExportOptions o;
         o.byteOrderMark = bomCheck_->isChecked();
@@ -111,7 +112,7 @@ void ExportDialog::OnExport() {
                 *date = *d;
             }
         }
-        step = 2;
+        h.Step(2);
         const std::filesystem::path dir(folderBox_->text().toStdString());
         std::error_code ec;
         if (dir.empty() || !std::filesystem::is_directory(dir, ec)) {
@@ -123,7 +124,7 @@ void ExportDialog::OnExport() {
             modes.push_back(s_.CurrentMode);
         else
             modes = {1, 2, 3, 4, 5, 6};
-        step = 3;
+        h.Step(3);
         FileSystem folder(dir);
         std::string existing;
         for (int m : modes) {
@@ -133,7 +134,7 @@ void ExportDialog::OnExport() {
         if (!existing.empty() && s_.Prompt.Message("These files are there already:" + existing + "\rReplace them?",
                                                    "Tukan Warning", Buttons::YesNo, Icon::Warning) != Answer::Yes)
             return;
-        step = 4;
+        h.Step(4);
         ExportSummary sum = ExportTables(s_, folder, modes, o);
         summary_ = sum.text;
         std::string shown = sum.text;
@@ -143,8 +144,7 @@ void ExportDialog::OnExport() {
                           "Tukan", Buttons::OK, sum.failed ? Icon::Exclamation : Icon::Information);
         if (!sum.failed) accept();
     } catch (...) {
-        s_.Prompt.Message(ErrorMessage("Error exporting tables: ", CurrentFailure(), {step}), "Tukan", Buttons::OK,
-                          Icon::None);
+        h.Report();
     }
 }
 

@@ -1,6 +1,9 @@
 #include "transfer/Import.h"
 
 #include "platform/Dates.h"
+#include "platform/Failure.h"
+#include "platform/Files.h"
+#include "platform/Handler.h"
 #include "platform/Prompter.h"
 #include "platform/Values.h"
 #include "storage/AppState.h"
@@ -467,7 +470,7 @@ ImportPlan PlanImport(const ImportSession& s, const ExistingTables& existing, in
         const int total = static_cast<int>(existing.rows[m].size() + plan.newRows[m].size());
         if (existing.unreadable[m]) {
             plan.refused[m] = true;
-            plan.refusal[m] = "the " + TableName(m) + " table's file could not be read";
+            plan.refusal[m] = "the " + TableName(m) + " table's file could not be read (" + existing.problem[m] + ")";
         } else if (total > rowLimit) {
             plan.refused[m] = true;
             plan.refusal[m] = "the " + TableName(m) + " table would have " + std::to_string(total) +
@@ -487,37 +490,25 @@ ImportPlan PlanImport(const ImportSession& s, const ExistingTables& existing, in
     return plan;
 }
 
-namespace {
-
-// Passes every box on and remembers that one was shown.
-class WatchingPrompter : public Prompter {
-public:
-    explicit WatchingPrompter(Prompter& inner) : inner_(inner) {}
-    Answer Message(const std::string& text, const std::string& caption, Buttons buttons, Icon icon) override {
-        shown = true;
-        return inner_.Message(text, caption, buttons, icon);
+TableFileRead ReadTableFile(AppState& state, int mode) {
+    const std::string& plate = state.CurrentVehicle.LicensePlate;
+    if (!IsSafePlate(plate) || !state.Files.Exists(DataFileName(plate, mode))) return {};
+    try {
+        return ParseTableFile(state.Files.Read(DataFileName(plate, mode)), state.CurrentYear());
+    } catch (...) {
+        TableFileRead failed;
+        failed.Error = CurrentFailure();
+        return failed;
     }
-    void BusyCursor() override { inner_.BusyCursor(); }
-    void NormalCursor() override { inner_.NormalCursor(); }
-    void LetEventsRun() override { inner_.LetEventsRun(); }
-    void EndProgram() override { inner_.EndProgram(); }
-    bool shown = false;
-
-private:
-    Prompter& inner_;
-};
-
-// Loads one table of the current vehicle into a state of its own, so that
-// the open table stays as it is.
-void LoadInto(AppState& scratch, int mode) {
-    scratch.CurrentMode = mode;
-    LoadTable(scratch, mode);
 }
 
-TableRow RowOf(const TableStore& t, int r) {
-    TableRow row;
-    for (int c = 1; c <= 6; ++c) row[static_cast<std::size_t>(c - 1)] = t.Text(c, r);
-    return row;
+namespace {
+
+bool RowEmpty(const TableFileRow& row) {
+    for (const Cell& c : row) {
+        if (!c.IsEmpty()) return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -525,13 +516,18 @@ TableRow RowOf(const TableStore& t, int r) {
 ExistingTables ReadExisting(AppState& state) {
     ExistingTables ex;
     for (int m = 1; m <= kModes; ++m) {
-        WatchingPrompter watch(state.Prompt);
-        AppState scratch(state.Files, watch, state.Today);
-        scratch.CurrentVehicle = state.CurrentVehicle;
-        LoadInto(scratch, m);
-        ex.unreadable[m] = watch.shown;
-        for (int r = 1; r <= kTableRows; ++r) {
-            if (!scratch.TableData.RowEmpty(r)) ex.rows[m].push_back(RowOf(scratch.TableData, r));
+        TableFileRead read = ReadTableFile(state, m);
+        if (read.Error) {
+            ex.unreadable[m] = true;
+            ex.problem[m] = read.Error->Text();
+            continue;
+        }
+        for (const TableFileRow& row : read.File.Rows) {
+            if (RowEmpty(row)) continue;
+            TableRow texts;
+            for (int c = 0; c < kStoredColumns; ++c)
+                texts[static_cast<std::size_t>(c)] = row[static_cast<std::size_t>(c)].text;
+            ex.rows[m].push_back(std::move(texts));
         }
     }
     return ex;
@@ -545,24 +541,24 @@ ImportOutcome WriteImport(AppState& state, MainView& view, const ImportSession& 
         if (m == open && !plan.refused[m] && !plan.newRows[m].empty()) touchesOpen = true;
     }
     if (touchesOpen && !GuardUnsavedEdits(state, view)) return out;
-    state.Prompt.BusyCursor();
+    ScopedBusyCursor busy(state.Prompt);
     for (int m = 1; m <= kModes; ++m) {
         if (plan.refused[m] || plan.newRows[m].empty()) continue;
-        WatchingPrompter watch(state.Prompt);
-        AppState scratch(state.Files, watch, state.Today);
-        scratch.CurrentVehicle = state.CurrentVehicle;
-        LoadInto(scratch, m);
-        if (watch.shown) {
+        // Read again: what is written is the file as it is now, never a copy from the preview.
+        TableFileRead read = ReadTableFile(state, m);
+        if (read.Error) {
             out.failed[m] = true;
             continue;
         }
         // Rows closed up (as a save would), then the new ones after the last.
+        AppState scratch(state.Files, state.Prompt, state.Today);
+        scratch.CurrentVehicle = state.CurrentVehicle;
+        scratch.CurrentMode = m;
         int count = 0;
-        TableStore fresh;
-        for (int r = 1; r <= kTableRows; ++r) {
-            if (scratch.TableData.RowEmpty(r)) continue;
+        for (TableFileRow& row : read.File.Rows) {
+            if (RowEmpty(row)) continue;
             ++count;
-            for (int c = 1; c <= 6; ++c) fresh.At(c, count) = scratch.TableData.At(c, r);
+            for (int c = 1; c <= kStoredColumns; ++c) scratch.TableData.At(c, count) = std::move(row[c - 1]);
         }
         if (count + static_cast<int>(plan.newRows[m].size()) > kTableRows) {
             out.failed[m] = true;
@@ -570,19 +566,17 @@ ImportOutcome WriteImport(AppState& state, MainView& view, const ImportSession& 
         }
         for (const auto& row : plan.newRows[m]) {
             ++count;
-            for (int c = 1; c <= 6; ++c) {
+            for (int c = 1; c <= kStoredColumns; ++c) {
                 const std::string& t = row[static_cast<std::size_t>(c - 1)];
-                if (!t.empty()) fresh.SetText(c, count, t);
+                if (!t.empty()) scratch.TableData.SetText(c, count, t);
             }
         }
-        scratch.TableData = std::move(fresh);
-        scratch.CurrentMode = m;
         if (SaveTable(scratch))
             out.added[m] = static_cast<int>(plan.newRows[m].size());
         else
             out.failed[m] = true;
     }
-    state.Prompt.NormalCursor();
+    busy.End();
     out.done = true;
     if (touchesOpen) view.RefreshMainWindow(0);
     out.report = ReportText(session, plan, out, state.CurrentVehicle.Name);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "storage/Table.h"
 #include "storage/TableData.h"
 #include "transfer/Source.h"
 
@@ -48,6 +49,7 @@ using TableRow = std::array<std::string, 6>;
 struct ExistingTables {
     std::array<std::vector<TableRow>, kModes + 1> rows;
     std::array<bool, kModes + 1> unreadable{};
+    std::array<std::string, kModes + 1> problem; // why it could not be read
 };
 
 // The preview: what would be written and why.
@@ -82,13 +84,17 @@ void RefreshLists(ImportSession& session, int currentYear);
 ImportPlan PlanImport(const ImportSession& session, const ExistingTables& existing, int currentYear,
                       int rowLimit = kTableRows);
 
-// The current vehicle's six tables read through LoadTable, without touching
-// the open table.
+// One table file of the current vehicle, read without messages; an empty
+// table when there is none (or the plate cannot name one).
+TableFileRead ReadTableFile(AppState& state, int mode);
+
+// The current vehicle's six tables as their files hold them (the open
+// table's unsaved edits are not in them), read without messages.
 ExistingTables ReadExisting(AppState& state);
 
-// Appends the plan's rows through SaveTable, table by table, after asking
-// about unsaved edits of the open table; reloads the open table. Returns the
-// report text, empty when the user stopped.
+// Appends the plan's rows to each table's file as it is now, through
+// SaveTable, after asking about unsaved edits when the open table gets rows;
+// reloads the open table then. `done` is false when the user stopped.
 struct ImportOutcome {
     bool done = false;
     std::array<int, kModes + 1> added{};

@@ -3,9 +3,11 @@
 #include "output/HelpKey.h"
 #include "platform/Failure.h"
 #include "platform/Files.h"
+#include "platform/Handler.h"
 #include "platform/Prompter.h"
 #include "platform/qt/Twips.h"
 #include "storage/AppState.h"
+#include "storage/Columns.h"
 #include "storage/MainView.h"
 
 #include <QApplication>
@@ -268,11 +270,12 @@ void ImportDialog::ReadChoices() {
 }
 
 void ImportDialog::Replan() {
+    Handler h(s_.Prompt, "Error reading the file: ");
     try {
         plan_ = PlanImport(session_, existing_, s_.CurrentYear());
     } catch (...) {
         plan_ = ImportPlan{};
-        s_.Prompt.Message(ErrorMessage("Error reading the file: ", CurrentFailure()), "Tukan", Buttons::OK, Icon::None);
+        h.Report();
     }
     ShowPlan();
 }
@@ -282,11 +285,8 @@ void ImportDialog::ShowPlan() {
     for (int m = 1; m <= kModes; ++m) {
         const auto& rows = plan_.newRows[m];
         if (rows.empty()) continue;
-        const auto headings =
-            m == Gasoline ? std::vector<std::string>{"Date", "Start Mi.", "End Mi.", "Gal.", "$/Gal.", "Notes"}
-            : m == Maintenance
-                ? std::vector<std::string>{"Date", "Mileage", "Service Performed", "Mechanic", "Cost", "Notes"}
-                : std::vector<std::string>{"Date", "Description", "Cost"};
+        std::vector<std::string> headings;
+        for (int c = 1; c <= std::min(ColumnCount(m), kStoredColumns); ++c) headings.push_back(Heading(m, c));
         auto* t = Grid(("Preview" + TableName(m)).c_str(), previewTabs_);
         t->setColumnCount(static_cast<int>(headings.size()) + 1);
         QStringList labels{"Line"};
@@ -340,19 +340,18 @@ void ImportDialog::ShowPlan() {
 }
 
 void ImportDialog::OnImport() {
-    int step = 1;
+    Handler h(s_.Prompt, "Error importing history: ");
     try {
         ImportOutcome out = WriteImport(s_, view_, session_, plan_);
         if (!out.done) return;
-        step = 2;
+        h.Step(2);
         report_ = out.report;
         accept();
-        step = 3;
+        h.Step(3);
         ImportReport report(s_, report_, parentWidget());
         report.exec();
     } catch (...) {
-        s_.Prompt.Message(ErrorMessage("Error importing history: ", CurrentFailure(), {step}), "Tukan", Buttons::OK,
-                          Icon::None);
+        h.Report();
     }
 }
 
@@ -392,18 +391,19 @@ ImportReport::ImportReport(AppState& state, const std::string& text, QWidget* op
 void ImportReport::OnCopy() { QApplication::clipboard()->setText(reportText_->toPlainText()); }
 
 void ImportReport::OnSave(std::string path) {
+    Handler h(s_.Prompt, "Error saving the report: ");
     try {
         if (path.empty()) {
             path = QFileDialog::getSaveFileName(this, "Save Report", "import-report.txt", "Text files (*.txt)")
                        .toStdString();
             if (path.empty()) return;
         }
+        h.Step(2);
         const std::filesystem::path p(path);
         FileSystem folder(p.has_parent_path() ? p.parent_path() : std::filesystem::path("."));
         folder.Write(p.filename().string(), text_);
     } catch (...) {
-        s_.Prompt.Message(ErrorMessage("Error saving the report: ", CurrentFailure()), "Tukan", Buttons::OK,
-                          Icon::None);
+        h.Report();
     }
 }
 

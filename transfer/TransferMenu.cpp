@@ -1,6 +1,7 @@
 #include "transfer/TransferMenu.h"
 
 #include "platform/Failure.h"
+#include "platform/Handler.h"
 #include "platform/Prompter.h"
 #include "storage/AppState.h"
 #include "storage/MainView.h"
@@ -27,12 +28,12 @@ std::string ChooseImportFile(QWidget* parent) {
 }
 
 void OnImportHistory(AppState& s, MainView& view, QWidget* window, const FileChooser& choose) {
-    int step = 1;
+    Handler h(s.Prompt, "Error importing history: ");
     try {
         if (s.CurrentVehicle.LicensePlate.empty()) return;
         const std::string path = choose(window);
         if (path.empty()) return;
-        step = 2;
+        h.Step(2);
         std::ifstream in(path, std::ios::binary | std::ios::ate);
         if (!in) throw Failure(err::FileNotFound);
         // Years of fill-ups are a few hundred kilobytes; anything this big is not a logbook.
@@ -43,30 +44,30 @@ void OnImportHistory(AppState& s, MainView& view, QWidget* window, const FileCho
         in.seekg(0);
         std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         if (in.bad()) throw Failure(err::DeviceIO);
-        step = 3;
+        h.Step(3);
         std::string name = path;
         if (auto slash = name.find_last_of('/'); slash != std::string::npos) name = name.substr(slash + 1);
-        s.Prompt.BusyCursor();
+        ScopedBusyCursor busy(s.Prompt);
         ImportDialog dialog(s, view, bytes, name, window);
-        s.Prompt.NormalCursor();
+        busy.End();
+        h.Step(4);
         dialog.exec();
     } catch (...) {
-        s.Prompt.NormalCursor();
-        s.Prompt.Message(ErrorMessage("Error importing history: ", CurrentFailure(), {step}), "Tukan", Buttons::OK,
-                         Icon::None);
+        h.Report();
     }
 }
 
 void OnExportCsv(AppState& s, MainView& view, QWidget* window) {
+    Handler h(s.Prompt, "Error exporting tables: ");
     try {
         if (s.CurrentVehicle.LicensePlate.empty()) return;
         // The open table is exported as it stands, so the cell being typed counts.
         view.EndCellEditing();
+        h.Step(2);
         ExportDialog dialog(s, window);
         dialog.exec();
     } catch (...) {
-        s.Prompt.Message(ErrorMessage("Error exporting tables: ", CurrentFailure(), {1}), "Tukan", Buttons::OK,
-                         Icon::None);
+        h.Report();
     }
 }
 

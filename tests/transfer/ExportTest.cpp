@@ -101,6 +101,20 @@ TEST_F(RoundTrip, EveryTableComesBackAsItWas) {
     EXPECT_TRUE(prompter.boxes.empty());
 }
 
+TEST_F(RoundTrip, ATableThatCannotBeReadIsNotExportedEmpty) {
+    UseVehicle("OLD1");
+    Write("OLD1.2DT", kHeader + "\"1/6/24\",1200,\"Oil\"\r\n");
+    Write("OLD1.3DT", kHeader + "\"1/7/24\",\"Liability\",480,,,\r\n");
+    FileSystem out(folder.Path());
+    ExportSummary sum = ExportTables(state, out, {Maintenance, Insurance}, {});
+    EXPECT_TRUE(sum.failed);
+    EXPECT_EQ(sum.text, "Error exporting OLD1 - Maintenance.csv: Input past end of file (Error # 62)\r\n"
+                        "OLD1 - Insurance.csv: 1 row\r\n");
+    EXPECT_FALSE(folder.Has("OLD1 - Maintenance.csv"));
+    EXPECT_TRUE(prompter.boxes.empty());
+    EXPECT_EQ(prompter.busy, prompter.normal);
+}
+
 TEST_F(RoundTrip, TheOpenTableIsExportedAsItStandsInMemory) {
     UseVehicle("OLD1");
     Write("OLD1.3DT", kHeader + "\"1/7/24\",\"Liability\",480,,,\r\n");

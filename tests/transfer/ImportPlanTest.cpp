@@ -264,7 +264,9 @@ TEST(ImportPlan, CategoryWords) {
         {"Kfz-Versicherung", Insurance},
         {"Road tax", DMV},
         {"MOT", DMV},
-        {"T\xC3\x9C" "V", DMV},
+        {"T\xC3\x9C"
+         "V",
+         DMV},
         {"Vehicle registration", DMV},
         {"License plates", DMV},
         {"Loan payment", Purchase},

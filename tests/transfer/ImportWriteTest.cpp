@@ -134,7 +134,8 @@ TEST_F(ImportWrite, AnUnreadableTableIsNeverOverwritten) {
     ImportSession s = StartImport(kDrivvo, "drivvo.csv", state.CurrentYear());
     ImportPlan p = PlanImport(s, ReadExisting(state), state.CurrentYear());
     EXPECT_TRUE(p.refused[Maintenance]);
-    EXPECT_EQ(p.refusal[Maintenance], "the Maintenance table's file could not be read");
+    EXPECT_EQ(p.refusal[Maintenance], "the Maintenance table's file could not be read (Input past end of file)");
+    EXPECT_TRUE(prompter.boxes.empty());
     WriteImport(state, view, s, p);
     EXPECT_EQ(Read("ABC123.2DT"), broken);
 }
