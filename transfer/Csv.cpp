@@ -251,7 +251,7 @@ void AppendCsvRecord(std::string& out, const std::vector<std::string>& fields, c
         if (!first) out += sep;
         first = false;
         bool quote = f.find_first_of(std::string{'"', '\r', '\n', sep}) != std::string::npos ||
-                     (!f.empty() && (f.front() == ' ' || f.back() == ' '));
+                     (!f.empty() && (f.front() == ' ' || f.back() == ' ' || f.front() == '\t' || f.back() == '\t'));
         if (!quote) {
             out += f;
             continue;

@@ -97,9 +97,9 @@ TEST(CsvRead, SemicolonsAndTabs) {
 
 TEST(CsvWrite, QuotesOnlyWhereNeeded) {
     std::string out;
-    AppendCsvRecord(out, {"2024-01-05", "12.5", "a,b", "say \"hi\"", "", " pad", "two\nlines"});
-    EXPECT_EQ(out, "2024-01-05,12.5,\"a,b\",\"say \"\"hi\"\"\",,\" pad\",\"two\nlines\"\r\n");
-    EXPECT_EQ(Show(ReadCsv(out, ',')), "1:2024-01-05|12.5|a,b|say \"hi\"|| pad|two\nlines\n");
+    AppendCsvRecord(out, {"2024-01-05", "12.5", "a,b", "say \"hi\"", "", " pad", "two\nlines", "tab\t"});
+    EXPECT_EQ(out, "2024-01-05,12.5,\"a,b\",\"say \"\"hi\"\"\",,\" pad\",\"two\nlines\",\"tab\t\"\r\n");
+    EXPECT_EQ(Show(ReadCsv(out, ',')), "1:2024-01-05|12.5|a,b|say \"hi\"|| pad|two\nlines|tab\t\n");
 }
 
 } // namespace
