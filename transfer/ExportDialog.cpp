@@ -9,6 +9,7 @@
 #include "storage/AppState.h"
 #include "transfer/Export.h"
 #include "transfer/ImportDialog.h"
+#include "platform/qt/DialogPlacement.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
@@ -33,7 +34,7 @@ ExportDialog::ExportDialog(AppState& state, QWidget* opener) : QDialog(opener), 
     setWindowTitle("Tukan:  Export to CSV");
     InstallHelpKey(this, s_, "export");
     BuildControls();
-    PlaceOver(this, opener);
+    PlaceOverOpener(this, opener, 800);
 }
 
 void ExportDialog::BuildControls() {

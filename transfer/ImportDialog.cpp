@@ -5,7 +5,7 @@
 #include "platform/Files.h"
 #include "platform/Handler.h"
 #include "platform/Prompter.h"
-#include "platform/qt/Twips.h"
+#include "platform/qt/DialogPlacement.h"
 #include "storage/AppState.h"
 #include "storage/Columns.h"
 #include "storage/MainView.h"
@@ -71,15 +71,6 @@ void SetCell(QTableWidget* t, int r, int c, const std::string& text) {
 
 } // namespace
 
-void PlaceOver(QWidget* dialog, QWidget* opener) {
-    if (!opener) return;
-    dialog->resize(dialog->size().expandedTo(dialog->sizeHint()));
-    const QRect o = opener->frameGeometry();
-    int left = o.x() + o.width() / 2 - dialog->width() / 2;
-    if (left < 0) left = 0;
-    dialog->move(left, o.y() + 40);
-}
-
 ImportDialog::ImportDialog(AppState& state, MainView& view, std::string_view bytes, const std::string& fileName,
                            QWidget* opener)
     : QDialog(opener), s_(state), view_(view) {
@@ -92,7 +83,7 @@ ImportDialog::ImportDialog(AppState& state, MainView& view, std::string_view byt
     FillChoices();
     Replan();
     resize(900, 640);
-    PlaceOver(this, opener);
+    PlaceOverOpener(this, opener, 400);
 }
 
 void ImportDialog::BuildControls() {
@@ -385,7 +376,7 @@ ImportReport::ImportReport(AppState& state, const std::string& text, QWidget* op
     connect(save, &QPushButton::clicked, this, [this] { OnSave(); });
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     resize(640, 480);
-    PlaceOver(this, opener);
+    PlaceOverOpener(this, opener, 400);
 }
 
 void ImportReport::OnCopy() { QApplication::clipboard()->setText(reportText_->toPlainText()); }

@@ -78,7 +78,4 @@ private:
     QPlainTextEdit* reportText_ = nullptr;
 };
 
-// Centres a dialog horizontally over the window that opened it.
-void PlaceOver(QWidget* dialog, QWidget* opener);
-
 } // namespace tukan::transfer
