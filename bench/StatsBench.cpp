@@ -33,8 +33,8 @@ struct Fixture {
             for (int r = 1; r <= kTableRows; ++r) {
                 // Rows spread over eight years, a day or so apart.
                 const int year = 2019 + (r - 1) / 250;
-                const std::string date = std::to_string((r % 12) + 1) + "/" + std::to_string(r % 28 + 1) + "/" +
-                                         std::to_string(year);
+                const std::string date =
+                    std::to_string((r % 12) + 1) + "/" + std::to_string(r % 28 + 1) + "/" + std::to_string(year);
                 state.TableData.SetText(1, r, date);
                 if (mode == Gasoline) {
                     state.TableData.SetText(2, r, std::to_string(10000 + r * 300));
@@ -80,7 +80,8 @@ void BM_WholeCalculation(benchmark::State& st) {
         benchmark::DoNotOptimize(form.Sheet().OS[37]);
     }
     if (!f.prompter.boxes.empty() || form.Sheet().OS[0] == "0") {
-        st.SkipWithError((f.prompter.boxes.empty() ? std::string("no fill-ups in range") : f.prompter.boxes[0].text).c_str());
+        st.SkipWithError(
+            (f.prompter.boxes.empty() ? std::string("no fill-ups in range") : f.prompter.boxes[0].text).c_str());
     }
 }
 BENCHMARK(BM_WholeCalculation)->Unit(benchmark::kMillisecond);

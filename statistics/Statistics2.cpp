@@ -280,7 +280,8 @@ QWidget* Statistics2::BuildSummary() {
         grid->addWidget(Caption(label, osHolder_), r + 1, 1);
         for (int c = 0; c < kSummaryColumns; ++c) {
             const int i = r * kSummaryColumns + c;
-            QLabel* cell = ResultCell(ArrayName("OS", i), label + " " + kSummaryHeadings[static_cast<std::size_t>(c)], osHolder_);
+            QLabel* cell =
+                ResultCell(ArrayName("OS", i), label + " " + kSummaryHeadings[static_cast<std::size_t>(c)], osHolder_);
             grid->addWidget(cell, r + 1, c + 2);
             os_[static_cast<std::size_t>(i)] = cell;
         }
@@ -424,7 +425,8 @@ void Statistics2::ShowState() {
         ahl_[static_cast<std::size_t>(k)]->setText(Q(heading));
         for (int r = 0; r <= kCategoryRows; ++r) {
             ah_[static_cast<std::size_t>(r * kHistoryYears + k)]->setAccessibleName(
-                QStringLiteral("Annual History %1 %2").arg(kRowLabels[static_cast<std::size_t>(r)], YearName(heading, k)));
+                QStringLiteral("Annual History %1 %2")
+                    .arg(kRowLabels[static_cast<std::size_t>(r)], YearName(heading, k)));
         }
     }
     for (std::size_t r = 0; r < kCategoryRows; ++r) {
@@ -433,9 +435,18 @@ void Statistics2::ShowState() {
     }
     ShowRowColours();
     switch (form_.View()) {
-    case 2: views_->setCurrentWidget(ahPanel_); ahob_->setChecked(true); break;
-    case 3: views_->setCurrentWidget(agPanel_); agob_->setChecked(true); break;
-    default: views_->setCurrentWidget(osPanel_); osob_->setChecked(true); break;
+    case 2:
+        views_->setCurrentWidget(ahPanel_);
+        ahob_->setChecked(true);
+        break;
+    case 3:
+        views_->setCurrentWidget(agPanel_);
+        agob_->setChecked(true);
+        break;
+    default:
+        views_->setCurrentWidget(osPanel_);
+        osob_->setChecked(true);
+        break;
     }
     reCalcButton_->setText(Q(form_.ButtonCaption()));
     percentFinished_->SetPercent(form_.Progress());
@@ -448,7 +459,8 @@ void Statistics2::ShowRowColours() {
     for (int r = 0; r < kCategoryRows; ++r) {
         const bool os = sh.OSIncluded[static_cast<std::size_t>(r)];
         const bool ah = sh.AHIncluded[static_cast<std::size_t>(r)];
-        for (int c = 0; c < kSummaryColumns; ++c) SetTextColour(os_[static_cast<std::size_t>(r * kSummaryColumns + c)], os);
+        for (int c = 0; c < kSummaryColumns; ++c)
+            SetTextColour(os_[static_cast<std::size_t>(r * kSummaryColumns + c)], os);
         for (int k = 0; k < kHistoryYears; ++k) SetTextColour(ah_[static_cast<std::size_t>(r * kHistoryYears + k)], ah);
     }
 }

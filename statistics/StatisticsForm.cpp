@@ -8,6 +8,8 @@
 #include "storage/MainView.h"
 #include "storage/UnsavedEdits.h"
 
+#include <optional>
+
 namespace tukan {
 
 StatisticsForm::StatisticsForm(AppState& state, Hooks hooks) : s_(state), hooks_(std::move(hooks)) {}
@@ -29,19 +31,19 @@ void StatisticsForm::Start() {
 }
 
 void StatisticsForm::Calculate() {
-    Handler h(s_.Prompt, "Error recalculating statistics: ");
-    int k = 0;
     if (ValidateRange(s_, sheet_) == 1) {
         // Only TMo or TMi may have changed.
         Redraw();
         return;
     }
     Redraw();
+    Handler h(s_.Prompt, "Error recalculating statistics: ");
+    // Each step reports its failure with the category counter and the calculation goes on.
+    int k = 0;
     h.Run(2, {k}, [&] { SetProgress(10); });
-    bool busy = false;
+    std::optional<ScopedBusyCursor> busy;
     h.Run(3, {k}, [&] {
-        s_.Prompt.BusyCursor();
-        busy = true;
+        busy.emplace(s_.Prompt);
         calculating_ = true;
         if (hooks_.ShowCalculating) hooks_.ShowCalculating(true);
         s_.Prompt.LetEventsRun();
@@ -70,72 +72,58 @@ void StatisticsForm::Calculate() {
     h.Run(7, {k}, [&] {
         calculating_ = false;
         if (hooks_.ShowCalculating) hooks_.ShowCalculating(false);
-        if (busy) s_.Prompt.NormalCursor();
-        busy = false;
+        busy.reset();
         caption_ = "Recalculate";
         Redraw();
     });
-    if (busy) s_.Prompt.NormalCursor();
 }
 
 void StatisticsForm::SwitchView(int view) {
+    Handler h(s_.Prompt, "Error switching statistics tables: ");
     try {
         if (view < 1 || view > 3) throw Failure(err::SubscriptOutOfRange);
         view_ = view;
         Redraw();
     } catch (...) {
-        s_.Prompt.Message(ErrorMessage("Error switching statistics tables: ", CurrentFailure(), {1}), "Tukan",
-                          Buttons::OK, Icon::None);
+        h.Report();
     }
 }
 
-void StatisticsForm::SetSummaryRow(int row, bool included) {
-    int step = 1;
+void StatisticsForm::SetRowIncluded(bool summary, int row, bool included) {
+    Handler h(s_.Prompt, summary ? "Error with summary line eliminator: " : "Error setting line eliminator: ");
     int i = 0;
-    s_.Prompt.BusyCursor();
+    ScopedBusyCursor busy(s_.Prompt);
     try {
         s_.Prompt.LetEventsRun();
         if (row < 0 || row >= kCategoryRows) throw Failure(err::SubscriptOutOfRange);
-        step = 2;
-        for (i = 36; i < kSummaryCells; ++i) sheet_.OS[static_cast<std::size_t>(i)].clear();
-        step = 3;
-        sheet_.OSIncluded[static_cast<std::size_t>(row)] = included;
+        h.Step(2);
+        // The Totals row goes blank until it is summed again.
+        if (summary) {
+            for (i = 36; i < kSummaryCells; ++i) sheet_.OS[static_cast<std::size_t>(i)].clear();
+        } else {
+            for (i = 42; i < kHistoryCells; ++i) sheet_.AH[static_cast<std::size_t>(i)].clear();
+        }
+        h.Step(3);
+        (summary ? sheet_.OSIncluded : sheet_.AHIncluded)[static_cast<std::size_t>(row)] = included;
         i = 0;
         Redraw();
-        step = 4;
+        h.Step(4);
         s_.Prompt.LetEventsRun();
-        TabulateSummary(s_, sheet_, 1);
+        if (summary) {
+            TabulateSummary(s_, sheet_, 1);
+        } else {
+            ComputeAnnualHistory(s_, sheet_, 1);
+        }
         Redraw();
     } catch (...) {
-        s_.Prompt.Message(ErrorMessage("Error with summary line eliminator: ", CurrentFailure(), {step, i}), "Tukan",
-                          Buttons::OK, Icon::None);
+        busy.End();
+        h.Report({i});
     }
-    s_.Prompt.NormalCursor();
 }
 
-void StatisticsForm::SetHistoryRow(int row, bool included) {
-    int step = 1;
-    int i = 0;
-    s_.Prompt.BusyCursor();
-    try {
-        s_.Prompt.LetEventsRun();
-        if (row < 0 || row >= kCategoryRows) throw Failure(err::SubscriptOutOfRange);
-        step = 2;
-        for (i = 42; i < kHistoryCells; ++i) sheet_.AH[static_cast<std::size_t>(i)].clear();
-        step = 3;
-        sheet_.AHIncluded[static_cast<std::size_t>(row)] = included;
-        i = 0;
-        Redraw();
-        step = 4;
-        s_.Prompt.LetEventsRun();
-        ComputeAnnualHistory(s_, sheet_, 1);
-        Redraw();
-    } catch (...) {
-        s_.Prompt.Message(ErrorMessage("Error setting line eliminator: ", CurrentFailure(), {step, i}), "Tukan",
-                          Buttons::OK, Icon::None);
-    }
-    s_.Prompt.NormalCursor();
-}
+void StatisticsForm::SetSummaryRow(int row, bool included) { SetRowIncluded(true, row, included); }
+
+void StatisticsForm::SetHistoryRow(int row, bool included) { SetRowIncluded(false, row, included); }
 
 bool RangeKeyDiscarded(RangeBox box, int code) {
     if (code < 32) return false;
@@ -155,10 +143,9 @@ void OpenStatistics(AppState& s, MainView& main, const std::function<bool()>& ru
         return;
     }
 
-    bool busy = false;
+    std::optional<ScopedBusyCursor> busy;
     h.Run(2, [&] {
-        s.Prompt.BusyCursor();
-        busy = true;
+        busy.emplace(s.Prompt);
         s.Prompt.LetEventsRun();
     });
     h.Run(3, [&] { main.StoreColumnWidths(); });
@@ -169,8 +156,7 @@ void OpenStatistics(AppState& s, MainView& main, const std::function<bool()>& ru
         s.Prompt.LetEventsRun();
         // The hourglass belongs to the main window's preparations, not over
         // the statistics window the user now works in.
-        if (busy) s.Prompt.NormalCursor();
-        busy = false;
+        busy.reset();
         loaded = runWindow();
     });
     if (loaded) {
@@ -179,7 +165,6 @@ void OpenStatistics(AppState& s, MainView& main, const std::function<bool()>& ru
             main.RefreshMainWindow(0);
         });
     }
-    if (busy) s.Prompt.NormalCursor();
 }
 
 } // namespace tukan

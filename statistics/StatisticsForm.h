@@ -43,6 +43,7 @@ public:
 
 private:
     void SetProgress(int percent);
+    void SetRowIncluded(bool summary, int row, bool included);
     void Redraw() const;
 
     AppState& s_;

@@ -2,6 +2,7 @@
 
 #include "platform/Dates.h"
 #include "platform/Failure.h"
+#include "platform/Handler.h"
 #include "platform/Patterns.h"
 #include "platform/Prompter.h"
 #include "platform/Values.h"
@@ -17,10 +18,6 @@ namespace {
 constexpr const char* kMoney = "########0.00";
 const Fixed4 kZero{};
 const Fixed4 kStartLowest = Fixed4::FromRaw(20000LL * 10000);
-
-void Report(AppState& s, const std::string& prefix, std::initializer_list<long long> extras) {
-    s.Prompt.Message(ErrorMessage(prefix, CurrentFailure(), extras), "Tukan", Buttons::OK, Icon::None);
-}
 
 void Load(AppState& s, StatisticsSheet& sheet, int mode) {
     sheet.TableLoaded = true;
@@ -38,8 +35,7 @@ struct Bounds {
     double startMiles = 0, endMiles = 0;
     int year = 0;
 
-    Bounds(const AppState& s, const StatisticsSheet& sheet)
-        : year(s.CurrentYear()) {
+    Bounds(const AppState& s, const StatisticsSheet& sheet) : year(s.CurrentYear()) {
         start = ParseDate(sheet.SDBox, year);
         end = ParseDate(sheet.EDBox, year);
         startMiles = AmountValue(sheet.SMBox);
@@ -104,7 +100,7 @@ void FillDefaultRange(AppState& s, StatisticsSheet& sheet) {
 }
 
 int ValidateRange(AppState& s, StatisticsSheet& sheet) {
-    int step = 1;
+    Handler h(s.Prompt, "Tukan error calculating dates & mileages: ");
     auto refuse = [&](const char* text) {
         s.Prompt.Message(text, "Tukan", Buttons::OK, Icon::None);
         return 1;
@@ -114,7 +110,7 @@ int ValidateRange(AppState& s, StatisticsSheet& sheet) {
         if (sheet.EDBox.empty()) return refuse("And ending date must be entered");
         if (sheet.SMBox.empty()) return refuse("A starting mileage must be entered");
         if (sheet.EMBox.empty()) return refuse("An ending mileage must be entered");
-        step = 2;
+        h.Step(2);
         const int year = s.CurrentYear();
         const auto startMiles = NumberValue(sheet.SMBox);
         if (!startMiles) return refuse("Starting mileage is not in a valid format");
@@ -125,7 +121,7 @@ int ValidateRange(AppState& s, StatisticsSheet& sheet) {
         const auto endDate = ParseDate(sheet.EDBox, year);
         if (!endDate) return refuse("Ending date is not in a valid format");
 
-        step = 3;
+        h.Step(3);
         const double months = static_cast<double>(DayCount(*startDate, *endDate)) / 30.41;
         if (!(months > 0)) {
             refuse("Ending date must succeed starting date");
@@ -134,7 +130,7 @@ int ValidateRange(AppState& s, StatisticsSheet& sheet) {
         }
         sheet.TMo = FormatPattern(Raw(months), "####0.0");
 
-        step = 4;
+        h.Step(4);
         const Fixed4 miles = Fixed4::FromDouble(*endMiles) - Fixed4::FromDouble(*startMiles);
         if (!(miles > kZero)) {
             refuse("Ending mileage must succeed starting mileage");
@@ -143,13 +139,13 @@ int ValidateRange(AppState& s, StatisticsSheet& sheet) {
         }
         sheet.TMi = FormatPattern(miles.ToText(), "#######0.0");
 
-        step = 5;
+        h.Step(5);
         sheet.SDBox = FormatDate(*startDate, "mm/dd/yyyy");
         sheet.EDBox = FormatDate(*endDate, "mm/dd/yyyy");
         sheet.SMBox = FormatPattern(sheet.SMBox, "#######0.0");
         sheet.EMBox = FormatPattern(sheet.EMBox, "#######0.0");
 
-        step = 6;
+        h.Step(6);
         // The averages follow the one-decimal figures the window shows.
         const double m = Val(sheet.TMo);
         const double d = Val(sheet.TMi);
@@ -164,7 +160,7 @@ int ValidateRange(AppState& s, StatisticsSheet& sheet) {
         }
         return 0;
     } catch (...) {
-        Report(s, "Tukan error calculating dates & mileages: ", {step});
+        h.Report();
         return 1;
     }
 }
@@ -173,52 +169,52 @@ int InRange(AppState& s, const StatisticsSheet& sheet, std::string_view date, st
     try {
         return Bounds(s, sheet).Contains(date, AmountValue(mileage)) ? 1 : 0;
     } catch (...) {
-        Report(s, "Error testing range constraints: ", {1});
+        Handler(s.Prompt, "Error testing range constraints: ").Report();
         return 0;
     }
 }
 
 double HighestEndMileage(AppState& s, StatisticsSheet& sheet) {
-    int step = 1;
+    Handler h(s.Prompt, "Error attempting to determine ending mileage: ");
     try {
         if (s.CurrentMode != Gasoline) Load(s, sheet, Gasoline);
-        step = 2;
+        h.Step(2);
         double highest = 0;
         for (int r = 1; r <= s.RowCount; ++r) {
-            const double v = AmountValue(s.TableData.Text(3, r));
+            const double v = AmountValue(s.TableData.Text(GasColumn::EndMiles, r));
             if (v > highest) highest = v;
         }
         return highest;
     } catch (...) {
-        Report(s, "Error attempting to determine ending mileage: ", {step});
+        h.Report();
         return 0;
     }
 }
 
 void ComputeGasolineStatistics(AppState& s, StatisticsSheet& sheet) {
-    int step = 1;
+    Handler h(s.Prompt, "Error calculating gasoline statistics: ");
     int row = 0;
     try {
         Load(s, sheet, Gasoline);
-        step = 2;
+        h.Step(2);
         const Bounds range(s, sheet);
         const TableStore& t = s.TableData;
         long long fillUps = 0;
         Fixed4 gallons, cost;
         double highMpg = 0, lowMpg = 20000, highCpm = 0, lowCpm = 20000;
         Fixed4 highPrice, lowPrice = kStartLowest;
-        step = 3;
+        h.Step(3);
         for (row = 1; row <= s.RowCount; ++row) {
-            if (!range.Contains(t.Text(1, row), AmountValue(t.Text(3, row)))) continue;
-            step = 4;
+            if (!range.Contains(t.Text(GasColumn::Date, row), AmountValue(t.Text(GasColumn::EndMiles, row)))) continue;
+            h.Step(4);
             ++fillUps;
-            const Fixed4 g = Amount(t.Text(4, row));
-            const Fixed4 m = Amount(t.Text(3, row)) - Amount(t.Text(2, row));
-            const Fixed4 p = Amount(t.Text(5, row));
+            const Fixed4 g = Amount(t.Text(GasColumn::Gallons, row));
+            const Fixed4 m = Amount(t.Text(GasColumn::EndMiles, row)) - Amount(t.Text(GasColumn::StartMiles, row));
+            const Fixed4 p = Amount(t.Text(GasColumn::PricePerGallon, row));
             const Fixed4 c = p * g;
             gallons += g;
             cost += c;
-            step = 5;
+            h.Step(5);
             if (g > kZero) {
                 const double mpg = m.ToDouble() / g.ToDouble();
                 if (mpg > highMpg) highMpg = mpg;
@@ -231,11 +227,11 @@ void ComputeGasolineStatistics(AppState& s, StatisticsSheet& sheet) {
             }
             if (p > highPrice) highPrice = p;
             if (p < lowPrice) lowPrice = p;
-            step = 3;
+            h.Step(3);
         }
         row = 0;
 
-        step = 6;
+        h.Step(6);
         const double d = Val(sheet.TMi);
         const double months = Val(sheet.TMo);
         const double g = gallons.ToDouble();
@@ -252,7 +248,7 @@ void ComputeGasolineStatistics(AppState& s, StatisticsSheet& sheet) {
             perWeek = g / (months * 4.3);
         }
 
-        step = 7;
+        h.Step(7);
         sheet.OS[0] = std::to_string(fillUps);
         sheet.OS[1] = FormatPattern(cost.ToText(), kMoney);
         auto& gs = sheet.GS;
@@ -271,66 +267,69 @@ void ComputeGasolineStatistics(AppState& s, StatisticsSheet& sheet) {
         gs[10] = lowCpm < 20000 ? Raw(lowCpm) : "";
         gs[13] = lowPrice < kStartLowest ? lowPrice.ToText() : "";
     } catch (...) {
-        Report(s, "Error calculating gasoline statistics: ", {step, row});
+        h.Report({row});
     }
 }
 
 void ComputeMaintenanceStatistics(AppState& s, StatisticsSheet& sheet) {
-    int step = 1;
+    Handler h(s.Prompt, "Error calculating maintenance statistics: ");
     int row = 0;
     try {
         Load(s, sheet, Maintenance);
-        step = 2;
+        h.Step(2);
         const Bounds range(s, sheet);
         const TableStore& t = s.TableData;
         long long entries = 0;
         Fixed4 total;
-        step = 3;
+        h.Step(3);
         for (row = 1; row <= s.RowCount; ++row) {
-            if (!range.Contains(t.Text(1, row), AmountValue(t.Text(2, row)))) continue;
+            if (!range.Contains(t.Text(MaintenanceColumn::Date, row),
+                                AmountValue(t.Text(MaintenanceColumn::Mileage, row)))) {
+                continue;
+            }
             ++entries;
-            total += Amount(t.Text(5, row));
+            total += Amount(t.Text(MaintenanceColumn::Cost, row));
         }
         row = 0;
-        step = 4;
+        h.Step(4);
         sheet.OS[6] = std::to_string(entries);
         sheet.OS[7] = FormatPattern(total.ToText(), kMoney);
     } catch (...) {
-        Report(s, "Error calculating maintenance statistics: ", {step, row});
+        h.Report({row});
     }
 }
 
 void ComputeCategoryStatistics(AppState& s, StatisticsSheet& sheet, int mode) {
-    int step = 1;
+    Handler h(s.Prompt, std::string("Error calculating statistics for ") + CategoryName(mode) + ":");
     int row = 0;
     try {
         if (mode < Insurance || mode > Other) throw Failure(err::SubscriptOutOfRange);
         Load(s, sheet, mode);
-        step = 2;
+        h.Step(2);
         const Bounds range(s, sheet);
         // Only the date decides: the row is given the starting mileage.
         const double miles = range.startMiles;
         const TableStore& t = s.TableData;
         long long entries = 0;
         Fixed4 total;
-        step = 3;
+        h.Step(3);
         for (row = 1; row <= s.RowCount; ++row) {
-            if (!range.Contains(t.Text(1, row), miles)) continue;
+            if (!range.Contains(t.Text(ExpenseColumn::Date, row), miles)) continue;
             ++entries;
-            total += Amount(t.Text(3, row));
+            total += Amount(t.Text(ExpenseColumn::Cost, row));
         }
         row = 0;
-        step = 4;
+        h.Step(4);
         const int cell = (mode - 1) * kSummaryColumns;
         sheet.OS[static_cast<std::size_t>(cell)] = std::to_string(entries);
         sheet.OS[static_cast<std::size_t>(cell + 1)] = FormatPattern(total.ToText(), kMoney);
     } catch (...) {
-        Report(s, std::string("Error calculating statistics for ") + CategoryName(mode) + ":", {step, row});
+        h.Report({row});
     }
 }
 
 void TabulateSummary(AppState& s, StatisticsSheet& sheet, int totalsOnly) {
-    int step = 1;
+    Handler h(s.Prompt, "Error tabulating summary table: ");
     auto& os = sheet.OS;
     auto at = [&os](int r, int c) -> std::string& { return os[static_cast<std::size_t>(r * kSummaryColumns + c)]; };
     try {
@@ -338,7 +337,7 @@ void TabulateSummary(AppState& s, StatisticsSheet& sheet, int totalsOnly) {
             const double m = Val(sheet.TMo);
             const double d = Val(sheet.TMi);
             for (int r = 0; r < kCategoryRows; ++r) {
-                step = 2;
+                h.Step(2);
                 const double total = Val(at(r, 1));
                 if (m != 0) {
                     at(r, 2) = Raw(total / (m / 12));
@@ -360,12 +359,12 @@ void TabulateSummary(AppState& s, StatisticsSheet& sheet, int totalsOnly) {
 
         // The rows are shown first and the totals add up what is shown, so
         // that a Totals cell is the sum of the figures above it.
-        step = 3;
+        h.Step(3);
         for (int r = 0; r < kCategoryRows; ++r) {
             for (int c = 1; c < kSummaryColumns; ++c) at(r, c) = FormatPattern(at(r, c), kMoney);
         }
 
-        step = 4;
+        h.Step(4);
         for (int c = 0; c < kSummaryColumns; ++c) {
             Fixed4 sum;
             bool anyFigure = false;
@@ -383,19 +382,19 @@ void TabulateSummary(AppState& s, StatisticsSheet& sheet, int totalsOnly) {
             }
         }
     } catch (...) {
-        Report(s, "Error tabulating summary table: ", {step});
+        h.Report();
     }
 }
 
 void ComputeAnnualHistory(AppState& s, StatisticsSheet& sheet, int totalsOnly) {
-    int step = 1;
+    Handler h(s.Prompt, "Error calculating annual history: ");
     int row = 0;
     int rows = 0;
     auto& ah = sheet.AH;
     auto at = [&ah](int r, int k) -> std::string& { return ah[static_cast<std::size_t>(r * kHistoryYears + k)]; };
     try {
         if (totalsOnly != 1) {
-            step = 2;
+            h.Step(2);
             const int year = s.CurrentYear();
             const auto end = ParseDate(sheet.EDBox, year);
             if (!end) return;
@@ -408,39 +407,42 @@ void ComputeAnnualHistory(AppState& s, StatisticsSheet& sheet, int totalsOnly) {
             }
 
             for (int mode = Gasoline; mode <= Other; ++mode) {
-                step = 3;
+                h.Step(3);
                 Load(s, sheet, mode);
                 rows = s.RowCount;
                 const TableStore& t = s.TableData;
                 std::array<Fixed4, kHistoryYears> sums{};
-                step = 4;
+                h.Step(4);
                 for (row = 1; row <= s.RowCount; ++row) {
-                    const auto d = ParseDate(t.Text(1, row), year);
+                    const auto d = ParseDate(t.Text(GasColumn::Date, row), year);
                     if (!d) continue;
                     const int k = Y - static_cast<int>(d->year());
                     if (k < 0 || k >= kHistoryYears) continue;
                     if (k == 0 && DayCount(*d, *end) < 0) continue;
                     Fixed4 amount;
                     if (mode == Gasoline) {
-                        amount = Amount(t.Text(4, row)) * Amount(t.Text(5, row));
+                        amount =
+                            Amount(t.Text(GasColumn::Gallons, row)) * Amount(t.Text(GasColumn::PricePerGallon, row));
+                    } else if (mode == Maintenance) {
+                        amount = Amount(t.Text(MaintenanceColumn::Cost, row));
                     } else {
-                        amount = Amount(t.Text(mode == Maintenance ? 5 : 3, row));
+                        amount = Amount(t.Text(ExpenseColumn::Cost, row));
                     }
                     sums[static_cast<std::size_t>(k)] += amount;
                 }
                 row = 0;
-                step = 5;
+                h.Step(5);
                 for (int k = 0; k < kHistoryYears; ++k) at(mode - 1, k) = sums[static_cast<std::size_t>(k)].ToText();
             }
             rows = 0;
         }
 
-        step = 6;
+        h.Step(6);
         for (int r = 0; r < kCategoryRows; ++r) {
             for (int k = 0; k < kHistoryYears; ++k) at(r, k) = FormatPattern(at(r, k), kMoney);
         }
 
-        step = 7;
+        h.Step(7);
         for (int k = 0; k < kHistoryYears; ++k) {
             Fixed4 sum;
             for (int r = 0; r < kCategoryRows; ++r) {
@@ -449,13 +451,13 @@ void ComputeAnnualHistory(AppState& s, StatisticsSheet& sheet, int totalsOnly) {
             at(6, k) = FormatPattern(sum.ToText(), kMoney);
         }
 
-        step = 8;
+        h.Step(8);
         for (int k = 1; k < kHistoryYears; ++k) {
             if (!sheet.AHL[static_cast<std::size_t>(k)].empty()) continue;
             for (int r = 0; r <= kCategoryRows; ++r) at(r, k).clear();
         }
     } catch (...) {
-        Report(s, "Error calculating annual history: ", {step, row, rows});
+        h.Report({row, rows});
     }
 }
 
@@ -466,7 +468,7 @@ void FormatGasolineCells(AppState& s, StatisticsSheet& sheet) {
             if (!cell.empty()) cell = FormatPattern(cell, kGasolinePatterns[static_cast<std::size_t>(i)]);
         }
     } catch (...) {
-        Report(s, "Error formatting gasoline statistics table: ", {1});
+        Handler(s.Prompt, "Error formatting gasoline statistics table: ").Report();
     }
 }
 

@@ -41,13 +41,13 @@ struct StatisticsSheet {
 };
 
 // Row labels of the summary and the annual history, rows 0 to 6.
-inline constexpr std::array<const char*, 7> kRowLabels{"Gasoline:", "Maintenance:",   "Insurance:", "DMV:",
-                                                       "Purchase:", "Other Expenses:", "Totals:"};
-inline constexpr std::array<const char*, kSummaryColumns> kSummaryHeadings{
-    "# of Entries", "Total $", "Avg. $/Yr.", "Avg. $/Mo.", "Avg. $/Wk.", "Avg. $/Mi."};
+inline constexpr std::array<const char*, 7> kRowLabels{
+    "Gasoline:", "Maintenance:", "Insurance:", "DMV:", "Purchase:", "Other Expenses:", "Totals:"};
+inline constexpr std::array<const char*, kSummaryColumns> kSummaryHeadings{"# of Entries", "Total $",    "Avg. $/Yr.",
+                                                                           "Avg. $/Mo.",   "Avg. $/Wk.", "Avg. $/Mi."};
 // Display pattern of each GS cell ("" for cell 0, a plain count).
 inline constexpr std::array<const char*, kGasolineCells> kGasolinePatterns{
-    "",           "###,##0.0",   "###,##0",     "###,##0",    "###,##0.0",  "###,##0.0",  "###,##0.0",
-    "###,##0.0",  "###,##0.000", "###,##0.000", "###,##0.000", "###,##0.00", "###,##0.00", "###,##0.00"};
+    "",          "###,##0.0",   "###,##0",     "###,##0",     "###,##0.0",  "###,##0.0",  "###,##0.0",
+    "###,##0.0", "###,##0.000", "###,##0.000", "###,##0.000", "###,##0.00", "###,##0.00", "###,##0.00"};
 
 } // namespace tukan

@@ -19,6 +19,8 @@ struct CalculationCase {
     std::map<std::string, std::string> expected;
 };
 
+// One case to a block, its cells in rows a reader can check.
+// clang-format off
 const std::vector<CalculationCase>& Cases() {
     static const std::vector<CalculationCase> cases{
         {"WorkedExample",
@@ -155,6 +157,7 @@ const std::vector<CalculationCase>& Cases() {
     };
     return cases;
 }
+// clang-format on
 
 void PrintTo(const CalculationCase& c, std::ostream* os) { *os << c.name; }
 

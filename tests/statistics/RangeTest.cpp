@@ -24,6 +24,7 @@ struct Refusal {
 };
 
 TEST_F(RangeTest, ChecksTheBoxesInOrderAndTouchesNothingFurther) {
+    // clang-format off
     const Refusal cases[] = {
         {{"", "", "", ""}, "A starting date must be entered", "9.9", "99.9"},
         {{"1/1/2025", "", "", ""}, "And ending date must be entered", "9.9", "99.9"},
@@ -41,6 +42,7 @@ TEST_F(RangeTest, ChecksTheBoxesInOrderAndTouchesNothingFurther) {
         {{"1/1/2025", "1/1/2026", "500", "500.0"}, "Ending mileage must succeed starting mileage", "12.0", ""},
         {{"1/1/2025", "1/1/2026", "1,500", "1499.9"}, "Ending mileage must succeed starting mileage", "12.0", ""},
     };
+    // clang-format on
     for (const Refusal& c : cases) {
         SCOPED_TRACE(c.message);
         prompter.Clear();
@@ -51,8 +53,13 @@ TEST_F(RangeTest, ChecksTheBoxesInOrderAndTouchesNothingFurther) {
         sheet.AY = "1.0";
         EXPECT_EQ(ValidateRange(state, sheet), 1);
         ExpectMessages({c.message});
-        ExpectCells(sheet, {{"TMo", c.tmo}, {"TMi", c.tmi}, {"AY", "1.0"}, {"SDBox", c.range[0]},
-                            {"EDBox", c.range[1]}, {"SMBox", c.range[2]}, {"EMBox", c.range[3]}});
+        ExpectCells(sheet, {{"TMo", c.tmo},
+                            {"TMi", c.tmi},
+                            {"AY", "1.0"},
+                            {"SDBox", c.range[0]},
+                            {"EDBox", c.range[1]},
+                            {"SMBox", c.range[2]},
+                            {"EMBox", c.range[3]}});
     }
 }
 
@@ -85,24 +92,33 @@ TEST_F(RangeTest, TwoDigitYearsAndDashesAreRewrittenInFull) {
     SetRange(sheet, "1-15-95", "12/22/26", "850", "1,234,567.25");
     EXPECT_EQ(ValidateRange(state, sheet), 0);
     // 11664 days / 30.41 = 383.56 months; 1233717.25 miles.
-    ExpectCells(sheet, {{"SDBox", "01/15/1995"}, {"EDBox", "12/22/2026"}, {"SMBox", "850.0"},
-                        {"EMBox", "1234567.3"}, {"TMo", "383.6"}, {"TMi", "1233717.3"},
+    ExpectCells(sheet, {{"SDBox", "01/15/1995"},
+                        {"EDBox", "12/22/2026"},
+                        {"SMBox", "850.0"},
+                        {"EMBox", "1234567.3"},
+                        {"TMo", "383.6"},
+                        {"TMi", "1233717.3"},
                         // 1233717.3 / 383.6 = 3216.155 a month.
-                        {"AM", "3216.2"}, {"AY", "38593.9"}, {"AW", "742.8"}});
+                        {"AM", "3216.2"},
+                        {"AY", "38593.9"},
+                        {"AW", "742.8"}});
 }
 
 TEST_F(RangeTest, RowsInsideTheRangeIncludeBothEnds) {
     SetRange(sheet, "01/01/2025", "01/01/2026", "500.0", "1100.0");
+    // clang-format off
     const std::tuple<const char*, const char*, int> rows[] = {
         {"1/1/25", "500", 1},     {"1/1/26", "1100", 1},     {"12/31/24", "800", 0}, {"1/2/26", "800", 0},
         {"6/1/25", "499.99", 0}, {"6/1/25", "1100.01", 0}, {"", "800", 0},          {"6/1/25", "1,000", 1},
         {"6/1/25", "x", 0},
     };
+    // clang-format on
     for (auto [date, miles, in] : rows) EXPECT_EQ(InRange(state, sheet, date, miles), in) << date << " " << miles;
 }
 
 TEST_F(RangeTest, DefaultRangeEndsAtTheLastFillUpRoundedUpToATenth) {
-    Table(Gasoline, {{"1/5/25", "500", "611.24", "10", "3"}, {"2/5/25", "611.24", "1,200.05", "10", "3"},
+    Table(Gasoline, {{"1/5/25", "500", "611.24", "10", "3"},
+                     {"2/5/25", "611.24", "1,200.05", "10", "3"},
                      {"3/5/25", "", "oops", "", ""}});
     state.CurrentMode = Maintenance;
     FillDefaultRange(state, sheet);
@@ -130,11 +146,13 @@ TEST_F(RangeTest, NoFillUpsGiveAnEndingMileageOfZero) {
 }
 
 TEST(TenthAtOrAbove, NeverBelowTheValue) {
+    // clang-format off
     const std::pair<double, const char*> cases[] = {
         {0, "0.0"},          {611.24, "611.3"},        {611.2, "611.2"},     {611.25, "611.3"},
         {99.99, "100.0"},    {999999.95, "1000000.0"}, {12.0001, "12.1"},    {12, "12.0"},
         {0.04, "0.1"},       {-3.25, "-3.2"},          {1200.05, "1200.1"},
     };
+    // clang-format on
     for (auto [value, text] : cases) EXPECT_EQ(TenthAtOrAbove(value), text) << value;
 }
 

@@ -21,12 +21,8 @@ struct RowInclusionTest : test::StatsFixture {
         form.Calculate();
         ASSERT_TRUE(prompter.boxes.empty());
     }
-    std::vector<std::string> SummaryTotals() const {
-        return {form.Sheet().OS.begin() + 36, form.Sheet().OS.end()};
-    }
-    std::vector<std::string> HistoryTotals() const {
-        return {form.Sheet().AH.begin() + 42, form.Sheet().AH.end()};
-    }
+    std::vector<std::string> SummaryTotals() const { return {form.Sheet().OS.begin() + 36, form.Sheet().OS.end()}; }
+    std::vector<std::string> HistoryTotals() const { return {form.Sheet().AH.begin() + 42, form.Sheet().AH.end()}; }
 };
 
 TEST_F(RowInclusionTest, UntickingASummaryRowTakesItOutOfTheTotalsOnlyAndTickingRestoresThem) {

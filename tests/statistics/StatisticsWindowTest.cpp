@@ -205,7 +205,8 @@ TEST_F(StatisticsWindowTest, TheNoteAndTheBarAreDrawnBeforeTheWorkStarts) {
     test::ShowActive(&w);
     std::vector<std::pair<bool, int>> seen;
     watcher.onEventsRun = [&] {
-        seen.emplace_back(Find<QLabel>(&w, "CalculateNote")->isVisible(), Find<FloodBar>(&w, "PercentFinished")->Percent());
+        seen.emplace_back(Find<QLabel>(&w, "CalculateNote")->isVisible(),
+                          Find<FloodBar>(&w, "PercentFinished")->Percent());
     };
     QTest::mouseClick(Find<QPushButton>(&w, "ReCalcButton"), Qt::LeftButton);
     ASSERT_EQ(seen.size(), 1u);
@@ -265,7 +266,8 @@ TEST_F(StatisticsMenuTest, AfterACalculationTheMainWindowReloadsItsOwnTable) {
 
 TEST_F(StatisticsMenuTest, AMissingTableComesBackEmptyInItsOwnMode) {
     OpenMain(Other);
-    ASSERT_TRUE(OpenStatistics([](Statistics2* w) { QTest::mouseClick(Find<QPushButton>(w, "ReCalcButton"), Qt::LeftButton); }));
+    ASSERT_TRUE(OpenStatistics(
+        [](Statistics2* w) { QTest::mouseClick(Find<QPushButton>(w, "ReCalcButton"), Qt::LeftButton); }));
     EXPECT_EQ(state.CurrentMode, Other);
     EXPECT_EQ(state.RowCount, 0);
     EXPECT_EQ(state.TableData.Text(1, 1), "");
