@@ -2,11 +2,12 @@
 
 #include "output/HelpKey.h"
 #include "platform/ControlNames.h"
-#include "platform/qt/DialogPlacement.h"
 #include "platform/Failure.h"
 #include "platform/Handler.h"
 #include "platform/Prompter.h"
 #include "platform/qt/Colour.h"
+#include "platform/qt/DialogPlacement.h"
+#include "platform/qt/FilteredEdit.h"
 #include "platform/qt/QtPrinter.h"
 #include "statistics/FloodBar.h"
 #include "statistics/StatisticsReport.h"
@@ -14,11 +15,9 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -106,14 +105,14 @@ void SetIfChanged(QLineEdit* box, const std::string& text) {
     if (box->text() != t) box->setText(t);
 }
 
+QString Name(const char* array, int index) { return QString::fromStdString(ControlName(array, index)); }
+
 QString YearName(const std::string& heading, int k) {
     if (!heading.empty()) return Q(heading);
     return k == 0 ? QStringLiteral("ending year") : QStringLiteral("ending year - %1").arg(k);
 }
 
 } // namespace
-
-QString ArrayName(const char* array, int index) { return QString::fromStdString(ControlName(array, index)); }
 
 Statistics2::Statistics2(AppState& state, QWidget* mainWindow)
     : QDialog(mainWindow), s_(state), mainWindow_(mainWindow),
@@ -132,7 +131,7 @@ Statistics2::Statistics2(AppState& state, QWidget* mainWindow)
 
     Handler h(s_.Prompt, "Error starting statistics form: ");
     h.Run(1, [&] { ApplyColours(); });
-    h.Run(3, [&] { PlaceOverMainWindow(); });
+    h.Run(3, [&] { PlaceOverOpener(this, mainWindow_, 0); });
     form_.Start();
     ShowState();
 }
@@ -221,20 +220,28 @@ QWidget* Statistics2::BuildRange() {
     auto* range = new QWidget(this);
     auto* grid = new QGridLayout(range);
     grid->setContentsMargins(0, 0, 0, 0);
-    auto box = [&](const char* name, const char* label, int row, int column) {
-        auto* b = new QLineEdit(range);
+    auto box = [&](const char* name, const char* label, int row, int column, RangeBox kind) {
+        auto* b = new FilteredEdit(range);
         b->setObjectName(name);
         b->setAccessibleName(QString::fromLatin1(label).chopped(1));
         b->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 12);
-        b->installEventFilter(this);
+        // Typed keys only: pasted text is taken as it is and checked by Calculate.
+        b->SetRules({[kind](int code) { return RangeKeyDiscarded(kind, code) ? 0 : code; }, nullptr, 0});
         grid->addWidget(Caption(label, range, Qt::AlignRight | Qt::AlignVCenter), row, column);
         grid->addWidget(b, row, column + 1);
         return b;
     };
-    sdBox_ = box("SDBox", "Starting Date:", 0, 0);
-    edBox_ = box("EDBox", "Ending Date:", 1, 0);
-    smBox_ = box("SMBox", "Starting Mileage:", 0, 2);
-    emBox_ = box("EMBox", "Ending Mileage:", 1, 2);
+    sdBox_ = box("SDBox", "Starting Date:", 0, 0, RangeBox::Date);
+    edBox_ = box("EDBox", "Ending Date:", 1, 0, RangeBox::Date);
+    smBox_ = box("SMBox", "Starting Mileage:", 0, 2, RangeBox::Mileage);
+    emBox_ = box("EMBox", "Ending Mileage:", 1, 2, RangeBox::Mileage);
+    // Only the ending boxes' filters report their failures; the key is dropped.
+    for (FilteredEdit* b : {edBox_, emBox_}) {
+        b->OnFilterFailure = [this](int) {
+            Handler(s_.Prompt, "Error with Ending Date key filter: ").Report();
+            return false;
+        };
+    }
     auto figure = [&](const char* name, const char* label, int row, int column) {
         QLabel* f = Figure(name, QString::fromLatin1(label).chopped(1), range);
         f->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -267,7 +274,7 @@ QWidget* Statistics2::BuildSummary() {
         const QString label = kRowLabels[static_cast<std::size_t>(r)];
         if (r < kCategoryRows) {
             auto* box = new QCheckBox(osHolder_);
-            box->setObjectName(ArrayName("OSC", r));
+            box->setObjectName(Name("OSC", r));
             box->setAccessibleName("Count " + label.chopped(1) + " in the summary totals");
             box->setChecked(true);
             box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -281,7 +288,7 @@ QWidget* Statistics2::BuildSummary() {
         for (int c = 0; c < kSummaryColumns; ++c) {
             const int i = r * kSummaryColumns + c;
             QLabel* cell =
-                ResultCell(ArrayName("OS", i), label + " " + kSummaryHeadings[static_cast<std::size_t>(c)], osHolder_);
+                ResultCell(Name("OS", i), label + " " + kSummaryHeadings[static_cast<std::size_t>(c)], osHolder_);
             grid->addWidget(cell, r + 1, c + 2);
             os_[static_cast<std::size_t>(i)] = cell;
         }
@@ -298,7 +305,7 @@ QWidget* Statistics2::BuildHistory() {
     auto* grid = new QGridLayout(ahHolder_);
     for (int k = 0; k < kHistoryYears; ++k) {
         QLabel* heading = Caption("", ahHolder_, Qt::AlignCenter);
-        heading->setObjectName(ArrayName("AHL", k));
+        heading->setObjectName(Name("AHL", k));
         heading->setAccessibleName("Annual History year of column " + QString::number(k + 1));
         grid->addWidget(heading, 0, k + 2);
         ahl_[static_cast<std::size_t>(k)] = heading;
@@ -307,7 +314,7 @@ QWidget* Statistics2::BuildHistory() {
         const QString label = kRowLabels[static_cast<std::size_t>(r)];
         if (r < kCategoryRows) {
             auto* box = new QCheckBox(ahHolder_);
-            box->setObjectName(ArrayName("AHC", r));
+            box->setObjectName(Name("AHC", r));
             box->setAccessibleName("Count " + label.chopped(1) + " in the annual history totals");
             box->setChecked(true);
             box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -320,7 +327,7 @@ QWidget* Statistics2::BuildHistory() {
         grid->addWidget(Caption(label, ahHolder_), r + 1, 1);
         for (int k = 0; k < kHistoryYears; ++k) {
             const int i = r * kHistoryYears + k;
-            QLabel* cell = ResultCell(ArrayName("AH", i), {}, ahHolder_);
+            QLabel* cell = ResultCell(Name("AH", i), {}, ahHolder_);
             grid->addWidget(cell, r + 1, k + 2);
             ah_[static_cast<std::size_t>(i)] = cell;
         }
@@ -338,7 +345,7 @@ QWidget* Statistics2::BuildGasoline() {
 
     auto* entries = new QHBoxLayout;
     entries->addWidget(Caption("Total # of Entries:", gasHolder_));
-    gs_[0] = ResultCell(ArrayName("GS", 0), "Gasoline: Total # of Entries", gasHolder_);
+    gs_[0] = ResultCell(Name("GS", 0), "Gasoline: Total # of Entries", gasHolder_);
     entries->addWidget(gs_[0]);
     entries->addStretch(1);
     column->addLayout(entries);
@@ -354,7 +361,7 @@ QWidget* Statistics2::BuildGasoline() {
         QString name = label;
         if (name.endsWith(':')) name.chop(1);
         usedGrid->addWidget(Caption(label, used, Qt::AlignRight | Qt::AlignVCenter), 1, (i - 1) * 2);
-        gs_[static_cast<std::size_t>(i)] = ResultCell(ArrayName("GS", i), "Gallons Used: " + name, used);
+        gs_[static_cast<std::size_t>(i)] = ResultCell(Name("GS", i), "Gallons Used: " + name, used);
         usedGrid->addWidget(gs_[static_cast<std::size_t>(i)], 1, (i - 1) * 2 + 1);
     }
     column->addWidget(used);
@@ -368,7 +375,7 @@ QWidget* Statistics2::BuildGasoline() {
         for (int c = 0; c < 3; ++c) {
             const int i = 5 + r * 3 + c;
             gs_[static_cast<std::size_t>(i)] =
-                ResultCell(ArrayName("GS", i), QString::fromLatin1(rows[r]) + " " + columns[c], gasHolder_);
+                ResultCell(Name("GS", i), QString::fromLatin1(rows[r]) + " " + columns[c], gasHolder_);
             grid->addWidget(gs_[static_cast<std::size_t>(i)], r + 1, c + 1);
         }
     }
@@ -393,15 +400,6 @@ void Statistics2::ApplyColours() {
         cell->setPalette(p);
     }
     percentFinished_->SetFloodColour(table);
-}
-
-void Statistics2::PlaceOverMainWindow() {
-    if (!mainWindow_) return;
-    // The size the window will show with, so that it centres on its final width.
-    ensurePolished();
-    adjustSize();
-    // Like every other dialog: never off the left edge of the screen. The top is the main window's own.
-    PlaceOverOpener(this, mainWindow_, 0);
 }
 
 void Statistics2::ShowState() {
@@ -470,26 +468,6 @@ void Statistics2::OnCalculate() { form_.Calculate(); }
 void Statistics2::OnPrint() {
     QtPrinter printer(this);
     PrintStatistics(s_, printer, form_.Sheet());
-}
-
-bool Statistics2::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
-    const bool date = watched == sdBox_ || watched == edBox_;
-    const bool mileage = watched == smBox_ || watched == emBox_;
-    if (!date && !mileage) return QDialog::eventFilter(watched, event);
-    try {
-        const RangeBox box = date ? RangeBox::Date : RangeBox::Mileage;
-        for (char32_t code : static_cast<QKeyEvent*>(event)->text().toUcs4()) {
-            if (RangeKeyDiscarded(box, static_cast<int>(code))) return true;
-        }
-    } catch (...) {
-        if (watched == edBox_ || watched == emBox_) {
-            s_.Prompt.Message(ErrorMessage("Error with Ending Date key filter: ", CurrentFailure(), {1}), "Tukan",
-                              Buttons::OK, Icon::None);
-        }
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void ShowStatistics(AppState& state, MainView& main, QWidget* mainWindow) {

@@ -9,7 +9,6 @@
 class QCheckBox;
 class QFrame;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QStackedLayout;
@@ -17,11 +16,9 @@ class QStackedLayout;
 namespace tukan {
 
 struct AppState;
+class FilteredEdit;
 class FloodBar;
 class MainView;
-
-// Object name of element `index` of a control array ("OS", 5).
-QString ArrayName(const char* array, int index);
 
 // The statistics window "Tukan Statistics", opened modally over the main window.
 class Statistics2 : public QDialog {
@@ -36,9 +33,6 @@ public:
     void OnCalculate();
     void OnPrint();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void BuildControls();
     QWidget* BuildRange();
@@ -46,7 +40,6 @@ private:
     QWidget* BuildHistory();
     QWidget* BuildGasoline();
     void ApplyColours();
-    void PlaceOverMainWindow();
     // Shows the form's sheet, view, progress and caption.
     void ShowState();
     void ShowRowColours();
@@ -56,10 +49,10 @@ private:
     StatisticsForm form_;
 
     QLabel* vnLabel_ = nullptr;
-    QLineEdit* sdBox_ = nullptr;
-    QLineEdit* edBox_ = nullptr;
-    QLineEdit* smBox_ = nullptr;
-    QLineEdit* emBox_ = nullptr;
+    FilteredEdit* sdBox_ = nullptr;
+    FilteredEdit* edBox_ = nullptr;
+    FilteredEdit* smBox_ = nullptr;
+    FilteredEdit* emBox_ = nullptr;
     QLabel* tmo_ = nullptr;
     QLabel* tmi_ = nullptr;
     QLabel* ay_ = nullptr;

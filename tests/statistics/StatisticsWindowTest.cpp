@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "mainwindow/MainWindow.h"
+#include "platform/ControlNames.h"
 #include "statistics/FloodBar.h"
 #include "statistics/Statistics2.h"
 #include "statistics/StatsFixture.h"
@@ -35,11 +36,9 @@ struct StatisticsWindowTest : VehicleWithTables {
     }
     std::string Text(const char* name) { return Str(Find<QLabel>(window.get(), name)->text()); }
     std::string Cell(const char* array, int i) {
-        return Str(Find<QLabel>(window.get(), ArrayName(array, i).toLatin1().constData())->text());
+        return Str(Find<QLabel>(window.get(), ControlName(array, i).c_str())->text());
     }
-    QLabel* CellLabel(const char* array, int i) {
-        return Find<QLabel>(window.get(), ArrayName(array, i).toLatin1().constData());
-    }
+    QLabel* CellLabel(const char* array, int i) { return Find<QLabel>(window.get(), ControlName(array, i).c_str()); }
     QLineEdit* Box(const char* name) { return Find<QLineEdit>(window.get(), name); }
     void Click(const char* name) { QTest::mouseClick(Find<QAbstractButton>(window.get(), name), Qt::LeftButton); }
     bool Visible(const char* name) { return Find<QWidget>(window.get(), name)->isVisible(); }
@@ -65,7 +64,7 @@ TEST_F(StatisticsWindowTest, OpensOnTheDefaultRangeWithEmptyResults) {
     EXPECT_FALSE(Visible("CalculateNote"));
     EXPECT_EQ(Text("TMo"), "");
     EXPECT_EQ(Cell("OS", 1), "");
-    for (int r = 0; r < 6; ++r) EXPECT_TRUE(Find<QCheckBox>(window.get(), ArrayName("OSC", r).toLatin1())->isChecked());
+    for (int r = 0; r < 6; ++r) EXPECT_TRUE(Find<QCheckBox>(window.get(), ControlName("OSC", r).c_str())->isChecked());
     // Colours: the table's colour behind the name, the tables and the gallons; grey cells.
     const QColor table(0xEE, 0xFF, 0xC0);
     EXPECT_EQ(Find<QLabel>(window.get(), "VNLabel")->palette().color(QPalette::Window), table);
