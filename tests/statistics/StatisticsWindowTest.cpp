@@ -228,18 +228,22 @@ struct StatisticsMenuTest : VehicleWithTables {
         QApplication::processEvents();
     }
     // "Statistics..." with `inside` run on the window once it is open, then Close.
-    bool OpenStatistics(const std::function<void(Statistics2*)>& inside) {
-        bool opened = false;
-        test::OnNextModal([&](QWidget* w) {
+    bool OpenStatistics(std::function<void(Statistics2*)> inside) {
+        // The watch outlives this call when no window opens: it must not act
+        // on a later test's window.
+        auto opened = std::make_shared<bool>(false);
+        auto watching = std::make_shared<bool>(true);
+        test::OnNextModal([opened, watching, inside](QWidget* w) {
             auto* stats = qobject_cast<Statistics2*>(w);
-            if (!stats) return;
-            opened = true;
+            if (!*watching || !stats) return;
+            *opened = true;
             if (inside) inside(stats);
             QTest::mouseClick(Find<QPushButton>(stats, "CloseButton"), Qt::LeftButton);
         });
         Find<QAction>(main.get(), "MStats")->trigger();
         QApplication::processEvents();
-        return opened;
+        *watching = false;
+        return *opened;
     }
 };
 
