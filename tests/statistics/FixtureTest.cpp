@@ -2,6 +2,7 @@
 
 #include "statistics/StatisticsForm.h"
 #include "statistics/StatsFixture.h"
+#include "support/CommaLocale.h"
 
 #include <filesystem>
 #include <fstream>
@@ -87,6 +88,16 @@ TEST_F(FixtureTest, EveryFigureMatchesTheIndependentExpectation) {
     form.Calculate();
     ExpectSection(form.Sheet(), "second");
     EXPECT_EQ(Texts(), std::vector<std::string>{});
+}
+
+TEST_F(FixtureTest, ACommaDecimalLocaleChangesNoFigure) {
+    test::CommaLocale comma;
+    ASSERT_TRUE(comma.Active());
+    StatisticsForm form(state, {});
+    form.Start();
+    form.Calculate();
+    EXPECT_EQ(Texts(), std::vector<std::string>{});
+    ExpectSection(form.Sheet(), "default");
 }
 
 } // namespace
