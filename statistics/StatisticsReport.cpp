@@ -8,11 +8,16 @@
 #include "statistics/StatsSheet.h"
 #include "storage/AppState.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace tukan {
 
 namespace {
+
+constexpr std::size_t kYears = kHistoryYears;
+constexpr std::size_t kCategories = kCategoryRows;
 
 constexpr const char* kPrinterCancelled = "Printer cancellation or error.  Cancelling print request...";
 
@@ -54,16 +59,41 @@ private:
     template <std::size_t N, std::size_t R>
     void Rows(const std::array<std::string, N>& cells, const std::array<bool, R>& included, int columns, double left,
               double width) {
-        for (int r = 0; r < 7; ++r) {
-            if (r < kCategoryRows && !included[static_cast<std::size_t>(r)]) continue;
+        std::vector<double> edges;
+        for (int c = 0; c < columns; ++c) edges.push_back(left + width * (c + 1));
+        Rows(cells, included, edges);
+    }
+    template <std::size_t N, std::size_t R>
+    void Rows(const std::array<std::string, N>& cells, const std::array<bool, R>& included,
+              const std::vector<double>& edges) {
+        const std::size_t columns = edges.size();
+        for (std::size_t r = 0; r < 7; ++r) {
+            if (r < kCategories && !included[r]) continue;
             if (r == 5) p_.SetUnderline(true);
-            p_.Print(kRowLabels[static_cast<std::size_t>(r)], false);
-            for (int c = 0; c < columns; ++c) {
-                RightAt(cells[static_cast<std::size_t>(r * columns + c)], left + width * (c + 1));
-            }
+            p_.Print(kRowLabels[r], false);
+            for (std::size_t c = 0; c < columns; ++c) RightAt(cells[r * columns + c], edges[c]);
             p_.EndLine();
             if (r == 5) p_.SetUnderline(false);
         }
+    }
+    // Right edges of the history columns: each column is " 2000 " wide, or
+    // its widest printed text and a blank where that is wider, so that
+    // neighbouring yearly figures never run together on paper.
+    std::vector<double> HistoryEdges(double left) {
+        const double least = p_.TextWidth(" 2000 ");
+        const double blank = p_.TextWidth(" ");
+        std::vector<double> edges;
+        double edge = left;
+        for (std::size_t k = 0; k < kYears; ++k) {
+            double widest = p_.TextWidth(sh_.AHL[k]);
+            for (std::size_t r = 0; r < 7; ++r) {
+                if (r < kCategories && !sh_.AHIncluded[r]) continue;
+                widest = std::max(widest, p_.TextWidth(sh_.AH[r * kYears + k]));
+            }
+            edge += std::max(least, widest + blank);
+            edges.push_back(edge);
+        }
+        return edges;
     }
 
     AppState& s_;
@@ -111,11 +141,11 @@ void Report::Print(int& statement) {
     Heading("Annual History");
     p_.SetFontSize(size_);
     left = p_.TextWidth(" Other Expenses: ");
-    width = p_.TextWidth(" 2000 ");
-    for (int k = 0; k < kHistoryYears; ++k) RightAt(sh_.AHL[static_cast<std::size_t>(k)], left + width * (k + 1));
+    const std::vector<double> edges = HistoryEdges(left);
+    for (std::size_t k = 0; k < kYears; ++k) RightAt(sh_.AHL[k], edges[k]);
     p_.EndLine();
     p_.SetUnderline(false);
-    Rows(sh_.AH, sh_.AHIncluded, kHistoryYears, left, width);
+    Rows(sh_.AH, sh_.AHIncluded, edges);
     EmptyLines(3);
 
     statement = 50;

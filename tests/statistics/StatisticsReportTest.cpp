@@ -49,7 +49,8 @@ struct StatisticsReportTest : test::StatsFixture {
         sheet.TMo = "23.7";
         sheet.TMi = "10500.5";
         for (int i = 0; i < kSummaryCells; ++i) sheet.OS[i] = std::to_string(i) + ".5";
-        for (int i = 0; i < kHistoryCells; ++i) sheet.AH[i] = std::to_string(100 + i) + ".25";
+        // History figures with a blank as wide as " 2000 " exactly: they fit its columns.
+        for (int i = 0; i < kHistoryCells; ++i) sheet.AH[i] = std::to_string(10 + i) + ".25";
         for (int k = 0; k < kHistoryYears; ++k) sheet.AHL[k] = std::to_string(2026 - k);
         for (int i = 0; i < kGasolineCells; ++i) sheet.GS[i] = std::to_string(i) + ".1";
     }
@@ -178,6 +179,53 @@ TEST_F(StatisticsReportTest, ARangeOfTwoYearsPrintsThreeHistoryColumns) {
     const double L = Width(" Other Expenses: ");
     const double W = Width(" 2000 ");
     ExpectLine(heading + 8, TableRow("Totals:", AHRow(6), L, W), kPlain);
+}
+
+TEST_F(StatisticsReportTest, YearlyTotalsOfThousandsWidenTheirHistoryColumns) {
+    FillSheet();
+    sheet.AH[0] = "1749.80"; // Gasoline
+    sheet.AH[1] = "1879.26";
+    sheet.AH[42] = "12345.67"; // Totals
+    sheet.AH[43] = "3629.06";
+    sheet.AHIncluded[5] = false;
+    sheet.AH[37] = "99999999.99"; // left out, so it widens nothing
+    Print();
+    const int heading = printer.LineOf("Annual History");
+    ASSERT_GT(heading, 0);
+    // L = 1800; columns 0 and 1 are their widest figure and a blank (900, 800),
+    // the others stay " 2000 " wide (600).
+    const std::vector<double> edges{2700, 3500, 4100, 4700, 5300, 5900, 6500};
+    std::vector<At> years;
+    for (int k = 0; k < 7; ++k) years.push_back({std::to_string(2026 - k), edges[k] - 400});
+    ExpectLine(heading + 1, years, kUnderlined);
+    ExpectLine(heading + 2,
+               {{"Gasoline:", 0},
+                {"1749.80", 2000},
+                {"1879.26", 2800},
+                {"12.25", 3600},
+                {"13.25", 4200},
+                {"14.25", 4800},
+                {"15.25", 5400},
+                {"16.25", 6000}},
+               kPlain);
+    ExpectLine(heading + 7,
+               {{"Totals:", 0},
+                {"12345.67", 1900},
+                {"3629.06", 2800},
+                {"54.25", 3600},
+                {"55.25", 4200},
+                {"56.25", 4800},
+                {"57.25", 5400},
+                {"58.25", 6000}},
+               kPlain);
+    // Every printed history cell ends at least a blank before the next one starts.
+    for (int n = heading + 1; n <= heading + 7; ++n) {
+        const auto items = printer.Line(n);
+        for (std::size_t i = n == heading + 1 ? 1 : 2; i < items.size(); ++i) {
+            EXPECT_GE(items[i]->x, items[i - 1]->x + Width(items[i - 1]->text + " "))
+                << "line " << n << ": " << items[i - 1]->text << items[i]->text;
+        }
+    }
 }
 
 TEST_F(StatisticsReportTest, PrintsBeforeAnyCalculationFromTheBoxesAsTheyStand) {
