@@ -4,10 +4,12 @@
 #include "mainwindow/GridLogic.h"
 #include "platform/Failure.h"
 #include "platform/Handler.h"
+#include "platform/Values.h"
 #include "platform/qt/Colour.h"
 #include "platform/qt/FilteredEdit.h"
 #include "storage/AppState.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -43,6 +45,26 @@ QWidget* ExpenseDelegate::createEditor(QWidget* parent, const QStyleOptionViewIt
     connect(editor, &QLineEdit::textEdited, editor, [s] { s->DataChanged = 1; });
     current_ = editor;
     return editor;
+}
+
+QString ExpenseDelegate::ShownText(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    QStyleOptionViewItem o = option;
+    QStyledItemDelegate::initStyleOption(&o, index);
+    if (!(o.displayAlignment & Qt::AlignRight)) return o.text;
+    std::string plain;
+    for (char c : o.text.toStdString()) {
+        if (c != '$') plain += c;
+    }
+    if (!IsNumber(plain)) return o.text;
+    const QStyle* style = o.widget ? o.widget->style() : QApplication::style();
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, o.widget) + 1;
+    if (o.fontMetrics.horizontalAdvance(o.text) <= o.rect.width() - 2 * margin) return o.text;
+    return QStringLiteral("###");
+}
+
+void ExpenseDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
+    QStyledItemDelegate::initStyleOption(option, index);
+    option->text = ShownText(*option, index);
 }
 
 ExpenseGrid::ExpenseGrid(AppState& state, ExpenseModel* model, QWidget* parent)
@@ -97,7 +119,42 @@ void ExpenseGrid::Refresh() {
     viewport()->update();
 }
 
+QModelIndex ExpenseGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    const QModelIndex current = currentIndex();
+    if ((action != MoveNext && action != MovePrevious) || !current.isValid()) {
+        return DataGrid::moveCursor(action, modifiers);
+    }
+    // Columns 1..last hold what the file stores; the computed ones follow.
+    int last = 0;
+    for (int c = 1; c <= kGridColumns; ++c) {
+        const ColumnKind k = KindOf(s_.CurrentMode, c);
+        if (k == ColumnKind::Date || k == ColumnKind::Number || k == ColumnKind::Text) last = c;
+    }
+    if (last == 0) return DataGrid::moveCursor(action, modifiers);
+    const int row = current.row();
+    const int column = current.column() + 1;
+    if (action == MoveNext) {
+        if (column < last) return model_->index(row, column);
+        return row + 1 < model_->rowCount() ? model_->index(row + 1, 0) : current;
+    }
+    if (column > last) return model_->index(row, last - 1);
+    if (column > 1) return model_->index(row, column - 2);
+    return row > 0 ? model_->index(row - 1, last - 1) : current;
+}
+
+void ExpenseGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    if (hint == QAbstractItemDelegate::SubmitModelCache) hint = QAbstractItemDelegate::EditNextItem;
+    DataGrid::closeEditor(editor, hint);
+}
+
 void ExpenseGrid::keyPressEvent(QKeyEvent* event) {
+    // Enter on a cell not being edited moves on as Tab does.
+    if (!EditorActive() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        event->modifiers() == Qt::NoModifier && currentIndex().isValid()) {
+        const QModelIndex next = moveCursor(MoveNext, event->modifiers());
+        if (next.isValid()) setCurrentIndex(next);
+        return;
+    }
     // Space on a cell that is not being edited opens the editor and types nothing.
     if (!EditorActive() && event->text() == " " && currentIndex().isValid() &&
         (model_->flags(currentIndex()) & Qt::ItemIsEditable) &&

@@ -20,6 +20,10 @@ public:
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QLineEdit* CurrentEditor() const { return current_; }
+    // The text a cell shows in its rectangle: a number that does not fit is
+    // "###" (a cut number would read as another), anything else as it is.
+    QString ShownText(const QStyleOptionViewItem& option, const QModelIndex& index) const;
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 
 private:
     AppState& s_;
@@ -51,6 +55,11 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // Tab and Enter go from the last stored column to the next row's first,
+    // never onto the computed columns.
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    // Enter in an editor moves on to the next cell, as Tab does.
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
     AppState& s_;

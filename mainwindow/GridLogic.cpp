@@ -67,7 +67,17 @@ KeyVerdict FilterKey(int mode, int column, int k, bool editorActive) {
     return {KeyVerdict::Pass, k};
 }
 
+namespace {
+// A pasted line break would start a new record in the file.
+void BlankControlCharacters(std::string& t) {
+    for (char& ch : t) {
+        if ((ch >= 0 && ch < 32) || ch == 127) ch = ' ';
+    }
+}
+} // namespace
+
 std::string ValidateCell(AppState& s, int row, int column, std::string t) {
+    BlankControlCharacters(t);
     Handler h(s.Prompt, "Error testing format of input: ");
     try {
         switch (KindOf(s.CurrentMode, column)) {
@@ -108,6 +118,7 @@ void StoreCell(AppState& s, int row, int column, std::string t) {
         for (char& ch : t) {
             if (ch == '"') ch = '\'';
         }
+        BlankControlCharacters(t);
         h.Step(2);
         s.TableData.SetText(column, row, std::move(t));
     } catch (...) {

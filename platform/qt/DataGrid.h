@@ -24,6 +24,10 @@ public:
     void SetColumnWidthChars(int column, double chars);
     double ColumnWidthChars(int column) const;
 
+    // Typing on a cell that cannot be edited must not jump to another row
+    // whose text starts the same way: the typing would be lost there.
+    void keyboardSearch(const QString&) override {}
+
 private:
     bool resizeAllowed_ = false;
 };
