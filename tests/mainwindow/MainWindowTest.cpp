@@ -377,6 +377,19 @@ TEST_F(MainWindowTest, ExitAsksOnlyWithUnsavedEdits) {
     EXPECT_TRUE(window->close());
 }
 
+TEST_F(MainWindowTest, ATableFontChangeReachesCellsAndBothHeaders) {
+    Open(Gasoline);
+    state.TableFontName = "DejaVu Serif";
+    state.TableFontSize = 17;
+    window->ApplyTableFont();
+    QApplication::processEvents();
+    for (QWidget* w : {static_cast<QWidget*>(Grid()), static_cast<QWidget*>(Grid()->horizontalHeader()),
+                       static_cast<QWidget*>(Grid()->verticalHeader())}) {
+        EXPECT_EQ(Str(w->font().family()), "DejaVu Serif") << Str(w->objectName());
+        EXPECT_EQ(w->font().pointSizeF(), 17.0) << Str(w->objectName());
+    }
+}
+
 TEST_F(MainWindowTest, MenusCarryTheirCaptionsAndShortcuts) {
     Open(NoMode, false);
     struct Case {
