@@ -104,4 +104,13 @@ TEST(ManualTest, NamesEveryMenuEntryButtonAndFile) {
     }
 }
 
+TEST(ManualTest, GettingStartedSaysHowToReopenTheLastSaveAtStart) {
+    // Without a saved setup the program starts on no vehicle, so the manual must not promise it.
+    const std::string html = Manual();
+    EXPECT_EQ(html.find("Next time Tukan starts, it opens"), std::string::npos);
+    EXPECT_NE(html.find("Tukan starts without a vehicle until you choose otherwise: to have it open the vehicle and "
+                        "table\nyou last saved, choose <i>Last \"Save Data\"</i> for both in"),
+              std::string::npos);
+}
+
 } // namespace
