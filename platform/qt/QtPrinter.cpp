@@ -3,6 +3,7 @@
 #include "platform/Failure.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrintDialog>
@@ -109,7 +110,12 @@ bool QtPrinter::SetFontName(const std::string& name) {
             return true;
         }
     }
-    return false;
+    // A name the font system stands in for with a specific family (Arial -> a metric twin) is taken;
+    // one that only gets the general fallback is refused.
+    const QString stand = QFontInfo(QFont(wanted)).family();
+    if (stand.isEmpty() || stand == QFontInfo(QFont(QStringLiteral("No Such Family Anywhere"))).family()) return false;
+    font_.setFamily(stand);
+    return true;
 }
 
 std::string QtPrinter::FontName() const { return font_.family().toStdString(); }

@@ -6,6 +6,7 @@
 #include "support/PageInk.h"
 #include "support/StateFixture.h"
 
+#include <QFontInfo>
 #include <QPrinter>
 
 #include <gtest/gtest.h>
@@ -30,6 +31,16 @@ TEST(QtPrinter, RefusesAFontNoInstalledFamilyBears) {
     QString upper = QString::fromStdString(family).toUpper();
     EXPECT_TRUE(printer.SetFontName(upper.toStdString()));
     EXPECT_EQ(printer.FontName(), family);
+}
+
+TEST(QtPrinter, TakesAFamilyTheFontSystemSubstitutesByName) {
+    // Debian has no Arial but maps the name to a metric twin; the default printer font must not be refused.
+    const QString twin = QFontInfo(QFont("Arial")).family();
+    if (twin == QFontInfo(QFont("No Such Family Anywhere")).family()) GTEST_SKIP() << "no substitute for Arial here";
+    QtPrinter printer(QSize(850, 1100), 100);
+    ASSERT_TRUE(printer.Setup());
+    EXPECT_TRUE(printer.SetFontName("Arial"));
+    EXPECT_EQ(printer.FontName(), twin.toStdString());
 }
 
 TEST(QtPrinter, MeasuresAndMovesInItsOwnUnits) {
