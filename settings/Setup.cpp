@@ -5,6 +5,7 @@
 #include "platform/Failure.h"
 #include "platform/Handler.h"
 #include "platform/Prompter.h"
+#include "platform/qt/Buttons.h"
 #include "platform/qt/QtChoiceDialogs.h"
 #include "settings/SetupAdv.h"
 #include "storage/AppState.h"
@@ -29,15 +30,6 @@ QRadioButton* AddOption(QButtonGroup* group, QGridLayout* layout, int row, int c
     group->addButton(option, value);
     layout->addWidget(option, row, column);
     return option;
-}
-
-QPushButton* AddButton(QHBoxLayout* row, const char* name, const char* caption, QWidget* parent) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    // Enter in the dialog neither saves nor closes it.
-    b->setAutoDefault(false);
-    row->addWidget(b);
-    return b;
 }
 
 } // namespace

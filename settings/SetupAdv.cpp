@@ -6,6 +6,7 @@
 #include "platform/Failure.h"
 #include "platform/Handler.h"
 #include "platform/Prompter.h"
+#include "platform/qt/Buttons.h"
 #include "storage/AppState.h"
 
 #include <QGridLayout>
@@ -19,14 +20,6 @@
 namespace tukan {
 
 namespace {
-
-QPushButton* Button(const char* name, const char* caption, QWidget* parent) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    // Enter in the rows box neither saves nor closes the dialog.
-    b->setAutoDefault(false);
-    return b;
-}
 
 QLabel* Figure(QGridLayout* grid, int row, const char* caption, const char* name, const char* accessible) {
     auto* title = new QLabel(caption, grid->parentWidget());
@@ -48,7 +41,7 @@ QGroupBox* FontFrame(const char* caption, const char* frameName, const char* but
     auto* frame = new QGroupBox(caption, parent);
     frame->setObjectName(frameName);
     auto* grid = new QGridLayout(frame);
-    *button = Button(buttonName, "Change Font...", frame);
+    *button = NewButton(buttonName, "Change Font...", frame);
     grid->addWidget(*button, 0, 0, 1, 2, Qt::AlignLeft);
     *nameLabel = Figure(grid, 1, "Current Font Name:", nameLabelName, nameAccessible);
     *sizeLabel = Figure(grid, 2, "Current Font Size:", sizeLabelName, sizeAccessible);
@@ -125,14 +118,14 @@ void SetupAdv::BuildControls() {
         return true;
     };
     rows->addWidget(newRows_, 1, 1);
-    QPushButton* set = Button("SetButton", "Set", rowsFrame);
+    QPushButton* set = NewButton("SetButton", "Set", rowsFrame);
     rows->addWidget(set, 1, 2);
     outer->addWidget(rowsFrame);
 
     auto* bottom = new QHBoxLayout;
-    QPushButton* restore = Button("RestoreButton", "Restore \"Factory\" Defaults", this);
-    QPushButton* close = Button("CloseButton", "Close", this);
-    QPushButton* save = Button("SaveButton", "Save", this);
+    QPushButton* restore = NewButton("RestoreButton", "Restore \"Factory\" Defaults", this);
+    QPushButton* close = NewButton("CloseButton", "Close", this);
+    QPushButton* save = NewButton("SaveButton", "Save", this);
     bottom->addWidget(restore);
     bottom->addStretch(1);
     bottom->addWidget(close);

@@ -3,6 +3,7 @@
 #include "output/HelpKey.h"
 #include "platform/Failure.h"
 #include "platform/Prompter.h"
+#include "platform/qt/Buttons.h"
 #include "platform/qt/DialogPlacement.h"
 #include "platform/qt/FilteredEdit.h"
 #include "platform/qt/Twips.h"
@@ -31,14 +32,6 @@ FilteredEdit* AddBox(QGridLayout* layout, int row, const char* labelName, const 
     layout->addWidget(label, row, 0);
     layout->addWidget(box, row, 1);
     return box;
-}
-
-QPushButton* AddButton(QHBoxLayout* row, const char* name, const char* caption, QWidget* parent) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    row->addWidget(b);
-    return b;
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "platform/Failure.h"
 #include "platform/Handler.h"
 #include "platform/Prompter.h"
+#include "platform/qt/Buttons.h"
 #include "platform/qt/Colour.h"
 #include "platform/qt/DialogPlacement.h"
 #include "platform/qt/ElidedLabel.h"
@@ -35,15 +36,6 @@ Label* AddLabel(QGridLayout* layout, int column, const char* objectName, const Q
     label->setTextFormat(Qt::PlainText);
     layout->addWidget(label, 0, column);
     return label;
-}
-
-QPushButton* AddButton(QHBoxLayout* layout, const char* objectName, const char* caption, QWidget* parent) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(objectName);
-    // Enter in the grid selects; it must not press a button as well.
-    b->setAutoDefault(false);
-    layout->addWidget(b);
-    return b;
 }
 
 // Heading and value columns share these proportions, so each value stands under its heading.
