@@ -1,11 +1,8 @@
 // One whole "Calculate" over a vehicle with six full 2000-row tables, and the
 // loading of the same six tables alone, to show what the calculation adds.
+#include "bench/BenchState.h"
 #include "platform/Dates.h"
-#include "platform/Files.h"
-#include "support/FixedClock.h"
-#include "support/ScriptedPrompter.h"
 #include "statistics/StatisticsForm.h"
-#include "storage/AppState.h"
 #include "storage/Table.h"
 
 #include <benchmark/benchmark.h>
@@ -17,15 +14,8 @@ using namespace tukan;
 
 namespace {
 
-struct Fixture {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "tukan-bench-stats";
-    FileSystem files{dir};
-    ScriptedPrompter prompter;
-    FixedClock clock{std::chrono::year{2026} / 12 / 22};
-    AppState state{files, prompter, clock};
-
-    Fixture() {
-        std::filesystem::create_directories(dir);
+struct Fixture : BenchState {
+    Fixture() : BenchState("tukan-bench-stats") {
         state.CurrentVehicle = {"Bench Car", "BENCH2", "1/1/2019", "10,000.0"};
         for (int mode = 1; mode <= 6; ++mode) {
             state.TableData.Clear();

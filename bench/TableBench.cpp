@@ -1,11 +1,8 @@
 // Loading and saving a full 2000-row table, and the cell requests of a
 // screenful of the gasoline grid.
 #include "mainwindow/GridLogic.h"
+#include "bench/BenchState.h"
 #include "platform/Dates.h"
-#include "support/FixedClock.h"
-#include "platform/Files.h"
-#include "support/ScriptedPrompter.h"
-#include "storage/AppState.h"
 #include "storage/Table.h"
 
 #include <benchmark/benchmark.h>
@@ -17,15 +14,8 @@ using namespace tukan;
 
 namespace {
 
-struct Fixture {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "tukan-bench";
-    FileSystem files{dir};
-    ScriptedPrompter prompter;
-    FixedClock clock{std::chrono::year{2026} / 12 / 22};
-    AppState state{files, prompter, clock};
-
-    Fixture() {
-        std::filesystem::create_directories(dir);
+struct Fixture : BenchState {
+    Fixture() : BenchState("tukan-bench") {
         state.CurrentVehicle = {"Bench Car", "BENCH1", "1/15/95", "850.0"};
         state.CurrentMode = Gasoline;
         for (int r = 1; r <= kTableRows; ++r) {
