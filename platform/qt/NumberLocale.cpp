@@ -2,12 +2,9 @@
 
 #include <QLocale>
 
-#include <clocale>
-
 namespace tukan {
 
 void KeepNumbersLocaleFree() {
-    std::setlocale(LC_NUMERIC, "C");
     QLocale c = QLocale::c();
     c.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
     QLocale::setDefault(c);

@@ -2,12 +2,11 @@
 
 namespace tukan {
 
-// Undoes what QApplication does to numbers under a desktop locale: it sets
-// the C library's locale from the environment (so that strtod, printf and
-// streams would read and write "1,5") and Qt's own default locale to the
-// system's. Call it right after creating the application object: every
-// number the program reads, shows or writes uses "." whatever the locale.
-// Texts and messages keep the user's settings.
+// Qt's default locale follows the desktop's, so a widget or QLocale() would
+// show and read "1,5". Call it right after creating the application object:
+// Qt then shows numbers with "." whatever the desktop's settings. The
+// program's own readers and writers need no locale at all (from_chars,
+// to_chars); texts and messages keep the user's settings.
 void KeepNumbersLocaleFree();
 
 } // namespace tukan

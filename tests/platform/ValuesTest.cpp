@@ -378,18 +378,13 @@ TEST(CommaDecimalLocale, NumbersAreReadAndWrittenWithAPoint) {
     EXPECT_EQ(Fixed4::FromDouble(0.00015).Raw(), 2);
 }
 
-TEST(CommaDecimalLocale, TheProgramKeepsQtAndTheCLibraryFromLocalisingNumbers) {
+TEST(CommaDecimalLocale, TheProgramKeepsQtFromLocalisingNumbers) {
     test::CommaLocale german;
     ASSERT_TRUE(german.Active());
     ASSERT_EQ(QLocale().toString(1877.25, 'f', 2), "1.877,25");
     KeepNumbersLocaleFree();
     EXPECT_EQ(QLocale().toString(1877.25, 'f', 2), "1877.25");
     EXPECT_EQ(QLocale().toString(12345), "12345");
-    EXPECT_EQ(QString::fromLatin1(std::localeconv()->decimal_point), ".");
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.2f", 11.05);
-    EXPECT_STREQ(buf, "11.05");
-    EXPECT_EQ(std::strtod("1.209", nullptr), 1.209);
 }
 
 // ---- UTF-8 helpers ----------------------------------------------------------

@@ -36,11 +36,11 @@ TEST(Columns, NamedColumnsAreTheColumnsOfTheirTable) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.mode) + "/" + std::to_string(c.column));
-        const ColumnSpec& spec = ColumnsOf(c.mode)[static_cast<std::size_t>(c.column)];
-        EXPECT_EQ(spec.Heading, c.heading);
-        EXPECT_EQ(spec.Pattern, c.pattern);
-        EXPECT_EQ(spec.Kind, c.kind);
-        EXPECT_TRUE(spec.Visible);
+        const ColumnSpec& column = ColumnsOf(c.mode)[static_cast<std::size_t>(c.column)];
+        EXPECT_EQ(column.Heading, c.heading);
+        EXPECT_EQ(column.Pattern, c.pattern);
+        EXPECT_EQ(column.Kind, c.kind);
+        EXPECT_TRUE(column.Visible);
         EXPECT_EQ(Heading(c.mode, c.column), c.heading);
         EXPECT_EQ(KindOf(c.mode, c.column), c.kind);
     }
