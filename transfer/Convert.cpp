@@ -6,6 +6,21 @@
 
 namespace tukan::transfer {
 
+std::string Cleaned(std::string_view text) {
+    std::string t;
+    for (char c : text) {
+        if (c == '"')
+            t += '\'';
+        else if (c == '\r' || c == '\n' || c == '\t') {
+            if (!t.empty() && t.back() != ' ') t += ' ';
+        } else
+            t += c;
+    }
+    const std::size_t first = t.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return t.substr(first, t.find_last_not_of(' ') - first + 1);
+}
+
 double ToMiles(double d, DistanceUnit u) { return u == DistanceUnit::Kilometres ? d / kKmPerMile : d; }
 
 double ToUsGallons(double v, VolumeUnit u) {

@@ -16,6 +16,10 @@ enum class DistanceUnit { Miles, Kilometres };
 enum class VolumeUnit { UsGallons, Litres, ImpGallons };
 enum class DateOrder { MonthFirst, DayFirst };
 
+// A source text as a cell can hold it: '"' becomes an apostrophe, line breaks
+// and tabs one blank, blanks around it dropped.
+std::string Cleaned(std::string_view text);
+
 double ToMiles(double distance, DistanceUnit unit);
 double ToUsGallons(double volume, VolumeUnit unit);
 // A price per source unit of volume as a price per US gallon.

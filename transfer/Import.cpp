@@ -90,23 +90,10 @@ bool SameRow(int mode, const TableRow& a, const TableRow& b, int year) {
     return SameNumber(a[2], b[2], 0.005) && Lower(TrimS(a[1])) == Lower(TrimS(b[1]));
 }
 
-std::string Clean(std::string_view text) {
-    std::string t;
-    for (char c : text) {
-        if (c == '"')
-            t += '\'';
-        else if (c == '\r' || c == '\n' || c == '\t') {
-            if (!t.empty() && t.back() != ' ') t += ' ';
-        } else
-            t += c;
-    }
-    return TrimS(t);
-}
-
 std::string Join(const std::vector<std::string>& parts, const std::string& sep) {
     std::string out;
     for (const auto& p : parts) {
-        std::string t = Clean(p);
+        std::string t = Cleaned(p);
         if (t.empty()) continue;
         if (!out.empty()) out += sep;
         out += t;
@@ -279,7 +266,7 @@ ImportPlan PlanImport(const ImportSession& s, const ExistingTables& existing, in
 
     for (const auto& r : ex.records) {
         if (s.vehicles.size() > 1 && r.vehicle != o.vehicle) {
-            AddFate(plan, r.line, LineFate::Kind::Skipped, 0, "another vehicle (" + Clean(r.vehicle) + ")");
+            AddFate(plan, r.line, LineFate::Kind::Skipped, 0, "another vehicle (" + Cleaned(r.vehicle) + ")");
             continue;
         }
         if (!r.error.empty()) {
@@ -289,7 +276,7 @@ ImportPlan PlanImport(const ImportSession& s, const ExistingTables& existing, in
         auto d = ParseSourceDate(r.dateText, o.dateOrder, year);
         if (!d) {
             AddFate(plan, r.line, LineFate::Kind::Skipped, 0,
-                    TrimS(r.dateText).empty() ? "no date" : "date \"" + Clean(r.dateText) + "\" is not a date");
+                    TrimS(r.dateText).empty() ? "no date" : "date \"" + Cleaned(r.dateText) + "\" is not a date");
             continue;
         }
         int minutes = d->minutes >= 0 ? d->minutes : ParseTime(r.timeText);
@@ -313,7 +300,7 @@ ImportPlan PlanImport(const ImportSession& s, const ExistingTables& existing, in
             pending.push_back(std::move(p));
             continue;
         }
-        if (!r.total && Clean(r.title).empty() && Clean(r.notes).empty()) {
+        if (!r.total && Cleaned(r.title).empty() && Cleaned(r.notes).empty()) {
             AddFate(plan, r.line, LineFate::Kind::Skipped, 0, "no cost and no description");
             continue;
         }
@@ -325,12 +312,12 @@ ImportPlan PlanImport(const ImportSession& s, const ExistingTables& existing, in
         if (p.mode == Maintenance) {
             const DistanceUnit du = r.distanceUnit.value_or(o.distance);
             p.row = {date,           r.odometer ? Trimmed(ToMiles(*r.odometer, du), 1) : "",
-                     Clean(r.title), Clean(r.place),
-                     cost,           Clean(r.notes)};
+                     Cleaned(r.title), Cleaned(r.place),
+                     cost,           Cleaned(r.notes)};
         } else {
-            std::string desc = Clean(r.title);
-            std::string notes = Clean(r.notes);
-            if (desc.empty()) desc = Clean(r.category);
+            std::string desc = Cleaned(r.title);
+            std::string notes = Cleaned(r.notes);
+            if (desc.empty()) desc = Cleaned(r.category);
             if (!notes.empty()) desc += " - " + notes;
             p.row = {date, desc, cost, "", "", ""};
         }

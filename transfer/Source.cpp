@@ -228,19 +228,6 @@ char GuessMark(const std::vector<CsvRow>& rows, std::size_t from, const std::vec
     return commas > dots ? ',' : '.';
 }
 
-std::string Cleaned(std::string_view text) {
-    std::string t;
-    for (char c : text) {
-        if (c == '"')
-            t += '\'';
-        else if (c == '\r' || c == '\n' || c == '\t') {
-            if (!t.empty() && t.back() != ' ') t += ' ';
-        } else
-            t += c;
-    }
-    return Trim(t);
-}
-
 // Reads a number into `out`; an unreadable non-empty text marks the record.
 void Number(SourceRecord& r, const std::string& text, char mark, std::optional<double>& out, const char* what) {
     if (Trim(text).empty()) return;
