@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl1-mesa-dev libgtest-dev
-          libbenchmark-dev dpkg-dev xvfb xauth fonts-dejavu-core locales)
+          libbenchmark-dev dpkg-dev xvfb xauth fonts-dejavu-core fonts-liberation2 locales)
 if [ "${1:-}" = "fuzz" ]; then packages+=(clang libclang-rt-dev); fi
 
 sudo=""

@@ -41,11 +41,18 @@ Answer QtPrompter::Message(const std::string& text, const std::string& caption, 
     int r = box.exec();
     if (busy) QApplication::restoreOverrideCursor();
     switch (r) {
+    case QMessageBox::Ok: return Answer::OK;
     case QMessageBox::Yes: return Answer::Yes;
     case QMessageBox::No: return Answer::No;
     case QMessageBox::Retry: return Answer::Retry;
     case QMessageBox::Cancel: return Answer::Cancel;
-    default: return buttons == Buttons::OK ? Answer::OK : Answer::Cancel;
+    // A box closed without a button: the answer that changes nothing.
+    default:
+        switch (buttons) {
+        case Buttons::OK: return Answer::OK;
+        case Buttons::YesNo: return Answer::No;
+        default: return Answer::Cancel;
+        }
     }
 }
 

@@ -7,8 +7,13 @@
 #include <QMessageBox>
 #include <QPixmap>
 
+#include <QTest>
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <ostream>
 #include <vector>
 
 namespace tukan {
@@ -55,6 +60,72 @@ TEST(QtPrompter, EveryBoxBelongsToTheMainWindowOrTheDialogInFront) {
     ASSERT_EQ(QApplication::activeModalWidget(), &dialog);
     EXPECT_EQ(ShowBox(prompter, "Tukan").parent, &dialog);
 }
+
+
+// One box of the prompter answered through the real QMessageBox: the buttons
+// it shows, and the answer that comes back when one of them (or Escape) is pressed.
+struct AnswerCase {
+    const char* name;
+    Buttons buttons;
+    std::vector<QMessageBox::StandardButton> shown;
+    QMessageBox::StandardButton pressed; // NoButton: the Escape key
+    Answer expected;
+};
+
+std::ostream& operator<<(std::ostream& os, const AnswerCase& c) { return os << c.name; }
+
+class QtPrompterAnswers : public ::testing::TestWithParam<AnswerCase> {};
+
+TEST_P(QtPrompterAnswers, TheButtonPressedIsTheAnswer) {
+    const AnswerCase& c = GetParam();
+    QtPrompter prompter;
+    std::vector<QMessageBox::StandardButton> shown;
+    bool answered = false;
+    test::OnNextModal([&](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        ASSERT_NE(box, nullptr);
+        for (QAbstractButton* b : box->buttons()) shown.push_back(box->standardButton(b));
+        std::sort(shown.begin(), shown.end());
+        if (c.pressed == QMessageBox::NoButton) {
+            QTest::keyClick(box, Qt::Key_Escape);
+        } else {
+            QAbstractButton* b = box->button(c.pressed);
+            ASSERT_NE(b, nullptr);
+            b->click();
+        }
+        answered = true;
+    });
+    Answer got = prompter.Message("Go on?", "Tukan", c.buttons, Icon::Question);
+    ASSERT_TRUE(answered);
+    std::vector<QMessageBox::StandardButton> expectedShown = c.shown;
+    std::sort(expectedShown.begin(), expectedShown.end());
+    EXPECT_EQ(shown, expectedShown);
+    EXPECT_EQ(got, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryButtonSet, QtPrompterAnswers,
+    ::testing::Values(
+        AnswerCase{"OK_Ok", Buttons::OK, {QMessageBox::Ok}, QMessageBox::Ok, Answer::OK},
+        AnswerCase{"OK_Escape", Buttons::OK, {QMessageBox::Ok}, QMessageBox::NoButton, Answer::OK},
+        AnswerCase{"OKCancel_Ok", Buttons::OKCancel, {QMessageBox::Ok, QMessageBox::Cancel}, QMessageBox::Ok,
+                   Answer::OK},
+        AnswerCase{"OKCancel_Cancel", Buttons::OKCancel, {QMessageBox::Ok, QMessageBox::Cancel},
+                   QMessageBox::Cancel, Answer::Cancel},
+        AnswerCase{"OKCancel_Escape", Buttons::OKCancel, {QMessageBox::Ok, QMessageBox::Cancel},
+                   QMessageBox::NoButton, Answer::Cancel},
+        AnswerCase{"YesNo_Yes", Buttons::YesNo, {QMessageBox::Yes, QMessageBox::No}, QMessageBox::Yes,
+                   Answer::Yes},
+        AnswerCase{"YesNo_No", Buttons::YesNo, {QMessageBox::Yes, QMessageBox::No}, QMessageBox::No, Answer::No},
+        AnswerCase{"YesNo_Escape", Buttons::YesNo, {QMessageBox::Yes, QMessageBox::No}, QMessageBox::NoButton,
+                   Answer::No},
+        AnswerCase{"RetryCancel_Retry", Buttons::RetryCancel, {QMessageBox::Retry, QMessageBox::Cancel},
+                   QMessageBox::Retry, Answer::Retry},
+        AnswerCase{"RetryCancel_Cancel", Buttons::RetryCancel, {QMessageBox::Retry, QMessageBox::Cancel},
+                   QMessageBox::Cancel, Answer::Cancel},
+        AnswerCase{"RetryCancel_Escape", Buttons::RetryCancel, {QMessageBox::Retry, QMessageBox::Cancel},
+                   QMessageBox::NoButton, Answer::Cancel}),
+    [](const ::testing::TestParamInfo<AnswerCase>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace tukan
