@@ -1,5 +1,7 @@
 #include "transfer/Convert.h"
 
+#include "platform/Failure.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -189,12 +191,16 @@ double CellNumber(std::string_view s) {
     return negative ? -v : v;
 }
 
+bool InRange(double value) { return std::isfinite(value) && std::fabs(value) <= kLargestValue; }
+
 std::string Fixed(double value, int decimals) {
+    if (!InRange(value) || decimals < 0 || decimals > 9) throw Failure(err::Overflow);
     double scale = std::pow(10.0, decimals);
     double r = std::round(value * scale) / scale;
     if (r == 0) r = 0; // no "-0.00"
     char buf[64];
     auto res = std::to_chars(buf, buf + sizeof buf, r, std::chars_format::fixed, decimals);
+    if (res.ec != std::errc()) throw Failure(err::Overflow);
     return std::string(buf, res.ptr);
 }
 
@@ -209,9 +215,10 @@ std::string Trimmed(double value, int decimals) {
 
 namespace {
 
-// Whole units of 10^-places of a text written with `places` decimals.
-std::int64_t Units(const std::string& fixedText, int places) {
-    std::int64_t v = 0;
+// Whole units of 10^-places of a text written with `places` decimals; past
+// the 128-bit range throws Failure 6.
+__int128 Units(const std::string& fixedText, int places) {
+    __int128 v = 0;
     bool negative = false;
     int after = -1;
     for (char c : fixedText) {
@@ -220,27 +227,30 @@ std::int64_t Units(const std::string& fixedText, int places) {
         else if (c == '.')
             after = 0;
         else if (IsDigit(c)) {
-            v = v * 10 + (c - '0');
+            if (__builtin_mul_overflow(v, 10, &v) || __builtin_add_overflow(v, c - '0', &v))
+                throw Failure(err::Overflow);
             if (after >= 0) ++after;
         }
     }
     if (after < 0) after = 0;
-    for (; after < places; ++after) v *= 10;
+    for (; after < places; ++after) {
+        if (__builtin_mul_overflow(v, 10, &v)) throw Failure(err::Overflow);
+    }
     return negative ? -v : v;
 }
 
 // Cents of gallons (thousandths) x price (millionths), rounded half up.
-std::int64_t CostCents(std::int64_t galMilli, std::int64_t priceMicro) {
-    __int128 p = static_cast<__int128>(galMilli) * priceMicro; // 10^-9
-    __int128 q = (p + (p >= 0 ? 5000000 : -5000000)) / 10000000;
-    return static_cast<std::int64_t>(q);
+__int128 CostCents(__int128 galMilli, __int128 priceMicro) {
+    __int128 p; // 10^-9
+    if (__builtin_mul_overflow(galMilli, priceMicro, &p)) throw Failure(err::Overflow);
+    return (p + (p >= 0 ? 5000000 : -5000000)) / 10000000;
 }
 
 } // namespace
 
 FittedPrice FitPrice(double gallons, double total, std::optional<double> price) {
-    const std::int64_t galMilli = Units(Fixed(gallons, 3), 3);
-    const std::int64_t totalCents = Units(Fixed(total, 2), 2);
+    const __int128 galMilli = Units(Fixed(gallons, 3), 3);
+    const __int128 totalCents = Units(Fixed(total, 2), 2);
     if (price) {
         if (CostCents(galMilli, Units(Fixed(*price, 4), 6)) == totalCents) return {Trimmed(*price, 4), true};
     }

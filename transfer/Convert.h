@@ -40,7 +40,15 @@ std::string LowerText(std::string_view text);
 // else 0. Never depends on the locale.
 double CellNumber(std::string_view text);
 
-// Fixed decimals, '.' as the point, whatever the locale ("10.570").
+// The largest magnitude the tables' four-decimal arithmetic takes.
+inline constexpr double kLargestValue = 9.0e14;
+// Finite and within kLargestValue either side of zero.
+bool InRange(double value);
+// Words for a value refused by InRange.
+inline constexpr const char* kBeyondRange = "beyond 900000000000000, the largest value a table holds";
+
+// Fixed decimals (0 to 9), '.' as the point, whatever the locale ("10.570").
+// A value not InRange throws Failure 6 ("Overflow").
 std::string Fixed(double value, int decimals);
 // Rounded to at most `decimals` places, trailing zeros dropped ("12345.6", "812").
 std::string Trimmed(double value, int decimals);

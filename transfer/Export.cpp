@@ -77,10 +77,19 @@ ExportedTable ExportTable(const std::vector<TableRow>& rows, int mode, const Exp
             const double miles = CellNumber(row[2]) - CellNumber(row[1]);
             const double gal = CellNumber(row[3]);
             const double cost = gal * CellNumber(row[4]);
-            fields.push_back(miles != 0 ? Fixed(miles, 1) : "");
-            fields.push_back(gal > 0 ? Fixed(miles / gal, 2) : "");
-            fields.push_back(miles > 0 ? Fixed(cost / miles, 3) : "");
-            fields.push_back(!Blank(row[3]) && !Blank(row[4]) ? Fixed(cost, 2) : "");
+            // A figure the column's form cannot hold goes out as the grid shows it.
+            auto derived = [&](bool shown, double value, int decimals, int column) -> std::string {
+                if (!shown) return "";
+                if (InRange(value)) return Fixed(value, decimals);
+                out.warnings.push_back("Row " + std::to_string(index) + ", " +
+                                       headings[static_cast<std::size_t>(column)] +
+                                       ": too large for the column's form and written as the grid shows it");
+                return PlainDecimal(value);
+            };
+            fields.push_back(derived(miles != 0, miles, 1, 6));
+            fields.push_back(derived(gal > 0, miles / gal, 2, 7));
+            fields.push_back(derived(miles > 0, cost / miles, 3, 8));
+            fields.push_back(derived(!Blank(row[3]) && !Blank(row[4]), cost, 2, 9));
         }
         AppendCsvRecord(out.bytes, fields);
         ++out.rows;

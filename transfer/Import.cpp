@@ -264,7 +264,9 @@ ImportPlan PlanImport(const ImportSession& s, const ExistingTables& existing, in
     std::vector<Pending> pending;
     bool money = false;
 
-    for (const auto& r : ex.records) {
+    // A line whose figures work out beyond what a table holds is refused.
+    const std::string beyond = std::string("a value worked out from this line is ") + kBeyondRange;
+    for (const auto& r : ex.records) try {
         if (s.vehicles.size() > 1 && r.vehicle != o.vehicle) {
             AddFate(plan, r.line, LineFate::Kind::Skipped, 0, "another vehicle (" + Cleaned(r.vehicle) + ")");
             continue;
@@ -322,6 +324,8 @@ ImportPlan PlanImport(const ImportSession& s, const ExistingTables& existing, in
             p.row = {date, desc, cost, "", "", ""};
         }
         pending.push_back(std::move(p));
+    } catch (const Failure&) {
+        AddFate(plan, r.line, LineFate::Kind::Skipped, 0, beyond);
     }
 
     // Fill-ups in time order, then the odometer chain.
@@ -347,7 +351,11 @@ ImportPlan PlanImport(const ImportSession& s, const ExistingTables& existing, in
     const double tableEnd = tableEnds.empty() ? 0.0 : tableEnds.back();
     std::optional<double> prev;
     bool firstFuel = true;
-    for (const Fuel& f : fuels) {
+    std::optional<double> prevBefore;
+    bool firstBefore = true;
+    for (const Fuel& f : fuels) try {
+        prevBefore = prev;
+        firstBefore = firstFuel;
         const SourceRecord& r = *f.r;
         const VolumeUnit vu = r.volumeUnit.value_or(o.volume);
         std::vector<std::string> warnings = r.warnings;
@@ -418,6 +426,10 @@ ImportPlan PlanImport(const ImportSession& s, const ExistingTables& existing, in
                   f.minutes,
                   warnings};
         pending.push_back(std::move(p));
+    } catch (const Failure&) {
+        prev = prevBefore;
+        firstFuel = firstBefore;
+        AddFate(plan, f.r->line, LineFate::Kind::Skipped, 0, beyond);
     }
 
     // Each table's rows in date order, then the duplicates out.

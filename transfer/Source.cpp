@@ -232,7 +232,10 @@ char GuessMark(const std::vector<CsvRow>& rows, std::size_t from, const std::vec
 void Number(SourceRecord& r, const std::string& text, char mark, std::optional<double>& out, const char* what) {
     if (Trim(text).empty()) return;
     if (auto v = ParseNumber(text, mark)) {
-        out = v;
+        if (InRange(*v))
+            out = v;
+        else if (r.error.empty())
+            r.error = std::string(what) + " \"" + Cleaned(text) + "\" is " + kBeyondRange;
     } else if (r.error.empty()) {
         r.error = std::string(what) + " \"" + Cleaned(text) + "\" is not a number";
     }

@@ -1,6 +1,10 @@
 #include "transfer/Convert.h"
 
+#include "platform/Failure.h"
+
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace tukan::transfer {
 namespace {
@@ -93,6 +97,16 @@ TEST(Convert, FixedAndTrimmedIgnoreTheLocale) {
     EXPECT_EQ(Fixed(-0.0001, 2), "0.00");
     EXPECT_EQ(Trimmed(12345.04, 1), "12345");
     EXPECT_EQ(Trimmed(812.25, 1), "812.3");
+    EXPECT_EQ(Fixed(900000000000000, 6), "900000000000000.000000");
+    for (double v : {9.000000000000001e14, -1e17, 1e300, std::numeric_limits<double>::infinity(),
+                     std::numeric_limits<double>::quiet_NaN()}) {
+        try {
+            Fixed(v, 2);
+            ADD_FAILURE() << v << " was written";
+        } catch (const Failure& f) {
+            EXPECT_EQ(f.Number(), err::Overflow) << v;
+        }
+    }
 }
 
 TEST(Convert, CellValuesAsTheGridReadsThem) {

@@ -1,5 +1,6 @@
 #include "transfer/Export.h"
 
+#include "platform/Values.h"
 #include "support/RecordingMainView.h"
 #include "storage/Table.h"
 #include "support/StateFixture.h"
@@ -42,6 +43,20 @@ TEST(Export, TheOtherTablesAndTheOptions) {
                        "Date,Description,Cost\r\n2024-06-01,Toll,2.5\r\n");
     EXPECT_EQ(t.warnings, (std::vector<std::string>{"2 rows outside the date range left out"}));
     EXPECT_EQ(ExportFileName("4ABC123", DMV), "4ABC123 - DMV.csv");
+}
+
+TEST(Export, DerivedFiguresTooLargeForTheirColumnAreWrittenAsTheGridShowsThem) {
+    // An End Mi. of 10^70 once wrote heap bytes into Miles and MPG.
+    const std::string huge = "1" + std::string(70, '0');
+    std::vector<TableRow> rows = {{"1/5/24", "0", huge, "1", "2", ""}};
+    ExportedTable t = ExportTable(rows, Gasoline, {}, 2026);
+    const std::string shown = PlainDecimal(1e70);
+    EXPECT_EQ(t.bytes, "Date,Start Mi.,End Mi.,Gal.,$/Gal.,Notes,Miles,MPG,$/Mi.,Cost\r\n"
+                       "2024-01-05,0," + huge + ",1,2,," + shown + "," + shown + ",0.000,2.00\r\n");
+    EXPECT_EQ(shown.size(), 71u);
+    EXPECT_EQ(t.warnings, (std::vector<std::string>{
+                              "Row 1, Miles: too large for the column's form and written as the grid shows it",
+                              "Row 1, MPG: too large for the column's form and written as the grid shows it"}));
 }
 
 TEST(Export, TheSameBytesUnderACommaDecimalLocale) {

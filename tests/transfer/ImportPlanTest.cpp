@@ -318,5 +318,32 @@ TEST(ImportPlan, ThePriceReproducesTheTotalOrSaysSo) {
     EXPECT_EQ(p.newRows[Gasoline][0][4], "4.731");
 }
 
+TEST(ImportPlan, AValueBeyondTheTablesRangeRefusesItsLine) {
+    // 10^300 once put stack bytes into the $/Gal. cell; 10^17 overflowed the
+    // price fitting; a price per litre that is in range can be out of range
+    // per gallon.
+    const std::string huge = "1" + std::string(300, '0');
+    const std::string file = "Date,Odometer,Litres,Price per unit,Total\n"
+                             "2024-01-05,1000,10,,30.00\n"
+                             "2024-01-20,1300,10,," + huge + "\n"
+                             "2024-02-01,1600,10,,100000000000000000\n"
+                             "2024-02-10,1900,10,800000000000000,\n"
+                             "2024-02-20,2200,10,,-900000000000001\n"
+                             "2024-03-01,2500,10,,900000000000000\n";
+    ImportSession s = StartImport(file, "big.csv", 2026);
+    ImportPlan p = PlanImport(s, ExistingTables{}, 2026);
+    const std::string beyond = "\" is beyond 900000000000000, the largest value a table holds\n";
+    EXPECT_EQ(Fates(p), "2 new, with a warning: " + std::string(kUnknown) + "\n" +
+                            "3 skipped: Total cost \"" + huge + beyond +
+                            "4 skipped: Total cost \"100000000000000000" + beyond +
+                            "5 skipped: a value worked out from this line is beyond 900000000000000, the largest "
+                            "value a table holds\n"
+                            "6 skipped: Total cost \"-900000000000001" + beyond +
+                            "7 new, with a warning: gallons x price does not give the total 900000000000000.00 to "
+                            "the cent\n");
+    EXPECT_EQ(Rows(p), "Gasoline:1/5/2024|1000|1000|2.642|11.355|\n"
+                       "Gasoline:3/1/2024|1000|2500|2.642|340651021953065.875000|\n");
+}
+
 } // namespace
 } // namespace tukan::transfer
