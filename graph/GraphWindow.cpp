@@ -4,6 +4,7 @@
 #include "platform/Patterns.h"
 #include "platform/Prompter.h"
 #include "platform/qt/Colour.h"
+#include "platform/qt/Text.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -42,8 +43,6 @@ const QColor kCategoryColour[] = {{},
                                   QColor(150, 60, 160),
                                   QColor(200, 170, 20),
                                   QColor(110, 110, 110)};
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 qreal Msecs(const Date& d) {
     const QDate day(static_cast<int>(d.year()), static_cast<int>(unsigned(d.month())),

@@ -89,7 +89,7 @@ std::string ValidateCell(AppState& s, int row, int column, std::string t) {
                 // a two-digit short form would lose the century.
                 t = CenturyForm(*d, s.CurrentYear());
             } else {
-                s.Prompt.Message("Error: Invalid date format", "Tukan", Buttons::OK, Icon::None);
+                Tell(s.Prompt, "Error: Invalid date format");
                 t.clear();
             }
             break;
@@ -97,7 +97,7 @@ std::string ValidateCell(AppState& s, int row, int column, std::string t) {
             h.Step(3);
             // An emptied cell is simply empty.
             if (!t.empty() && !IsNumber(t)) {
-                s.Prompt.Message("Error: Invalid number format", "Tukan", Buttons::OK, Icon::None);
+                Tell(s.Prompt, "Error: Invalid number format");
                 t.clear();
             }
             break;
@@ -122,8 +122,7 @@ void StoreCell(AppState& s, int row, int column, std::string t) {
         h.Step(2);
         s.TableData.SetText(column, row, std::move(t));
     } catch (...) {
-        h.ReportAskingToGoOn({row, column}, "). Press `Yes' to continue, or `No' to terminate Tukan.",
-                             Icon::Warning);
+        h.ReportAskingToGoOn({row, column}, "). Press `Yes' to continue, or `No' to terminate Tukan.", Icon::Warning);
     }
 }
 

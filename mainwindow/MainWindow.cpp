@@ -13,7 +13,7 @@
 #include "platform/qt/ProgramIcon.h"
 #include "platform/qt/Twips.h"
 #include "settings/Setup.h"
-#include "statistics/Statistics2.h"
+#include "statistics/StatisticsWindow.h"
 #include "storage/AppState.h"
 #include "storage/Table.h"
 #include "transfer/TransferMenu.h"
@@ -131,11 +131,10 @@ void MainWindow::BuildControls() {
 
     setCentralWidget(central);
 
-    connect(table1_->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& current) {
-                s_.CurrentGridColumn = current.isValid() ? current.column() + 1 : 0;
-                s_.CurrentGridRow = current.isValid() ? current.row() + 1 : 0;
-            });
+    connect(table1_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {
+        s_.CurrentGridColumn = current.isValid() ? current.column() + 1 : 0;
+        s_.CurrentGridRow = current.isValid() ? current.row() + 1 : 0;
+    });
 
     topButtonHolder_->hide();
     buttonHolder_->hide();
@@ -157,20 +156,20 @@ void MainWindow::BuildMenus() {
     mAnalysis_ = menuBar()->addMenu("&Analyze");
     mAnalysis_->setObjectName("MAnalysis");
     connect(AddAction(mAnalysis_, "MSort", "&Sort Table..."), &QAction::triggered, this,
-            [this] { MSort(s_, *this, this); });
+            [this] { SortMenu(s_, *this, this); });
     connect(AddAction(mAnalysis_, "MStats", "S&tatistics..."), &QAction::triggered, this,
-            [this] { ShowStatistics(s_, *this, this); });
-    connect(AddAction(mAnalysis_, "MGraphs", "&Graphs..."), &QAction::triggered, this, [this] { MGraphs(s_); });
+            [this] { StatisticsMenu(s_, *this, this); });
+    connect(AddAction(mAnalysis_, "MGraphs", "&Graphs..."), &QAction::triggered, this, [this] { GraphsMenu(s_); });
 
     mHelp_ = menuBar()->addMenu("&Help");
     mHelp_->setObjectName("MHelp");
-    connect(AddAction(mHelp_, "MVHelp", "&Tukan Help"), &QAction::triggered, this, [this] { MVHelp(s_); });
+    connect(AddAction(mHelp_, "MVHelp", "&Tukan Help"), &QAction::triggered, this, [this] { HelpMenu(s_); });
     QAction* about = AddAction(mHelp_, "MAbout", "&About ...");
 
     connect(open, &QAction::triggered, this, &MainWindow::OnVehicleMenu);
     connect(setup, &QAction::triggered, this, &MainWindow::OnSetupMenu);
     connect(mPrint_, &QAction::triggered, this,
-            [this] { MPrint(s_, *this, this, !table1_->isHidden(), model_->rowCount()); });
+            [this] { PrintMenu(s_, *this, this, !table1_->isHidden(), model_->rowCount()); });
     connect(exit, &QAction::triggered, this, &MainWindow::OnExitMenu);
     connect(about, &QAction::triggered, this, &MainWindow::OnAboutMenu);
 

@@ -17,7 +17,7 @@ std::string ExchangeRecord(const AppState& s) {
     return out.Data();
 }
 
-void MGraphs(AppState& s) {
+void GraphsMenu(AppState& s) {
     fs::path program = FindProgram(s.Files.Folder(), "TUKANG1");
     if (program.empty() && !s.ProgramDirectory.empty()) program = FindProgram(s.ProgramDirectory, "TUKANG1");
     if (program.empty()) {
@@ -43,7 +43,7 @@ void MGraphs(AppState& s) {
     } catch (...) {
         const Failure f = CurrentFailure();
         s.Prompt.NormalCursor();
-        s.Prompt.Message("Error loading graphing module, `TUKANG1.EXE': " + f.Text(), "Tukan", Buttons::OK, Icon::None);
+        Tell(s.Prompt, "Error loading graphing module, `TUKANG1.EXE': " + f.Text());
         return;
     }
     s.Prompt.NormalCursor();

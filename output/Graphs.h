@@ -14,6 +14,6 @@ std::string ExchangeRecord(const AppState& state);
 
 // "Graphs...": writes the exchange file and starts the graphing program,
 // found in the working directory or else beside the running program.
-void MGraphs(AppState& state);
+void GraphsMenu(AppState& state);
 
 } // namespace tukan

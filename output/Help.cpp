@@ -9,7 +9,7 @@ namespace tukan {
 
 namespace fs = std::filesystem;
 
-void MVHelp(AppState& s, const std::string& topic) {
+void HelpMenu(AppState& s, const std::string& topic) {
     int step = 1;
     try {
         // Only the program's own folder counts, never the working directory.
@@ -22,9 +22,8 @@ void MVHelp(AppState& s, const std::string& topic) {
             if (found) helpPath = programFolder.Resolve(kHelpFileName);
         }
         if (!found) {
-            s.Prompt.Message("Can't find Tukan's help file \"TUKAN1.HLP\".  Please be sure that it exists in the "
-                             "same directory as the other Tukan files.",
-                             "Tukan", Buttons::OK, Icon::None);
+            Tell(s.Prompt, "Can't find Tukan's help file \"TUKAN1.HLP\".  Please be sure that it exists in the "
+                           "same directory as the other Tukan files.");
             return;
         }
         step = 3;
@@ -39,10 +38,9 @@ void MVHelp(AppState& s, const std::string& topic) {
         s.Programs->Start(viewer, args, folder, WindowStyle::Maximized);
     } catch (...) {
         const Failure f = CurrentFailure();
-        s.Prompt.Message("Can't seem to be able to open the Help file by this method.  Please press F1 instead.  "
-                         "(Error #" +
-                             SignedNumber(f.Number()) + SignedNumber(step) + ")",
-                         "Tukan", Buttons::OK, Icon::None);
+        Tell(s.Prompt, "Can't seem to be able to open the Help file by this method.  Please press F1 instead.  "
+                       "(Error #" +
+                           SignedNumber(f.Number()) + SignedNumber(step) + ")");
     }
 }
 

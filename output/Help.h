@@ -12,6 +12,6 @@ inline constexpr const char* kHelpFileName = "TUKAN1.HLP";
 // "Tukan Help" and F1: opens the manual that lies beside the program file in
 // the help viewer, maximized; `topic` names a section of the manual to open
 // at (empty for its beginning).
-void MVHelp(AppState& state, const std::string& topic = {});
+void HelpMenu(AppState& state, const std::string& topic = {});
 
 } // namespace tukan

@@ -11,7 +11,7 @@ void InstallHelpKey(QWidget* window, AppState& state, const std::string& topic) 
     auto* key = new QShortcut(QKeySequence(Qt::Key_F1), window);
     key->setObjectName("HelpKey");
     key->setContext(Qt::WindowShortcut);
-    QObject::connect(key, &QShortcut::activated, window, [&state, topic] { MVHelp(state, topic); });
+    QObject::connect(key, &QShortcut::activated, window, [&state, topic] { HelpMenu(state, topic); });
 }
 
 } // namespace tukan

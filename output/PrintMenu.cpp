@@ -6,7 +6,7 @@
 
 namespace tukan {
 
-void MPrint(AppState& state, MainView& view, QWidget* window, bool tableShown, int gridRows) {
+void PrintMenu(AppState& state, MainView& view, QWidget* window, bool tableShown, int gridRows) {
     view.EndCellEditing();
     QtPrinter printer(window);
     PrintTable(state, printer, tableShown, gridRows);

@@ -97,7 +97,6 @@ private:
         }
     }
     void Report(const Failure& f);
-    void Tell(const std::string& text) { s_.Prompt.Message(text, "Tukan", Buttons::OK, Icon::None); }
     bool ChooseFont();
     void PrintRow(int mode, const std::vector<PrintColumn>& layout);
     int LastRow() const;
@@ -116,7 +115,7 @@ void TableJob::Report(const Failure& f) {
     ++failures_;
     const long long r = r_, c = column_, k = fit_;
     if (f.Number() == err::PrinterError) {
-        Tell("Printer cancellation or error.  Cancelling print request...");
+        Tell(s_.Prompt, "Printer cancellation or error.  Cancelling print request...");
         throw StopJob{};
     }
     if (failures_ == 1) {
@@ -135,7 +134,7 @@ bool TableJob::ChooseFont() {
                                  "Tukan Printing Error", Buttons::OKCancel, Icon::None);
     if (a != Answer::OK) return false;
     if (!p_.SetFontName("Roman")) {
-        Tell("`Roman' font is invalid for selected printer.  Will use printer's default font.");
+        Tell(s_.Prompt, "`Roman' font is invalid for selected printer.  Will use printer's default font.");
     }
     return true;
 }

@@ -201,9 +201,8 @@ bool FileExists(const FileSystem& files, Prompter& prompter, std::string_view na
     try {
         return files.Exists(name);
     } catch (const Failure& f) {
-        prompter.Message("Error accessing file `" + std::string(name) + "': " + f.Text() + " (Error #" +
-                             SignedNumber(f.Number()) + ")",
-                         "Tukan", Buttons::OK, Icon::None);
+        Tell(prompter, "Error accessing file `" + std::string(name) + "': " + f.Text() + " (Error #" +
+                           SignedNumber(f.Number()) + ")");
         return false;
     }
 }

@@ -2,8 +2,7 @@
 
 namespace tukan {
 
-std::string Handler::Message(const Failure& f, std::initializer_list<long long> extras,
-                             const std::string& tail) const {
+std::string Handler::Message(const Failure& f, std::initializer_list<long long> extras, const std::string& tail) const {
     std::string s = ErrorMessage(prefix_, f, {step_}, "");
     for (long long x : extras) s += "-" + SignedNumber(x);
     return s + tail;
@@ -14,7 +13,7 @@ std::string Handler::Message(std::initializer_list<long long> extras, const std:
 }
 
 void Handler::Report(const Failure& f, std::initializer_list<long long> extras, const std::string& tail) const {
-    prompt_.Message(Message(f, extras, tail), "Tukan", Buttons::OK, Icon::None);
+    Tell(prompt_, Message(f, extras, tail));
 }
 
 void Handler::Report(std::initializer_list<long long> extras, const std::string& tail) const {

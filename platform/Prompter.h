@@ -15,8 +15,7 @@ public:
     virtual ~Prompter() = default;
     // A message box; returns the button pressed. A carriage return in the
     // text starts a new line.
-    virtual Answer Message(const std::string& text, const std::string& caption, Buttons buttons,
-                           Icon icon) = 0;
+    virtual Answer Message(const std::string& text, const std::string& caption, Buttons buttons, Icon icon) = 0;
     virtual void BusyCursor() = 0;
     virtual void NormalCursor() = 0;
     // Let pending window events (repaints above all) run.
@@ -24,5 +23,8 @@ public:
     // Ends the program at once, without saving anything.
     virtual void EndProgram() = 0;
 };
+
+// A note the user acknowledges with OK, under the program's caption.
+inline void Tell(Prompter& prompt, const std::string& text) { prompt.Message(text, "Tukan", Buttons::OK, Icon::None); }
 
 } // namespace tukan

@@ -79,12 +79,12 @@ int SetRows(AppState& s, MainView& view, const std::string& typed) {
         const double n = std::round(Val(typed));
         step = 2;
         if (n < kMinRows) {
-            s.Prompt.Message("The minimum number of rows is 6", "Tukan", Buttons::OK, Icon::None);
+            Tell(s.Prompt, "The minimum number of rows is 6");
             return s.MaxRows;
         }
         step = 3;
         if (n > kMaxRows) {
-            s.Prompt.Message("The maximum number of rows is 2000", "Tukan", Buttons::OK, Icon::None);
+            Tell(s.Prompt, "The maximum number of rows is 2000");
             return s.MaxRows;
         }
         step = 4;
@@ -93,8 +93,7 @@ int SetRows(AppState& s, MainView& view, const std::string& typed) {
         s.MaxRows = rows;
     } catch (...) {
         // This message alone puts its step straight after the error number.
-        s.Prompt.Message(ErrorMessage("Error setting new rows: ", CurrentFailure(), {}, SignedNumber(step) + ")"),
-                         "Tukan", Buttons::OK, Icon::None);
+        Tell(s.Prompt, ErrorMessage("Error setting new rows: ", CurrentFailure(), {}, SignedNumber(step) + ")"));
     }
     return s.MaxRows;
 }

@@ -7,7 +7,7 @@
 #include "platform/Prompter.h"
 #include "platform/qt/Buttons.h"
 #include "platform/qt/QtChoiceDialogs.h"
-#include "settings/SetupAdv.h"
+#include "settings/AdvancedSetupDialog.h"
 #include "storage/AppState.h"
 #include "storage/MainView.h"
 
@@ -116,7 +116,7 @@ void Setup::OnSave() { SaveSetup(s_, view_, choices_); }
 
 void Setup::OnAdvancedSettings() {
     Handler(s_.Prompt, "Error loading Advanced Setup form: ", 0).Run(0, [&] {
-        SetupAdv dialog(s_, view_, dialogs_, this);
+        AdvancedSetupDialog dialog(s_, view_, dialogs_, this);
         dialog.exec();
     });
 }

@@ -182,8 +182,6 @@ void Report::Print(int& statement) {
     p_.EndDocument();
 }
 
-void Tell(AppState& s, const std::string& text) { s.Prompt.Message(text, "Tukan", Buttons::OK, Icon::None); }
-
 } // namespace
 
 void PrintStatistics(AppState& s, Printer& p, const StatisticsSheet& sheet) {
@@ -202,15 +200,15 @@ void PrintStatistics(AppState& s, Printer& p, const StatisticsSheet& sheet) {
         if (s.PrinterFontSize == 0) s.PrinterFontSize = 10;
         preparing.Step(3);
         if (!p.SetFontName(s.PrinterFontName)) {
-            Tell(s, "Selected printer font: " + s.PrinterFontName +
-                        ", is invalid for this printer.  Will attempt to use `Roman'...");
+            Tell(s.Prompt, "Selected printer font: " + s.PrinterFontName +
+                               ", is invalid for this printer.  Will attempt to use `Roman'...");
             fallback = true;
         }
         preparing.Step(4);
         if (fallback) {
             fallback = false;
             if (!p.SetFontName("Roman")) {
-                Tell(s, "`Roman' font is invalid for this printer.  Will use printer's default font.");
+                Tell(s.Prompt, "`Roman' font is invalid for this printer.  Will use printer's default font.");
             }
         }
     } catch (...) {
@@ -232,7 +230,7 @@ void PrintStatistics(AppState& s, Printer& p, const StatisticsSheet& sheet) {
             if (f.Number() == err::PrinterError) {
                 // Nothing more goes to a printer that gave up.
                 p.AbortDocument();
-                Tell(s, kPrinterCancelled);
+                Tell(s.Prompt, kPrinterCancelled);
             } else {
                 Handler(s.Prompt, "Error printing statistics: ", statement).Report(f);
                 p.EndDocument();

@@ -102,7 +102,7 @@ void FillDefaultRange(AppState& s, StatisticsSheet& sheet) {
 int ValidateRange(AppState& s, StatisticsSheet& sheet) {
     Handler h(s.Prompt, "Tukan error calculating dates & mileages: ");
     auto refuse = [&](const char* text) {
-        s.Prompt.Message(text, "Tukan", Buttons::OK, Icon::None);
+        Tell(s.Prompt, text);
         return 1;
     };
     try {

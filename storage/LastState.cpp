@@ -37,9 +37,7 @@ void LoadLastState(AppState& s) {
         v.StartMileage = in.NextText();
         std::string t = in.NextText();
 
-        auto badVehicle = [&] {
-            s.Prompt.Message("Error loading `last saved' vehicle", "Tukan", Buttons::OK, Icon::None);
-        };
+        auto badVehicle = [&] { Tell(s.Prompt, "Error loading `last saved' vehicle"); };
         h.Step(3);
         // Removing the current vehicle, or selecting the blank row, saves no
         // vehicle at all: that is not a damaged vehicle.

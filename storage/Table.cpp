@@ -93,9 +93,8 @@ void LoadTable(AppState& s, int mode) {
         s.RowCount = static_cast<int>(read.File.Rows.size());
         s.CurrentMode = mode;
         if (read.Truncated) {
-            s.Prompt.Message(name + " holds more than " + std::to_string(kTableRows) + " rows: only the first " +
-                                 std::to_string(kTableRows) + " are shown, and saving keeps the whole file as a backup.",
-                             "Tukan", Buttons::OK, Icon::None);
+            Tell(s.Prompt, name + " holds more than " + std::to_string(kTableRows) + " rows: only the first " +
+                               std::to_string(kTableRows) + " are shown, and saving keeps the whole file as a backup.");
         } else {
             s.PartlyLoadedFile.clear();
         }
@@ -157,8 +156,7 @@ bool SaveTable(AppState& s) {
         if (name == s.PartlyLoadedFile) s.PartlyLoadedFile.clear();
         if (!backup.empty()) {
             busy.End();
-            s.Prompt.Message(name + " had not loaded whole, so its old content was kept as " + backup + ".", "Tukan",
-                             Buttons::OK, Icon::None);
+            Tell(s.Prompt, name + " had not loaded whole, so its old content was kept as " + backup + ".");
         }
         return true;
     } catch (...) {

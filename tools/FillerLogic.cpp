@@ -24,11 +24,9 @@ constexpr int kBackquote = 96;
 
 bool IsDigit(int c) { return c >= '0' && c <= '9'; }
 
-void Tell(AppState& s, const std::string& text) { s.Prompt.Message(text, "Tukan", Buttons::OK, Icon::None); }
-
 // Reports one failed check.
 void Fault(AppState& s, const std::string& text) {
-    Tell(s, text);
+    Tell(s.Prompt, text);
     s.FillerError = 1;
 }
 
@@ -164,7 +162,7 @@ bool EnterFillerData(AppState& s, MainView& view, const FillerEntry& e, std::opt
         label = TestFillerData(s, e);
         if (s.FillerError == 1) {
             busy.End();
-            Tell(s, "Data not entered into table");
+            Tell(s.Prompt, "Data not entered into table");
             return false;
         }
 

@@ -23,8 +23,6 @@ namespace {
 // The date is the first column of every table.
 constexpr int kDateColumn = GasColumn::Date;
 
-void Tell(AppState& s, const std::string& text) { s.Prompt.Message(text, "Tukan", Buttons::OK, Icon::None); }
-
 bool UsableRequest(const SortRequest& q) {
     return q.kind >= DateSort && q.kind <= TextSort && (q.direction == Ascending || q.direction == Descending);
 }
@@ -218,9 +216,9 @@ bool SortTable(AppState& s, MainView& view, const SortRequest& q) {
         exchanging = true;
         Reorder(s.TableData, order);
         h.Step(4);
-        if (notes.invalidDate) Tell(s, "Note:  One or more of the dates is in an invalid format");
+        if (notes.invalidDate) Tell(s.Prompt, "Note:  One or more of the dates is in an invalid format");
         h.Step(5);
-        if (notes.invalidNumber) Tell(s, "Note:  One or more of the numbers is in an invalid format");
+        if (notes.invalidNumber) Tell(s.Prompt, "Note:  One or more of the numbers is in an invalid format");
         h.Step(6);
         view.RefreshGrid();
         s.DataChanged = 1;

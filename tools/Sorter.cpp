@@ -5,6 +5,7 @@
 #include "platform/Handler.h"
 #include "platform/Prompter.h"
 #include "platform/qt/DialogPlacement.h"
+#include "platform/qt/Buttons.h"
 #include "storage/AppState.h"
 
 #include <QGridLayout>
@@ -16,11 +17,7 @@
 
 namespace tukan {
 
-namespace {
-
-void Tell(AppState& s, const std::string& text) { s.Prompt.Message(text, "Tukan", Buttons::OK, Icon::None); }
-
-} // namespace
+namespace {} // namespace
 
 Sorter::Sorter(AppState& state, MainView& view, QWidget* mainWindow) : QDialog(mainWindow), s_(state), view_(view) {
     setObjectName("Sorter");
@@ -79,15 +76,9 @@ void Sorter::BuildControls() {
     outer->addWidget(typeFrame);
 
     auto* buttons = new QHBoxLayout;
-    auto* cancel = new QPushButton("Close", this);
-    cancel->setObjectName("CancelButton");
-    cancel->setAutoDefault(false);
-    auto* doIt = new QPushButton("Sort", this);
-    doIt->setObjectName("DoItButton");
-    doIt->setAutoDefault(false);
-    buttons->addWidget(cancel);
+    QPushButton* cancel = AddButton(buttons, "CancelButton", "Close", this);
     buttons->addStretch(1);
-    buttons->addWidget(doIt);
+    QPushButton* doIt = AddButton(buttons, "DoItButton", "Sort", this);
     outer->addLayout(buttons);
 
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -133,19 +124,19 @@ void Sorter::OnSort() {
     }
 }
 
-void MSort(AppState& s, MainView& view, QWidget* mainWindow) {
+void SortMenu(AppState& s, MainView& view, QWidget* mainWindow) {
     try {
         if (!ConfirmSortReload(s, view)) return;
     } catch (...) {
         // Without an answer the edits stay and the table is not reloaded.
-        Tell(s, ErrorMessage("Error with table sorter: ", CurrentFailure()));
+        Tell(s.Prompt, ErrorMessage("Error with table sorter: ", CurrentFailure()));
         return;
     }
     try {
         Sorter sorter(s, view, mainWindow);
         sorter.exec();
     } catch (...) {
-        Tell(s, ErrorMessage("Error with table sorter: ", CurrentFailure()));
+        Tell(s.Prompt, ErrorMessage("Error with table sorter: ", CurrentFailure()));
     }
 }
 

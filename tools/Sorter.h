@@ -49,6 +49,6 @@ private:
 
 // "Sort Table...": asks about unsaved edits, then shows the sorter over the
 // main window.
-void MSort(AppState& state, MainView& view, QWidget* mainWindow);
+void SortMenu(AppState& state, MainView& view, QWidget* mainWindow);
 
 } // namespace tukan

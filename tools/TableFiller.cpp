@@ -121,8 +121,7 @@ void TableFiller::done(int result) {
 void TableFiller::ReportFilterFailures(FilteredEdit* box, const char* tag) {
     box->OnFilterFailure = [this, tag](int) {
         const Failure f = CurrentFailure();
-        s_.Prompt.Message("Error filtering input: " + f.Text() + " (Error #" + tag + SignedNumber(f.Number()) + ")",
-                          "Tukan", Buttons::OK, Icon::None);
+        Tell(s_.Prompt, "Error filtering input: " + f.Text() + " (Error #" + tag + SignedNumber(f.Number()) + ")");
         return false;
     };
 }

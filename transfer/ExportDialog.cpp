@@ -10,6 +10,8 @@
 #include "transfer/Export.h"
 #include "transfer/ImportDialog.h"
 #include "platform/qt/DialogPlacement.h"
+#include "platform/qt/Text.h"
+#include "platform/qt/Buttons.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
@@ -24,10 +26,6 @@
 #include <filesystem>
 
 namespace tukan::transfer {
-
-namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-} // namespace
 
 ExportDialog::ExportDialog(AppState& state, QWidget* opener) : QDialog(opener), s_(state) {
     setObjectName("ExportCsv");
@@ -53,8 +51,7 @@ void ExportDialog::BuildControls() {
     auto* folderRow = new QHBoxLayout;
     folderBox_ = new QLineEdit(Q(std::filesystem::absolute(s_.Files.Folder()).lexically_normal().string()), this);
     folderBox_->setObjectName("FolderBox");
-    auto* browse = new QPushButton("Browse...", this);
-    browse->setObjectName("BrowseButton");
+    QPushButton* browse = NewButton("BrowseButton", "Browse...", this, EnterKey::WhenFocused);
     folderRow->addWidget(folderBox_, 1);
     folderRow->addWidget(browse);
     form->addRow("Folder:", folderRow);
@@ -78,14 +75,9 @@ void ExportDialog::BuildControls() {
     outer->addWidget(bomCheck_);
 
     auto* buttons = new QHBoxLayout;
-    auto* ok = new QPushButton("&Export", this);
-    ok->setObjectName("ExportButton");
-    ok->setDefault(true);
-    auto* cancel = new QPushButton("Cancel", this);
-    cancel->setObjectName("CancelButton");
     buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    QPushButton* ok = AddButton(buttons, "ExportButton", "&Export", this, EnterKey::Presses);
+    QPushButton* cancel = AddButton(buttons, "CancelButton", "Cancel", this, EnterKey::WhenFocused);
     outer->addLayout(buttons);
     connect(ok, &QPushButton::clicked, this, &ExportDialog::OnExport);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -106,7 +98,7 @@ void ExportDialog::OnExport() {
                 if (t.empty()) continue;
                 auto d = ParseDate(t, s_.CurrentYear());
                 if (!d) {
-                    s_.Prompt.Message("Error: Invalid date format", "Tukan", Buttons::OK, Icon::None);
+                    Tell(s_.Prompt, "Error: Invalid date format");
                     box->setFocus();
                     return;
                 }
@@ -117,7 +109,7 @@ void ExportDialog::OnExport() {
         const std::filesystem::path dir(folderBox_->text().toStdString());
         std::error_code ec;
         if (dir.empty() || !std::filesystem::is_directory(dir, ec)) {
-            s_.Prompt.Message("There is no folder " + dir.string() + ".", "Tukan", Buttons::OK, Icon::None);
+            Tell(s_.Prompt, "There is no folder " + dir.string() + ".");
             return;
         }
         std::vector<int> modes;

@@ -6,6 +6,8 @@
 #include "platform/Handler.h"
 #include "platform/Prompter.h"
 #include "platform/qt/DialogPlacement.h"
+#include "platform/qt/Text.h"
+#include "platform/qt/Buttons.h"
 #include "storage/AppState.h"
 #include "storage/Columns.h"
 #include "storage/MainView.h"
@@ -31,8 +33,6 @@
 namespace tukan::transfer {
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 QComboBox* Combo(const char* name, const char* accessible, QWidget* parent) {
     auto* box = new QComboBox(parent);
@@ -144,13 +144,9 @@ void ImportDialog::BuildControls() {
     outer->addWidget(summaryLabel_);
 
     auto* buttons = new QHBoxLayout;
-    importButton_ = new QPushButton("&Import", this);
-    importButton_->setObjectName("ImportButton");
-    cancelButton_ = new QPushButton("Cancel", this);
-    cancelButton_->setObjectName("CancelButton");
     buttons->addStretch();
-    buttons->addWidget(importButton_);
-    buttons->addWidget(cancelButton_);
+    importButton_ = AddButton(buttons, "ImportButton", "&Import", this, EnterKey::WhenFocused);
+    cancelButton_ = AddButton(buttons, "CancelButton", "Cancel", this, EnterKey::WhenFocused);
     outer->addLayout(buttons);
 
     connect(importButton_, &QPushButton::clicked, this, &ImportDialog::OnImport);
@@ -361,16 +357,10 @@ ImportReport::ImportReport(AppState& state, const std::string& text, QWidget* op
     reportText_->setPlainText(shown);
     outer->addWidget(reportText_, 1);
     auto* buttons = new QHBoxLayout;
-    auto* copy = new QPushButton("C&opy", this);
-    copy->setObjectName("CopyButton");
-    auto* save = new QPushButton("&Save As...", this);
-    save->setObjectName("SaveReportButton");
-    auto* close = new QPushButton("&Close", this);
-    close->setObjectName("CloseButton");
     buttons->addStretch();
-    buttons->addWidget(copy);
-    buttons->addWidget(save);
-    buttons->addWidget(close);
+    QPushButton* copy = AddButton(buttons, "CopyButton", "C&opy", this, EnterKey::WhenFocused);
+    QPushButton* save = AddButton(buttons, "SaveReportButton", "&Save As...", this, EnterKey::WhenFocused);
+    QPushButton* close = AddButton(buttons, "CloseButton", "&Close", this, EnterKey::WhenFocused);
     outer->addLayout(buttons);
     connect(copy, &QPushButton::clicked, this, &ImportReport::OnCopy);
     connect(save, &QPushButton::clicked, this, [this] { OnSave(); });

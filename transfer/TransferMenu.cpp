@@ -27,7 +27,7 @@ std::string ChooseImportFile(QWidget* parent) {
         .toStdString();
 }
 
-void OnImportHistory(AppState& s, MainView& view, QWidget* window, const FileChooser& choose) {
+void ImportHistoryMenu(AppState& s, MainView& view, QWidget* window, const FileChooser& choose) {
     Handler h(s.Prompt, "Error importing history: ");
     try {
         if (s.CurrentVehicle.LicensePlate.empty()) return;
@@ -38,7 +38,7 @@ void OnImportHistory(AppState& s, MainView& view, QWidget* window, const FileCho
         if (!in) throw Failure(err::FileNotFound);
         // Years of fill-ups are a few hundred kilobytes; anything this big is not a logbook.
         if (in.tellg() > kLargestImport) {
-            s.Prompt.Message("The file is too large to be a logbook's export.", "Tukan", Buttons::OK, Icon::None);
+            Tell(s.Prompt, "The file is too large to be a logbook's export.");
             return;
         }
         in.seekg(0);
@@ -57,7 +57,7 @@ void OnImportHistory(AppState& s, MainView& view, QWidget* window, const FileCho
     }
 }
 
-void OnExportCsv(AppState& s, MainView& view, QWidget* window) {
+void ExportCsvMenu(AppState& s, MainView& view, QWidget* window) {
     Handler h(s.Prompt, "Error exporting tables: ");
     try {
         if (s.CurrentVehicle.LicensePlate.empty()) return;
@@ -74,14 +74,14 @@ void OnExportCsv(AppState& s, MainView& view, QWidget* window) {
 QAction* AddImportHistoryEntry(QMenu* menu, AppState& s, MainView& view, QWidget* window) {
     QAction* a = menu->addAction("&Import History...");
     a->setObjectName("MImport");
-    QObject::connect(a, &QAction::triggered, window, [&s, &view, window] { OnImportHistory(s, view, window); });
+    QObject::connect(a, &QAction::triggered, window, [&s, &view, window] { ImportHistoryMenu(s, view, window); });
     return a;
 }
 
 QAction* AddExportEntry(QMenu* menu, AppState& s, MainView& view, QWidget* window) {
     QAction* a = menu->addAction("&Export to CSV...");
     a->setObjectName("MExport");
-    QObject::connect(a, &QAction::triggered, window, [&s, &view, window] { OnExportCsv(s, view, window); });
+    QObject::connect(a, &QAction::triggered, window, [&s, &view, window] { ExportCsvMenu(s, view, window); });
     return a;
 }
 

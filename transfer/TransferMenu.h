@@ -24,7 +24,7 @@ QAction* AddImportHistoryEntry(QMenu* menu, AppState& state, MainView& view, QWi
 QAction* AddExportEntry(QMenu* menu, AppState& state, MainView& view, QWidget* window);
 
 // What the entries do: pick a file, preview, import, report; the export dialog.
-void OnImportHistory(AppState& state, MainView& view, QWidget* window, const FileChooser& choose = ChooseImportFile);
-void OnExportCsv(AppState& state, MainView& view, QWidget* window);
+void ImportHistoryMenu(AppState& state, MainView& view, QWidget* window, const FileChooser& choose = ChooseImportFile);
+void ExportCsvMenu(AppState& state, MainView& view, QWidget* window);
 
 } // namespace tukan::transfer

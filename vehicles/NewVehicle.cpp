@@ -8,6 +8,7 @@
 #include "platform/qt/DialogPlacement.h"
 #include "platform/qt/FilteredEdit.h"
 #include "platform/qt/Twips.h"
+#include "platform/qt/Buttons.h"
 #include "storage/AppState.h"
 #include "vehicles/NewVehicleLogic.h"
 
@@ -63,31 +64,25 @@ void NewVehicle::BuildControls() {
     startDateBox_->SetRules({&FilterDateKey, nullptr, 0});
     startMileBox_->SetRules({&FilterMileKey, nullptr, 0});
     vehicleNameBox_->OnFilterFailure = [this](int) {
-        Tell(ErrorMessage("Error filtering vehicle name input: ", CurrentFailure()));
+        Tell(s_.Prompt, ErrorMessage("Error filtering vehicle name input: ", CurrentFailure()));
         return false;
     };
     licenseBox_->OnFilterFailure = [this](int code) {
-        Tell(ErrorMessage("Error filtering license plate input: ", CurrentFailure(), {code}));
+        Tell(s_.Prompt, ErrorMessage("Error filtering license plate input: ", CurrentFailure(), {code}));
         return false;
     };
     startDateBox_->OnFilterFailure = [this](int) {
-        Tell(ErrorMessage("Error filtering start date input: ", CurrentFailure()));
+        Tell(s_.Prompt, ErrorMessage("Error filtering start date input: ", CurrentFailure()));
         return false;
     };
     startMileBox_->OnFilterFailure = [this](int) {
-        Tell(ErrorMessage("Error filtering starting mileage input: ", CurrentFailure()));
+        Tell(s_.Prompt, ErrorMessage("Error filtering starting mileage input: ", CurrentFailure()));
         return false;
     };
 
     auto* buttons = new QHBoxLayout;
-    okButton_ = new QPushButton("Enter New Vehicle", this);
-    okButton_->setObjectName("OKButton");
-    okButton_->setDefault(true);
-    closeButton_ = new QPushButton("Cancel", this);
-    closeButton_->setObjectName("CloseButton");
-    closeButton_->setAutoDefault(false);
-    buttons->addWidget(okButton_);
-    buttons->addWidget(closeButton_);
+    okButton_ = AddButton(buttons, "OKButton", "Enter New Vehicle", this, EnterKey::Presses);
+    closeButton_ = AddButton(buttons, "CloseButton", "Cancel", this);
     outer->addLayout(buttons);
 
     setTabOrder(vehicleNameBox_, licenseBox_);
@@ -101,8 +96,6 @@ void NewVehicle::BuildControls() {
 
     resize(TwipsToPixelsX(5600, this), sizeHint().height());
 }
-
-void NewVehicle::Tell(const std::string& text) { s_.Prompt.Message(text, "Tukan", Buttons::OK, Icon::None); }
 
 void NewVehicle::OnEnterNewVehicle() {
     try {

@@ -23,7 +23,6 @@ public:
 
 private:
     void BuildControls();
-    void Tell(const std::string& text);
 
     AppState& s_;
     FilteredEdit* vehicleNameBox_ = nullptr;

@@ -26,8 +26,6 @@ std::string Upper(std::string_view text) {
 
 bool IsLetterOrDigit(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
 
-void Tell(AppState& s, const std::string& text) { s.Prompt.Message(text, "Tukan", Buttons::OK, Icon::None); }
-
 } // namespace
 
 int FilterNameKey(int code) {
@@ -36,8 +34,8 @@ int FilterNameKey(int code) {
 }
 
 int FilterPlateKey(int code) {
-    bool discard = (code >= 32 && code <= 47) || (code >= 58 && code <= 64) || (code >= 91 && code <= 96) ||
-                   code >= 123;
+    bool discard =
+        (code >= 32 && code <= 47) || (code >= 58 && code <= 64) || (code >= 91 && code <= 96) || code >= 123;
     return discard ? 0 : code;
 }
 
@@ -108,11 +106,11 @@ VehicleRecord RecordFor(const NewVehicleEntry& e, int currentYear) {
 bool EnterNewVehicle(AppState& s, const NewVehicleEntry& e) {
     const int year = s.CurrentYear();
     if (std::string problem = CheckNewVehicle(e, year); !problem.empty()) {
-        Tell(s, problem);
+        Tell(s.Prompt, problem);
         return false;
     }
     if (PlateInList(s, e.Plate)) {
-        Tell(s, "Error: A vehicle with this license plate has already been entered into the list");
+        Tell(s.Prompt, "Error: A vehicle with this license plate has already been entered into the list");
         return false;
     }
 

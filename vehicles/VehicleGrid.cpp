@@ -33,8 +33,7 @@ QVariant VehicleGridModel::data(const QModelIndex& index, int role) const {
         // One box at a time: the box itself makes the grid paint again.
         if (!reporting_) {
             reporting_ = true;
-            s_.Prompt.Message(ErrorMessage("Internal error with vehicle list data: ", f, {row, column}), "Tukan",
-                              Buttons::OK, Icon::None);
+            Tell(s_.Prompt, ErrorMessage("Internal error with vehicle list data: ", f, {row, column}));
             reporting_ = false;
         }
         return {};

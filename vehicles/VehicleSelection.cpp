@@ -116,8 +116,8 @@ void VehicleSelection::Remove() {
         h.Step(2);
         if (hooks_.HighlightRow) hooks_.HighlightRow(true);
         s_.Prompt.LetEventsRun();
-        Answer a = s_.Prompt.Message("Delete the highlighted vehicle?", "Tukan Warning", Buttons::YesNo,
-                                     Icon::Exclamation);
+        Answer a =
+            s_.Prompt.Message("Delete the highlighted vehicle?", "Tukan Warning", Buttons::YesNo, Icon::Exclamation);
         if (hooks_.HighlightRow) hooks_.HighlightRow(false);
         if (a != Answer::Yes) return;
         h.Step(3);
@@ -140,9 +140,8 @@ void VehicleSelection::Remove() {
         h.Step(8);
         WriteVehicleList(s_, counter);
         h.Step(9);
-        s_.Prompt.Message("Note:  To completely remove the vehicle's files from your hard disk, the data files will "
-                          "also have to be deleted.",
-                          "Tukan", Buttons::OK, Icon::None);
+        Tell(s_.Prompt, "Note:  To completely remove the vehicle's files from your hard disk, the data files will "
+                        "also have to be deleted.");
         h.Step(10);
         Redraw();
     } catch (...) {

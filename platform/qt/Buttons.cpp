@@ -4,15 +4,16 @@
 
 namespace tukan {
 
-QPushButton* NewButton(const char* name, const char* caption, QWidget* parent) {
+QPushButton* NewButton(const char* name, const char* caption, QWidget* parent, EnterKey enter) {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(name);
-    b->setAutoDefault(false);
+    if (enter == EnterKey::Ignores) b->setAutoDefault(false);
+    if (enter == EnterKey::Presses) b->setDefault(true);
     return b;
 }
 
-QPushButton* AddButton(QBoxLayout* row, const char* name, const char* caption, QWidget* parent) {
-    QPushButton* b = NewButton(name, caption, parent);
+QPushButton* AddButton(QBoxLayout* row, const char* name, const char* caption, QWidget* parent, EnterKey enter) {
+    QPushButton* b = NewButton(name, caption, parent, enter);
     row->addWidget(b);
     return b;
 }

@@ -7,11 +7,18 @@ class QWidget;
 
 namespace tukan {
 
-// A named push button that is never the auto default: Enter in a dialog's
-// fields or grid must not press a button as well.
-QPushButton* NewButton(const char* name, const char* caption, QWidget* parent);
+// What Enter does to a dialog's button.
+enum class EnterKey {
+    Ignores,     // never pressed by Enter: Enter in a field or grid presses nothing
+    Presses,     // the dialog's default button
+    WhenFocused, // Qt's own dialog habit: pressed by Enter while it has the focus
+};
+
+// A named push button; by default Enter never presses it.
+QPushButton* NewButton(const char* name, const char* caption, QWidget* parent, EnterKey enter = EnterKey::Ignores);
 
 // The same, added to the end of a button row.
-QPushButton* AddButton(QBoxLayout* row, const char* name, const char* caption, QWidget* parent);
+QPushButton* AddButton(QBoxLayout* row, const char* name, const char* caption, QWidget* parent,
+                       EnterKey enter = EnterKey::Ignores);
 
 } // namespace tukan

@@ -75,8 +75,8 @@ TEST_F(InstallTest, TheInstalledProgramFindsGraphsAndHelpBesideItself) {
     // What the program takes as its own folder when started through bin/tukan.
     state.ProgramDirectory = fs::canonical(Installed("bin/tukan")).parent_path();
     UseVehicle();
-    MGraphs(state);
-    MVHelp(state);
+    GraphsMenu(state);
+    HelpMenu(state);
     EXPECT_TRUE(prompter.boxes.empty()) << prompter.boxes[0].text;
     ASSERT_EQ(starter.calls.size(), 2u);
     EXPECT_EQ(starter.calls[0].program, fs::canonical(Installed("lib/tukan/tukang1")));
@@ -95,8 +95,8 @@ TEST_F(InstallTest, TheInstalledProgramFindsGraphsAndHelpBesideItself) {
 TEST_F(InstallTest, TheBuildTreeKeepsTheSameLayout) {
     // scripts/run.sh starts build/app/tukan: the graphs and the help must be found from there.
     state.ProgramDirectory = TUKAN_PROGRAM_DIR;
-    MGraphs(state);
-    MVHelp(state);
+    GraphsMenu(state);
+    HelpMenu(state);
     EXPECT_TRUE(prompter.boxes.empty());
     ASSERT_EQ(starter.calls.size(), 2u);
     EXPECT_EQ(starter.calls[0].program, fs::path(TUKAN_PROGRAM_DIR) / "tukang1");

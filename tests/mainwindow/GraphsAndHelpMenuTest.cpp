@@ -7,8 +7,8 @@
 #include "support/MainWindowFixture.h"
 #include "support/WindowHelpers.h"
 #include "settings/Setup.h"
-#include "settings/SetupAdv.h"
-#include "statistics/Statistics2.h"
+#include "settings/AdvancedSetupDialog.h"
+#include "statistics/StatisticsWindow.h"
 #include "support/ScriptedChoiceDialogs.h"
 #include "tools/Sorter.h"
 #include "tools/TableFiller.h"
@@ -81,8 +81,8 @@ TEST_F(GraphsAndHelpMenuTest, F1InEveryDialogOpensItsSection) {
     } cases[] = {
         {[&] { return new NewVehicle(state, window.get()); }, "new-vehicle"},
         {[&] { return new tukan::Setup(state, *window, choices, window.get()); }, "setup"},
-        {[&] { return new SetupAdv(state, *window, choices, window.get()); }, "advanced-setup"},
-        {[&] { return new Statistics2(state, window.get()); }, "statistics"},
+        {[&] { return new AdvancedSetupDialog(state, *window, choices, window.get()); }, "advanced-setup"},
+        {[&] { return new StatisticsWindow(state, window.get()); }, "statistics"},
         {[&] { return new TableFiller(state, *window, window.get()); }, "table-filler"},
         {[&] { return new Sorter(state, *window, window.get()); }, "sorter"},
         {[&] { return new transfer::ExportDialog(state, window.get()); }, "export"},

@@ -2,7 +2,7 @@
 #include "mainwindow/MainWindow.h"
 #include "platform/qt/Twips.h"
 #include "settings/Setup.h"
-#include "settings/SetupAdv.h"
+#include "settings/AdvancedSetupDialog.h"
 #include "settings/SettingsFiles.h"
 #include "support/ScriptedChoiceDialogs.h"
 #include "support/MainWindowFixture.h"

@@ -54,7 +54,7 @@ TEST_F(GraphsTest, StartsTheProgramInTheWorkingDirectoryAfterWritingTheFile) {
     UseVehicle();
     MakeProgram(folder.Path(), "tukang1");
     Write("TUKAN1XF.DAT", "old");
-    MGraphs(state);
+    GraphsMenu(state);
     EXPECT_TRUE(prompter.boxes.empty());
     EXPECT_EQ(Read("TUKAN1XF.DAT"), "\"ABC123\",\"My Car\",\"1/15/95\",\"850.0\",12648447\r\n");
     ASSERT_EQ(starter.calls.size(), 1u);
@@ -74,7 +74,7 @@ TEST_F(GraphsTest, ProgramNameIsMatchedWithoutCaseWithOrWithoutExe) {
         s.Programs = &starter;
         MakeProgram(wd.Path(), name);
         starter.calls.clear();
-        MGraphs(s);
+        GraphsMenu(s);
         ASSERT_EQ(starter.calls.size(), 1u) << name;
         EXPECT_EQ(starter.calls[0].program, wd.Path() / name);
     }
@@ -83,13 +83,13 @@ TEST_F(GraphsTest, ProgramNameIsMatchedWithoutCaseWithOrWithoutExe) {
 
 TEST_F(GraphsTest, TheWorkingDirectoryComesBeforeTheProgramsFolder) {
     MakeProgram(programFolder.Path(), "tukang1");
-    MGraphs(state);
+    GraphsMenu(state);
     ASSERT_EQ(starter.calls.size(), 1u);
     EXPECT_EQ(starter.calls[0].program, programFolder.Path() / "tukang1");
     EXPECT_EQ(starter.calls[0].workingDirectory, fs::absolute(folder.Path()));
 
     MakeProgram(folder.Path(), "TUKANG1.EXE");
-    MGraphs(state);
+    GraphsMenu(state);
     ASSERT_EQ(starter.calls.size(), 2u);
     EXPECT_EQ(starter.calls[1].program, folder.Path() / "TUKANG1.EXE");
 }
@@ -101,7 +101,7 @@ TEST_F(GraphsTest, AbsentProgramIsReportedEvenWhenOnTheSearchPath) {
     const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
     setenv("PATH", (onPath.Path().string() + ":" + oldPath).c_str(), 1);
     fs::create_directory(folder.Path() / "tukang1"); // a folder of that name is no program
-    MGraphs(state);
+    GraphsMenu(state);
     setenv("PATH", oldPath.c_str(), 1);
     ASSERT_EQ(prompter.boxes.size(), 1u);
     EXPECT_EQ(prompter.boxes[0].text, kMissing);
@@ -116,7 +116,7 @@ TEST_F(GraphsTest, AbsentProgramIsReportedEvenWhenOnTheSearchPath) {
 TEST_F(GraphsTest, StartFailureIsReportedAndTheFileStaysWritten) {
     MakeProgram(folder.Path(), "tukang1");
     starter.failNext = Failure(err::PermissionDenied);
-    MGraphs(state);
+    GraphsMenu(state);
     ExpectMessages({"Error loading graphing module, `TUKANG1.EXE': Permission denied"});
     EXPECT_EQ(Read("TUKAN1XF.DAT"), "\"\",\"\",\"\",\"\",12648447\r\n");
     EXPECT_EQ(prompter.busy, 1);
@@ -127,10 +127,10 @@ TEST_F(GraphsTest, AWriteFailureIsIgnoredAndTwoHandOffsStartTwice) {
     UseVehicle();
     MakeProgram(folder.Path(), "tukang1");
     files.FailAt(FileSystem::Op::Write, 1, ENOSPC);
-    MGraphs(state);
+    GraphsMenu(state);
     EXPECT_FALSE(folder.Has("TUKAN1XF.DAT"));
     state.CurrentVehicle.Name = "Second";
-    MGraphs(state);
+    GraphsMenu(state);
     EXPECT_TRUE(prompter.boxes.empty());
     EXPECT_EQ(starter.calls.size(), 2u);
     EXPECT_EQ(Read("TUKAN1XF.DAT"), "\"ABC123\",\"Second\",\"1/15/95\",\"850.0\",12648447\r\n");

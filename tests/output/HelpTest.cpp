@@ -31,14 +31,14 @@ struct HelpTest : StateFixture {
 TEST_F(HelpTest, OpensTheManualBesideTheProgramMaximized) {
     MakeViewer();
     programFolder.Write("tukan1.hlp", "<html></html>");
-    MVHelp(state);
+    HelpMenu(state);
     EXPECT_TRUE(prompter.boxes.empty());
     ASSERT_EQ(starter.calls.size(), 1u);
     EXPECT_EQ(starter.calls[0].program, programFolder.Path() / "tukanhelp");
     EXPECT_EQ(starter.calls[0].arguments, std::vector<std::string>{(programFolder.Path() / "tukan1.hlp").string()});
     EXPECT_EQ(starter.calls[0].style, WindowStyle::Maximized);
 
-    MVHelp(state, "statistics");
+    HelpMenu(state, "statistics");
     ASSERT_EQ(starter.calls.size(), 2u);
     EXPECT_EQ(starter.calls[1].arguments,
               (std::vector<std::string>{(programFolder.Path() / "tukan1.hlp").string(), "statistics"}));
@@ -47,7 +47,7 @@ TEST_F(HelpTest, OpensTheManualBesideTheProgramMaximized) {
 TEST_F(HelpTest, AManualOnlyInTheWorkingDirectoryIsMissing) {
     MakeViewer();
     Write("TUKAN1.HLP", "<html></html>");
-    MVHelp(state);
+    HelpMenu(state);
     ExpectMessages({kNoHelpFile});
     EXPECT_TRUE(starter.calls.empty());
 }
@@ -68,7 +68,7 @@ TEST_F(HelpTest, ViewerThatCannotStart) {
         if (c.viewer) MakeViewer();
         prompter.Clear();
         starter.failNext = c.failure;
-        MVHelp(state);
+        HelpMenu(state);
         ExpectMessages({c.text});
     }
 }

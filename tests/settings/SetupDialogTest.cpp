@@ -2,7 +2,7 @@
 
 #include "platform/qt/Twips.h"
 #include "settings/Setup.h"
-#include "settings/SetupAdv.h"
+#include "settings/AdvancedSetupDialog.h"
 #include "support/RecordingMainView.h"
 #include "support/ScriptedChoiceDialogs.h"
 #include "support/WindowHelpers.h"
@@ -146,16 +146,16 @@ TEST_F(SetupDialogTest, AdvancedSettingsOpensOverTheSetupDialog) {
     EXPECT_TRUE(setup->isVisible());
 }
 
-struct SetupAdvDialogTest : SettingsTest {
+struct AdvancedSetupDialogTest : SettingsTest {
     RecordingMainView view{state};
     ScriptedChoiceDialogs dialogs;
     QWidget opener;
-    std::unique_ptr<SetupAdv> adv;
+    std::unique_ptr<AdvancedSetupDialog> adv;
 
     void Open() {
         opener.setGeometry(100, 80, 600, 300);
         opener.show();
-        adv = std::make_unique<SetupAdv>(state, view, dialogs, &opener);
+        adv = std::make_unique<AdvancedSetupDialog>(state, view, dialogs, &opener);
         adv->show();
         QApplication::processEvents();
     }
@@ -175,7 +175,7 @@ struct SetupAdvDialogTest : SettingsTest {
     }
 };
 
-TEST_F(SetupAdvDialogTest, ShowsTheNoteFramesAndCurrentValues) {
+TEST_F(AdvancedSetupDialogTest, ShowsTheNoteFramesAndCurrentValues) {
     state.MaxRows = 750;
     Open();
     EXPECT_EQ(Str(adv->windowTitle()), "Tukan Advanced Setup");
@@ -193,7 +193,7 @@ TEST_F(SetupAdvDialogTest, ShowsTheNoteFramesAndCurrentValues) {
     EXPECT_EQ(Str(Find<QLineEdit>(adv.get(), "CurrentRowsBox")->accessibleName()), "Current number of rows");
 }
 
-TEST_F(SetupAdvDialogTest, RowsBoxTakesFourDigitsOnly) {
+TEST_F(AdvancedSetupDialogTest, RowsBoxTakesFourDigitsOnly) {
     Open();
     TypeRows("a1 -.2+b3/4x5");
     EXPECT_EQ(Text("NewRowsBox"), "1234");
@@ -208,7 +208,7 @@ TEST_F(SetupAdvDialogTest, RowsBoxTakesFourDigitsOnly) {
     EXPECT_EQ(Text("NewRowsBox"), "1500");
 }
 
-TEST_F(SetupAdvDialogTest, SetResizesTheGridOrShowsItsLimit) {
+TEST_F(AdvancedSetupDialogTest, SetResizesTheGridOrShowsItsLimit) {
     Open();
     TypeRows("500");
     Click("SetButton");
@@ -232,7 +232,7 @@ TEST_F(SetupAdvDialogTest, SetResizesTheGridOrShowsItsLimit) {
     EXPECT_EQ(Read(kAdvancedSetupFile), "500,\"MS Sans Serif\",\"10\",\"Arial\",\"8\"\r\n");
 }
 
-TEST_F(SetupAdvDialogTest, FontsChosenFillTheLabelsAndCancelChangesNothing) {
+TEST_F(AdvancedSetupDialogTest, FontsChosenFillTheLabelsAndCancelChangesNothing) {
     Open();
     Click("Command1"); // cancelled
     Click("Command3"); // cancelled
@@ -251,7 +251,7 @@ TEST_F(SetupAdvDialogTest, FontsChosenFillTheLabelsAndCancelChangesNothing) {
     EXPECT_EQ(Read(kAdvancedSetupFile), "2000,\"DejaVu Serif\",\"14\",\"Nimbus Mono PS\",\"9.5\"\r\n");
 }
 
-TEST_F(SetupAdvDialogTest, RestoreThenCloseChangesNothingRestoreThenSaveWritesFactoryFonts) {
+TEST_F(AdvancedSetupDialogTest, RestoreThenCloseChangesNothingRestoreThenSaveWritesFactoryFonts) {
     state.TableFontName = "DejaVu Sans";
     state.TableFontSize = 12;
     state.PrinterFontName = "Nimbus Sans";

@@ -1,4 +1,4 @@
-#include "statistics/Statistics2.h"
+#include "statistics/StatisticsWindow.h"
 #include "statistics/StatsFixture.h"
 #include "support/WindowHelpers.h"
 
@@ -10,12 +10,12 @@ namespace tukan {
 namespace {
 
 struct PrintButtonTest : test::StatsFixture {
-    std::unique_ptr<Statistics2> window;
+    std::unique_ptr<StatisticsWindow> window;
     std::string seen;
 
     void Open() {
         state.PrinterFontName = "DejaVu Sans";
-        window = std::make_unique<Statistics2>(state, nullptr);
+        window = std::make_unique<StatisticsWindow>(state, nullptr);
         test::ShowActive(window.get());
     }
     // Answers the next print dialog: into `pdf`, or cancelled when empty.

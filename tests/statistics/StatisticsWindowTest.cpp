@@ -3,7 +3,7 @@
 #include "mainwindow/MainWindow.h"
 #include "platform/ControlNames.h"
 #include "statistics/FloodBar.h"
-#include "statistics/Statistics2.h"
+#include "statistics/StatisticsWindow.h"
 #include "statistics/StatsFixture.h"
 #include "support/WindowHelpers.h"
 
@@ -29,9 +29,9 @@ struct VehicleWithTables : test::StatsFixture {
 };
 
 struct StatisticsWindowTest : VehicleWithTables {
-    std::unique_ptr<Statistics2> window;
+    std::unique_ptr<StatisticsWindow> window;
     void Open() {
-        window = std::make_unique<Statistics2>(state, nullptr);
+        window = std::make_unique<StatisticsWindow>(state, nullptr);
         test::ShowActive(window.get());
     }
     std::string Text(const char* name) { return Str(Find<QLabel>(window.get(), name)->text()); }
@@ -200,7 +200,7 @@ TEST_F(StatisticsWindowTest, TheNoteAndTheBarAreDrawnBeforeTheWorkStarts) {
     WatchingPrompter watcher;
     AppState watched(files, watcher, clock);
     watched.CurrentVehicle = state.CurrentVehicle;
-    Statistics2 w(watched, nullptr);
+    StatisticsWindow w(watched, nullptr);
     test::ShowActive(&w);
     std::vector<std::pair<bool, int>> seen;
     watcher.onEventsRun = [&] {
@@ -228,13 +228,13 @@ struct StatisticsMenuTest : VehicleWithTables {
         QApplication::processEvents();
     }
     // "Statistics..." with `inside` run on the window once it is open, then Close.
-    bool OpenStatistics(std::function<void(Statistics2*)> inside) {
+    bool OpenStatistics(std::function<void(StatisticsWindow*)> inside) {
         // The watch outlives this call when no window opens: it must not act
         // on a later test's window.
         auto opened = std::make_shared<bool>(false);
         auto watching = std::make_shared<bool>(true);
         test::OnNextModal([opened, watching, inside](QWidget* w) {
-            auto* stats = qobject_cast<Statistics2*>(w);
+            auto* stats = qobject_cast<StatisticsWindow*>(w);
             if (!*watching || !stats) return;
             *opened = true;
             if (inside) inside(stats);
@@ -250,7 +250,7 @@ struct StatisticsMenuTest : VehicleWithTables {
 TEST_F(StatisticsMenuTest, AfterACalculationTheMainWindowReloadsItsOwnTable) {
     OpenMain(Maintenance);
     ASSERT_EQ(state.TableData.Text(3, 1), "Oil");
-    ASSERT_TRUE(OpenStatistics([this](Statistics2* w) {
+    ASSERT_TRUE(OpenStatistics([this](StatisticsWindow* w) {
         // Centred over the main window (to within the window's own frame, not
         // known before it shows), at its top.
         const QRect m = main->frameGeometry();
@@ -270,7 +270,7 @@ TEST_F(StatisticsMenuTest, AfterACalculationTheMainWindowReloadsItsOwnTable) {
 TEST_F(StatisticsMenuTest, AMissingTableComesBackEmptyInItsOwnMode) {
     OpenMain(Other);
     ASSERT_TRUE(OpenStatistics(
-        [](Statistics2* w) { QTest::mouseClick(Find<QPushButton>(w, "ReCalcButton"), Qt::LeftButton); }));
+        [](StatisticsWindow* w) { QTest::mouseClick(Find<QPushButton>(w, "ReCalcButton"), Qt::LeftButton); }));
     EXPECT_EQ(state.CurrentMode, Other);
     EXPECT_EQ(state.RowCount, 0);
     EXPECT_EQ(state.TableData.Text(1, 1), "");
@@ -287,7 +287,7 @@ TEST_F(StatisticsMenuTest, ClosingUncalculatedOverTheGasolineTableReloadsNothing
 
 TEST_F(StatisticsMenuTest, ClosingUncalculatedOverAnotherTableReloadsIt) {
     OpenMain(Insurance);
-    ASSERT_TRUE(OpenStatistics([](Statistics2* w) { EXPECT_EQ(w->Sheet().EMBox, "1000.1"); }));
+    ASSERT_TRUE(OpenStatistics([](StatisticsWindow* w) { EXPECT_EQ(w->Sheet().EMBox, "1000.1"); }));
     EXPECT_EQ(state.CurrentMode, Insurance);
     EXPECT_EQ(state.TableData.Text(2, 1), "Policy");
 }

@@ -17,9 +17,7 @@ using test::Find;
 using test::Str;
 
 struct Menu : test::MainWindowFixture {
-    void Open() {
-        ShowMainWindow();
-    }
+    void Open() { ShowMainWindow(); }
 };
 
 TEST_F(Menu, TheEntriesFollowPrintAndNeedAVehicle) {
@@ -59,7 +57,7 @@ TEST_F(Menu, AnImportIntoTheOpenTableReloadsIt) {
         });
         QTest::mouseClick(Find<QPushButton>(preview, "ImportButton"), Qt::LeftButton);
     });
-    OnImportHistory(state, *window, window.get(), [&](QWidget*) { return (folder.Path() / "fuelly.csv").string(); });
+    ImportHistoryMenu(state, *window, window.get(), [&](QWidget*) { return (folder.Path() / "fuelly.csv").string(); });
     EXPECT_EQ(state.RowCount, 4);
     EXPECT_EQ(state.TableData.Text(1, 1), "1/20/24");
     EXPECT_EQ(state.TableData.Text(3, 4), "12620");
@@ -69,7 +67,7 @@ TEST_F(Menu, AnImportIntoTheOpenTableReloadsIt) {
 TEST_F(Menu, AFileThatCannotBeReadIsSaidSo) {
     UseVehicle();
     Open();
-    OnImportHistory(state, *window, window.get(), [&](QWidget*) { return (folder.Path() / "missing.csv").string(); });
+    ImportHistoryMenu(state, *window, window.get(), [&](QWidget*) { return (folder.Path() / "missing.csv").string(); });
     ExpectMessages({"Error importing history: File not found (Error # 53- 2)"});
 }
 

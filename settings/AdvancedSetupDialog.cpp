@@ -1,4 +1,4 @@
-#include "settings/SetupAdv.h"
+#include "settings/AdvancedSetupDialog.h"
 
 #include "output/HelpKey.h"
 #include "platform/qt/DialogPlacement.h"
@@ -51,7 +51,7 @@ QGroupBox* FontFrame(const char* caption, const char* frameName, const char* but
 
 } // namespace
 
-SetupAdv::SetupAdv(AppState& state, MainView& view, ChoiceDialogs& dialogs, QWidget* setupDialog)
+AdvancedSetupDialog::AdvancedSetupDialog(AppState& state, MainView& view, ChoiceDialogs& dialogs, QWidget* setupDialog)
     : QDialog(setupDialog), s_(state), view_(view), dialogs_(dialogs) {
     setObjectName("SetupAdv");
     setWindowTitle("Tukan Advanced Setup");
@@ -72,7 +72,7 @@ SetupAdv::SetupAdv(AppState& state, MainView& view, ChoiceDialogs& dialogs, QWid
     });
 }
 
-void SetupAdv::BuildControls() {
+void AdvancedSetupDialog::BuildControls() {
     auto* outer = new QVBoxLayout(this);
 
     auto* note = new QGroupBox("Note", this);
@@ -113,8 +113,7 @@ void SetupAdv::BuildControls() {
     newRows_->setAccessibleName("New number of rows");
     newRows_->SetRules({&FilterRowsKey, &CleanRowsEntry, kRowsEntryLength});
     newRows_->OnFilterFailure = [this](int) {
-        s_.Prompt.Message(ErrorMessage("Error filtering new rows entry: ", CurrentFailure()), "Tukan", Buttons::OK,
-                          Icon::None);
+        Tell(s_.Prompt, ErrorMessage("Error filtering new rows entry: ", CurrentFailure()));
         return true;
     };
     rows->addWidget(newRows_, 1, 1);
@@ -132,41 +131,41 @@ void SetupAdv::BuildControls() {
     bottom->addWidget(save);
     outer->addLayout(bottom);
 
-    connect(tableButton, &QPushButton::clicked, this, &SetupAdv::OnTableFont);
-    connect(printerButton, &QPushButton::clicked, this, &SetupAdv::OnPrinterFont);
-    connect(set, &QPushButton::clicked, this, &SetupAdv::OnSet);
-    connect(restore, &QPushButton::clicked, this, &SetupAdv::OnRestore);
+    connect(tableButton, &QPushButton::clicked, this, &AdvancedSetupDialog::OnTableFont);
+    connect(printerButton, &QPushButton::clicked, this, &AdvancedSetupDialog::OnPrinterFont);
+    connect(set, &QPushButton::clicked, this, &AdvancedSetupDialog::OnSet);
+    connect(restore, &QPushButton::clicked, this, &AdvancedSetupDialog::OnRestore);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
-    connect(save, &QPushButton::clicked, this, &SetupAdv::OnSave);
+    connect(save, &QPushButton::clicked, this, &AdvancedSetupDialog::OnSave);
 }
 
-void SetupAdv::ShowLabels() {
+void AdvancedSetupDialog::ShowLabels() {
     tableFont_->setText(QString::fromStdString(labels_.TableFont));
     tableFontSize_->setText(QString::fromStdString(labels_.TableFontSize));
     printerFont_->setText(QString::fromStdString(labels_.PrinterFont));
     printerFontSize_->setText(QString::fromStdString(labels_.PrinterFontSize));
 }
 
-void SetupAdv::OnTableFont() {
+void AdvancedSetupDialog::OnTableFont() {
     ChooseTableFont(s_, view_, dialogs_, labels_);
     ShowLabels();
 }
 
-void SetupAdv::OnPrinterFont() {
+void AdvancedSetupDialog::OnPrinterFont() {
     ChoosePrinterFont(s_, dialogs_, labels_);
     ShowLabels();
 }
 
-void SetupAdv::OnSet() {
+void AdvancedSetupDialog::OnSet() {
     rowsShown_ = SetRows(s_, view_, newRows_->text().toStdString());
     currentRows_->setText(QString::number(rowsShown_));
 }
 
-void SetupAdv::OnRestore() {
+void AdvancedSetupDialog::OnRestore() {
     labels_ = FactoryLabels();
     ShowLabels();
 }
 
-void SetupAdv::OnSave() { SaveAdvancedSetup(s_, rowsShown_, labels_); }
+void AdvancedSetupDialog::OnSave() { SaveAdvancedSetup(s_, rowsShown_, labels_); }
 
 } // namespace tukan

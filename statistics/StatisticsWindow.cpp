@@ -1,4 +1,4 @@
-#include "statistics/Statistics2.h"
+#include "statistics/StatisticsWindow.h"
 
 #include "output/HelpKey.h"
 #include "platform/ControlNames.h"
@@ -9,6 +9,8 @@
 #include "platform/qt/DialogPlacement.h"
 #include "platform/qt/FilteredEdit.h"
 #include "platform/qt/QtPrinter.h"
+#include "platform/qt/Text.h"
+#include "platform/qt/Buttons.h"
 #include "statistics/FloodBar.h"
 #include "statistics/StatisticsReport.h"
 #include "storage/AppState.h"
@@ -32,8 +34,6 @@ namespace {
 const QColor kCellBackground(128, 128, 128);
 const QColor kIncludedText(255, 255, 255);
 const QColor kExcludedText(0, 0, 0);
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 QLabel* Caption(const QString& text, QWidget* parent, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
     auto* l = new QLabel(text, parent);
@@ -114,7 +114,7 @@ QString YearName(const std::string& heading, int k) {
 
 } // namespace
 
-Statistics2::Statistics2(AppState& state, QWidget* mainWindow)
+StatisticsWindow::StatisticsWindow(AppState& state, QWidget* mainWindow)
     : QDialog(mainWindow), s_(state), mainWindow_(mainWindow),
       form_(state, StatisticsForm::Hooks{
                        [this] { ShowState(); },
@@ -136,7 +136,7 @@ Statistics2::Statistics2(AppState& state, QWidget* mainWindow)
     ShowState();
 }
 
-void Statistics2::BuildControls() {
+void StatisticsWindow::BuildControls() {
     auto* outer = new QVBoxLayout(this);
 
     vnLabel_ = new QLabel(this);
@@ -199,24 +199,17 @@ void Statistics2::BuildControls() {
     outer->addLayout(progress);
 
     auto* buttons = new QHBoxLayout;
-    reCalcButton_ = new QPushButton("Calculate", this);
-    reCalcButton_->setObjectName("ReCalcButton");
-    printButton_ = new QPushButton("Print...", this);
-    printButton_->setObjectName("PrintButton");
-    closeButton_ = new QPushButton("Close", this);
-    closeButton_->setObjectName("CloseButton");
-    for (QPushButton* b : {reCalcButton_, printButton_, closeButton_}) {
-        // Enter in a range box must not press a button behind the user's back.
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-    }
+    // Enter in a range box must not press a button behind the user's back.
+    reCalcButton_ = AddButton(buttons, "ReCalcButton", "Calculate", this);
+    printButton_ = AddButton(buttons, "PrintButton", "Print...", this);
+    closeButton_ = AddButton(buttons, "CloseButton", "Close", this);
     outer->addLayout(buttons);
-    connect(reCalcButton_, &QPushButton::clicked, this, &Statistics2::OnCalculate);
-    connect(printButton_, &QPushButton::clicked, this, &Statistics2::OnPrint);
+    connect(reCalcButton_, &QPushButton::clicked, this, &StatisticsWindow::OnCalculate);
+    connect(printButton_, &QPushButton::clicked, this, &StatisticsWindow::OnPrint);
     connect(closeButton_, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-QWidget* Statistics2::BuildRange() {
+QWidget* StatisticsWindow::BuildRange() {
     auto* range = new QWidget(this);
     auto* grid = new QGridLayout(range);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -262,7 +255,7 @@ QWidget* Statistics2::BuildRange() {
     return range;
 }
 
-QWidget* Statistics2::BuildSummary() {
+QWidget* StatisticsWindow::BuildSummary() {
     QVBoxLayout* inside = nullptr;
     osPanel_ = Panel("OSPanel", "Overall Summary", this, inside);
     osHolder_ = Holder("OSHolder", osPanel_);
@@ -298,7 +291,7 @@ QWidget* Statistics2::BuildSummary() {
     return osPanel_;
 }
 
-QWidget* Statistics2::BuildHistory() {
+QWidget* StatisticsWindow::BuildHistory() {
     QVBoxLayout* inside = nullptr;
     ahPanel_ = Panel("AHPanel", "Annual History", this, inside);
     ahHolder_ = Holder("AHHolder", ahPanel_);
@@ -337,7 +330,7 @@ QWidget* Statistics2::BuildHistory() {
     return ahPanel_;
 }
 
-QWidget* Statistics2::BuildGasoline() {
+QWidget* StatisticsWindow::BuildGasoline() {
     QVBoxLayout* inside = nullptr;
     agPanel_ = Panel("AGPanel", "Gasoline", this, inside);
     gasHolder_ = Holder("GasHolder", agPanel_);
@@ -385,7 +378,7 @@ QWidget* Statistics2::BuildGasoline() {
     return agPanel_;
 }
 
-void Statistics2::ApplyColours() {
+void StatisticsWindow::ApplyColours() {
     const QColor table = ColourFromSetting(s_.TableColour);
     for (QWidget* w : {static_cast<QWidget*>(vnLabel_), static_cast<QWidget*>(osHolder_),
                        static_cast<QWidget*>(ahHolder_), static_cast<QWidget*>(gasHolder_)}) {
@@ -402,7 +395,7 @@ void Statistics2::ApplyColours() {
     percentFinished_->SetFloodColour(table);
 }
 
-void Statistics2::ShowState() {
+void StatisticsWindow::ShowState() {
     showing_ = true;
     const StatisticsSheet& sh = form_.Sheet();
     vnLabel_->setText(Q(sh.VNLabel));
@@ -452,7 +445,7 @@ void Statistics2::ShowState() {
     showing_ = false;
 }
 
-void Statistics2::ShowRowColours() {
+void StatisticsWindow::ShowRowColours() {
     const StatisticsSheet& sh = form_.Sheet();
     for (int r = 0; r < kCategoryRows; ++r) {
         const bool os = sh.OSIncluded[static_cast<std::size_t>(r)];
@@ -463,16 +456,16 @@ void Statistics2::ShowRowColours() {
     }
 }
 
-void Statistics2::OnCalculate() { form_.Calculate(); }
+void StatisticsWindow::OnCalculate() { form_.Calculate(); }
 
-void Statistics2::OnPrint() {
+void StatisticsWindow::OnPrint() {
     QtPrinter printer(this);
     PrintStatistics(s_, printer, form_.Sheet());
 }
 
-void ShowStatistics(AppState& state, MainView& main, QWidget* mainWindow) {
+void StatisticsMenu(AppState& state, MainView& main, QWidget* mainWindow) {
     OpenStatistics(state, main, [&] {
-        Statistics2 window(state, mainWindow);
+        StatisticsWindow window(state, mainWindow);
         window.exec();
         return window.Sheet().TableLoaded;
     });

@@ -21,10 +21,10 @@ class FloodBar;
 class MainView;
 
 // The statistics window "Tukan Statistics", opened modally over the main window.
-class Statistics2 : public QDialog {
+class StatisticsWindow : public QDialog {
     Q_OBJECT
 public:
-    Statistics2(AppState& state, QWidget* mainWindow);
+    StatisticsWindow(AppState& state, QWidget* mainWindow);
 
     StatisticsForm& Form() { return form_; }
     const StatisticsSheet& Sheet() const { return form_.Sheet(); }
@@ -84,6 +84,6 @@ private:
 
 // "Statistics..." of the main window: asks, opens the window, and has the
 // main window take its own table back.
-void ShowStatistics(AppState& state, MainView& main, QWidget* mainWindow);
+void StatisticsMenu(AppState& state, MainView& main, QWidget* mainWindow);
 
 } // namespace tukan

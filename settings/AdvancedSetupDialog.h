@@ -19,10 +19,10 @@ class MainView;
 
 // The Advanced Setup dialog "Tukan Advanced Setup", opened modally over the
 // Setup dialog: table font, printer font and the number of table rows.
-class SetupAdv : public QDialog {
+class AdvancedSetupDialog : public QDialog {
     Q_OBJECT
 public:
-    SetupAdv(AppState& state, MainView& view, ChoiceDialogs& dialogs, QWidget* setupDialog);
+    AdvancedSetupDialog(AppState& state, MainView& view, ChoiceDialogs& dialogs, QWidget* setupDialog);
 
     // Button handlers.
     void OnTableFont();
