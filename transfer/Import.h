@@ -32,6 +32,9 @@ struct ImportOptions {
     VolumeUnit volume = VolumeUnit::UsGallons;
     std::string vehicle; // the source vehicle, when the file holds several
     std::map<std::string, int> categoryTable;
+
+    // The reading these choices make of the file.
+    ReadSettings Reading() const;
 };
 
 // What one source line becomes.

@@ -10,22 +10,30 @@
 
 namespace tukan::transfer {
 
+// Every format of another logbook's file, in the order a file is tried
+// against them and the preview offers them; each one's reader is the file
+// formats/<name>.cpp. The generic reader comes last: it takes any file.
+#define TUKAN_IMPORT_FORMATS(X)                                                                                        \
+    X(FuellyWeb)                                                                                                       \
+    X(FuellyApp)                                                                                                       \
+    X(ACar)                                                                                                            \
+    X(Fuelio)                                                                                                          \
+    X(Drivvo)                                                                                                          \
+    X(LubeLoggerGas)                                                                                                   \
+    X(LubeLoggerService)                                                                                               \
+    X(LubeLoggerTax)                                                                                                   \
+    X(SimplyAuto)                                                                                                      \
+    X(Spritmonitor)                                                                                                    \
+    X(SpritmonitorCosts)                                                                                               \
+    X(Own)                                                                                                             \
+    X(Generic)
+
 enum class Format {
-    FuellyWeb,
-    FuellyApp,
-    ACar,
-    Fuelio,
-    Drivvo,
-    LubeLoggerGas,
-    LubeLoggerService,
-    LubeLoggerTax,
-    SimplyAuto,
-    Spritmonitor,
-    SpritmonitorCosts,
-    Own,
-    Generic,
+#define TUKAN_FORMAT_ENUM(name) name,
+    TUKAN_IMPORT_FORMATS(TUKAN_FORMAT_ENUM)
+#undef TUKAN_FORMAT_ENUM
 };
-inline constexpr int kFormatCount = 13;
+inline constexpr int kFormatCount = static_cast<int>(Format::Generic) + 1;
 std::string FormatName(Format f);
 
 // Columns of a generic file the user maps.

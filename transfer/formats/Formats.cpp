@@ -1,0 +1,97 @@
+#include "transfer/formats/Formats.h"
+
+#include "transfer/formats/Reading.h"
+
+#include <algorithm>
+
+namespace tukan::transfer {
+
+namespace formats {
+
+#define TUKAN_FORMAT_DECLARE(name) const FormatReader& name##Format();
+TUKAN_IMPORT_FORMATS(TUKAN_FORMAT_DECLARE)
+#undef TUKAN_FORMAT_DECLARE
+
+const std::vector<const FormatReader*>& AllFormats() {
+#define TUKAN_FORMAT_ENTRY(name) &name##Format(),
+    static const std::vector<const FormatReader*> all = {TUKAN_IMPORT_FORMATS(TUKAN_FORMAT_ENTRY)};
+#undef TUKAN_FORMAT_ENTRY
+    return all;
+}
+
+const FormatReader& ReaderOf(Format f) {
+    const int i = static_cast<int>(f);
+    return i >= 0 && i < kFormatCount ? *AllFormats()[static_cast<std::size_t>(i)] : GenericFormat();
+}
+
+} // namespace formats
+
+using namespace formats;
+
+std::string FormatName(Format f) { return ReaderOf(f).name; }
+
+std::string RoleName(Role r) {
+    static const char* names[kRoleCount] = {
+        "Date",           "Time",           "Vehicle",    "Odometer",        "Trip distance",
+        "Volume",         "Price per unit", "Total cost", "Partial fill-up", "Full tank",
+        "Missed fill-up", "Station",        "Notes",      "Category"};
+    return names[static_cast<int>(r)];
+}
+
+Format DetectFormat(const std::vector<CsvRow>& rows) {
+    const std::size_t first = FirstRow(rows);
+    if (first >= rows.size()) return Format::Generic;
+    for (const FormatReader* r : AllFormats()) {
+        if (r->detect(rows, first)) return r->id;
+    }
+    return Format::Generic;
+}
+
+ReadSettings SettingsFor(const SourceFile& file, Format format, const ColumnMap& columns) {
+    ReadSettings s;
+    if (const auto settle = ReaderOf(format).settle) settle(file, columns, s);
+    return s;
+}
+
+SourceFile ReadSource(std::string_view bytes, std::string fileName) {
+    SourceFile f;
+    DecodedText d = DecodeText(bytes);
+    f.encoding = d.encoding;
+    f.separator = SniffSeparator(d.text);
+    f.rows = ReadCsv(d.text, f.separator);
+    f.fileName = std::move(fileName);
+    f.detected = DetectFormat(f.rows);
+    const std::size_t first = FirstRow(f.rows);
+    if (first < f.rows.size()) f.header = f.rows[first].fields;
+    f.guessedColumns = GuessColumns(f.header);
+    f.settings = SettingsFor(f, f.detected, f.guessedColumns);
+    return f;
+}
+
+Extracted ExtractRecords(const SourceFile& file, Format format, const ReadSettings& settings,
+                         const ColumnMap& columns) {
+    Reader rd{file, settings, columns, {}};
+    if (FirstRow(file.rows) >= file.rows.size()) return {};
+    ReaderOf(format).read(rd);
+    return std::move(rd.out);
+}
+
+std::optional<DateOrder> DecideDateOrder(const std::vector<std::string>& texts) {
+    int dayFirst = 0, monthFirst = 0, open = 0;
+    for (const auto& t : texts) {
+        int e = DateOrderEvidence(t);
+        if (e == 1)
+            ++dayFirst;
+        else if (e == 2)
+            ++monthFirst;
+        else if (t.find('/') != std::string::npos || (t.find('-') != std::string::npos && t.find('-') <= 2)) {
+            if (t.find('-') != 4 && t.find('/') != 4) ++open;
+        }
+    }
+    if (dayFirst > monthFirst) return DateOrder::DayFirst;
+    if (monthFirst > dayFirst) return DateOrder::MonthFirst;
+    if (open == 0 && dayFirst == 0) return DateOrder::MonthFirst; // no such dates: the order does not matter
+    return std::nullopt;
+}
+
+} // namespace tukan::transfer

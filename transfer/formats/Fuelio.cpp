@@ -1,0 +1,120 @@
+// Fuelio's backup: "## " sections (vehicle, log, cost categories, costs ...).
+#include "transfer/formats/Formats.h"
+#include "transfer/formats/Reading.h"
+
+#include <map>
+
+namespace tukan::transfer::formats {
+
+namespace {
+
+bool Title(const CsvRow& r) { return StartsWith(Trim(r.At(0)), "## "); }
+
+bool Detect(const std::vector<CsvRow>& rows, std::size_t first) {
+    for (std::size_t i = first; i < rows.size() && i < first + 3; ++i) {
+        if (Trim(rows[i].At(0)) == "## Vehicle") return true;
+    }
+    return false;
+}
+
+void Settle(const SourceFile& file, const ColumnMap&, ReadSettings& s) {
+    const auto& rows = file.rows;
+    for (const auto& b : SplitBlocks(rows, Title)) {
+        if (b.title == "vehicle" && b.begin < b.end) {
+            Header vh(rows[b.header].fields);
+            std::string du = Trim(Get(rows[b.begin], vh.Exact({"distunit"})));
+            std::string fu = Trim(Get(rows[b.begin], vh.Exact({"fuelunit"})));
+            s.distance = du == "1" ? DistanceUnit::Miles : DistanceUnit::Kilometres;
+            s.volume = fu == "1" ? VolumeUnit::UsGallons : fu == "2" ? VolumeUnit::ImpGallons : VolumeUnit::Litres;
+            s.unitsStated = true;
+        }
+    }
+}
+
+void Log(Reader& rd, const Block& b, const Header& h) {
+    const int date = h.Exact({"data", "date"}), odo = h.Prefix({"odo"}), vol = h.Prefix({"fuel ("});
+    const int full = h.Exact({"full"}), total = h.Prefix({"price"}), notes = h.Prefix({"notes"});
+    const int missed = h.Exact({"missed"}), tank = h.Exact({"tanknumber"}), price = h.Exact({"volumeprice"});
+    for (std::size_t i = b.begin; i < b.end; ++i) {
+        const CsvRow& row = rd.rows()[i];
+        if (row.Blank()) continue;
+        SourceRecord r = rd.Record(row);
+        r.dateText = Get(row, date);
+        rd.Number(r, Get(row, odo), r.odometer, "Odo");
+        rd.Number(r, Get(row, vol), r.volume, "Fuel");
+        rd.Number(r, Get(row, total), r.total, "Price");
+        rd.Number(r, Get(row, price), r.unitPrice, "VolumePrice");
+        r.partial = Trim(Get(row, full)) == "0";
+        r.missed = IsYes(Get(row, missed));
+        r.notes = Get(row, notes);
+        if (Trim(Get(row, tank)) == "2") {
+            // A second tank (LPG, CNG, electric) would corrupt the miles per gallon.
+            r.kind = SourceRecord::Kind::Cost;
+            r.tank = 2;
+            r.category = "Fuel tank 2";
+            std::string unit = rd.s.volume == VolumeUnit::Litres ? " L" : " gal";
+            r.title = "Fuel tank 2" + (r.volume ? ": " + Trimmed(*r.volume, 2) + unit : std::string());
+            r.odometer.reset();
+        }
+        rd.out.records.push_back(std::move(r));
+    }
+}
+
+// The rows of the Costs section: which are expenses and which table they go to.
+void Costs(Reader& rd, const Block& b, const Header& h, const std::map<std::string, std::string>& categories) {
+    const int title = h.Exact({"costtitle"}), date = h.Exact({"date"}), odo = h.Exact({"odo"});
+    const int type = h.Exact({"costtypeid"}), notes = h.Exact({"notes"}), cost = h.Exact({"cost"});
+    const int tmpl = h.Exact({"istemplate"}), income = h.Exact({"isincome"});
+    for (std::size_t i = b.begin; i < b.end; ++i) {
+        const CsvRow& row = rd.rows()[i];
+        if (row.Blank()) continue;
+        if (Trim(Get(row, income)) == "1") {
+            rd.Skip(row, "income is not an expense");
+            continue;
+        }
+        if (Trim(Get(row, tmpl)) == "1") {
+            rd.Skip(row, "a reminder, not an expense");
+            continue;
+        }
+        SourceRecord r = rd.Record(row);
+        r.kind = SourceRecord::Kind::Cost;
+        r.dateText = Get(row, date);
+        rd.Number(r, Get(row, odo), r.odometer, "Odo");
+        if (r.odometer && *r.odometer == 0) r.odometer.reset();
+        rd.Number(r, Get(row, cost), r.total, "Cost");
+        auto c = categories.find(Trim(Get(row, type)));
+        r.category = c != categories.end() ? c->second : "Other";
+        r.title = Get(row, title).empty() ? r.category : Get(row, title);
+        r.notes = Get(row, notes);
+        rd.out.records.push_back(std::move(r));
+    }
+}
+
+void Read(Reader& rd) {
+    std::map<std::string, std::string> categories;
+    const auto blocks = SplitBlocks(rd.rows(), Title);
+    for (const auto& b : blocks) {
+        if (b.title != "costcategories" || b.header >= rd.rows().size()) continue;
+        Header h(rd.rows()[b.header].fields);
+        const int id = h.Exact({"costtypeid"}), name = h.Exact({"name"});
+        for (std::size_t i = b.begin; i < b.end; ++i)
+            categories[Trim(Get(rd.rows()[i], id))] = Get(rd.rows()[i], name);
+    }
+    for (const auto& b : blocks) {
+        if (b.header >= rd.rows().size()) continue;
+        Header h(rd.rows()[b.header].fields);
+        if (b.title == "log")
+            Log(rd, b, h);
+        else if (b.title == "costs")
+            Costs(rd, b, h, categories);
+    }
+}
+
+} // namespace
+
+const FormatReader& FuelioFormat() {
+    static const FormatReader f{Format::Fuelio, "Fuelio", Detect, Settle, Read};
+    return f;
+}
+
+} // namespace tukan::transfer::formats

@@ -1,0 +1,71 @@
+// LubeLogger's exports: one file per record type (gas, service, tax).
+#include "transfer/formats/Formats.h"
+#include "transfer/formats/Reading.h"
+
+namespace tukan::transfer::formats {
+
+namespace {
+
+bool DetectGas(const std::vector<CsvRow>& rows, std::size_t first) {
+    return Header(rows[first].fields).Has("isfilltofull");
+}
+bool DetectService(const std::vector<CsvRow>& rows, std::size_t first) {
+    return HeaderStarts(rows[first], {"Date", "Description", "Cost", "Notes", "Odometer", "Tags"});
+}
+bool DetectTax(const std::vector<CsvRow>& rows, std::size_t first) {
+    return HeaderStarts(rows[first], {"Date", "Description", "Cost", "Notes", "Tags"});
+}
+
+// The server's locale sets the decimal mark: the file shows which.
+void Settle(const SourceFile& file, const ColumnMap&, ReadSettings& s) {
+    std::vector<int> cols;
+    for (int i = 0; i < static_cast<int>(file.header.size()); ++i) cols.push_back(i);
+    s.decimalMark = GuessMark(file.rows, FirstRow(file.rows) + 1, cols);
+}
+
+void Read(Reader& rd, Format f) {
+    Header h(rd.file.header);
+    const int date = h.Exact({"date"}), odo = h.Exact({"odometer"}), cost = h.Exact({"cost"});
+    const int notes = h.Exact({"notes"}), tags = h.Exact({"tags"}), fuel = h.Exact({"fuelconsumed"});
+    const int full = h.Exact({"isfilltofull"}), missed = h.Exact({"missedfuelup"}), desc = h.Exact({"description"});
+    rd.EachRow([&](const CsvRow& row) {
+        SourceRecord r = rd.Record(row);
+        r.dateText = Get(row, date);
+        rd.Number(r, Get(row, odo), r.odometer, "Odometer");
+        rd.Number(r, Get(row, cost), r.total, "Cost");
+        r.notes = JoinNotes({Get(row, notes), Get(row, tags)});
+        if (f == Format::LubeLoggerGas) {
+            rd.Number(r, Get(row, fuel), r.volume, "FuelConsumed");
+            r.partial = !IsYes(Get(row, full));
+            r.missed = IsYes(Get(row, missed));
+        } else {
+            r.kind = SourceRecord::Kind::Cost;
+            r.title = Get(row, desc);
+            r.category = f == Format::LubeLoggerService ? "Service" : "Tax";
+            if (r.odometer && *r.odometer == 0) r.odometer.reset();
+        }
+        rd.out.records.push_back(std::move(r));
+    });
+}
+
+} // namespace
+
+const FormatReader& LubeLoggerGasFormat() {
+    static const FormatReader f{Format::LubeLoggerGas, "LubeLogger gas records", DetectGas, Settle,
+                                [](Reader& rd) { Read(rd, Format::LubeLoggerGas); }};
+    return f;
+}
+
+const FormatReader& LubeLoggerServiceFormat() {
+    static const FormatReader f{Format::LubeLoggerService, "LubeLogger service records", DetectService, Settle,
+                                [](Reader& rd) { Read(rd, Format::LubeLoggerService); }};
+    return f;
+}
+
+const FormatReader& LubeLoggerTaxFormat() {
+    static const FormatReader f{Format::LubeLoggerTax, "LubeLogger tax records", DetectTax, Settle,
+                                [](Reader& rd) { Read(rd, Format::LubeLoggerTax); }};
+    return f;
+}
+
+} // namespace tukan::transfer::formats

@@ -1,0 +1,236 @@
+#include "transfer/formats/Reading.h"
+
+#include "transfer/formats/HeaderWords.h"
+
+#include <algorithm>
+
+namespace tukan::transfer::formats {
+
+std::string Trim(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    return std::string(s);
+}
+
+std::string Lower(std::string_view s) { return LowerText(Trim(s)); }
+
+bool StartsWith(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
+bool Contains(std::string_view s, std::string_view p) { return s.find(p) != std::string_view::npos; }
+
+Header::Header(const std::vector<std::string>& fields) {
+    for (auto& f : fields) names.push_back(Lower(f));
+}
+
+namespace {
+
+template <class Fits>
+int Find(const std::vector<std::string>& names, Words aliases, int from, Fits fits) {
+    for (int i = std::max(from, 0); i < static_cast<int>(names.size()); ++i) {
+        for (auto a : aliases) {
+            if (fits(names[static_cast<std::size_t>(i)], a)) return i;
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+int Header::Exact(Words aliases, int from) const {
+    return Find(names, aliases, from, [](const std::string& n, std::string_view a) { return n == a; });
+}
+
+int Header::Prefix(Words aliases, int from) const {
+    return Find(names, aliases, from, [](const std::string& n, std::string_view a) { return StartsWith(n, a); });
+}
+
+int Header::ContainsAny(Words aliases, int from) const {
+    return Find(names, aliases, from, [](const std::string& n, std::string_view a) { return Contains(n, a); });
+}
+
+int Header::Both(Words a, Words b) const {
+    for (int i = 0; i < static_cast<int>(names.size()); ++i) {
+        const std::string& n = names[static_cast<std::size_t>(i)];
+        const auto in = [&](std::string_view w) { return Contains(n, w); };
+        if (std::any_of(a.begin(), a.end(), in) && std::any_of(b.begin(), b.end(), in)) return i;
+    }
+    return -1;
+}
+
+bool Header::Has(std::string_view name) const { return Exact({name}) >= 0; }
+
+const std::string& Get(const CsvRow& row, int i) {
+    static const std::string empty;
+    return i < 0 ? empty : row.At(static_cast<std::size_t>(i));
+}
+
+bool IsYes(std::string_view text) {
+    const std::string t = Lower(text);
+    return std::find(std::begin(words::kYes), std::end(words::kYes), t) != std::end(words::kYes);
+}
+
+std::size_t NextFilled(const std::vector<CsvRow>& rows, std::size_t i) {
+    while (i < rows.size() && rows[i].Blank()) ++i;
+    return i;
+}
+
+std::vector<Block> SplitBlocks(const std::vector<CsvRow>& rows, const std::function<bool(const CsvRow&)>& isTitle) {
+    std::vector<Block> blocks;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (!isTitle(rows[i])) continue;
+        Block b;
+        std::string t = Lower(rows[i].At(0));
+        while (!t.empty() && (t.front() == '#' || t.front() == ' ')) t.erase(t.begin());
+        b.title = t;
+        b.header = NextFilled(rows, i + 1);
+        b.begin = b.header + 1;
+        std::size_t j = b.begin;
+        while (j < rows.size() && !isTitle(rows[j])) ++j;
+        b.end = j;
+        if (b.header < j)
+            blocks.push_back(b);
+        else
+            blocks.push_back({b.title, j, j, j});
+        i = j - 1;
+    }
+    return blocks;
+}
+
+bool HashTitle(const CsvRow& r) {
+    if (r.fields.empty()) return false;
+    const std::string f = Trim(r.fields[0]);
+    if (f.empty() || f[0] != '#') return false;
+    for (std::size_t i = 1; i < r.fields.size(); ++i) {
+        if (!Trim(r.fields[i]).empty()) return false;
+    }
+    return true;
+}
+
+bool HeaderStarts(const CsvRow& row, std::initializer_list<std::string_view> names) {
+    std::size_t i = 0;
+    for (auto n : names) {
+        if (Trim(row.At(i)) != n) return false;
+        ++i;
+    }
+    return true;
+}
+
+std::optional<DistanceUnit> DistanceWord(std::string_view text) {
+    const std::string t = Lower(text);
+    if (t == "km" || t == "kilometers" || t == "kilometres" || t == "kilometer" || t == "kilometre")
+        return DistanceUnit::Kilometres;
+    if (t == "mi" || t == "mile" || t == "miles") return DistanceUnit::Miles;
+    return std::nullopt;
+}
+
+std::optional<VolumeUnit> VolumeWord(std::string_view text) {
+    const std::string t = Lower(text);
+    if (t == "l" || t == "liter" || t == "liters" || t == "litre" || t == "litres" || t == "litros")
+        return VolumeUnit::Litres;
+    if (Contains(t, "imp") || Contains(t, "uk")) return VolumeUnit::ImpGallons;
+    if (t == "gal" || t == "gallon" || t == "gallons" || t == "us gal" || t == "us_gallon" || Contains(t, "us"))
+        return VolumeUnit::UsGallons;
+    return std::nullopt;
+}
+
+void UnitsFromHeader(const Header& h, ReadSettings& s) {
+    for (const auto& n : h.names) {
+        if (Contains(n, "(km") || n == "km" || Contains(n, "/ km") || Contains(n, "km)")) {
+            s.distance = DistanceUnit::Kilometres;
+            s.unitsStated = true;
+        }
+        if (Contains(n, "(mi") || n == "miles") {
+            s.distance = DistanceUnit::Miles;
+            s.unitsStated = true;
+        }
+        if (Contains(n, "litre") || Contains(n, "liter") || Contains(n, "/ l") || Contains(n, "(l)") ||
+            Contains(n, "/l")) {
+            s.volume = VolumeUnit::Litres;
+            s.unitsStated = true;
+        }
+        if (Contains(n, "imp") && Contains(n, "gal")) {
+            s.volume = VolumeUnit::ImpGallons;
+            s.unitsStated = true;
+        }
+    }
+}
+
+namespace {
+
+// '.' or ',' as the decimal mark a number text shows; 0 when it does not tell.
+char MarkOf(std::string_view s) {
+    std::size_t b = 0, e = s.size();
+    while (b < e && !(s[b] >= '0' && s[b] <= '9')) ++b;
+    while (e > b && !(s[e - 1] >= '0' && s[e - 1] <= '9')) --e;
+    if (b >= e) return 0;
+    std::string_view t = s.substr(b, e - b);
+    for (char c : t) {
+        if (!(c >= '0' && c <= '9') && c != '.' && c != ',' && c != ' ') return 0;
+    }
+    std::size_t dot = t.rfind('.'), comma = t.rfind(',');
+    if (dot != std::string_view::npos && comma != std::string_view::npos) return dot > comma ? '.' : ',';
+    if (std::count(t.begin(), t.end(), '.') > 1 || std::count(t.begin(), t.end(), ',') > 1) return 0;
+    std::size_t at = dot != std::string_view::npos ? dot : comma;
+    if (at == std::string_view::npos) return 0;
+    if (t.size() - at - 1 == 3) return 0; // 1,234 or 1.234: a thousands group, or not
+    return t[at];
+}
+
+} // namespace
+
+char GuessMark(const std::vector<CsvRow>& rows, std::size_t from, const std::vector<int>& columns) {
+    int dots = 0, commas = 0;
+    for (std::size_t i = from; i < rows.size(); ++i) {
+        for (int c : columns) {
+            if (c < 0) continue;
+            char m = MarkOf(rows[i].At(static_cast<std::size_t>(c)));
+            if (m == '.') ++dots;
+            if (m == ',') ++commas;
+        }
+    }
+    return commas > dots ? ',' : '.';
+}
+
+std::string JoinNotes(std::initializer_list<std::string> parts, std::string_view sep) {
+    std::string out;
+    for (const auto& p : parts) {
+        std::string t = Cleaned(p);
+        if (t.empty()) continue;
+        if (!out.empty()) out += sep;
+        out += t;
+    }
+    return out;
+}
+
+SourceRecord Reader::Record(const CsvRow& row) const {
+    SourceRecord r;
+    r.line = row.line;
+    return r;
+}
+
+void Reader::Number(SourceRecord& r, const std::string& text, std::optional<double>& value, const char* what) const {
+    if (Trim(text).empty()) return;
+    if (auto v = ParseNumber(text, mark())) {
+        if (InRange(*v))
+            value = v;
+        else if (r.error.empty())
+            r.error = std::string(what) + " \"" + Cleaned(text) + "\" is " + kBeyondRange;
+    } else if (r.error.empty()) {
+        r.error = std::string(what) + " \"" + Cleaned(text) + "\" is not a number";
+    }
+}
+
+void Reader::Skip(const CsvRow& r, std::string why) { out.skipped.emplace_back(r.line, std::move(why)); }
+
+void Reader::SkipBlock(const Block& b, const std::string& why) {
+    for (std::size_t i = b.begin; i < b.end; ++i) {
+        if (!rows()[i].Blank()) Skip(rows()[i], why);
+    }
+}
+
+void Reader::EachRow(const std::function<void(const CsvRow&)>& f) const {
+    for (std::size_t i = FirstRow(rows()) + 1; i < rows().size(); ++i) {
+        if (!rows()[i].Blank()) f(rows()[i]);
+    }
+}
+
+} // namespace tukan::transfer::formats

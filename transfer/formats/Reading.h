@@ -1,0 +1,91 @@
+#pragma once
+
+#include "transfer/Source.h"
+
+#include <functional>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What every format's reader shares: header lookup, blocks of a sectioned
+// file, flags, numbers, notes.
+namespace tukan::transfer::formats {
+
+using Words = std::span<const std::string_view>;
+
+std::string Trim(std::string_view s);
+// Trimmed lower case, for comparing names and words.
+std::string Lower(std::string_view s);
+bool StartsWith(std::string_view s, std::string_view p);
+bool Contains(std::string_view s, std::string_view p);
+
+// Column lookup by lower-case names; -1 when no column fits.
+struct Header {
+    std::vector<std::string> names;
+    explicit Header(const std::vector<std::string>& fields);
+    int Exact(Words aliases, int from = 0) const;
+    int Prefix(Words aliases, int from = 0) const;
+    int ContainsAny(Words aliases, int from = 0) const;
+    // A word of the first list and one of the second in the same name.
+    int Both(Words a, Words b) const;
+    bool Has(std::string_view name) const;
+
+    int Exact(std::initializer_list<std::string_view> a, int from = 0) const { return Exact(Words(a), from); }
+    int Prefix(std::initializer_list<std::string_view> a, int from = 0) const { return Prefix(Words(a), from); }
+    int ContainsAny(std::initializer_list<std::string_view> a, int from = 0) const {
+        return ContainsAny(Words(a), from);
+    }
+};
+
+// The field, or "" for a column that is not there (-1) or past the row's end.
+const std::string& Get(const CsvRow& row, int i);
+bool IsYes(std::string_view text);
+
+// The first non-blank row at or after i; rows.size() when none.
+std::size_t NextFilled(const std::vector<CsvRow>& rows, std::size_t i);
+// The row of a file's header: its first non-blank row.
+inline std::size_t FirstRow(const std::vector<CsvRow>& rows) { return NextFilled(rows, 0); }
+
+struct Block {
+    std::string title; // lower case, "#" and blanks removed
+    std::size_t header = 0;
+    std::size_t begin = 0, end = 0; // data rows
+};
+// Cuts rows into titled blocks: a title row, a header row, data rows up to the next title.
+std::vector<Block> SplitBlocks(const std::vector<CsvRow>& rows, const std::function<bool(const CsvRow&)>& isTitle);
+// A row whose only field starts with '#'.
+bool HashTitle(const CsvRow& r);
+bool HeaderStarts(const CsvRow& row, std::initializer_list<std::string_view> names);
+
+std::optional<DistanceUnit> DistanceWord(std::string_view text);
+std::optional<VolumeUnit> VolumeWord(std::string_view text);
+// Units named in a header's words: "Odo (km)", "Fuel (litres)", "Price / L".
+void UnitsFromHeader(const Header& h, ReadSettings& s);
+// The decimal mark most number texts of these columns show, from row `from` on.
+char GuessMark(const std::vector<CsvRow>& rows, std::size_t from, const std::vector<int>& columns);
+
+std::string JoinNotes(std::initializer_list<std::string> parts, std::string_view sep = "; ");
+
+// One format's reading of a file into records.
+struct Reader {
+    const SourceFile& file;
+    const ReadSettings& s;
+    const ColumnMap& columns;
+    Extracted out;
+
+    const std::vector<CsvRow>& rows() const { return file.rows; }
+    char mark() const { return s.decimalMark; }
+
+    // A record of the row, with its line.
+    SourceRecord Record(const CsvRow& row) const;
+    // Reads a number into `out`; an unreadable non-empty text marks the record.
+    void Number(SourceRecord& r, const std::string& text, std::optional<double>& out, const char* what) const;
+    void Skip(const CsvRow& r, std::string why);
+    void SkipBlock(const Block& b, const std::string& why);
+    // Every non-blank row after the header row.
+    void EachRow(const std::function<void(const CsvRow&)>& f) const;
+};
+
+} // namespace tukan::transfer::formats
