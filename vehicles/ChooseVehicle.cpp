@@ -112,7 +112,7 @@ void ChooseVehicle::BuildControls() {
     grid_ = new VehicleGrid(model_, this);
     outer->addWidget(grid_, 1);
 
-    listNote_ = new QLabel("The vehicle list could not be read whole, so vehicles cannot be added or removed.", this);
+    listNote_ = new QLabel("The vehicle list could not be read whole, so vehicles cannot be added, edited or removed.", this);
     listNote_->setObjectName("ListNoteLabel");
     listNote_->setWordWrap(true);
     listNote_->hide();
@@ -121,12 +121,14 @@ void ChooseVehicle::BuildControls() {
     auto* buttons = new QHBoxLayout;
     closeButton_ = AddButton(buttons, "CloseButton", "Close", this);
     addButton_ = AddButton(buttons, "AddVehicleButton", "Add...", this);
+    editButton_ = AddButton(buttons, "EditVehicleButton", "Edit...", this);
     removeButton_ = AddButton(buttons, "RemoveVehicleButton", "Remove", this);
     selectButton_ = AddButton(buttons, "SelectVehicleButton", "Select", this);
     outer->addLayout(buttons);
 
     connect(closeButton_, &QPushButton::clicked, this, &QDialog::reject);
     connect(addButton_, &QPushButton::clicked, this, &ChooseVehicle::OnAdd);
+    connect(editButton_, &QPushButton::clicked, this, &ChooseVehicle::OnEdit);
     connect(removeButton_, &QPushButton::clicked, this, &ChooseVehicle::OnRemove);
     connect(selectButton_, &QPushButton::clicked, this, &ChooseVehicle::OnSelect);
     connect(grid_, &VehicleGrid::RowDoubleClicked, this, &ChooseVehicle::OnSelect);
@@ -141,7 +143,8 @@ void ChooseVehicle::BuildControls() {
     });
 
     for (QWidget* w : {static_cast<QWidget*>(grid_), static_cast<QWidget*>(closeButton_),
-                       static_cast<QWidget*>(addButton_), static_cast<QWidget*>(removeButton_),
+                       static_cast<QWidget*>(addButton_), static_cast<QWidget*>(editButton_),
+                       static_cast<QWidget*>(removeButton_),
                        static_cast<QWidget*>(selectButton_)}) {
         w->installEventFilter(this);
     }
@@ -180,6 +183,7 @@ void ChooseVehicle::ShowState() {
     selection_.SetCurrentRow(row);
     // A list not read whole must not be written back.
     addButton_->setEnabled(selection_.ListWritable());
+    editButton_->setEnabled(selection_.ListWritable());
     removeButton_->setEnabled(selection_.ListWritable());
     listNote_->setVisible(!selection_.ListWritable());
     grid_->viewport()->update();
@@ -210,6 +214,22 @@ void ChooseVehicle::OnAdd() {
         }
         h.Step(2);
         selection_.AfterAdd();
+    } catch (...) {
+        h.Report();
+    }
+}
+
+void ChooseVehicle::OnEdit() {
+    Handler h(s_.Prompt, "Error changing vehicle: ");
+    try {
+        const int row = selection_.EditableRow();
+        if (row < 1) return;
+        {
+            NewVehicle dialog(s_, this, row);
+            dialog.exec();
+        }
+        h.Step(2);
+        selection_.AfterEdit(row);
     } catch (...) {
         h.Report();
     }

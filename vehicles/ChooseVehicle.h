@@ -28,6 +28,7 @@ public:
     void OnSelect();
     void OnRemove();
     void OnAdd();
+    void OnEdit();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -52,6 +53,7 @@ private:
     VehicleGrid* grid_ = nullptr;
     QPushButton* closeButton_ = nullptr;
     QPushButton* addButton_ = nullptr;
+    QPushButton* editButton_ = nullptr;
     QPushButton* removeButton_ = nullptr;
     QPushButton* selectButton_ = nullptr;
     bool applyingWidths_ = false;

@@ -39,10 +39,12 @@ FilteredEdit* AddBox(QGridLayout* layout, int row, const char* labelName, const 
 
 } // namespace
 
-NewVehicle::NewVehicle(AppState& state, QWidget* opener) : QDialog(opener), s_(state) {
-    setObjectName("NewVehicle");
-    setWindowTitle("Tukan:  New Vehicle");
+NewVehicle::NewVehicle(AppState& state, QWidget* opener, int editRow)
+    : QDialog(opener), s_(state), editRow_(editRow) {
+    setObjectName(editRow_ ? "EditVehicle" : "NewVehicle");
+    setWindowTitle(editRow_ ? "Tukan:  Edit Vehicle" : "Tukan:  New Vehicle");
     BuildControls();
+    if (editRow_) ShowVehicleToEdit();
     InstallHelpKey(this, s_, "new-vehicle");
     PlaceOverOpener(this, opener, 400);
 }
@@ -56,6 +58,12 @@ void NewVehicle::BuildControls() {
     startMileBox_ = AddBox(form, 3, "StartingMileageLabel", "Starting Mileage:", "StartMileBox", kMileLength, this);
     form->setColumnStretch(1, 1);
     outer->addLayout(form);
+    if (editRow_) {
+        auto* note = new QLabel("The license plate names this vehicle's data files, so it stays as it is.", this);
+        note->setObjectName("PlateNoteLabel");
+        note->setWordWrap(true);
+        outer->addWidget(note);
+    }
 
     // The plate's longest entry is kept by its rules, so that a pasted plate
     // is cleaned before it is cut; the other boxes' by their maximum length.
@@ -81,7 +89,7 @@ void NewVehicle::BuildControls() {
     };
 
     auto* buttons = new QHBoxLayout;
-    okButton_ = AddButton(buttons, "OKButton", "Enter New Vehicle", this, EnterKey::Presses);
+    okButton_ = AddButton(buttons, "OKButton", editRow_ ? "Save Changes" : "Enter New Vehicle", this, EnterKey::Presses);
     closeButton_ = AddButton(buttons, "CloseButton", "Cancel", this);
     outer->addLayout(buttons);
 
@@ -97,13 +105,24 @@ void NewVehicle::BuildControls() {
     resize(TwipsToPixelsX(5600, this), sizeHint().height());
 }
 
+void NewVehicle::ShowVehicleToEdit() {
+    if (editRow_ < 1 || editRow_ > kMaxVehicles) return;
+    const VehicleRecord& v = s_.VehicleList[static_cast<std::size_t>(editRow_)];
+    vehicleNameBox_->setText(QString::fromStdString(v.Name));
+    licenseBox_->setText(QString::fromStdString(v.LicensePlate));
+    licenseBox_->setReadOnly(true);
+    licenseBox_->setFocusPolicy(Qt::NoFocus);
+    startDateBox_->setText(QString::fromStdString(v.StartDate));
+    startMileBox_->setText(QString::fromStdString(v.StartMileage));
+}
+
 void NewVehicle::OnEnterNewVehicle() {
     try {
         NewVehicleEntry e{vehicleNameBox_->text().toStdString(), licenseBox_->text().toStdString(),
                           startDateBox_->text().toStdString(), startMileBox_->text().toStdString()};
-        if (EnterNewVehicle(s_, e)) accept();
+        if (editRow_ ? EditVehicle(s_, editRow_, e) : EnterNewVehicle(s_, e)) accept();
     } catch (...) {
-        Handler(s_.Prompt, "Error entering new vehicle: ", 0).Report();
+        Handler(s_.Prompt, editRow_ ? "Error changing vehicle: " : "Error entering new vehicle: ", 0).Report();
     }
 }
 

@@ -12,19 +12,24 @@ struct AppState;
 class FilteredEdit;
 
 // The new-vehicle dialog "Tukan:  New Vehicle", opened modally over the
-// vehicle selection window.
+// vehicle selection window. Given a row of the vehicle list, it is the edit
+// dialog "Tukan:  Edit Vehicle" of that vehicle instead: the same boxes and
+// checks, the plate shown but kept.
 class NewVehicle : public QDialog {
     Q_OBJECT
 public:
-    NewVehicle(AppState& state, QWidget* opener);
+    NewVehicle(AppState& state, QWidget* opener, int editRow = 0);
 
-    // "Enter New Vehicle": checks and adds; closes the dialog when added.
+    // "Enter New Vehicle" (or "Save Changes"): checks and adds (or changes);
+    // closes the dialog when done.
     void OnEnterNewVehicle();
 
 private:
     void BuildControls();
+    void ShowVehicleToEdit();
 
     AppState& s_;
+    int editRow_;
     FilteredEdit* vehicleNameBox_ = nullptr;
     FilteredEdit* licenseBox_ = nullptr;
     FilteredEdit* startDateBox_ = nullptr;

@@ -144,4 +144,38 @@ bool EnterNewVehicle(AppState& s, const NewVehicleEntry& e) {
     }
 }
 
+bool EditVehicle(AppState& s, int row, const NewVehicleEntry& e) {
+    if (row < 1 || row > s.VehicleCount || row > kMaxVehicles) return false;
+    VehicleRecord& entry = s.VehicleList[static_cast<std::size_t>(row)];
+    NewVehicleEntry checked = e;
+    checked.Plate = entry.LicensePlate;
+    const int year = s.CurrentYear();
+    if (std::string problem = CheckNewVehicle(checked, year); !problem.empty()) {
+        Tell(s.Prompt, problem);
+        return false;
+    }
+
+    Handler h(s.Prompt, "Error changing vehicle: ", 6);
+    int counter = 0;
+    const VehicleRecord old = entry;
+    try {
+        VehicleRecord changed = RecordFor(checked, year);
+        changed.LicensePlate = old.LicensePlate;
+        entry = changed;
+        h.Step(7);
+        try {
+            WriteVehicleList(s, counter);
+        } catch (...) {
+            entry = old;
+            throw;
+        }
+        h.Step(8);
+        s.VehicleListChanged = 1;
+        return true;
+    } catch (...) {
+        h.Report({counter, row});
+        return false;
+    }
+}
+
 } // namespace tukan

@@ -55,4 +55,11 @@ VehicleRecord RecordFor(const NewVehicleEntry& entry, int currentYear);
 // leaves the list as the file has it.
 bool EnterNewVehicle(AppState& state, const NewVehicleEntry& entry);
 
+// "Save Changes" of the edit dialog: the checks of a new vehicle, then entry
+// `row` takes the name, start date and start mileage, and the list file is
+// rewritten whole (atomically) with VehicleListChanged set. The plate stays:
+// it names the vehicle's data files. True when the entry changed; a failure
+// is reported and leaves the list as the file has it.
+bool EditVehicle(AppState& state, int row, const NewVehicleEntry& entry);
+
 } // namespace tukan

@@ -176,4 +176,25 @@ void VehicleSelection::AfterAdd() {
     LoadList();
 }
 
+int VehicleSelection::EditableRow() const { return writable_ && RowHoldsVehicle(currentRow_) ? currentRow_ : 0; }
+
+void VehicleSelection::AfterEdit(int row) {
+    if (s_.VehicleListChanged != 1) return;
+    s_.VehicleListChanged = 0;
+    LoadList();
+    SetCurrentRow(row);
+    if (!RowHoldsVehicle(row)) {
+        Redraw();
+        return;
+    }
+    const VehicleRecord& edited = s_.VehicleList[static_cast<std::size_t>(row)];
+    if (!edited.LicensePlate.empty() && edited.LicensePlate == s_.CurrentVehicle.LicensePlate) {
+        s_.CurrentVehicle = edited;
+        panel_ = {edited.Name, edited.LicensePlate, edited.StartDate, edited.StartMileage};
+        if (hooks_.SetMainCaption) hooks_.SetMainCaption(MainCaptionFor(edited.Name));
+        SaveLastState(s_);
+    }
+    Redraw();
+}
+
 } // namespace tukan

@@ -37,6 +37,12 @@ public:
     void Remove();
     // After the new-vehicle dialog has closed.
     void AfterAdd();
+    // After the edit dialog has closed over entry `row`: the list is loaded
+    // again with that row current, and when it is the current vehicle, the
+    // panel, the main caption and the last-saved file follow the change.
+    void AfterEdit(int row);
+    // The current row when it holds a vehicle the list may change, else 0.
+    int EditableRow() const;
 
     // The grid, rows and columns counted from 1; row 0 means no current row.
     int Rows() const { return rows_; }

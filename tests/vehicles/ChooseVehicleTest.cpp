@@ -111,8 +111,8 @@ TEST_F(ChooseVehicleTest, OpeningShowsEveryControlTheCurrentVehicleAndTheList) {
     }
 
     const std::vector<std::pair<const char*, const char*>> buttons = {
-        {"CloseButton", "Close"}, {"AddVehicleButton", "Add..."}, {"RemoveVehicleButton", "Remove"},
-        {"SelectVehicleButton", "Select"}};
+        {"CloseButton", "Close"}, {"AddVehicleButton", "Add..."}, {"EditVehicleButton", "Edit..."},
+        {"RemoveVehicleButton", "Remove"}, {"SelectVehicleButton", "Select"}};
     int lastX = -1;
     for (auto [name, caption] : buttons) {
         QPushButton* b = Button(name);
@@ -447,10 +447,11 @@ TEST_F(ChooseVehicleTest, AListThatWasNotReadWholeCannotBeWrittenBack) {
     EXPECT_EQ(Grid()->model()->rowCount(), 500);
     EXPECT_FALSE(Button("AddVehicleButton")->isEnabled());
     EXPECT_FALSE(Button("RemoveVehicleButton")->isEnabled());
+    EXPECT_FALSE(Button("EditVehicleButton")->isEnabled());
     QLabel* note = Find<QLabel>(dialog.get(), "ListNoteLabel");
     EXPECT_TRUE(note->isVisible());
     EXPECT_EQ(Str(note->text()),
-              "The vehicle list could not be read whole, so vehicles cannot be added or removed.");
+              "The vehicle list could not be read whole, so vehicles cannot be added, edited or removed.");
     dialog->Selection().Remove();
     EXPECT_EQ(prompter.boxes.size(), 1u);
     EXPECT_EQ(folder.Read(kVehicleListFile), big);
@@ -459,6 +460,82 @@ TEST_F(ChooseVehicleTest, AListThatWasNotReadWholeCannotBeWrittenBack) {
     Grid()->SetCurrentRow(500);
     QTest::mouseClick(Button("SelectVehicleButton"), Qt::LeftButton);
     EXPECT_EQ(state.CurrentVehicle.LicensePlate, "P500");
+}
+
+// Replaces the texts of the edit dialog's open boxes and presses Save Changes.
+void ChangeInEditDialog(QWidget* w, const QString& name, const QString& date, const QString& miles) {
+    for (auto [box, text] : {std::pair{"VehicleNameBox", name}, {"StartDateBox", date}, {"StartMileBox", miles}}) {
+        auto* edit = Find<QLineEdit>(w, box);
+        edit->clear();
+        QTest::keyClicks(edit, text);
+    }
+    QTest::mouseClick(Find<QPushButton>(w, "OKButton"), Qt::LeftButton);
+}
+
+TEST_F(ChooseVehicleTest, EditChangesTheCurrentVehicleEverywhereButItsPlate) {
+    Open();
+    bool sawDialog = false;
+    test::OnNextModal([&](QWidget* w) {
+        sawDialog = true;
+        EXPECT_EQ(Str(w->objectName()), "EditVehicle");
+        EXPECT_EQ(Str(w->windowTitle()), "Tukan:  Edit Vehicle");
+        EXPECT_EQ(Str(Find<QPushButton>(w, "OKButton")->text()), "Save Changes");
+        EXPECT_EQ(Str(Find<QLabel>(w, "PlateNoteLabel")->text()),
+                  "The license plate names this vehicle's data files, so it stays as it is.");
+        std::string boxes;
+        for (const char* b : {"VehicleNameBox", "LicenseBox", "StartDateBox", "StartMileBox"}) {
+            boxes += Str(Find<QLineEdit>(w, b)->text()) + "|";
+        }
+        EXPECT_EQ(boxes, "My Car|ABC123|1/15/1995|850.0|");
+        auto* plate = Find<QLineEdit>(w, "LicenseBox");
+        EXPECT_TRUE(plate->isReadOnly());
+        QTest::keyClicks(plate, "X");
+        EXPECT_EQ(Str(plate->text()), "ABC123");
+        // A refused entry leaves the dialog open with what was typed.
+        ChangeInEditDialog(w, "Blue Civic", "6/31/24", "41200");
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(Str(Find<QLineEdit>(w, "StartDateBox")->text()), "6/31/24");
+        ChangeInEditDialog(w, "Blue Civic", "6/1/24", "41200");
+    });
+    QTest::mouseClick(Button("EditVehicleButton"), Qt::LeftButton);
+    ASSERT_TRUE(sawDialog);
+    ASSERT_EQ(prompter.boxes.size(), 1u);
+    EXPECT_EQ(prompter.boxes[0].text, "Date is not in a valid format");
+    EXPECT_EQ(folder.Read(kVehicleListFile),
+              VehicleLine("Blue Civic", "ABC123", "6/1/2024", "41,200.0") + kTruck + kOdd + kBlankLine);
+    EXPECT_EQ(Column(1), "Blue Civic;Truck;Odd;;");
+    EXPECT_EQ(Panel(), "Blue Civic|ABC123|6/1/24|41,200.0");
+    EXPECT_EQ(state.CurrentVehicle, (VehicleRecord{"Blue Civic", "ABC123", "6/1/24", "41,200.0"}));
+    EXPECT_EQ(Caption(), "Tukan: Blue Civic");
+    EXPECT_EQ(folder.Read(kLastStateFile), "\"Blue Civic\",\"ABC123\",\"6/1/24\",\"41,200.0\",1\r\n");
+    EXPECT_EQ(state.VehicleListChanged, 0);
+}
+
+TEST_F(ChooseVehicleTest, EditOfAnotherVehicleLeavesTheCurrentOneAndKeepsItsRow) {
+    Open();
+    Grid()->SetCurrentRow(2);
+    test::OnNextModal([&](QWidget* w) { ChangeInEditDialog(w, "Pickup", "6/1/1998", "12,500"); });
+    QTest::mouseClick(Button("EditVehicleButton"), Qt::LeftButton);
+    EXPECT_TRUE(prompter.boxes.empty());
+    EXPECT_EQ(folder.Read(kVehicleListFile),
+              kCar + VehicleLine("Pickup", "TRK9", "6/1/1998", "12,500.0") + kOdd + kBlankLine);
+    EXPECT_EQ(Grid()->CurrentRow(), 2);
+    EXPECT_EQ(Panel(), "My Car|ABC123|1/15/1995|850.0");
+    EXPECT_EQ(state.CurrentVehicle.Name, "My Car");
+    EXPECT_EQ(folder.Read(kLastStateFile), kLastSaved);
+
+    // The blank last row holds no vehicle to edit; a cancelled edit changes nothing.
+    const std::string edited = folder.Read(kVehicleListFile);
+    Grid()->SetCurrentRow(4);
+    QTest::mouseClick(Button("EditVehicleButton"), Qt::LeftButton);
+    Grid()->SetCurrentRow(3);
+    test::OnNextModal([&](QWidget* w) {
+        Find<QLineEdit>(w, "VehicleNameBox")->setText("Never");
+        QTest::mouseClick(Find<QPushButton>(w, "CloseButton"), Qt::LeftButton);
+    });
+    QTest::mouseClick(Button("EditVehicleButton"), Qt::LeftButton);
+    EXPECT_EQ(folder.Read(kVehicleListFile), edited);
+    EXPECT_EQ(Column(1), "My Car;Pickup;Odd;;");
 }
 
 TEST_F(ChooseVehicleTest, AListReadWholeShowsNoNote) {
@@ -471,11 +548,13 @@ TEST_F(ChooseVehicleTest, ALongNameOrPlateIsCutInThePanelNotWideningTheWindow) {
     const std::string longName(300, 'W');
     const std::string longPlate(80, 'P');
     folder.Write(kVehicleListFile, VehicleLine(longName, longPlate, "1/15/1995", "850.0") + kTruck);
+    Open();
+    const int ordinaryMinimum = dialog->minimumSizeHint().width();
     state.CurrentVehicle = {longName, longPlate, "1/15/95", "850.0"};
     Open();
     const int screenWidth = dialog->screen()->availableGeometry().width();
     EXPECT_LT(dialog->width(), screenWidth);
-    EXPECT_LT(dialog->minimumSizeHint().width(), screenWidth / 2);
+    EXPECT_EQ(dialog->minimumSizeHint().width(), ordinaryMinimum);
     EXPECT_EQ(LabelText("VNBox"), longName); // the text itself stays whole
     auto* name = Find<ElidedLabel>(dialog.get(), "VNBox");
     const QString shown = name->ShownText();
@@ -488,8 +567,8 @@ TEST_F(ChooseVehicleTest, ColumnsResizeOnlyWhileCtrlIsHeld) {
     Open();
     QHeaderView* header = Grid()->horizontalHeader();
     EXPECT_EQ(header->sectionResizeMode(0), QHeaderView::Fixed);
-    for (const char* name : {"VehicleGrid", "CloseButton", "AddVehicleButton", "RemoveVehicleButton",
-                             "SelectVehicleButton"}) {
+    for (const char* name : {"VehicleGrid", "CloseButton", "AddVehicleButton", "EditVehicleButton",
+                             "RemoveVehicleButton", "SelectVehicleButton"}) {
         SCOPED_TRACE(name);
         QWidget* w = Find(dialog.get(), name);
         QTest::keyPress(w, Qt::Key_Control, Qt::ControlModifier);

@@ -182,5 +182,55 @@ TEST_F(NewVehicleLogic, PastedTextIsCleanedToWhatTheBoxMayHold) {
     EXPECT_EQ(SanitizeName("Big\r\nRed\tCar\x7f\x1a"), "Big  Red Car  ");
 }
 
+struct EditVehicleLogic : test::StateFixture {
+    const std::string before = VehicleLine("Blue Civc", "ABC123", "6/1/2024", "41.2") +
+                               VehicleLine("Truck", "TRK9", "6/1/1998", "12,000.0");
+    void SetUp() override {
+        folder.Write(kVehicleListFile, before);
+        ASSERT_EQ(LoadVehicleList(state), ListLoad::Complete);
+    }
+};
+
+TEST_F(EditVehicleLogic, ChangesNameDateAndMileageAndKeepsThePlate) {
+    // The plate handed in is not taken: it names the vehicle's data files.
+    EXPECT_TRUE(EditVehicle(state, 1, {"Blue Civic", "XYZ", "6/1/24", "41,200"}));
+    EXPECT_TRUE(prompter.boxes.empty());
+    EXPECT_EQ(state.VehicleListChanged, 1);
+    EXPECT_EQ(folder.Read(kVehicleListFile), VehicleLine("Blue Civic", "ABC123", "6/1/2024", "41,200.0") +
+                                                 VehicleLine("Truck", "TRK9", "6/1/1998", "12,000.0") + kBlankLine);
+}
+
+TEST_F(EditVehicleLogic, RefusesWhatANewVehicleRefusesAndChangesNothing) {
+    struct Case {
+        NewVehicleEntry entry;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {{"", "", "6/1/24", "5"}, kAllInformation},
+        {{"Car", "", "", "5"}, kAllInformation},
+        {{"Car", "", "13/45/24", "5"}, kBadDate},
+        {{"Car", "", "6/1/24", ""}, kBadMileage},
+        {{"Car", "", "6/1/24", "1000000.1"}, kMileageRange},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry.Name + "|" + c.entry.StartDate + "|" + c.entry.StartMileage);
+        prompter.boxes.clear();
+        EXPECT_FALSE(EditVehicle(state, 1, c.entry));
+        ExpectMessages({c.message});
+        EXPECT_EQ(state.VehicleList[1], (VehicleRecord{"Blue Civc", "ABC123", "6/1/24", "41.2"}));
+        EXPECT_EQ(state.VehicleListChanged, 0);
+        EXPECT_EQ(folder.Read(kVehicleListFile), before);
+    }
+}
+
+TEST_F(EditVehicleLogic, FailedWriteLeavesTheEntryAndTheFileAsTheyWere) {
+    files.FailAt(FileSystem::Op::Write, 1, ENOSPC);
+    EXPECT_FALSE(EditVehicle(state, 2, {"Pickup", "", "6/1/1998", "12000"}));
+    ExpectMessages({"Error changing vehicle: Disk full (Error # 61- 7- 4- 2)"});
+    EXPECT_EQ(state.VehicleList[2], (VehicleRecord{"Truck", "TRK9", "6/1/1998", "12,000.0"}));
+    EXPECT_EQ(state.VehicleListChanged, 0);
+    EXPECT_EQ(folder.Read(kVehicleListFile), before);
+}
+
 } // namespace
 } // namespace tukan
