@@ -197,6 +197,12 @@ void FileSystem::Write(std::string_view name, const std::string& data) {
     }
 }
 
+void FileSystem::Remove(std::string_view name) {
+    fs::path target = Resolve(name);
+    Check(Op::Write);
+    if (::unlink(target.c_str()) != 0 && errno != ENOENT) ThrowErrno(errno);
+}
+
 bool FileExists(const FileSystem& files, Prompter& prompter, std::string_view name) {
     try {
         return files.Exists(name);

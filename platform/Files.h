@@ -33,6 +33,8 @@ public:
     // although the rename alone would replace it. On any failure the old file
     // is left as it was.
     void Write(std::string_view name, const std::string& data);
+    // Deletes the file, if there is one. For the test seam a removal is a write.
+    void Remove(std::string_view name);
 
     // Test seam: the nth call from now of `op` fails with errnoValue.
     void FailAt(Op op, int nth, int errnoValue);

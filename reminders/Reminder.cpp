@@ -1,0 +1,180 @@
+#include "reminders/Reminder.h"
+
+#include "platform/Patterns.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tukan::reminders {
+
+using namespace std::chrono;
+
+namespace {
+
+// Dates past this year cannot be written in four digits.
+constexpr int kLastYear = 9999;
+
+std::optional<Date> Writable(const Date& d) {
+    if (static_cast<int>(d.year()) > kLastYear) return std::nullopt;
+    return d;
+}
+
+// The first date of the schedule from `anchor` every `months` months that is later than `after`.
+Date NextOnSchedule(const Date& anchor, int months, const Date& after) {
+    int apart = (static_cast<int>(after.year()) - static_cast<int>(anchor.year())) * 12 +
+                (static_cast<int>(static_cast<unsigned>(after.month())) -
+                 static_cast<int>(static_cast<unsigned>(anchor.month())));
+    int k = std::max(0, apart / months);
+    Date next = AddMonths(anchor, k * months);
+    while (sys_days{next} <= sys_days{after}) next = AddMonths(anchor, ++k * months);
+    return next;
+}
+
+std::string Plural(long long n, const char* one, const char* many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+std::string Trimmed(std::string_view s) {
+    std::size_t b = 0, e = s.size();
+    while (b < e && (s[b] == ' ' || s[b] == '\t')) ++b;
+    while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t')) --e;
+    std::string r(s.substr(b, e - b));
+    for (char& c : r) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return r;
+}
+
+} // namespace
+
+bool IsReminderMode(int mode) { return mode == 2 || mode == 3 || mode == 4 || mode == 6; }
+
+Date AddMonths(const Date& date, int months) {
+    year_month ym = year_month{date.year(), date.month()} + std::chrono::months{months};
+    year_month_day_last last{ym.year(), month_day_last{ym.month()}};
+    return Date{ym.year(), ym.month(), std::min(date.day(), last.day())};
+}
+
+void ScheduleFirst(Reminder& r, const Date& today, std::optional<double> currentMileage, double startMileage) {
+    if (!r.DueDate && r.RepeatMonths > 0) r.DueDate = Writable(AddMonths(today, r.RepeatMonths));
+    if (!r.DueMileage && r.RepeatMiles > 0) r.DueMileage = currentMileage.value_or(startMileage) + r.RepeatMiles;
+    if (r.Repeat == Schedule::Fixed && !r.Anchor) r.Anchor = r.DueDate;
+}
+
+void MarkDone(Reminder& r, const Date& date, std::optional<double> mileage) {
+    r.LastDoneDate = date;
+    r.LastDoneMileage = mileage;
+    const bool fixed = r.Repeat == Schedule::Fixed;
+
+    if (r.RepeatMonths <= 0) {
+        r.DueDate.reset();
+    } else if (fixed && r.DueDate) {
+        r.DueDate = Writable(NextOnSchedule(r.Anchor.value_or(*r.DueDate), r.RepeatMonths, *r.DueDate));
+    } else {
+        r.DueDate = Writable(AddMonths(date, r.RepeatMonths));
+        if (fixed) r.Anchor = r.DueDate;
+    }
+
+    if (r.RepeatMiles <= 0) {
+        r.DueMileage.reset();
+    } else if (fixed && r.DueMileage) {
+        *r.DueMileage += r.RepeatMiles;
+    } else if (mileage) {
+        r.DueMileage = *mileage + r.RepeatMiles;
+    } else if (r.DueMileage) {
+        // Done without a mileage: the old due is the best base there is.
+        *r.DueMileage += r.RepeatMiles;
+    }
+}
+
+Standing StandingOf(const Reminder& r, const Date& today, std::optional<double> currentMileage,
+                    const SoonDefaults& defaults) {
+    Standing st;
+    if (r.DueDate) st.DaysLeft = DayCount(today, *r.DueDate);
+    if (r.DueMileage && currentMileage) st.MilesLeft = *r.DueMileage - *currentMileage;
+    if (!st.DaysLeft && !st.MilesLeft) return st;
+
+    const double soonDays = r.SoonDays.value_or(defaults.Days);
+    const double soonMiles = r.SoonMiles.value_or(defaults.Miles);
+    bool overdue = false, soon = false;
+    double share = 1e300;
+    if (st.DaysLeft) {
+        overdue = overdue || *st.DaysLeft < 0;
+        soon = soon || *st.DaysLeft <= soonDays;
+        share = std::min(share, static_cast<double>(*st.DaysLeft) / std::max(soonDays, 1.0));
+    }
+    if (st.MilesLeft) {
+        overdue = overdue || *st.MilesLeft < 0;
+        soon = soon || *st.MilesLeft <= soonMiles;
+        share = std::min(share, *st.MilesLeft / std::max(soonMiles, 1.0));
+    }
+    st.State = overdue ? Urgency::Overdue : soon ? Urgency::Soon : Urgency::Later;
+    st.Share = share;
+    return st;
+}
+
+std::string PeriodText(long days) {
+    if (days < 14) return Plural(days, "day", "days");
+    if (days < 56) return Plural(std::lround(days / 7.0), "week", "weeks");
+    if (days < 730) return Plural(std::lround(days / 30.4375), "month", "months");
+    return Plural(std::lround(days / 365.25), "year", "years");
+}
+
+std::string MilesText(double miles) {
+    const long long n = std::llround(miles);
+    return FormatPattern(std::to_string(n), "#,###,###,###,##0") + (n == 1 ? " mile" : " miles");
+}
+
+std::string LeftText(const Reminder& r, const Standing& st, int currentYear) {
+    if (st.State == Urgency::None) {
+        if (r.DueMileage && !r.DueDate) return "no mileage yet";
+        if (r.LastDoneDate) return "done " + CenturyForm(*r.LastDoneDate, currentYear);
+        return "not scheduled";
+    }
+    std::vector<std::string> parts;
+    if (st.State == Urgency::Overdue) {
+        if (st.DaysLeft && *st.DaysLeft < 0) parts.push_back(PeriodText(-*st.DaysLeft));
+        if (st.MilesLeft && std::llround(*st.MilesLeft) < 0) parts.push_back(MilesText(-*st.MilesLeft));
+        if (parts.empty()) return "due now";
+        std::string t = "overdue by " + parts[0];
+        if (parts.size() > 1) t += " / " + parts[1];
+        return t;
+    }
+    if (st.DaysLeft && *st.DaysLeft == 0) return "due today";
+    if (st.MilesLeft && std::llround(*st.MilesLeft) == 0) return "due now";
+    if (st.DaysLeft) parts.push_back(PeriodText(*st.DaysLeft));
+    if (st.MilesLeft) parts.push_back(MilesText(*st.MilesLeft));
+    std::string t = "in " + parts[0];
+    if (parts.size() > 1) t += " / " + parts[1];
+    return t;
+}
+
+std::vector<Ranked> ByUrgency(const std::vector<Reminder>& list, const Date& today,
+                              std::optional<double> currentMileage, const SoonDefaults& defaults) {
+    std::vector<Ranked> ranked;
+    ranked.reserve(list.size());
+    for (std::size_t i = 0; i < list.size(); ++i) ranked.push_back({i, StandingOf(list[i], today, currentMileage, defaults)});
+    std::stable_sort(ranked.begin(), ranked.end(), [&](const Ranked& a, const Ranked& b) {
+        if (a.Where.State != b.Where.State) return a.Where.State < b.Where.State;
+        if (a.Where.Share != b.Where.Share) return a.Where.Share < b.Where.Share;
+        return list[a.Index].Text < list[b.Index].Text;
+    });
+    return ranked;
+}
+
+std::string RepeatText(const Reminder& r) {
+    std::vector<std::string> parts;
+    if (r.RepeatMiles > 0) parts.push_back(MilesText(r.RepeatMiles));
+    if (r.RepeatMonths > 0) parts.push_back(Plural(r.RepeatMonths, "month", "months"));
+    if (parts.empty()) return "";
+    std::string t = "every " + parts[0];
+    if (parts.size() > 1) t += " or " + parts[1];
+    return t;
+}
+
+bool ServiceMatches(std::string_view service, std::string_view text) {
+    std::string t = Trimmed(text);
+    return !t.empty() && Trimmed(service) == t;
+}
+
+} // namespace tukan::reminders

@@ -1,0 +1,248 @@
+#include "reminders/RemindersFile.h"
+
+#include "platform/Files.h"
+#include "platform/Handler.h"
+#include "platform/Records.h"
+#include "platform/Values.h"
+#include "storage/AppState.h"
+#include "storage/Table.h"
+
+#include <cmath>
+
+namespace tukan::reminders {
+
+namespace {
+
+constexpr const char* kHeading = "Tukan Reminders";
+constexpr int kVersion = 1;
+constexpr double kMostMiles = 100000000;
+
+[[noreturn]] void Bad() { throw Failure(err::TypeMismatch); }
+
+std::optional<Date> DateField(const Field& f, int year) {
+    if (f.Empty()) return std::nullopt;
+    auto d = ParseDate(f.text, year);
+    if (!d) Bad();
+    return d;
+}
+
+std::optional<double> NumberField(const Field& f, double most) {
+    if (f.Empty()) return std::nullopt;
+    auto v = NumberValue(f.text);
+    if (!v || !std::isfinite(*v) || *v < 0 || *v > most) Bad();
+    return v;
+}
+
+int WholeField(const Field& f, int most) {
+    auto v = NumberField(f, most);
+    if (!v) return 0;
+    if (*v != std::floor(*v)) Bad();
+    return static_cast<int>(*v);
+}
+
+// No line break or tab inside a quoted text.
+std::string OneLine(std::string_view text) {
+    std::string t(text);
+    for (char& c : t) {
+        if (static_cast<unsigned char>(c) < 32) c = ' ';
+    }
+    return t;
+}
+
+void PutDate(RecordWriter& out, const std::optional<Date>& d) {
+    if (d) {
+        out.Text(FormatDate(*d, "m/d/yyyy"));
+    } else {
+        out.Empty();
+    }
+}
+
+void PutNumber(RecordWriter& out, const std::optional<double>& v) {
+    if (v) {
+        out.Bare(PlainDecimal(*v));
+    } else {
+        out.Empty();
+    }
+}
+
+bool IsPresent(const FileSystem& files, const std::string& name) {
+    try {
+        return files.Exists(name);
+    } catch (...) {
+        return false;
+    }
+}
+
+} // namespace
+
+std::string RemindersFileName(std::string_view plate) { return std::string(plate) + ".RMD"; }
+
+RemindersRead ParseReminders(std::string_view bytes, int year) {
+    RemindersRead read;
+    try {
+        RecordReader in{std::string(bytes)};
+        if (in.NextText() != kHeading) Bad();
+        if (WholeField(in.Next(), 1000) != kVersion) Bad();
+        while (!in.AtEnd()) {
+            ++read.Record;
+            Reminder r;
+            r.Text = in.NextText();
+            if (r.Text.empty()) Bad();
+            r.Mode = WholeField(in.Next(), 6);
+            if (!IsReminderMode(r.Mode)) Bad();
+            r.DueDate = DateField(in.Next(), year);
+            r.DueMileage = NumberField(in.Next(), kMostMiles);
+            r.RepeatMonths = WholeField(in.Next(), 1200);
+            r.RepeatMiles = NumberField(in.Next(), kMostMiles).value_or(0);
+            std::string schedule = in.NextText();
+            if (schedule == "fixed") {
+                r.Repeat = Schedule::Fixed;
+            } else if (schedule != "from done") {
+                Bad();
+            }
+            const Field days = in.Next();
+            if (!days.Empty()) r.SoonDays = WholeField(days, 3660);
+            r.SoonMiles = NumberField(in.Next(), kMostMiles);
+            r.LastDoneDate = DateField(in.Next(), year);
+            r.LastDoneMileage = NumberField(in.Next(), kMostMiles);
+            r.Anchor = DateField(in.Next(), year);
+            read.List.push_back(std::move(r));
+        }
+    } catch (const Failure& f) {
+        read.Error = f;
+    }
+    return read;
+}
+
+std::string RemindersText(const std::vector<Reminder>& list) {
+    RecordWriter out;
+    out.Text(kHeading).Number(kVersion).EndRecord();
+    for (const Reminder& r : list) {
+        out.Text(OneLine(r.Text)).Number(r.Mode);
+        PutDate(out, r.DueDate);
+        PutNumber(out, r.DueMileage);
+        out.Number(r.RepeatMonths).Bare(PlainDecimal(r.RepeatMiles));
+        out.Text(r.Repeat == Schedule::Fixed ? "fixed" : "from done");
+        if (r.SoonDays) {
+            out.Number(*r.SoonDays);
+        } else {
+            out.Empty();
+        }
+        PutNumber(out, r.SoonMiles);
+        PutDate(out, r.LastDoneDate);
+        PutNumber(out, r.LastDoneMileage);
+        PutDate(out, r.Anchor);
+        out.EndRecord();
+    }
+    return out.Data();
+}
+
+VehicleReminders ReadReminders(const FileSystem& files, std::string_view plate, int year) {
+    VehicleReminders v;
+    v.Plate = std::string(plate);
+    if (!IsSafePlate(plate)) return v;
+    const std::string name = RemindersFileName(plate);
+    try {
+        if (!files.Exists(name)) return v;
+        RemindersRead read = ParseReminders(files.Read(name), year);
+        v.List = std::move(read.List);
+        if (read.Error) {
+            v.Damaged = true;
+            v.Error = read.Error;
+            v.ErrorRecord = read.Record + 1;
+        }
+    } catch (...) {
+        v.Damaged = true;
+        v.Error = CurrentFailure();
+        v.ErrorRecord = 0;
+    }
+    return v;
+}
+
+std::string DamageNote(const VehicleReminders& v) {
+    std::string where = v.Error ? v.Error->Text() : std::string("damaged");
+    if (v.ErrorRecord > 0) where += " in record " + std::to_string(v.ErrorRecord);
+    return RemindersFileName(v.Plate) + " could not be read whole (" + where +
+           "): the reminders before the fault are shown, and a change keeps the old file as a backup.";
+}
+
+bool WriteReminders(AppState& s, VehicleReminders& v) {
+    Handler h(s.Prompt, "Error saving reminders to disk: ");
+    try {
+        if (!IsSafePlate(v.Plate)) throw Failure(err::BadFileName);
+        const std::string name = RemindersFileName(v.Plate);
+        std::string backup;
+        h.Step(2);
+        if (v.Damaged && IsPresent(s.Files, name)) {
+            backup = FreeBackupName(s.Files, name);
+            s.Files.Write(backup, s.Files.Read(name));
+        }
+        h.Step(3);
+        s.Files.Write(name, RemindersText(v.List));
+        v.Damaged = false;
+        v.Error.reset();
+        if (!backup.empty()) {
+            s.Prompt.Message(name + " had not loaded whole, so its old content was kept as " + backup + ".", "Tukan",
+                             Buttons::OK, Icon::None);
+        }
+        return true;
+    } catch (...) {
+        h.Report();
+        return false;
+    }
+}
+
+bool RemoveReminders(AppState& s, std::string_view plate) {
+    if (!IsSafePlate(plate)) return true;
+    Handler h(s.Prompt, "Error removing the vehicle's reminders: ");
+    try {
+        s.Files.Remove(RemindersFileName(plate));
+        return true;
+    } catch (...) {
+        h.Report();
+        return false;
+    }
+}
+
+std::optional<double> CurrentMileage(const FileSystem& files, std::string_view plate, int year) {
+    if (!IsSafePlate(plate)) return std::nullopt;
+    std::optional<double> highest;
+    const std::pair<int, int> columns[] = {{Gasoline, GasColumn::EndMiles}, {Maintenance, MaintenanceColumn::Mileage}};
+    for (auto [mode, column] : columns) {
+        const std::string name = DataFileName(plate, mode);
+        try {
+            if (!files.Exists(name)) continue;
+            // A damaged table still gives the rows before the fault.
+            TableFileRead read = ParseTableFile(files.Read(name), year);
+            for (const TableFileRow& row : read.File.Rows) {
+                auto v = NumberValue(row[column - 1].text);
+                if (v && std::isfinite(*v) && (!highest || *v > *highest)) highest = v;
+            }
+        } catch (...) {
+            // An unreadable table has no mileage to give.
+        }
+    }
+    return highest;
+}
+
+SoonDefaults ReadSoonDefaults(const FileSystem& files) {
+    SoonDefaults d;
+    try {
+        if (!files.Exists(kSoonDefaultsFile)) return d;
+        RecordReader in(files.Read(kSoonDefaultsFile));
+        SoonDefaults read;
+        read.Days = WholeField(in.Next(), 3660);
+        read.Miles = NumberField(in.Next(), kMostMiles).value_or(0);
+        return read;
+    } catch (...) {
+        return d;
+    }
+}
+
+void WriteSoonDefaults(FileSystem& files, const SoonDefaults& d) {
+    RecordWriter out;
+    out.Number(d.Days).Bare(PlainDecimal(d.Miles)).EndRecord();
+    files.Write(kSoonDefaultsFile, out.Data());
+}
+
+} // namespace tukan::reminders
