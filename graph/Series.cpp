@@ -1,6 +1,6 @@
 #include "graph/Series.h"
 
-#include "statistics/StatsEngine.h"
+#include "storage/CellValues.h"
 #include "storage/Columns.h"
 
 #include <algorithm>
@@ -56,11 +56,9 @@ std::vector<PeriodCosts> PeriodTotals(const ExpenseTables& t, const DateRange& r
     return out;
 }
 
-// A cell's value as the statistics take it for their sums.
-Fixed4 Amount(const std::string& text) { return Fixed4::FromDouble(AmountValue(text)); }
-
-double Miles(const TableRow& row) {
-    return AmountValue(At(row, GasColumn::EndMiles)) - AmountValue(At(row, GasColumn::StartMiles));
+FillUp<double> FillUpOf(const TableRow& row) {
+    return FillUpFigures(At(row, GasColumn::StartMiles), At(row, GasColumn::EndMiles), At(row, GasColumn::Gallons),
+                         At(row, GasColumn::PricePerGallon));
 }
 
 } // namespace
@@ -74,12 +72,12 @@ bool DateRange::Contains(const Date& d) const {
 
 Fixed4 RowAmount(int mode, const TableRow& row) {
     switch (mode) {
-    case Gasoline: return Amount(At(row, GasColumn::Gallons)) * Amount(At(row, GasColumn::PricePerGallon));
-    case Maintenance: return Amount(At(row, MaintenanceColumn::Cost));
+    case Gasoline: return CellAmount(At(row, GasColumn::Gallons)) * CellAmount(At(row, GasColumn::PricePerGallon));
+    case Maintenance: return CellAmount(At(row, MaintenanceColumn::Cost));
     case Insurance:
     case DMV:
     case Purchase:
-    case Other: return Amount(At(row, ExpenseColumn::Cost));
+    case Other: return CellAmount(At(row, ExpenseColumn::Cost));
     default: return Fixed4{};
     }
 }
@@ -103,12 +101,12 @@ MpgSeries MilesPerGallon(const ExpenseTables& t, const DateRange& range, int cur
     Fixed4 gallons;
     double miles = 0;
     ForDatedRows(t, range, currentYear, Gasoline, Gasoline, [&](int, const Date& d, const TableRow& row) {
-        const Fixed4 g = Amount(At(row, GasColumn::Gallons));
-        if (g <= Fixed4{}) return;
-        const double m = Miles(row);
-        s.points.push_back({d, m / g.ToDouble()});
-        gallons += g;
-        miles += m;
+        const FillUp<double> f = FillUpOf(row);
+        const auto mpg = f.Mpg();
+        if (!mpg || !f.Measured()) return;
+        s.points.push_back({d, *mpg});
+        gallons += Fixed4::FromDouble(f.gallons);
+        miles += f.Miles();
     });
     if (s.points.empty()) return s;
     s.average = miles / gallons.ToDouble();
@@ -123,7 +121,7 @@ MpgSeries MilesPerGallon(const ExpenseTables& t, const DateRange& range, int cur
 std::vector<DatedValue> PricePerGallon(const ExpenseTables& t, const DateRange& range, int currentYear) {
     std::vector<DatedValue> out;
     ForDatedRows(t, range, currentYear, Gasoline, Gasoline, [&](int, const Date& d, const TableRow& row) {
-        const Fixed4 p = Amount(At(row, GasColumn::PricePerGallon));
+        const Fixed4 p = CellAmount(At(row, GasColumn::PricePerGallon));
         if (p > Fixed4{}) out.push_back({d, p.ToDouble()});
     });
     return out;
@@ -132,8 +130,9 @@ std::vector<DatedValue> PricePerGallon(const ExpenseTables& t, const DateRange& 
 std::vector<DatedValue> CostPerMile(const ExpenseTables& t, const DateRange& range, int currentYear) {
     std::vector<DatedValue> out;
     ForDatedRows(t, range, currentYear, Gasoline, Gasoline, [&](int, const Date& d, const TableRow& row) {
-        const double m = Miles(row);
-        if (m > 0) out.push_back({d, RowAmount(Gasoline, row).ToDouble() / m});
+        const FillUp<double> f = FillUpOf(row);
+        const auto perMile = f.CostPerMile();
+        if (perMile && f.Measured()) out.push_back({d, *perMile});
     });
     return out;
 }

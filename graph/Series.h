@@ -49,8 +49,8 @@ struct DatedValue {
     double value = 0;
 };
 
-// Miles per gallon of each dated fill-up in range with gallons above 0 (its
-// own miles, end less start, over its gallons), in table order.
+// Miles per gallon of each dated fill-up in range with a Start Mi. and gallons
+// above 0 (its own miles, end less start, over its gallons), in table order.
 struct MpgSeries {
     std::vector<DatedValue> points;
     // Total miles of those fill-ups over their total gallons; 0 without points.
@@ -64,7 +64,8 @@ MpgSeries MilesPerGallon(const ExpenseTables& t, const DateRange& range, int cur
 // "$/Gal." of each dated fill-up in range whose price is above 0.
 std::vector<DatedValue> PricePerGallon(const ExpenseTables& t, const DateRange& range, int currentYear);
 
-// Cost over own miles of each dated fill-up in range that drove more than 0 miles.
+// Cost over own miles of each dated fill-up in range with a Start Mi. that drove
+// more than 0 miles.
 std::vector<DatedValue> CostPerMile(const ExpenseTables& t, const DateRange& range, int currentYear);
 
 struct CumulativePoint {

@@ -5,6 +5,7 @@
 #include "platform/Handler.h"
 #include "platform/Values.h"
 #include "storage/AppState.h"
+#include "storage/CellValues.h"
 
 namespace tukan {
 
@@ -31,25 +32,15 @@ std::string ModeSwitchErrorPrefix(int mode) {
     }
 }
 
-double CellValue(const std::string& text) {
-    if (auto v = NumberValue(text)) return *v;
-    return Val(text);
-}
-
 std::string CellRequest(const AppState& s, int r, int c) {
     using G = GasColumn;
     if (c >= 1 && c <= kStoredColumns) return s.TableData.Text(c, r);
     if (c > kGridColumns || c < 1) return "";
-    const double miles = CellValue(s.TableData.Text(G::EndMiles, r)) - CellValue(s.TableData.Text(G::StartMiles, r));
-    const double gallons = CellValue(s.TableData.Text(G::Gallons, r));
-    switch (c) {
-    case G::Miles: return miles != 0 ? PlainDecimal(miles) : "";
-    case G::Mpg: return gallons > 0 ? PlainDecimal(miles / gallons) : "";
-    default: {
-        const double cost = gallons * CellValue(s.TableData.Text(G::PricePerGallon, r));
-        return miles > 0 ? PlainDecimal(cost / miles) : "";
-    }
-    }
+    const TableStore& t = s.TableData;
+    const auto f = FillUpFigures(t.Text(G::StartMiles, r), t.Text(G::EndMiles, r), t.Text(G::Gallons, r),
+                                 t.Text(G::PricePerGallon, r));
+    const std::optional<double> figure = c == G::Miles ? f.ShownMiles() : c == G::Mpg ? f.Mpg() : f.CostPerMile();
+    return figure ? PlainDecimal(*figure) : "";
 }
 
 KeyVerdict FilterKey(int mode, int column, int k, bool editorActive) {

@@ -18,10 +18,6 @@ std::string ModeSwitchErrorPrefix(int mode);
 // cells, and in the gasoline table Miles, MPG and $/Mi. worked out from them.
 std::string CellRequest(const AppState& state, int row, int column);
 
-// Value of a cell for the arithmetic: a number as typed (thousands commas
-// included), otherwise the leading number of the text, 0 when there is none.
-double CellValue(const std::string& text);
-
 // The keyboard filter's verdict on one typed character.
 struct KeyVerdict {
     enum Action { Pass, Drop, OpenEditor } action;
@@ -38,6 +34,5 @@ void StoreCell(AppState& state, int row, int column, std::string text);
 // Shifts the rows below `row` up by one, stopping once three blank rows have
 // moved up in all; lowers RowCount and sets DataChanged.
 void DeleteTableRow(AppState& state, int row);
-
 
 } // namespace tukan

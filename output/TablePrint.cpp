@@ -6,6 +6,7 @@
 #include "platform/Patterns.h"
 #include "platform/Printer.h"
 #include "platform/Values.h"
+#include "storage/CellValues.h"
 #include "storage/AppState.h"
 #include "storage/Columns.h"
 
@@ -59,13 +60,6 @@ namespace {
 
 // Ends the job after a failure has been reported.
 struct StopJob {};
-
-// A number as the cells hold it: a number as typed (thousands commas
-// included), otherwise the leading number of the text.
-double Value(const std::string& text) {
-    if (auto v = NumberValue(text)) return *v;
-    return Val(text);
-}
 
 std::string Formatted(const std::string& text, const std::string& pattern, int currentYear) {
     if (pattern.empty()) return text;
@@ -168,9 +162,10 @@ void TableJob::PrintRow(int mode, const std::vector<PrintColumn>& layout) {
         });
     }
     if (mode != Gasoline) return;
-    const double miles = Value(t.Text(GasColumn::EndMiles, r)) - Value(t.Text(GasColumn::StartMiles, r));
-    const double gallons = Value(t.Text(GasColumn::Gallons, r));
-    const double price = Value(t.Text(GasColumn::PricePerGallon, r));
+    const auto f = FillUpFigures(t.Text(GasColumn::StartMiles, r), t.Text(GasColumn::EndMiles, r),
+                                 t.Text(GasColumn::Gallons, r), t.Text(GasColumn::PricePerGallon, r));
+    const double miles = f.Miles(), gallons = f.gallons, price = f.price;
+    // The page leaves all three out of a row without miles, as it always has.
     std::string derived[3];
     if (miles != 0) {
         derived[0] = PlainDecimal(miles);

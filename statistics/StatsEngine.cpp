@@ -8,6 +8,7 @@
 #include "platform/Values.h"
 #include "storage/AppState.h"
 #include "storage/Table.h"
+#include "storage/CellValues.h"
 
 #include <optional>
 
@@ -24,8 +25,6 @@ void Load(AppState& s, StatisticsSheet& sheet, int mode) {
     LoadTable(s, mode);
 }
 
-Fixed4 Amount(std::string_view text) { return Fixed4::FromDouble(AmountValue(text)); }
-
 // A quotient as a cell keeps it until it is formatted: unrounded.
 std::string Raw(double value) { return PlainDecimal(value); }
 
@@ -38,8 +37,8 @@ struct Bounds {
     Bounds(const AppState& s, const StatisticsSheet& sheet) : year(s.CurrentYear()) {
         start = ParseDate(sheet.SDBox, year);
         end = ParseDate(sheet.EDBox, year);
-        startMiles = AmountValue(sheet.SMBox);
-        endMiles = AmountValue(sheet.EMBox);
+        startMiles = CellValue(sheet.SMBox);
+        endMiles = CellValue(sheet.EMBox);
     }
 
     bool Contains(std::string_view dateText, double miles) const {
@@ -60,11 +59,6 @@ const char* CategoryName(int mode) {
 }
 
 } // namespace
-
-double AmountValue(std::string_view text) {
-    if (auto v = NumberValue(text)) return *v;
-    return Val(text);
-}
 
 std::string TenthAtOrAbove(double value) {
     std::string t = PlainDecimal(value);
@@ -167,7 +161,7 @@ int ValidateRange(AppState& s, StatisticsSheet& sheet) {
 
 int InRange(AppState& s, const StatisticsSheet& sheet, std::string_view date, std::string_view mileage) {
     try {
-        return Bounds(s, sheet).Contains(date, AmountValue(mileage)) ? 1 : 0;
+        return Bounds(s, sheet).Contains(date, CellValue(mileage)) ? 1 : 0;
     } catch (...) {
         Handler(s.Prompt, "Error testing range constraints: ").Report();
         return 0;
@@ -181,7 +175,7 @@ double HighestEndMileage(AppState& s, StatisticsSheet& sheet) {
         h.Step(2);
         double highest = 0;
         for (int r = 1; r <= s.RowCount; ++r) {
-            const double v = AmountValue(s.TableData.Text(GasColumn::EndMiles, r));
+            const double v = CellValue(s.TableData.Text(GasColumn::EndMiles, r));
             if (v > highest) highest = v;
         }
         return highest;
@@ -205,13 +199,15 @@ void ComputeGasolineStatistics(AppState& s, StatisticsSheet& sheet) {
         Fixed4 highPrice, lowPrice = kStartLowest;
         h.Step(3);
         for (row = 1; row <= s.RowCount; ++row) {
-            if (!range.Contains(t.Text(GasColumn::Date, row), AmountValue(t.Text(GasColumn::EndMiles, row)))) continue;
+            if (!range.Contains(t.Text(GasColumn::Date, row), CellValue(t.Text(GasColumn::EndMiles, row)))) continue;
             h.Step(4);
             ++fillUps;
-            const Fixed4 g = Amount(t.Text(GasColumn::Gallons, row));
-            const Fixed4 m = Amount(t.Text(GasColumn::EndMiles, row)) - Amount(t.Text(GasColumn::StartMiles, row));
-            const Fixed4 p = Amount(t.Text(GasColumn::PricePerGallon, row));
-            const Fixed4 c = p * g;
+            const auto f = FillUpAmounts(t.Text(GasColumn::StartMiles, row), t.Text(GasColumn::EndMiles, row),
+                                         t.Text(GasColumn::Gallons, row), t.Text(GasColumn::PricePerGallon, row));
+            const Fixed4 g = f.gallons;
+            const Fixed4 m = f.Miles();
+            const Fixed4 p = f.price;
+            const Fixed4 c = f.Cost();
             gallons += g;
             cost += c;
             h.Step(5);
@@ -284,11 +280,11 @@ void ComputeMaintenanceStatistics(AppState& s, StatisticsSheet& sheet) {
         h.Step(3);
         for (row = 1; row <= s.RowCount; ++row) {
             if (!range.Contains(t.Text(MaintenanceColumn::Date, row),
-                                AmountValue(t.Text(MaintenanceColumn::Mileage, row)))) {
+                                CellValue(t.Text(MaintenanceColumn::Mileage, row)))) {
                 continue;
             }
             ++entries;
-            total += Amount(t.Text(MaintenanceColumn::Cost, row));
+            total += CellAmount(t.Text(MaintenanceColumn::Cost, row));
         }
         row = 0;
         h.Step(4);
@@ -316,7 +312,7 @@ void ComputeCategoryStatistics(AppState& s, StatisticsSheet& sheet, int mode) {
         for (row = 1; row <= s.RowCount; ++row) {
             if (!range.Contains(t.Text(ExpenseColumn::Date, row), miles)) continue;
             ++entries;
-            total += Amount(t.Text(ExpenseColumn::Cost, row));
+            total += CellAmount(t.Text(ExpenseColumn::Cost, row));
         }
         row = 0;
         h.Step(4);
@@ -370,7 +366,7 @@ void TabulateSummary(AppState& s, StatisticsSheet& sheet, int totalsOnly) {
             bool anyFigure = false;
             for (int r = 0; r < kCategoryRows; ++r) {
                 if (!at(r, c).empty()) anyFigure = true;
-                if (sheet.OSIncluded[static_cast<std::size_t>(r)]) sum += Amount(at(r, c));
+                if (sheet.OSIncluded[static_cast<std::size_t>(r)]) sum += CellAmount(at(r, c));
             }
             if (c == 0) {
                 at(6, 0) = sum.ToText();
@@ -421,12 +417,12 @@ void ComputeAnnualHistory(AppState& s, StatisticsSheet& sheet, int totalsOnly) {
                     if (k == 0 && DayCount(*d, *end) < 0) continue;
                     Fixed4 amount;
                     if (mode == Gasoline) {
-                        amount =
-                            Amount(t.Text(GasColumn::Gallons, row)) * Amount(t.Text(GasColumn::PricePerGallon, row));
+                        amount = CellAmount(t.Text(GasColumn::Gallons, row)) *
+                                 CellAmount(t.Text(GasColumn::PricePerGallon, row));
                     } else if (mode == Maintenance) {
-                        amount = Amount(t.Text(MaintenanceColumn::Cost, row));
+                        amount = CellAmount(t.Text(MaintenanceColumn::Cost, row));
                     } else {
-                        amount = Amount(t.Text(ExpenseColumn::Cost, row));
+                        amount = CellAmount(t.Text(ExpenseColumn::Cost, row));
                     }
                     sums[static_cast<std::size_t>(k)] += amount;
                 }
@@ -446,7 +442,7 @@ void ComputeAnnualHistory(AppState& s, StatisticsSheet& sheet, int totalsOnly) {
         for (int k = 0; k < kHistoryYears; ++k) {
             Fixed4 sum;
             for (int r = 0; r < kCategoryRows; ++r) {
-                if (sheet.AHIncluded[static_cast<std::size_t>(r)]) sum += Amount(at(r, k));
+                if (sheet.AHIncluded[static_cast<std::size_t>(r)]) sum += CellAmount(at(r, k));
             }
             at(6, k) = FormatPattern(sum.ToText(), kMoney);
         }

@@ -39,10 +39,6 @@ void TabulateSummary(AppState& state, StatisticsSheet& sheet, int totalsOnly);
 void ComputeAnnualHistory(AppState& state, StatisticsSheet& sheet, int totalsOnly);
 void FormatGasolineCells(AppState& state, StatisticsSheet& sheet);
 
-// Value of a table cell for the sums: a number as typed (thousands commas
-// included), otherwise the leading number of the text.
-double AmountValue(std::string_view text);
-
 // The smallest one-decimal text not below a non-negative value ("611.24"
 // gives "611.3", "611.2" stays "611.2").
 std::string TenthAtOrAbove(double value);

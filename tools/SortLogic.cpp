@@ -11,6 +11,7 @@
 #include "storage/MainView.h"
 #include "storage/Table.h"
 #include "storage/UnsavedEdits.h"
+#include "storage/CellValues.h"
 
 #include <algorithm>
 #include <array>
@@ -26,15 +27,6 @@ constexpr int kDateColumn = GasColumn::Date;
 bool UsableRequest(const SortRequest& q) {
     return q.kind >= DateSort && q.kind <= TextSort && (q.direction == Ascending || q.direction == Descending);
 }
-
-// A cell's value for the arithmetic, as the grid works it out: a number as
-// typed (thousands commas included), otherwise its leading number.
-double CellNumber(const std::string& text) {
-    if (auto v = NumberValue(text)) return *v;
-    return Val(text);
-}
-
-Fixed4 CellFixed(const std::string& text) { return Fixed4::FromDouble(CellNumber(text)); }
 
 // Upper case of a UTF-8 text: ASCII letters and the Latin-1 small letters.
 // The bytes keep the order of the characters' codes.
@@ -93,24 +85,20 @@ Keys ComputeKeys(const AppState& s, const SortRequest& q, SortNotes& notes, int&
             }
         } else {
             // Miles, miles per gallon and cost per mile of a fill-up.
-            const Fixed4 miles =
-                CellFixed(t.Text(GasColumn::EndMiles, row)) - CellFixed(t.Text(GasColumn::StartMiles, row));
-            const Fixed4 gallons = CellFixed(t.Text(GasColumn::Gallons, row));
-            Fixed4 key;
-            bool ok = true;
+            const auto f = FillUpAmounts(t.Text(GasColumn::StartMiles, row), t.Text(GasColumn::EndMiles, row),
+                                         t.Text(GasColumn::Gallons, row), t.Text(GasColumn::PricePerGallon, row));
+            std::optional<Fixed4> key;
             if (q.column == GasColumn::Miles) {
-                key = miles;
+                key = f.Miles();
             } else if (q.column == GasColumn::Mpg) {
-                ok = gallons > Fixed4();
-                if (ok) key = miles / gallons;
+                key = f.Mpg();
             } else if (q.column == GasColumn::CostPerMile) {
-                ok = miles > Fixed4();
-                if (ok) key = (gallons * CellFixed(t.Text(GasColumn::PricePerGallon, row))) / miles;
+                key = f.CostPerMile();
             } else {
                 throw Failure(err::SubscriptOutOfRange);
             }
-            k.valid[i] = ok ? 1 : 0;
-            k.number[i] = static_cast<double>(key.Raw());
+            k.valid[i] = key ? 1 : 0;
+            k.number[i] = key ? static_cast<double>(key->Raw()) : 0.0;
         }
     }
     return k;

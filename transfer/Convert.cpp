@@ -145,52 +145,6 @@ std::string LowerText(std::string_view s) {
     return t;
 }
 
-double CellNumber(std::string_view s) {
-    std::size_t i = 0;
-    while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
-    std::string buf = "0";
-    bool negative = false;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
-        negative = s[i] == '-';
-        ++i;
-    }
-    // A whole number with thousands commas reads as typed.
-    std::size_t end = s.size();
-    while (end > i && (s[end - 1] == ' ' || s[end - 1] == '\t')) --end;
-    std::string body(s.substr(i, end - i));
-    std::string plain;
-    if (!body.empty() && ReadGrouped(body, '.', ',', plain) && body.front() != ',') {
-        buf += plain;
-    } else {
-        bool point = false, digits = false;
-        for (; i < s.size(); ++i) {
-            if (IsDigit(s[i])) {
-                digits = true;
-                buf += s[i];
-            } else if (s[i] == '.' && !point) {
-                point = true;
-                buf += '.';
-            } else {
-                break;
-            }
-        }
-        if (!digits) return 0.0;
-        if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-            std::size_t j = i + 1;
-            std::string exp = "e";
-            if (j < s.size() && (s[j] == '+' || s[j] == '-')) exp += s[j++];
-            std::size_t start = j;
-            while (j < s.size() && IsDigit(s[j])) exp += s[j++];
-            if (j > start) buf += exp;
-        }
-        if (buf.back() == '.') buf.pop_back();
-    }
-    double v = 0;
-    auto r = std::from_chars(buf.data(), buf.data() + buf.size(), v);
-    if (r.ec != std::errc() || !std::isfinite(v)) return 0.0;
-    return negative ? -v : v;
-}
-
 bool InRange(double value) { return std::isfinite(value) && std::fabs(value) <= kLargestValue; }
 
 std::string Fixed(double value, int decimals) {

@@ -35,11 +35,6 @@ std::optional<double> ParseNumber(std::string_view text, char decimalMark);
 // matching header and category words.
 std::string LowerText(std::string_view text);
 
-// A table cell's value for the arithmetic, as the grid reads it: a number
-// as typed (thousands commas allowed), else the leading number of the text,
-// else 0. Never depends on the locale.
-double CellNumber(std::string_view text);
-
 // The largest magnitude the tables' four-decimal arithmetic takes.
 inline constexpr double kLargestValue = 9.0e14;
 // Finite and within kLargestValue either side of zero.

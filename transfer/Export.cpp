@@ -7,6 +7,7 @@
 #include "storage/AppState.h"
 #include "storage/Table.h"
 #include "transfer/Csv.h"
+#include "storage/CellValues.h"
 
 namespace tukan::transfer {
 
@@ -23,8 +24,6 @@ namespace {
 
 bool IsNumberColumn(int mode, int c) { return KindOf(mode, c) == ColumnKind::Number; }
 
-bool Blank(const std::string& t) { return t.find_first_not_of(" \t") == std::string::npos; }
-
 } // namespace
 
 ExportedTable ExportTable(const std::vector<TableRow>& rows, int mode, const ExportOptions& o, int year) {
@@ -38,7 +37,7 @@ ExportedTable ExportTable(const std::vector<TableRow>& rows, int mode, const Exp
     for (const auto& row : rows) {
         ++index;
         bool empty = true;
-        for (int c = 0; c < 6; ++c) empty = empty && Blank(row[static_cast<std::size_t>(c)]);
+        for (int c = 0; c < 6; ++c) empty = empty && BlankCell(row[static_cast<std::size_t>(c)]);
         if (empty) continue;
         std::vector<std::string> fields;
         auto date = ParseDate(row[0], year);
@@ -54,11 +53,11 @@ ExportedTable ExportTable(const std::vector<TableRow>& rows, int mode, const Exp
                           static_cast<unsigned>(date->month()), static_cast<unsigned>(date->day()));
             fields.push_back(buf);
         } else {
-            fields.push_back(Blank(row[0]) ? "" : row[0]);
+            fields.push_back(BlankCell(row[0]) ? "" : row[0]);
         }
         for (int c = 2; c <= stored; ++c) {
             std::string t = row[static_cast<std::size_t>(c - 1)];
-            if (IsNumberColumn(mode, c) && !Blank(t)) {
+            if (IsNumberColumn(mode, c) && !BlankCell(t)) {
                 if (IsNumber(t)) {
                     std::string plain;
                     for (char ch : t) {
@@ -74,22 +73,20 @@ ExportedTable ExportTable(const std::vector<TableRow>& rows, int mode, const Exp
             fields.push_back(t);
         }
         if (mode == Gasoline) {
-            const double miles = CellNumber(row[2]) - CellNumber(row[1]);
-            const double gal = CellNumber(row[3]);
-            const double cost = gal * CellNumber(row[4]);
+            const auto f = FillUpFigures(row[1], row[2], row[3], row[4]);
             // A figure the column's form cannot hold goes out as the grid shows it.
-            auto derived = [&](bool shown, double value, int decimals, int column) -> std::string {
-                if (!shown) return "";
-                if (InRange(value)) return Fixed(value, decimals);
+            auto derived = [&](std::optional<double> value, int decimals, int column) -> std::string {
+                if (!value) return "";
+                if (InRange(*value)) return Fixed(*value, decimals);
                 out.warnings.push_back("Row " + std::to_string(index) + ", " +
                                        headings[static_cast<std::size_t>(column)] +
                                        ": too large for the column's form and written as the grid shows it");
-                return PlainDecimal(value);
+                return PlainDecimal(*value);
             };
-            fields.push_back(derived(miles != 0, miles, 1, 6));
-            fields.push_back(derived(gal > 0, miles / gal, 2, 7));
-            fields.push_back(derived(miles > 0, cost / miles, 3, 8));
-            fields.push_back(derived(!Blank(row[3]) && !Blank(row[4]), cost, 2, 9));
+            fields.push_back(derived(f.ShownMiles(), 1, 6));
+            fields.push_back(derived(f.Mpg(), 2, 7));
+            fields.push_back(derived(f.CostPerMile(), 3, 8));
+            fields.push_back(derived(f.ShownCost(), 2, 9));
         }
         AppendCsvRecord(out.bytes, fields);
         ++out.rows;

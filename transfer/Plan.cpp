@@ -3,6 +3,7 @@
 
 #include "platform/Dates.h"
 #include "platform/Failure.h"
+#include "storage/CellValues.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,7 +28,7 @@ bool SameDate(const std::string& a, const std::string& b, int year) {
 bool SameNumber(const std::string& a, const std::string& b, double tolerance) {
     auto ea = a.find_first_not_of(' ') == std::string::npos, eb = b.find_first_not_of(' ') == std::string::npos;
     if (ea || eb) return ea == eb;
-    return std::fabs(CellNumber(a) - CellNumber(b)) < tolerance;
+    return std::fabs(CellValue(a) - CellValue(b)) < tolerance;
 }
 
 // The key an incoming row is a duplicate by: gasoline by date, End Mi. and
@@ -182,7 +183,7 @@ struct Planner {
         // in order; a file that overlaps the table starts where they meet).
         std::vector<double> tableEnds;
         for (const auto& row : existing.rows[Gasoline]) {
-            if (!TrimS(row[2]).empty()) tableEnds.push_back(CellNumber(row[2]));
+            if (!TrimS(row[2]).empty()) tableEnds.push_back(CellValue(row[2]));
         }
         auto tableEndBelow = [&](double odometer) -> std::optional<double> {
             std::optional<double> best;
@@ -209,7 +210,7 @@ struct Planner {
             const double gal = ToUsGallons(*r.volume, vu);
             double start = 0, end = 0;
             if (f.odoMiles >= 0) {
-                end = CellNumber(Trimmed(f.odoMiles, 1));
+                end = CellValue(Trimmed(f.odoMiles, 1));
                 if (prev) {
                     if (end < *prev) {
                         Skip(r.line, "odometer " + Trimmed(end, 1) + " mi. is below the previous fill-up's " +
@@ -226,7 +227,7 @@ struct Planner {
             } else if (r.trip && *r.trip > 0) {
                 const DistanceUnit du = r.distanceUnit.value_or(o.distance);
                 start = prev ? *prev : tableEnd;
-                end = CellNumber(Trimmed(start + ToMiles(*r.trip, du), 1));
+                end = CellValue(Trimmed(start + ToMiles(*r.trip, du), 1));
                 warnings.push_back("odometer worked out from the trip distance");
             } else {
                 Skip(r.line, "no odometer reading or trip distance");

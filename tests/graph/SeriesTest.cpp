@@ -94,6 +94,33 @@ TEST(SeriesTest, MilesPerGallonSkipsEmptyTanksAndBadDates) {
     EXPECT_EQ(none.worst, -1);
 }
 
+// A fill-up without Start Mi. would count its miles from 0: the grid's own
+// figures leave it out of the per-fill-up charts and their average.
+TEST(SeriesTest, AFillUpWithoutStartMileageIsLeftOut) {
+    ExpenseTables t;
+    t.byMode[1] = {
+        {"1/5/24", "1000", "1300", "10", "3", ""},
+        {"1/20/24", "", "44135.7", "1", "3", "start mileage not typed"},
+        {"2/3/24", " ", "1550", "10", "3", "blank start mileage"},
+        {"2/10/24", "1300", "1500", "10", "3", ""},
+    };
+    const MpgSeries s = MilesPerGallon(t, {}, kYear);
+    ASSERT_EQ(s.points.size(), 2u);
+    EXPECT_EQ(s.points[0].date, D(2024, 1, 5));
+    EXPECT_DOUBLE_EQ(s.points[0].value, 30.0);
+    EXPECT_EQ(s.points[1].date, D(2024, 2, 10));
+    EXPECT_DOUBLE_EQ(s.points[1].value, 20.0);
+    EXPECT_DOUBLE_EQ(s.average, 500.0 / 20);
+    EXPECT_EQ(s.best, 0);
+
+    const auto cpm = CostPerMile(t, {}, kYear);
+    ASSERT_EQ(cpm.size(), 2u);
+    EXPECT_DOUBLE_EQ(cpm[0].value, 30.0 / 300);
+    EXPECT_DOUBLE_EQ(cpm[1].value, 30.0 / 200);
+    // Its cost still counts.
+    EXPECT_EQ(CumulativeCost(t, {}, kYear).back().total.ToText(), "93");
+}
+
 TEST(SeriesTest, PriceAndCostPerMilePerFillUp) {
     const auto price = PricePerGallon(SampleTables(), {}, kYear);
     ASSERT_EQ(price.size(), 3u); // the text price is left out, the empty tank is not

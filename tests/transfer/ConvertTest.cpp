@@ -109,15 +109,6 @@ TEST(Convert, FixedAndTrimmedIgnoreTheLocale) {
     }
 }
 
-TEST(Convert, CellValuesAsTheGridReadsThem) {
-    struct Case {
-        std::string text;
-        double value;
-    } cases[] = {{"530.5", 530.5}, {" 15,020 ", 15020}, {"-2.5", -2.5}, {".5", 0.5}, {"12abc", 12}, {"abc", 0},
-                 {"", 0},          {"1e3", 1000},       {"3.", 3},      {"1,2", 1}};
-    for (const auto& c : cases) EXPECT_EQ(CellNumber(c.text), c.value) << c.text;
-}
-
 TEST(Convert, SourceDates) {
     using namespace std::chrono;
     struct Case {
