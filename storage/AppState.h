@@ -6,6 +6,7 @@
 #include "platform/Prompter.h"
 #include "storage/Columns.h"
 #include "storage/TableData.h"
+#include "units/Units.h"
 
 #include <array>
 #include <cstdint>
@@ -51,6 +52,10 @@ struct AppState {
     int VehicleCount = 0;
     int VehicleListChanged = 0;
     std::string PlateAtDialogOpen;
+    // Units of CurrentVehicle, from its units file when its table opens.
+    VehicleUnits CurrentUnits;
+    // What New Vehicle offers first; the program guesses it from the system's locale.
+    VehicleUnits NewVehicleUnits;
 
     // The open table.
     int CurrentMode = NoMode;

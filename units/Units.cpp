@@ -1,0 +1,307 @@
+#include "units/Units.h"
+
+#include "platform/Patterns.h"
+#include "platform/Values.h"
+
+#include <algorithm>
+
+namespace tukan {
+
+namespace {
+
+constexpr double kKmPerMile = 1.609344;
+constexpr double kLitresPerUsGallon = 3.785411784;
+constexpr double kLitresPerImperialGallon = 4.54609;
+
+double KmOf(Distance d) { return d == Distance::Miles ? kKmPerMile : 1.0; }
+
+double LitresOf(Volume v) {
+    switch (v) {
+    case Volume::UsGallons: return kLitresPerUsGallon;
+    case Volume::ImperialGallons: return kLitresPerImperialGallon;
+    default: return 1.0;
+    }
+}
+
+// The units an economy is a ratio of.
+struct Ratio {
+    Distance distance;
+    Volume volume;
+};
+
+Ratio RatioOf(Economy e) {
+    switch (e) {
+    case Economy::MpgUs: return {Distance::Miles, Volume::UsGallons};
+    case Economy::MpgImperial: return {Distance::Miles, Volume::ImperialGallons};
+    default: return {Distance::Kilometres, Volume::Litres};
+    }
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view Trim(std::string_view t) {
+    while (!t.empty() && IsBlank(t.front())) t.remove_prefix(1);
+    while (!t.empty() && IsBlank(t.back())) t.remove_suffix(1);
+    return t;
+}
+
+std::string SwapMarks(std::string_view t) {
+    std::string out(t);
+    for (char& c : out) {
+        if (c == '.') {
+            c = ',';
+        } else if (c == ',') {
+            c = '.';
+        }
+    }
+    return out;
+}
+
+// The three parts of a date text split at one separator used twice.
+struct DateParts {
+    std::string_view a, b, c;
+    char separator;
+};
+
+std::optional<DateParts> SplitDate(std::string_view text, std::string_view separators) {
+    text = Trim(text);
+    auto first = text.find_first_of(separators);
+    if (first == std::string_view::npos) return std::nullopt;
+    const char sep = text[first];
+    auto second = text.find(sep, first + 1);
+    if (second == std::string_view::npos || text.find(sep, second + 1) != std::string_view::npos) return std::nullopt;
+    DateParts p{text.substr(0, first), text.substr(first + 1, second - first - 1), text.substr(second + 1), sep};
+    for (std::string_view part : {p.a, p.b, p.c}) {
+        if (part.empty() || !std::all_of(part.begin(), part.end(), IsDigit)) return std::nullopt;
+    }
+    return p;
+}
+
+std::string TwoDigits(unsigned n) { return std::string(1, char('0' + n / 10)) + char('0' + n % 10); }
+
+} // namespace
+
+double ConvertDistance(double value, Distance from, Distance to) {
+    if (from == to) return value;
+    return value * KmOf(from) / KmOf(to);
+}
+
+double ConvertVolume(double value, Volume from, Volume to) {
+    if (from == to) return value;
+    return value * LitresOf(from) / LitresOf(to);
+}
+
+std::optional<double> EconomyOf(double distance, double volume, const VehicleUnits& u) {
+    if (!(volume > 0)) return std::nullopt;
+    const Ratio r = RatioOf(u.economy);
+    const double d = ConvertDistance(distance, u.distance, r.distance);
+    const double v = ConvertVolume(volume, u.volume, r.volume);
+    if (u.economy == Economy::LitresPer100Km) {
+        if (!(d > 0)) return std::nullopt;
+        return v * 100 / d;
+    }
+    return d / v;
+}
+
+bool LowerIsBetter(Economy e) { return e == Economy::LitresPer100Km; }
+
+double BetterOf(double a, double b, Economy e) { return LowerIsBetter(e) ? std::min(a, b) : std::max(a, b); }
+
+double WorseOf(double a, double b, Economy e) { return LowerIsBetter(e) ? std::max(a, b) : std::min(a, b); }
+
+std::vector<Economy> EconomiesFor(Distance d, Volume v) {
+    Economy natural = Economy::LitresPer100Km;
+    if (d == Distance::Miles) natural = v == Volume::UsGallons ? Economy::MpgUs : Economy::MpgImperial;
+    std::vector<Economy> out{natural};
+    for (Economy e : {Economy::MpgUs, Economy::MpgImperial, Economy::KmPerLitre, Economy::LitresPer100Km}) {
+        const Ratio r = RatioOf(e);
+        if (e != natural && (r.distance == d || r.volume == v)) out.push_back(e);
+    }
+    return out;
+}
+
+std::string DistanceShort(Distance d) { return d == Distance::Miles ? "Mi." : "km"; }
+std::string DistanceWord(Distance d) { return d == Distance::Miles ? "Miles" : "km"; }
+std::string DistanceSingular(Distance d) { return d == Distance::Miles ? "Mile" : "km"; }
+
+std::string VolumeShort(Volume v) {
+    switch (v) {
+    case Volume::UsGallons: return "Gal.";
+    case Volume::ImperialGallons: return "Imp. Gal.";
+    default: return "L";
+    }
+}
+
+std::string VolumeWord(Volume v) {
+    switch (v) {
+    case Volume::UsGallons: return "Gallons";
+    case Volume::ImperialGallons: return "Imp. Gallons";
+    default: return "Litres";
+    }
+}
+
+std::string EconomyName(Economy e) {
+    switch (e) {
+    case Economy::MpgUs: return "MPG";
+    case Economy::MpgImperial: return "MPG (Imp.)";
+    case Economy::KmPerLitre: return "km/L";
+    default: return "L/100 km";
+    }
+}
+
+std::string DistanceChoice(Distance d) { return d == Distance::Miles ? "Miles" : "Kilometres"; }
+
+std::string VolumeChoice(Volume v) {
+    switch (v) {
+    case Volume::UsGallons: return "US gallons";
+    case Volume::ImperialGallons: return "Imperial gallons";
+    default: return "Litres";
+    }
+}
+
+std::string EconomyChoice(Economy e) {
+    switch (e) {
+    case Economy::MpgUs: return "MPG (US)";
+    case Economy::MpgImperial: return "MPG (imperial)";
+    case Economy::KmPerLitre: return "km/L";
+    default: return "L/100 km";
+    }
+}
+
+std::string DateOrderChoice(DateOrder o) {
+    switch (o) {
+    case DateOrder::MonthDayYear: return "month/day/year";
+    case DateOrder::DayMonthYear: return "day/month/year";
+    default: return "year-month-day";
+    }
+}
+
+std::string DecimalMarkChoice(DecimalMark m) { return m == DecimalMark::Point ? "1,234.5" : "1.234,5"; }
+
+std::string ShowMarks(std::string_view formatted, DecimalMark mark) {
+    return mark == DecimalMark::Point ? std::string(formatted) : SwapMarks(formatted);
+}
+
+const std::string& CurrencyOf(const VehicleUnits& u) { return u.currency; }
+
+std::string ShowMoney(std::string_view formatted, const VehicleUnits& u) {
+    const bool negative = !formatted.empty() && formatted.front() == '-';
+    if (negative) formatted.remove_prefix(1);
+    std::string out = negative ? "-" : "";
+    const std::string body = ShowMarks(formatted, u.mark);
+    if (u.currency.empty()) return out + body;
+    return u.currencyAfter ? out + body + " " + u.currency : out + u.currency + body;
+}
+
+std::string ShowNumber(std::string_view text, std::string_view pattern, const VehicleUnits& u) {
+    if (u.IsDefault()) return FormatPattern(text, pattern);
+    if (!NumberValue(text)) return std::string(text);
+    const auto dollar = pattern.find('$');
+    if (dollar == std::string_view::npos) return ShowMarks(FormatPattern(text, pattern), u.mark);
+    std::string picture(pattern);
+    picture.erase(dollar, 1);
+    return ShowMoney(FormatPattern(text, picture), u);
+}
+
+std::optional<std::string> ReadTypedNumber(std::string_view text, DecimalMark mark) {
+    if (mark == DecimalMark::Point) {
+        if (!NumberValue(text)) return std::nullopt;
+        return std::string(text);
+    }
+    std::string_view t = Trim(text);
+    std::size_t i = 0;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    bool digits = false;
+    bool decimal = false;
+    for (; i < t.size(); ++i) {
+        const char c = t[i];
+        if (IsDigit(c)) {
+            digits = true;
+        } else if (c == '.' && digits && !decimal) {
+            // A thousands mark: exactly three digits follow before the next mark or the end.
+            std::size_t j = i + 1;
+            while (j < t.size() && IsDigit(t[j])) ++j;
+            if (j - i - 1 != 3 || (j < t.size() && t[j] != '.' && t[j] != ',')) return std::nullopt;
+        } else if (c == ',' && !decimal) {
+            decimal = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!digits) return std::nullopt;
+    return SwapMarks(text);
+}
+
+std::string EditText(std::string_view stored, DecimalMark mark) {
+    if (mark == DecimalMark::Point || !NumberValue(stored)) return std::string(stored);
+    return SwapMarks(stored);
+}
+
+std::string ShowDate(std::string_view stored, DateOrder order, int currentYear) {
+    if (order == DateOrder::MonthDayYear) return std::string(stored);
+    auto date = ParseDate(stored, currentYear);
+    auto parts = SplitDate(stored, "/-");
+    if (!date || !parts) return std::string(stored);
+    if (order == DateOrder::DayMonthYear) {
+        return std::to_string(unsigned(date->day())) + "/" + std::to_string(unsigned(date->month())) + "/" +
+               std::string(parts->c);
+    }
+    return std::to_string(int(date->year())) + "-" + TwoDigits(unsigned(date->month())) + "-" +
+           TwoDigits(unsigned(date->day()));
+}
+
+std::optional<Date> ReadTypedDate(std::string_view text, DateOrder order, int currentYear) {
+    if (order == DateOrder::MonthDayYear) return ParseDate(text, currentYear);
+    auto p = SplitDate(text, order == DateOrder::DayMonthYear ? "/-." : "/-");
+    if (!p) return std::nullopt;
+    std::string mdy = order == DateOrder::DayMonthYear
+                          ? std::string(p->b) + "/" + std::string(p->a) + "/" + std::string(p->c)
+                          : std::string(p->b) + "/" + std::string(p->c) + "/" + std::string(p->a);
+    return ParseDate(mdy, currentYear);
+}
+
+std::string DateFormHint(DateOrder order) {
+    switch (order) {
+    case DateOrder::MonthDayYear: return "month/day/year, for example 4/15/25";
+    case DateOrder::DayMonthYear: return "day/month/year, for example 15/4/25";
+    default: return "year-month-day, for example 2025-04-15";
+    }
+}
+
+VehicleUnits GuessUnits(const LocaleFacts& f) {
+    VehicleUnits u;
+    if (f.territory.empty()) return u;
+    if (f.territory == "US" || f.territory == "LR" || f.territory == "MM") {
+        u.distance = Distance::Miles;
+        u.volume = Volume::UsGallons;
+    } else if (f.territory == "GB") {
+        u.distance = Distance::Miles;
+        u.volume = Volume::Litres;
+    } else {
+        u.distance = Distance::Kilometres;
+        u.volume = Volume::Litres;
+    }
+    u.economy = EconomiesFor(u.distance, u.volume).front();
+    if (!f.currencySymbol.empty() && CheckCurrency(f.currencySymbol).empty()) {
+        u.currency = f.currencySymbol;
+        u.currencyAfter = f.currencyAfter;
+    }
+    u.mark = f.decimalPoint == ',' ? DecimalMark::Comma : DecimalMark::Point;
+    u.dates = f.dateOrder;
+    return u;
+}
+
+std::string CheckCurrency(std::string_view symbol) {
+    if (Utf8Length(symbol) > kCurrencyLength) return "The currency symbol may have at most 3 characters.";
+    if (!symbol.empty() && (IsBlank(symbol.front()) || IsBlank(symbol.back())))
+        return "The currency symbol may not begin or end with a blank.";
+    for (char c : symbol) {
+        const auto b = static_cast<unsigned char>(c);
+        if (IsDigit(c) || c == '"' || b < 32 || b == 127)
+            return "The currency symbol may not hold a digit, a double quote or a control character.";
+    }
+    return "";
+}
+
+} // namespace tukan

@@ -1,0 +1,104 @@
+#include "units/UnitsFile.h"
+
+#include "platform/Failure.h"
+#include "platform/Files.h"
+#include "platform/Handler.h"
+#include "platform/Records.h"
+
+#include <array>
+#include <utility>
+
+namespace tukan {
+
+namespace {
+
+// Each field's words, in the order of its enum.
+constexpr std::array<const char*, 2> kDistanceWords{"mi", "km"};
+constexpr std::array<const char*, 3> kVolumeWords{"gal", "imp gal", "L"};
+constexpr std::array<const char*, 4> kEconomyWords{"MPG", "MPG imp", "km/L", "L/100 km"};
+constexpr std::array<const char*, 2> kPlacementWords{"before", "after"};
+constexpr std::array<const char*, 2> kMarkWords{"point", "comma"};
+constexpr std::array<const char*, 3> kDateWords{"m/d/y", "d/m/y", "y-m-d"};
+
+template <class E, std::size_t N>
+const char* WordOf(const std::array<const char*, N>& words, E value) {
+    return words[static_cast<std::size_t>(value)];
+}
+
+template <class E, std::size_t N>
+std::optional<E> ValueOf(const std::array<const char*, N>& words, const std::string& text) {
+    for (std::size_t i = 0; i < N; ++i) {
+        if (text == words[i]) return static_cast<E>(i);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::string UnitsFileName(std::string_view plate) { return std::string(plate) + ".UDT"; }
+
+std::string UnitsFileBytes(const VehicleUnits& u) {
+    RecordWriter out;
+    out.Text(WordOf(kDistanceWords, u.distance))
+        .Text(WordOf(kVolumeWords, u.volume))
+        .Text(WordOf(kEconomyWords, u.economy))
+        .Text(u.currency)
+        .Text(kPlacementWords[u.currencyAfter ? 1 : 0])
+        .Text(WordOf(kMarkWords, u.mark))
+        .Text(WordOf(kDateWords, u.dates))
+        .EndRecord();
+    return out.Data();
+}
+
+std::optional<VehicleUnits> ParseUnitsFile(std::string_view bytes) {
+    try {
+        RecordReader in{std::string(bytes)};
+        auto distance = ValueOf<Distance>(kDistanceWords, in.NextText());
+        auto volume = ValueOf<Volume>(kVolumeWords, in.NextText());
+        auto economy = ValueOf<Economy>(kEconomyWords, in.NextText());
+        std::string currency = in.NextText();
+        auto after = ValueOf<int>(kPlacementWords, in.NextText());
+        auto mark = ValueOf<DecimalMark>(kMarkWords, in.NextText());
+        auto dates = ValueOf<DateOrder>(kDateWords, in.NextText());
+        if (!distance || !volume || !economy || !after || !mark || !dates || !CheckCurrency(currency).empty())
+            return std::nullopt;
+        return VehicleUnits{*distance, *volume, *economy, std::move(currency), *after == 1, *mark, *dates};
+    } catch (const Failure&) {
+        return std::nullopt;
+    }
+}
+
+VehicleUnits ReadVehicleUnits(const FileSystem& files, Prompter& prompter, std::string_view plate) {
+    if (!IsSafePlate(plate)) return {};
+    const std::string name = UnitsFileName(plate);
+    Handler h(prompter, "Error loading the units of vehicle " + std::string(plate) + ": ");
+    try {
+        if (!files.Exists(name)) return {};
+        h.Step(2);
+        if (auto units = ParseUnitsFile(files.Read(name))) return *units;
+        prompter.Message("The units file " + name +
+                             " is damaged: the vehicle is shown in miles, US gallons and dollars until its units "
+                             "are chosen again with Edit... in the vehicle list.",
+                         "Tukan Warning", Buttons::OK, Icon::Exclamation);
+    } catch (...) {
+        h.Report();
+    }
+    return {};
+}
+
+bool WriteVehicleUnits(FileSystem& files, Prompter& prompter, std::string_view plate, const VehicleUnits& units) {
+    Handler h(prompter, "Error saving the units of vehicle " + std::string(plate) + ": ");
+    try {
+        if (!IsSafePlate(plate)) throw Failure(err::BadFileName);
+        const std::string name = UnitsFileName(plate);
+        if (units.IsDefault() && !files.Exists(name)) return true;
+        h.Step(2);
+        files.Write(name, UnitsFileBytes(units));
+        return true;
+    } catch (...) {
+        h.Report();
+        return false;
+    }
+}
+
+} // namespace tukan
