@@ -11,6 +11,7 @@
 #include "storage/Columns.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tukan {
 
@@ -19,19 +20,63 @@ std::vector<PrintColumn> PrintLayout(int mode) {
     case Gasoline:
         return {{"Date", 0, "m/d/yy"},           {"Start Mi.", 0.075, "###,##0.0"},
                 {"End Mi.", 0.15, "###,##0.0"},  {"Gal.", 0.22, "###,##0.00"},
-                {"$/Gal.", 0.27, "##0.000"},     {"Notes", 0.33, ""},
+                {"$/Gal.", 0.27, "##0.000"},     {"Notes", 0.33, "", true},
                 {"Miles", 0.72, "###,##0.0"},    {"M.P.G.", 0.79, "###,##0.0"},
                 {"$/Mile", 0.86, "###,##0.000"}, {"", 1.0, ""}};
     case Maintenance:
-        return {{"Date", 0, "m/d/yy"},  {"Mileage", 0.08, "###,##0.0"}, {"Service Performed", 0.16, ""},
-                {"Mechanic", 0.45, ""}, {"Cost", 0.63, "$###,##0.00"},  {"Notes", 0.70, ""},
+        return {{"Date", 0, "m/d/yy"},        {"Mileage", 0.08, "###,##0.0"}, {"Service Performed", 0.16, "", true},
+                {"Mechanic", 0.45, "", true}, {"Cost", 0.63, "$###,##0.00"},  {"Notes", 0.70, "", true},
                 {"", 1.0, ""}};
     case Insurance:
     case DMV:
     case Purchase:
-    case Other: return {{"Date", 0, "m/d/yy"}, {"Description", 0.1, ""}, {"Cost", 0.8, "$###,##0.00"}, {"", 1.0, ""}};
+    case Other:
+        return {{"Date", 0, "m/d/yy"}, {"Description", 0.1, "", true}, {"Cost", 0.8, "$###,##0.00"}, {"", 1.0, ""}};
     default: return {};
     }
+}
+
+std::vector<double> FitColumns(const std::vector<PrintColumn>& layout, const std::vector<double>& needed,
+                               const std::vector<double>& least, double width) {
+    const std::size_t n = layout.empty() ? 0 : layout.size() - 1;
+    if (n == 0 || needed.size() < n || least.size() < n) return {};
+    std::vector<double> share(n);
+    for (std::size_t c = 0; c < n; ++c) share[c] = (layout[c + 1].left - layout[c].left) * width;
+    auto attempt = [&](bool keepShares) -> std::vector<double> {
+        std::vector<double> w(n);
+        double fixed = 0, textShare = 0, textLeast = 0;
+        int textColumns = 0;
+        for (std::size_t c = 0; c < n; ++c) {
+            if (layout[c].text) {
+                textShare += share[c];
+                textLeast += least[c];
+                ++textColumns;
+            } else {
+                w[c] = keepShares ? std::max(share[c], needed[c]) : needed[c];
+                fixed += w[c];
+            }
+        }
+        const double room = width - fixed;
+        if (room < textLeast - 1e-9) return {};
+        auto part = [&](std::size_t c) { return textShare > 0 ? share[c] / textShare : 1.0 / textColumns; };
+        bool proportional = true;
+        for (std::size_t c = 0; c < n; ++c) {
+            if (!layout[c].text) continue;
+            w[c] = room * part(c);
+            if (w[c] < least[c]) proportional = false;
+        }
+        if (!proportional) {
+            for (std::size_t c = 0; c < n; ++c) {
+                if (layout[c].text) w[c] = least[c] + (room - textLeast) * part(c);
+            }
+        }
+        std::vector<double> edges{0};
+        for (double x : w) edges.push_back(edges.back() + x);
+        return edges;
+    };
+    std::vector<double> edges = attempt(true);
+    if (edges.empty()) edges = attempt(false);
+    return edges;
 }
 
 std::string PrintTitle(int mode) {
@@ -64,12 +109,21 @@ struct StopJob {};
 std::string Formatted(const std::string& text, const std::string& pattern, int currentYear) {
     if (pattern.empty()) return text;
     if (pattern == "m/d/yy") {
-        // Two-digit years whatever the century, as the page has always shown them.
-        if (auto d = ParseDate(text, currentYear)) return FormatDate(*d, pattern);
+        // As the grid shows it: a date of another hundred years keeps its four digits.
+        if (auto d = ParseDate(text, currentYear)) return CenturyForm(*d, currentYear);
         return text;
     }
     return FormatPattern(text, pattern);
 }
+
+// One row as it goes on paper: each printed column's text, and whether the
+// text is a date or a number, never to be cut. A row whose first three cells
+// are empty is blank and leaves an empty line.
+struct PaperRow {
+    bool blank = true;
+    std::vector<std::string> texts;
+    std::vector<bool> whole;
+};
 
 class TableJob {
 public:
@@ -92,8 +146,26 @@ private:
     }
     void Report(const Failure& f);
     bool ChooseFont();
-    void PrintRow(int mode, const std::vector<PrintColumn>& layout);
     int LastRow() const;
+    PaperRow RowTexts(int r) const;
+    // Lays the columns out at the printer font size, or at the largest
+    // smaller one (down to 6 points) at which every date and number fits.
+    void FitToPage();
+    void HeadingsFont() {
+        p_.SetFontSize(size_);
+        p_.SetBold(true);
+        p_.SetItalic(false);
+        p_.SetUnderline(true);
+    }
+    void BodyFont() {
+        p_.SetFontSize(size_);
+        p_.SetBold(false);
+        p_.SetItalic(false);
+        p_.SetUnderline(false);
+    }
+    void Headings();
+    void PrintRow(const PaperRow& row);
+    void Footer(int page, int pages);
 
     AppState& s_;
     Printer& p_;
@@ -103,6 +175,11 @@ private:
     int r_ = 0;
     int column_ = 0;
     int fit_ = 0;
+    int mode_ = NoMode;
+    std::vector<PrintColumn> layout_;
+    std::vector<PaperRow> rows_;
+    std::vector<double> left_;
+    double size_ = 8;
 };
 
 void TableJob::Report(const Failure& f) {
@@ -142,26 +219,21 @@ int TableJob::LastRow() const {
     return 0;
 }
 
-void TableJob::PrintRow(int mode, const std::vector<PrintColumn>& layout) {
+PaperRow TableJob::RowTexts(int r) const {
     const TableStore& t = s_.TableData;
-    const int r = r_;
+    PaperRow row;
     // Date and both mileages, date and mileage and service, or date, description and cost.
-    if (t.At(1, r).IsEmpty() && t.At(2, r).IsEmpty() && t.At(3, r).IsEmpty()) return;
-    const double width = p_.PrintableWidth();
+    if (t.At(1, r).IsEmpty() && t.At(2, r).IsEmpty() && t.At(3, r).IsEmpty()) return row;
+    row.blank = false;
     const int year = s_.CurrentYear();
-    const int stored = (mode == Gasoline || mode == Maintenance) ? kStoredColumns : ExpenseColumn::Cost;
+    const int stored = (mode_ == Gasoline || mode_ == Maintenance) ? kStoredColumns : ExpenseColumn::Cost;
     for (int c = 1; c <= stored; ++c) {
-        Step(20, [&] {
-            column_ = c;
-            fit_ = 0;
-            const PrintColumn& col = layout[c - 1];
-            p_.SetCurrentX(col.left * width);
-            std::string text = Formatted(t.Text(c, r), col.pattern, year);
-            if (c > 1) text = FitToColumn(p_, text, (layout[c].left - col.left) * width, fit_);
-            p_.Print(text, false);
-        });
+        const PrintColumn& col = layout_[c - 1];
+        const std::string& cell = t.Text(c, r);
+        row.texts.push_back(Formatted(cell, col.pattern, year));
+        row.whole.push_back(c == 1 || (!col.text && IsNumber(cell)));
     }
-    if (mode != Gasoline) return;
+    if (mode_ != Gasoline) return row;
     const auto f = FillUpFigures(t.Text(GasColumn::StartMiles, r), t.Text(GasColumn::EndMiles, r),
                                  t.Text(GasColumn::Gallons, r), t.Text(GasColumn::PricePerGallon, r));
     const double miles = f.Miles(), gallons = f.gallons, price = f.price;
@@ -173,63 +245,176 @@ void TableJob::PrintRow(int mode, const std::vector<PrintColumn>& layout) {
         derived[2] = PlainDecimal(gallons * price / miles);
     }
     for (int c = GasColumn::Miles; c <= GasColumn::CostPerMile; ++c) {
-        Step(21, [&] {
+        row.texts.push_back(FormatPattern(derived[c - GasColumn::Miles], layout_[c - 1].pattern));
+        row.whole.push_back(true);
+    }
+    return row;
+}
+
+void TableJob::FitToPage() {
+    const std::size_t n = layout_.size() - 1;
+    const double width = p_.PrintableWidth();
+    const double asked = s_.PrinterFontSize;
+    std::vector<double> sizes{asked};
+    for (int k = static_cast<int>(std::ceil(asked)) - 1; k >= 6; --k) sizes.push_back(k);
+    for (double size : sizes) {
+        size_ = size;
+        std::vector<double> needed(n, 0), least(n, 0);
+        HeadingsFont();
+        for (std::size_t c = 0; c < n; ++c) needed[c] = least[c] = p_.TextWidth(layout_[c].heading);
+        BodyFont();
+        const double blank = p_.TextWidth(" ");
+        for (const PaperRow& row : rows_) {
+            for (std::size_t c = 0; c < row.texts.size(); ++c) {
+                if (row.whole[c] && !layout_[c].text) needed[c] = std::max(needed[c], p_.TextWidth(row.texts[c]));
+            }
+        }
+        for (std::size_t c = 0; c < n; ++c) {
+            needed[c] += blank;
+            least[c] += blank;
+        }
+        left_ = FitColumns(layout_, needed, least, width);
+        if (!left_.empty()) return;
+        if (size == sizes.back()) {
+            // Not even the smallest size holds them: every column as wide as it needs, past the edge.
+            left_ = {0};
+            for (std::size_t c = 0; c < n; ++c) left_.push_back(left_.back() + (layout_[c].text ? least[c] : needed[c]));
+        }
+    }
+}
+
+void TableJob::Headings() {
+    Step(8, [&] { HeadingsFont(); });
+    for (int c = 1; c < static_cast<int>(layout_.size()); ++c) {
+        Step(9, [&] {
+            column_ = c;
+            p_.SetCurrentX(left_[c - 1]);
+            p_.Print(layout_[c - 1].heading, false);
+        });
+    }
+    column_ = 0;
+    Step(10, [&] { p_.EndLine(); });
+    Step(11, [&] { BodyFont(); });
+}
+
+void TableJob::PrintRow(const PaperRow& row) {
+    for (std::size_t i = 0; i < row.texts.size(); ++i) {
+        const int c = static_cast<int>(i) + 1;
+        Step(c <= kStoredColumns ? 20 : 21, [&] {
             column_ = c;
             fit_ = 0;
-            const PrintColumn& col = layout[c - 1];
-            p_.SetCurrentX(col.left * width);
-            p_.Print(FormatPattern(derived[c - GasColumn::Miles], col.pattern), false);
+            p_.SetCurrentX(left_[i]);
+            std::string text = row.texts[i];
+            if (!row.whole[i]) text = FitToColumn(p_, text, left_[i + 1] - left_[i], fit_);
+            p_.Print(text, false);
         });
     }
 }
 
+// The vehicle at the left, "Page 3 of 30" in the middle, the date at the right, on the page's last line.
+void TableJob::Footer(int page, int pages) {
+    Step(32, [&] {
+        BodyFont();
+        const double width = p_.PrintableWidth();
+        p_.SetCurrentY(p_.PageHeight() - p_.LineHeight());
+        int fit = 0;
+        const std::string vehicle = FitToColumn(p_, s_.CurrentVehicle.Name, width / 3, fit);
+        const std::string number = "Page " + std::to_string(page) + " of " + std::to_string(pages);
+        const std::string date = "Printed " + FormatDate(s_.Today.Today(), "mm-dd-yyyy");
+        p_.SetCurrentX(0);
+        if (!vehicle.empty()) p_.Print(vehicle, false);
+        p_.SetCurrentX((width - p_.TextWidth(number)) / 2);
+        p_.Print(number, false);
+        p_.SetCurrentX(width - p_.TextWidth(date));
+        p_.Print(date, false);
+    });
+}
+
 void TableJob::Run() {
-    const int mode = s_.CurrentMode;
+    mode_ = s_.CurrentMode;
     bool goOn = true;
     Step(5, [&] { goOn = ChooseFont(); });
     if (!goOn) {
         p_.AbortDocument();
         return;
     }
-    std::vector<PrintColumn> layout;
     Step(6, [&] {
-        layout = PrintLayout(mode);
-        if (layout.empty()) throw Failure(err::SubscriptOutOfRange);
+        layout_ = PrintLayout(mode_);
+        if (layout_.empty()) throw Failure(err::SubscriptOutOfRange);
     });
-    const double size = s_.PrinterFontSize;
+    const double asked = s_.PrinterFontSize;
+    size_ = asked;
+    Step(12, [&] {
+        const int rows = layout_.empty() ? 0 : LastRow();
+        for (r_ = 1; r_ <= rows; ++r_) rows_.push_back(RowTexts(r_));
+        r_ = 0;
+        if (!layout_.empty()) FitToPage();
+    });
+    const int last = static_cast<int>(rows_.size());
+    if (left_.size() != layout_.size()) {
+        // Measuring failed: the layout's own fractions.
+        left_.clear();
+        for (const PrintColumn& col : layout_) left_.push_back(col.left * p_.PrintableWidth());
+    }
+    const bool reduced = size_ != asked;
+
+    // Lines per page: the first holds the title (and the notice), every page
+    // the headings, an empty line and the footer.
+    int firstPage = 1, laterPages = 1, pages = 1;
+    Step(13, [&] {
+        const double pageHeight = p_.PageHeight();
+        p_.SetFontSize(size_ + 2);
+        p_.SetBold(true);
+        const double title = p_.LineHeight();
+        HeadingsFont();
+        const double headings = p_.LineHeight();
+        BodyFont();
+        const double body = p_.LineHeight();
+        laterPages = std::max(1, static_cast<int>((pageHeight - headings - 2 * body) / body));
+        firstPage = std::max(1, static_cast<int>((pageHeight - title - (reduced ? body : 0) - headings - 2 * body) / body));
+        const int rows = static_cast<int>(rows_.size());
+        if (rows > firstPage) pages = 1 + (rows - firstPage + laterPages - 1) / laterPages;
+    });
+
     Step(7, [&] {
-        p_.SetFontSize(size + 2);
+        p_.SetFontSize(size_ + 2);
         p_.SetBold(true);
         p_.SetItalic(false);
         p_.SetUnderline(true);
-        p_.Print(PrintTitle(mode) + s_.CurrentVehicle.Name, true);
+        p_.Print(PrintTitle(mode_) + s_.CurrentVehicle.Name, true);
     });
-    Step(8, [&] { p_.SetFontSize(size); });
-    for (int c = 1; c < static_cast<int>(layout.size()); ++c) {
-        Step(9, [&] {
-            column_ = c;
-            p_.SetCurrentX(layout[c - 1].left * p_.PrintableWidth());
-            p_.Print(layout[c - 1].heading, false);
+    if (reduced) {
+        Step(14, [&] {
+            BodyFont();
+            p_.SetItalic(true);
+            int fit = 0;
+            const std::string notice =
+                "Printed at " + PlainDecimal(size_) + " pt instead of " + PlainDecimal(asked) + " pt to fit every figure.";
+            p_.Print(FitToColumn(p_, notice, p_.PrintableWidth(), fit), true);
+            p_.SetItalic(false);
         });
     }
-    column_ = 0;
-    Step(10, [&] { p_.EndLine(); });
-    Step(11, [&] {
-        p_.SetFontSize(size);
-        p_.SetBold(false);
-        p_.SetUnderline(false);
-    });
+    if (!layout_.empty()) Headings();
     // Every row up to the last one that holds anything; a row whose first
     // three cells are empty leaves an empty line.
-    const int last = layout.empty() ? 0 : LastRow();
+    int page = 1, onPage = 0;
     for (r_ = 1; r_ <= last; ++r_) {
-        PrintRow(mode, layout);
+        if (onPage == (page == 1 ? firstPage : laterPages)) {
+            Footer(page, pages);
+            Step(15, [&] { p_.NewPage(); });
+            ++page;
+            onPage = 0;
+            Headings();
+        }
+        PrintRow(rows_[static_cast<std::size_t>(r_ - 1)]);
+        ++onPage;
         column_ = 0;
         fit_ = 0;
         if (r_ < last) Step(22, [&] { p_.EndLine(); });
     }
     r_ = last;
     Step(30, [&] { p_.EndLine(); });
+    Footer(page, pages);
     Step(31, [&] { p_.EndDocument(); });
 }
 

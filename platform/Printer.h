@@ -28,6 +28,14 @@ public:
     virtual double PrintableWidth() = 0;
     virtual double CurrentX() const = 0;
     virtual void SetCurrentX(double x) = 0;
+    // The printable height of a page, the position down it (0 is the top
+    // margin) and the height one line of the current font takes.
+    virtual double PageHeight() = 0;
+    virtual double CurrentY() const = 0;
+    virtual void SetCurrentY(double y) = 0;
+    virtual double LineHeight() = 0;
+    // Ends the page; what is printed next goes to the top of a new one.
+    virtual void NewPage() = 0;
     // Printed width of a text in the current font.
     virtual double TextWidth(const std::string& text) = 0;
 

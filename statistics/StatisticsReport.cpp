@@ -5,10 +5,13 @@
 #include "platform/Handler.h"
 #include "platform/Patterns.h"
 #include "platform/Printer.h"
+#include "platform/Values.h"
 #include "statistics/StatsSheet.h"
 #include "storage/AppState.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -19,11 +22,16 @@ namespace {
 constexpr std::size_t kYears = kHistoryYears;
 constexpr std::size_t kCategories = kCategoryRows;
 
+constexpr std::array<const char*, kSummaryColumns> kPrintedSummary{"# of Entries", "Total $",   "Avg.$/Yr.",
+                                                                   "Avg.$/Mo.",    "Avg.$/Wk.", "Avg.$/Mi."};
+constexpr std::array<const char*, 3> kFillupHeadings{" Avg. ", " High ", " Low "};
+
 constexpr const char* kPrinterCancelled = "Printer cancellation or error.  Cancelling print request...";
 
 class Report {
 public:
-    Report(AppState& s, Printer& p, const StatisticsSheet& sh) : s_(s), p_(p), sh_(sh), size_(s.PrinterFontSize) {}
+    Report(AppState& s, Printer& p, const StatisticsSheet& sh)
+        : s_(s), p_(p), sh_(sh), asked_(s.PrinterFontSize), size_(s.PrinterFontSize) {}
 
     // The report from its heading to the end of the document; `statement`
     // tells the failure message which part was printing.
@@ -54,15 +62,8 @@ private:
         if (auto d = ParseDate(text, s_.CurrentYear())) return FormatDate(*d, "mm/dd/yyyy");
         return text;
     }
-    // Rows 0 to 6 of a table of `columns` cells a row: left-out category
-    // rows leave no line, "Other Expenses:" is underlined.
-    template <std::size_t N, std::size_t R>
-    void Rows(const std::array<std::string, N>& cells, const std::array<bool, R>& included, int columns, double left,
-              double width) {
-        std::vector<double> edges;
-        for (int c = 0; c < columns; ++c) edges.push_back(left + width * (c + 1));
-        Rows(cells, included, edges);
-    }
+    // Rows 0 to 6 of a table, its cells ending at the edges: left-out
+    // category rows leave no line, "Other Expenses:" is underlined.
     template <std::size_t N, std::size_t R>
     void Rows(const std::array<std::string, N>& cells, const std::array<bool, R>& included,
               const std::vector<double>& edges) {
@@ -76,29 +77,94 @@ private:
             if (r == 5) p_.SetUnderline(false);
         }
     }
-    // Right edges of the history columns: each column is " 2000 " wide, or
-    // its widest printed text and a blank where that is wider, so that
-    // neighbouring yearly figures never run together on paper.
-    std::vector<double> HistoryEdges(double left) {
-        const double least = p_.TextWidth(" 2000 ");
+    // Right edges of a table's columns, the first starting at `left`: each
+    // column is `least` wide, or its widest printed text (heading included)
+    // and a blank where that is wider, so that neighbouring figures never
+    // run together on paper.
+    std::vector<double> Edges(double left, double least, const std::vector<std::vector<std::string>>& columns) {
         const double blank = p_.TextWidth(" ");
         std::vector<double> edges;
         double edge = left;
-        for (std::size_t k = 0; k < kYears; ++k) {
-            double widest = p_.TextWidth(sh_.AHL[k]);
-            for (std::size_t r = 0; r < 7; ++r) {
-                if (r < kCategories && !sh_.AHIncluded[r]) continue;
-                widest = std::max(widest, p_.TextWidth(sh_.AH[r * kYears + k]));
-            }
+        for (const auto& texts : columns) {
+            double widest = 0;
+            for (const std::string& t : texts) widest = std::max(widest, p_.TextWidth(t));
             edge += std::max(least, widest + blank);
             edges.push_back(edge);
         }
         return edges;
     }
+    // The texts of each column of a view: its heading, then the cells of the rows that are printed.
+    template <std::size_t N, std::size_t R, class Heading>
+    static std::vector<std::vector<std::string>> Columns(const std::array<std::string, N>& cells,
+                                                         const std::array<bool, R>& included, std::size_t columns,
+                                                         Heading heading) {
+        std::vector<std::vector<std::string>> out(columns);
+        for (std::size_t c = 0; c < columns; ++c) {
+            out[c].push_back(heading(c));
+            for (std::size_t r = 0; r < 7; ++r) {
+                if (r < kCategories && !included[r]) continue;
+                out[c].push_back(cells[r * columns + c]);
+            }
+        }
+        return out;
+    }
+    std::vector<double> SummaryEdges() {
+        return Edges(p_.TextWidth(" Other Expenses: "), p_.TextWidth(" # of Entries "),
+                     Columns(sh_.OS, sh_.OSIncluded, kSummaryColumns, [](std::size_t c) { return kPrintedSummary[c]; }));
+    }
+    std::vector<double> HistoryEdges() {
+        return Edges(p_.TextWidth(" Other Expenses: "), p_.TextWidth(" 2000 "),
+                     Columns(sh_.AH, sh_.AHIncluded, kYears, [this](std::size_t k) { return sh_.AHL[k]; }));
+    }
+    std::vector<double> FillupEdges() {
+        std::vector<std::vector<std::string>> columns(3);
+        for (std::size_t c = 0; c < 3; ++c) {
+            columns[c].push_back(kFillupHeadings[c]);
+            for (std::size_t r = 0; r < 3; ++r) columns[c].push_back(sh_.GS[5 + r * 3 + c]);
+        }
+        return Edges(p_.TextWidth(" Total Gallons: "), p_.TextWidth("XXHighXX"), columns);
+    }
+    // How far right the report's widest line reaches at the current size.
+    double Reach() {
+        p_.SetFontSize(size_);
+        p_.SetBold(false);
+        p_.TabToColumn(20);
+        const double column20 = p_.CurrentX();
+        p_.SetCurrentX(0);
+        double reach = 0;
+        for (const std::string& v : RangeValues()) reach = std::max(reach, column20 + p_.TextWidth(v));
+        reach = std::max({reach, SummaryEdges().back(), HistoryEdges().back(), FillupEdges().back()});
+        const double valueAt = p_.TextWidth("Avg. Gallons/Yearxxx");
+        for (std::size_t i = 1; i <= 4; ++i) reach = std::max(reach, valueAt + p_.TextWidth(sh_.GS[i]));
+        return reach;
+    }
+    std::vector<std::string> RangeValues() const {
+        return {DateBox(sh_.SDBox),
+                DateBox(sh_.EDBox),
+                FormatPattern(sh_.TMo, "###,##0.00"),
+                FormatPattern(sh_.SMBox, "###,###,##0.0"),
+                FormatPattern(sh_.EMBox, "###,###,##0.0"),
+                FormatPattern(sh_.TMi, "###,###,##0.0")};
+    }
 
+public:
+    // The printer font size, or the largest smaller one (down to 6 points)
+    // at which every column of figures fits the printable width.
+    void FitToPage() {
+        const double asked = size_;
+        const double width = p_.PrintableWidth();
+        if (Reach() <= width) return;
+        for (int k = static_cast<int>(std::ceil(asked)) - 1; k >= 6; --k) {
+            size_ = k;
+            if (Reach() <= width) return;
+        }
+    }
+
+private:
     AppState& s_;
     Printer& p_;
     const StatisticsSheet& sh_;
+    double asked_;
     double size_;
 };
 
@@ -112,36 +178,43 @@ void Report::Print(int& statement) {
     p_.SetFontSize(size_);
     p_.SetUnderline(false);
     p_.Print("Printed " + FormatDate(s_.Today.Today(), "mm-dd-yyyy"), true);
+    if (size_ != asked_) {
+        p_.SetBold(false);
+        p_.SetItalic(true);
+        p_.Print("Printed at " + PlainDecimal(size_) + " pt instead of " + PlainDecimal(asked_) +
+                     " pt to fit every figure.",
+                 true);
+        p_.SetItalic(false);
+        p_.SetBold(true);
+    }
     EmptyLines(2);
     p_.SetBold(false);
 
     statement = 20;
-    RangeLine("Starting Date: ", DateBox(sh_.SDBox));
-    RangeLine("Ending Date: ", DateBox(sh_.EDBox));
-    RangeLine("Total Months: ", FormatPattern(sh_.TMo, "###,##0.00"));
+    const std::vector<std::string> range = RangeValues();
+    RangeLine("Starting Date: ", range[0]);
+    RangeLine("Ending Date: ", range[1]);
+    RangeLine("Total Months: ", range[2]);
     EmptyLines(1);
-    RangeLine("Starting Mileage: ", FormatPattern(sh_.SMBox, "###,###,##0.0"));
-    RangeLine("Ending Mileage: ", FormatPattern(sh_.EMBox, "###,###,##0.0"));
-    RangeLine("Total Miles: ", FormatPattern(sh_.TMi, "###,###,##0.0"));
+    RangeLine("Starting Mileage: ", range[3]);
+    RangeLine("Ending Mileage: ", range[4]);
+    RangeLine("Total Miles: ", range[5]);
     EmptyLines(2);
 
     statement = 30;
     Heading("Summary");
     p_.SetFontSize(size_);
-    double left = p_.TextWidth(" Other Expenses: ");
-    double width = p_.TextWidth(" # of Entries ");
-    const char* summaryHeadings[] = {"# of Entries", "Total $", "Avg.$/Yr.", "Avg.$/Mo.", "Avg.$/Wk.", "Avg.$/Mi."};
-    for (int c = 0; c < kSummaryColumns; ++c) RightAt(summaryHeadings[c], left + width * (c + 1));
+    const std::vector<double> summary = SummaryEdges();
+    for (std::size_t c = 0; c < kSummaryColumns; ++c) RightAt(kPrintedSummary[c], summary[c]);
     p_.EndLine();
     p_.SetUnderline(false);
-    Rows(sh_.OS, sh_.OSIncluded, kSummaryColumns, left, width);
+    Rows(sh_.OS, sh_.OSIncluded, summary);
     EmptyLines(3);
 
     statement = 40;
     Heading("Annual History");
     p_.SetFontSize(size_);
-    left = p_.TextWidth(" Other Expenses: ");
-    const std::vector<double> edges = HistoryEdges(left);
+    const std::vector<double> edges = HistoryEdges();
     for (std::size_t k = 0; k < kYears; ++k) RightAt(sh_.AHL[k], edges[k]);
     p_.EndLine();
     p_.SetUnderline(false);
@@ -165,16 +238,14 @@ void Report::Print(int& statement) {
     statement = 60;
     Heading("\"Fillup\" Stats:");
     p_.SetFontSize(size_);
-    left = p_.TextWidth(" Total Gallons: ");
-    width = p_.TextWidth("XXHighXX");
-    const char* fillupHeadings[] = {" Avg. ", " High ", " Low "};
-    for (int c = 0; c < 3; ++c) RightAt(fillupHeadings[c], left + width * (c + 1));
+    const std::vector<double> fillups = FillupEdges();
+    for (std::size_t c = 0; c < 3; ++c) RightAt(kFillupHeadings[c], fillups[c]);
     p_.EndLine();
     p_.SetUnderline(false);
     const char* fillupLabels[] = {"Miles/Gallon:", "Cost/Mile:", "Cost/Gallon:"};
-    for (int r = 0; r < 3; ++r) {
+    for (std::size_t r = 0; r < 3; ++r) {
         p_.Print(fillupLabels[r], false);
-        for (int c = 0; c < 3; ++c) RightAt(sh_.GS[static_cast<std::size_t>(5 + r * 3 + c)], left + width * (c + 1));
+        for (std::size_t c = 0; c < 3; ++c) RightAt(sh_.GS[5 + r * 3 + c], fillups[c]);
         p_.EndLine();
     }
 
@@ -223,7 +294,9 @@ void PrintStatistics(AppState& s, Printer& p, const StatisticsSheet& sheet) {
 
     int statement = 1;
     try {
-        Report(s, p, sheet).Print(statement);
+        Report report(s, p, sheet);
+        report.FitToPage();
+        report.Print(statement);
     } catch (...) {
         const Failure f = CurrentFailure();
         try {

@@ -459,7 +459,7 @@ void StatisticsWindow::ShowRowColours() {
 void StatisticsWindow::OnCalculate() { form_.Calculate(); }
 
 void StatisticsWindow::OnPrint() {
-    QtPrinter printer(this);
+    QtPrinter printer(this, &s_.PrintOutputFile);
     PrintStatistics(s_, printer, form_.Sheet());
 }
 

@@ -81,6 +81,9 @@ struct AppState {
     double TableFontSize = 10;
     std::string PrinterFontName;
     double PrinterFontSize = 0;
+    // The file the last print dialog of this run printed into ("" for a
+    // printer); the next print dialog offers it again. Never saved.
+    std::string PrintOutputFile;
 
     // Remembered normal placement of the main window, in twips, and the last
     // non-minimized state (0 normal, 2 maximized).

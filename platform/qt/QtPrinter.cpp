@@ -9,6 +9,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include <algorithm>
+
 namespace tukan {
 
 namespace {
@@ -24,15 +26,18 @@ QFont DefaultFont() {
 
 } // namespace
 
-QtPrinter::QtPrinter(QWidget* dialogParent)
-    : dialogParent_(dialogParent), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)),
+QtPrinter::QtPrinter(QWidget* dialogParent, std::string* outputFile)
+    : dialogParent_(dialogParent), outputFile_(outputFile), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)),
       font_(DefaultFont()) {
     printer_->setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
     ShowDialog = [this](QPrinter* printer) {
         QPrintDialog dialog(printer, dialogParent_);
         dialog.setObjectName("CMDialog1");
         dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
-        return dialog.exec() == QDialog::Accepted;
+        if (outputFile_ && !outputFile_->empty()) printer->setOutputFileName(QString::fromStdString(*outputFile_));
+        if (dialog.exec() != QDialog::Accepted) return false;
+        if (outputFile_) *outputFile_ = printer->outputFileName().toStdString();
+        return true;
     };
 }
 
@@ -85,7 +90,15 @@ void QtPrinter::Begin() {
     painter_->setPen(Qt::black);
 }
 
+double QtPrinter::PageHeight() { return PaintDevice()->height(); }
+
+double QtPrinter::LineHeight() {
+    const QFontMetricsF metrics(font_, PaintDevice());
+    return std::max(metrics.lineSpacing(), metrics.height());
+}
+
 void QtPrinter::NewPage() {
+    Begin();
     if (printer_) {
         if (!printer_->newPage()) throw Failure(err::PrinterError);
     } else {
@@ -93,6 +106,7 @@ void QtPrinter::NewPage() {
         painter_.reset();
         Begin();
     }
+    x_ = 0;
     y_ = 0;
 }
 
@@ -141,14 +155,14 @@ void QtPrinter::Print(const std::string& text, bool endLine) {
     Begin();
     QFontMetricsF metrics(font_, PaintDevice());
     if (!text.empty()) {
-        if (y_ > 0 && y_ + metrics.height() > PaintDevice()->height()) NewPage();
+        if (y_ > 0 && y_ + metrics.height() > PaintDevice()->height() + 0.5) NewPage();
         const QString t = QString::fromStdString(text);
         painter_->setFont(font_);
         painter_->drawText(QPointF(x_, y_ + metrics.ascent()), t);
         x_ += metrics.horizontalAdvance(t);
     }
     if (endLine) {
-        y_ += metrics.lineSpacing();
+        y_ += std::max(metrics.lineSpacing(), metrics.height());
         x_ = 0;
     }
     CheckState();

@@ -23,7 +23,10 @@ namespace tukan {
 // (fontconfig would silently substitute another one).
 class QtPrinter : public Printer {
 public:
-    explicit QtPrinter(QWidget* dialogParent = nullptr);
+    // `outputFile`, when given, is the file the dialog offers to print into,
+    // and takes the one chosen after an accepted dialog ("" for a printer):
+    // the caller keeps it for its next job.
+    explicit QtPrinter(QWidget* dialogParent = nullptr, std::string* outputFile = nullptr);
     // Draws on white images of this many pixels at this resolution instead,
     // one image a page: a test looks at the pages.
     QtPrinter(QSize pagePixels, int dotsPerInch);
@@ -46,6 +49,11 @@ public:
     double PrintableWidth() override;
     double CurrentX() const override { return x_; }
     void SetCurrentX(double x) override { x_ = x; }
+    double PageHeight() override;
+    double CurrentY() const override { return y_; }
+    void SetCurrentY(double y) override { y_ = y; }
+    double LineHeight() override;
+    void NewPage() override;
     double TextWidth(const std::string& text) override;
     void Print(const std::string& text, bool endLine) override;
     void TabToColumn(int column) override;
@@ -55,10 +63,10 @@ public:
 private:
     QPaintDevice* PaintDevice();
     void Begin();
-    void NewPage();
     void CheckState() const;
 
     QWidget* dialogParent_ = nullptr;
+    std::string* outputFile_ = nullptr;
     std::unique_ptr<QPrinter> printer_;
     QSize imageSize_;
     int dotsPerInch_ = 0;

@@ -20,8 +20,9 @@ struct PrintMenuTest : test::MainWindowFixture {
         ShowMainWindow();
     }
     // Answers the print dialog the menu entry opens: into `pdf`, or cancelled when empty.
-    void AnswerDialog(const std::string& pdf, std::string* seen) {
-        test::OnNextModal([this, pdf, seen](QWidget* w) {
+    // `offered` takes the file the dialog offers when it opens.
+    void AnswerDialog(const std::string& pdf, std::string* seen, std::string* offered = nullptr) {
+        test::OnNextModal([this, pdf, seen, offered](QWidget* w) {
             auto* dialog = qobject_cast<QPrintDialog*>(w);
             if (!dialog) {
                 *seen = "not a print dialog";
@@ -29,6 +30,7 @@ struct PrintMenuTest : test::MainWindowFixture {
                 return;
             }
             *seen = test::Str(dialog->objectName());
+            if (offered) *offered = test::Str(dialog->printer()->outputFileName());
             if (pdf.empty()) {
                 dialog->reject();
                 return;
@@ -49,6 +51,26 @@ TEST_F(PrintMenuTest, PrintOpensThePrintDialogAndPrintsTheTableIntoTheChosenFile
     EXPECT_TRUE(prompter.boxes.empty());
     EXPECT_EQ(Read("gas.pdf").substr(0, 5), "%PDF-");
     EXPECT_EQ(prompter.busy, prompter.normal);
+}
+
+TEST_F(PrintMenuTest, ThePrintDialogOffersTheLastFileOfTheRun) {
+    Open(Gasoline);
+    std::string seen, offered = "unset";
+    AnswerDialog("first.pdf", &seen, &offered);
+    Find<QAction>(window.get(), "MPrint")->trigger();
+    EXPECT_EQ(offered, "");
+    const std::string first = (folder.Path() / "first.pdf").string();
+    EXPECT_EQ(state.PrintOutputFile, first);
+
+    // A cancelled dialog leaves the file remembered as it was.
+    AnswerDialog("", &seen, &offered);
+    Find<QAction>(window.get(), "MPrint")->trigger();
+    EXPECT_EQ(offered, first);
+    AnswerDialog("second.pdf", &seen, &offered);
+    Find<QAction>(window.get(), "MPrint")->trigger();
+    EXPECT_EQ(offered, first);
+    EXPECT_EQ(state.PrintOutputFile, (folder.Path() / "second.pdf").string());
+    EXPECT_EQ(Listing(), "ABC123.1DT;first.pdf;second.pdf;");
 }
 
 TEST_F(PrintMenuTest, CancellingThePrintDialogPrintsNothing) {

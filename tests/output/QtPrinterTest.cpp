@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -104,7 +105,16 @@ TEST_F(QtPrinterPages, AGasolineTablePageHasInkWhereTitleHeadingsAndFirstRowStan
         EXPECT_FALSE(InkIn(page, bands[b], int(0.69 * w), int(0.72 * w) - 1));
     }
     EXPECT_TRUE(InkIn(page, bands[4], 0, w));
-    EXPECT_FALSE(InkIn(page, {bands[4].bottom + 1, page.height()}, 0, w));
+    // Then nothing down to the footer on the page's last line: vehicle, page number, date.
+    QFont body(QString::fromStdString(state.PrinterFontName));
+    body.setPointSizeF(8);
+    const QFontMetricsF metrics(body, &page);
+    const int footer = page.height() - static_cast<int>(std::max(metrics.lineSpacing(), metrics.height())) - 1;
+    EXPECT_FALSE(InkIn(page, {bands[4].bottom + 1, footer}, 0, w));
+    const Band last{footer, page.height()};
+    EXPECT_TRUE(InkIn(page, last, 0, w / 10));
+    EXPECT_TRUE(InkIn(page, last, w * 9 / 20, w * 11 / 20));
+    EXPECT_TRUE(InkIn(page, last, w * 9 / 10, w));
 }
 
 TEST_F(QtPrinterPages, RowsGoOnOnANewPageWhenThePageIsFull) {

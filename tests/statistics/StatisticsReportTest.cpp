@@ -2,6 +2,7 @@
 
 #include "platform/Failure.h"
 #include "platform/Patterns.h"
+#include "platform/Values.h"
 #include "statistics/StatisticsForm.h"
 #include "statistics/StatsFixture.h"
 #include "statistics/StatsSheet.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -40,6 +42,10 @@ const Font kPlain{"Arial", 10, false, false, false};
 struct StatisticsReportTest : test::StatsFixture {
     RecordingPrinter printer;
     StatisticsSheet sheet;
+
+    // A page wide enough for the report at size 10 (its summary reaches 10500), so that
+    // it prints at the size asked for.
+    StatisticsReportTest() { printer.pageWidth = 20000; }
 
     void Print() { PrintStatistics(state, printer, sheet); }
 
@@ -427,6 +433,70 @@ TEST_F(StatisticsReportTest, TheQtPrinterPageHasInkWhereTheHeadingAndTheRangeSta
     EXPECT_TRUE(test::InkIn(page, bands[4], column20, column20 + w / 20));
     if (const char* dump = std::getenv("TUKAN_DUMP_PAGE")) page.save(dump);
 }
+
+
+// The report of a sheet with five-figure sums on a page 10000 units wide, printed at a font size.
+struct FitCase {
+    double size;
+    double printedSize; // the largest size at which every column of figures fits
+};
+
+std::ostream& operator<<(std::ostream& os, const FitCase& c) { return os << c.size << "pt"; }
+
+struct StatisticsReportFit : test::StatsFixture, ::testing::WithParamInterface<FitCase> {
+    RecordingPrinter printer;
+    StatisticsSheet sheet;
+};
+
+TEST_P(StatisticsReportFit, EveryFigurePrintsWholeWithinThePageAndNoTwoTextsTouch) {
+    const FitCase& c = GetParam();
+    state.PrinterFontName = "Arial";
+    state.PrinterFontSize = c.size;
+    SetRange(sheet, "01/01/1987", "12/22/2026", "1234567.8", "1407326.9");
+    sheet.TMo = "479.7";
+    sheet.TMi = "172759.1";
+    for (int i = 0; i < kSummaryCells; ++i) sheet.OS[i] = i % 6 == 0 ? std::to_string(1900 + i) : "$12,345.67";
+    for (int i = 0; i < kHistoryCells; ++i) sheet.AH[i] = "$12,345.67";
+    for (int k = 0; k < kHistoryYears; ++k) sheet.AHL[k] = std::to_string(2026 - k);
+    for (int i = 0; i < kGasolineCells; ++i) sheet.GS[i] = "44,135.7";
+    PrintStatistics(state, printer, sheet);
+    EXPECT_TRUE(prompter.boxes.empty());
+
+    int line = 2;
+    if (c.printedSize != c.size) {
+        EXPECT_EQ(printer.LineTexts(2), (std::vector<std::string>{"Printed at " + PlainDecimal(c.printedSize) +
+                                                                  " pt instead of " + PlainDecimal(c.size) +
+                                                                  " pt to fit every figure."}));
+        line = 3;
+    } else {
+        EXPECT_TRUE(printer.LineTexts(2).empty());
+    }
+    EXPECT_EQ(printer.LineTexts(line + 2), (std::vector<std::string>{"Starting Date: ", "01/01/1987"}));
+    int cells = 0;
+    for (const auto& item : printer.items) {
+        EXPECT_LE(item.x + RecordingPrinter::WidthAt(item.text, item.font.size), 10000) << item.text;
+        if (item.font.size != c.printedSize + 2) EXPECT_EQ(item.font.size, c.printedSize) << item.text;
+        if (item.text == "$12,345.67") ++cells;
+    }
+    // Every summary and history cell printed whole: 7 rows of 5 and 7 rows of 7.
+    EXPECT_EQ(cells, 7 * 5 + 7 * 7);
+    // The ink of a text (its trailing blanks left out) ends before the next one starts.
+    for (int l = 0; l <= printer.LastLine(); ++l) {
+        const auto items = printer.Line(l);
+        for (std::size_t i = 0; i + 1 < items.size(); ++i) {
+            const std::string& t = items[i]->text;
+            const std::string ink = t.substr(0, t.find_last_not_of(' ') + 1);
+            EXPECT_LT(items[i]->x + RecordingPrinter::WidthAt(ink, items[i]->font.size), items[i + 1]->x)
+                << t << " | " << items[i + 1]->text;
+        }
+    }
+}
+
+// At 8 the summary reaches 1440 + 6 x 1160; at 16 it would reach 16800, at 10 still 10500.
+INSTANTIATE_TEST_SUITE_P(Sizes, StatisticsReportFit, ::testing::Values(FitCase{8, 8}, FitCase{16, 9}),
+                         [](const ::testing::TestParamInfo<FitCase>& info) {
+                             return "At" + std::to_string(static_cast<int>(info.param.size)) + "pt";
+                         });
 
 } // namespace
 } // namespace tukan

@@ -15,8 +15,9 @@
 namespace tukan::test {
 
 // A printer that keeps every printed text with its place and font. Its page
-// is 10000 units wide; a character is size x 10 units wide (an upper-case
-// letter half as much again), so a test can work out every width by hand.
+// is 10000 units wide unless a test says otherwise; a character is size x 10 units wide (an upper-case
+// letter half as much again) and a line size x 20 units high, so a test can
+// work out every width and height by hand.
 class RecordingPrinter : public Printer {
 public:
     struct Font {
@@ -30,6 +31,7 @@ public:
     struct Item {
         std::string text;
         double x;
+        double y;
         int line; // counted from 0 over the whole document
         int page; // counted from 1
         Font font;
@@ -42,8 +44,10 @@ public:
     int setupFailure = 0;
     // An error number every font-name request fails with.
     int fontFailure = 0;
-    // Lines per page; a line beyond them starts a new page.
-    int linesPerPage = 10000;
+    // Printable width and height of a page; a line that would pass the
+    // bottom starts a new page.
+    double pageWidth = 10000;
+    double pageHeight = 1e9;
     // Called before each print with its text and line; a non-zero result is
     // the error number the print fails with.
     std::function<int(const std::string& text, int line)> failWhen;
@@ -73,6 +77,7 @@ public:
         items.clear();
         font_ = Font{};
         x_ = 0;
+        y_ = 0;
         line = 0;
         page = 1;
         return true;
@@ -93,22 +98,36 @@ public:
     void SetBold(bool on) override { font_.bold = on; }
     void SetItalic(bool on) override { font_.italic = on; }
     void SetUnderline(bool on) override { font_.underline = on; }
-    double PrintableWidth() override { return 10000; }
+    double PrintableWidth() override { return pageWidth; }
     double CurrentX() const override { return x_; }
     void SetCurrentX(double x) override { x_ = x; }
+    double PageHeight() override { return pageHeight; }
+    double CurrentY() const override { return y_; }
+    void SetCurrentY(double y) override { y_ = y; }
+    double LineHeight() override { return font_.size * 20; }
+    void NewPage() override {
+        if (!items.empty() && items.back().line == line) ++line;
+        ++page;
+        x_ = 0;
+        y_ = 0;
+    }
     double TextWidth(const std::string& text) override { return WidthAt(text, font_.size); }
     void Print(const std::string& text, bool endLine) override {
         if (failWhen) {
             if (int n = failWhen(text, line)) throw Failure(n);
         }
         if (!text.empty()) {
-            if (line >= page * linesPerPage) ++page;
-            items.push_back({text, x_, line, page, font_});
+            if (y_ > 0 && y_ + LineHeight() > pageHeight) {
+                ++page;
+                y_ = 0;
+            }
+            items.push_back({text, x_, y_, line, page, font_});
             x_ += TextWidth(text);
         }
         if (endLine) {
             ++line;
             x_ = 0;
+            y_ += LineHeight();
         }
     }
     void TabToColumn(int column) override { x_ = (column - 1) * font_.size * 10; }
@@ -149,6 +168,7 @@ private:
 
     Font font_;
     double x_ = 0;
+    double y_ = 0;
 };
 
 inline std::ostream& operator<<(std::ostream& os, const RecordingPrinter::Font& f) {
