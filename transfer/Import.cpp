@@ -143,14 +143,15 @@ void RefreshLists(ImportSession& s, int currentYear) {
         dates.push_back(r.dateText);
         if (!r.vehicle.empty() && seenV.insert(r.vehicle).second) s.vehicles.push_back(r.vehicle);
         if (r.kind != SourceRecord::Kind::Fuel && !r.category.empty() &&
-            !(r.kind == SourceRecord::Kind::Direct && r.mode != 0) && seenC.insert(r.category).second)
+            !(r.kind == SourceRecord::Kind::Direct && r.mode != 0) && seenC.insert(r.category).second) {
             s.categories.push_back(r.category);
+            // The table the source's own type names, else the one its words point to.
+            if (!s.options.categoryTable.count(r.category))
+                s.options.categoryTable[r.category] = r.table ? r.table : TableForCategory(r.category);
+        }
     }
     if (std::find(s.vehicles.begin(), s.vehicles.end(), s.options.vehicle) == s.vehicles.end())
         s.options.vehicle = s.vehicles.empty() ? "" : s.vehicles.front();
-    for (const auto& c : s.categories) {
-        if (!s.options.categoryTable.count(c)) s.options.categoryTable[c] = TableForCategory(c);
-    }
     if (!s.formatSettlesDateOrder && !s.dateOrderChosen) {
         auto order = DecideDateOrder(dates);
         s.dateOrderSettled = order.has_value();

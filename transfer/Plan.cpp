@@ -171,7 +171,38 @@ struct Planner {
         pending.push_back(std::move(p));
     }
 
-    // Fill-ups in time order, each starting where the one before ended.
+    // An End Mi. the chain can start from, and the date of its fill-up.
+    struct Link {
+        double end;
+        std::optional<Date> date;
+    };
+
+    // Why a fill-up at `end` on `date` cannot follow one at `from`: more
+    // than a year between them, or miles per gallon no car gives (a partial
+    // fill-up's own figure is too high anyway). "" when it can.
+    static std::string ChainBreak(const Link& from, double end, Date date, double gal, bool partial) {
+        if (from.date && std::chrono::sys_days{date} - std::chrono::sys_days{*from.date} > std::chrono::days{365})
+            return "a new distance chain: more than a year after the fill-up before (" +
+                   FormatDate(*from.date, "m/d/yyyy") + ")";
+        const double mpg = (end - from.end) / gal;
+        if (!partial && (mpg < kFewestMpg || mpg > kMostMpg))
+            return "a new distance chain: " + Trimmed(end - from.end, 1) + " mi. on " + Fixed(gal, 3) +
+                   " gal. would be " + Trimmed(mpg, 1) + " MPG";
+        return "";
+    }
+    static constexpr double kFewestMpg = 1, kMostMpg = 200;
+
+    // A negative odometer, trip or volume: what is wrong with it, else "".
+    static std::string NegativeValue(const SourceRecord& r) {
+        if (r.odometer && *r.odometer < 0) return "odometer " + Trimmed(*r.odometer, 1) + " is negative";
+        if (r.trip && *r.trip < 0) return "trip distance " + Trimmed(*r.trip, 1) + " is negative";
+        if (r.volume && *r.volume < 0) return "volume " + Trimmed(*r.volume, 3) + " is negative";
+        return "";
+    }
+
+    // Fill-ups in time order, each starting where the one before ended; the
+    // first of a chain (of the file, after a restart in the source or a
+    // break) has no distance, and says so in its notes.
     void OdometerChain() {
         std::stable_sort(fillUps.begin(), fillUps.end(), [](const FillUp& a, const FillUp& b) {
             if (a.date != b.date) return a.date < b.date;
@@ -181,70 +212,81 @@ struct Planner {
         // Where the first imported fill-up starts: the highest End Mi. of the
         // table that is not above its odometer (the last one, for a table kept
         // in order; a file that overlaps the table starts where they meet).
-        std::vector<double> tableEnds;
+        std::vector<Link> tableEnds;
         for (const auto& row : existing.rows[Gasoline]) {
-            if (!TrimS(row[2]).empty()) tableEnds.push_back(CellValue(row[2]));
+            if (!TrimS(row[2]).empty()) tableEnds.push_back({CellValue(row[2]), ParseDate(row[0], year)});
         }
-        auto tableEndBelow = [&](double odometer) -> std::optional<double> {
-            std::optional<double> best;
-            for (double e : tableEnds) {
-                if (e <= odometer && (!best || e > *best)) best = e;
+        auto tableEndBelow = [&](double odometer) -> std::optional<Link> {
+            std::optional<Link> best;
+            for (const Link& e : tableEnds) {
+                if (e.end <= odometer && (!best || e.end > best->end)) best = e;
             }
             return best;
         };
-        const double tableEnd = tableEnds.empty() ? 0.0 : tableEnds.back();
-        std::optional<double> prev;
-        bool firstFuel = true;
-        std::optional<double> prevBefore;
-        bool firstBefore = true;
+        const double tableEnd = tableEnds.empty() ? 0.0 : tableEnds.back().end;
+        std::optional<Link> prev;
+        std::optional<Link> prevBefore;
         for (const FillUp& f : fillUps) try {
             prevBefore = prev;
-            firstBefore = firstFuel;
             const SourceRecord& r = *f.r;
             const VolumeUnit vu = r.volumeUnit.value_or(o.volume);
             std::vector<std::string> warnings = r.warnings;
-            if (!r.volume || Fixed(ToUsGallons(*r.volume, vu), 3) == "0.000" || *r.volume < 0) {
+            if (std::string negative = NegativeValue(r); !negative.empty()) {
+                Skip(r.line, negative);
+                continue;
+            }
+            if (!r.volume || Fixed(ToUsGallons(*r.volume, vu), 3) == "0.000") {
                 Skip(r.line, r.total && *r.total != 0 ? "a cost without a volume is not a fill-up" : "no volume");
                 continue;
             }
             const double gal = ToUsGallons(*r.volume, vu);
+            const DistanceUnit du = r.distanceUnit.value_or(o.distance);
+            std::vector<std::string> flags;
+            bool missed = r.missed;
             double start = 0, end = 0;
             if (f.odoMiles >= 0) {
                 end = CellValue(Trimmed(f.odoMiles, 1));
-                if (prev) {
-                    if (end < *prev) {
-                        Skip(r.line, "odometer " + Trimmed(end, 1) + " mi. is below the previous fill-up's " +
-                                         Trimmed(*prev, 1));
-                        continue;
-                    }
-                    start = *prev;
-                } else if (auto below = tableEndBelow(end)) {
-                    start = *below;
+                std::optional<Link> from = prev;
+                if (from && end < from->end) {
+                    Skip(r.line, "odometer " + Trimmed(end, 1) + " mi. is below the previous fill-up's " +
+                                     Trimmed(from->end, 1));
+                    continue;
+                }
+                if (!from) from = tableEndBelow(end);
+                std::string why;
+                if (!from)
+                    why = "first fill-up: distance since the one before is not known";
+                else if (r.restart)
+                    why = "the source starts a new distance chain here";
+                else
+                    why = ChainBreak(*from, end, f.date, gal, r.partial);
+                if (why.empty()) {
+                    start = from->end;
+                    // The odometer went on far more than the source's own trip meter says.
+                    if (r.trip && *r.trip > 0 && end - start > 1.5 * ToMiles(*r.trip, du) + 1) missed = true;
                 } else {
                     start = end;
-                    warnings.push_back("first fill-up: distance since the one before is not known");
+                    flags.push_back("[first: distance unknown]");
+                    warnings.push_back(why);
                 }
             } else if (r.trip && *r.trip > 0) {
-                const DistanceUnit du = r.distanceUnit.value_or(o.distance);
-                start = prev ? *prev : tableEnd;
+                start = prev ? prev->end : tableEnd;
                 end = CellValue(Trimmed(start + ToMiles(*r.trip, du), 1));
+                flags.push_back("[odometer derived from trip]");
                 warnings.push_back("odometer worked out from the trip distance");
             } else {
                 Skip(r.line, "no odometer reading or trip distance");
                 continue;
             }
-            prev = end;
-            std::vector<std::string> flags;
+            prev = Link{end, f.date};
             if (r.partial) {
                 flags.push_back("[partial]");
                 warnings.push_back("partial fill-up");
             }
-            const bool missed = r.missed && !(firstFuel && o.format == Format::Spritmonitor);
             if (missed) {
                 flags.push_back("[missed fill-up before]");
                 warnings.push_back("missed fill-up before");
             }
-            firstFuel = false;
             const std::string price = PricePerGallon(r, gal, vu, warnings);
             std::string notes = Join({JoinRaw(flags, " "), r.station, r.notes}, "; ");
             pending.push_back({r.line,
@@ -256,7 +298,6 @@ struct Planner {
                                warnings});
         } catch (const Failure&) {
             prev = prevBefore;
-            firstFuel = firstBefore;
             Skip(f.r->line, kWorkedOutBeyond);
         }
     }
@@ -269,10 +310,12 @@ struct Planner {
             FittedPrice fp = FitPrice(gal, *r.total, perGal);
             if (!fp.exact)
                 warnings.push_back("gallons x price does not give the total " + Fixed(*r.total, 2) + " to the cent");
+            if (Fixed(*r.total, 2) == "0.00") warnings.push_back("a fill-up that cost nothing");
             return fp.text;
         }
         if (perGal) {
             money = true;
+            if (Fixed(*perGal, 4) == "0.0000") warnings.push_back("a fill-up that cost nothing");
             return Trimmed(*perGal, 4);
         }
         warnings.push_back("no price");

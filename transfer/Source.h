@@ -25,6 +25,9 @@ namespace tukan::transfer {
     X(SimplyAuto)                                                                                                      \
     X(Spritmonitor)                                                                                                    \
     X(SpritmonitorCosts)                                                                                               \
+    X(FuellyServices)                                                                                                  \
+    X(RoadTrip)                                                                                                        \
+    X(MyCars)                                                                                                          \
     X(Own)                                                                                                             \
     X(Generic)
 
@@ -74,6 +77,8 @@ struct SourceRecord {
     std::optional<VolumeUnit> volumeUnit;
     bool partial = false;
     bool missed = false;
+    // The source restarts its economy chain here (a reset, a first fueling).
+    bool restart = false;
     int tank = 1;
     std::string station;
     std::string notes;
@@ -82,6 +87,8 @@ struct SourceRecord {
     std::string category;
     std::string title;
     std::string place;
+    // The table the source's own type names (0: by the category's words).
+    int table = 0;
     // Direct rows (our own export) and the table they belong to.
     int mode = 0;
     std::array<std::string, 6> cells;

@@ -100,15 +100,15 @@ TEST_F(Dialogs, TheDateOrderIsAskedWhenTheDatesFitBoth) {
     EXPECT_EQ(Str(order->currentText()), "Day first (d/m/y)");
     EXPECT_EQ(order->count(), 2);
     EXPECT_TRUE(import->isEnabled());
-    EXPECT_EQ(Row(Find<QTableWidget>(&d, "PreviewGasoline"), 0), "2|2/1/2024|100|100|5.000|3|");
+    EXPECT_EQ(Row(Find<QTableWidget>(&d, "PreviewGasoline"), 0), "2|2/1/2024|100|100|5.000|3|[first: distance unknown]");
 
     // Litres chosen, then the price column mapped away: the rows lose their
     // price and keep the unit and the date order.
     Find<QComboBox>(&d, "VolumeBox")->setCurrentIndex(1);
-    EXPECT_EQ(Row(Find<QTableWidget>(&d, "PreviewGasoline"), 0), "2|2/1/2024|100|100|1.321|11.3562|");
+    EXPECT_EQ(Row(Find<QTableWidget>(&d, "PreviewGasoline"), 0), "2|2/1/2024|100|100|1.321|11.3562|[first: distance unknown]");
     Find<QComboBox>(&d, "ColumnBox7")->setCurrentIndex(0);
     EXPECT_EQ(Str(Find<QComboBox>(&d, "VolumeBox")->currentText()), "Litres");
-    EXPECT_EQ(Row(Find<QTableWidget>(&d, "PreviewGasoline"), 0), "2|2/1/2024|100|100|1.321||");
+    EXPECT_EQ(Row(Find<QTableWidget>(&d, "PreviewGasoline"), 0), "2|2/1/2024|100|100|1.321||[first: distance unknown]");
 }
 
 TEST_F(Dialogs, ACategoryMovedToAnotherTable) {
@@ -137,7 +137,7 @@ TEST_F(Dialogs, TheUserOverridesTheDetectedFormat) {
     EXPECT_EQ(Str(Find<QComboBox>(&d, "ColumnBox6")->currentText()), "FuelConsumed");
     EXPECT_EQ(Str(Find<QComboBox>(&d, "DecimalBox")->currentText()), "Comma (12,5)");
     EXPECT_EQ(Str(Find<QComboBox>(&d, "DateOrderBox")->currentText()), "Day first (d/m/y)");
-    EXPECT_EQ(Row(Find<QTableWidget>(&d, "PreviewGasoline"), 0), "2|1/6/2024|1200|1200|41.370|1.720|");
+    EXPECT_EQ(Row(Find<QTableWidget>(&d, "PreviewGasoline"), 0), "2|1/6/2024|1200|1200|41.370|1.720|[first: distance unknown]");
 }
 
 TEST_F(Dialogs, TheReportIsSavedAsText) {

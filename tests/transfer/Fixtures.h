@@ -80,7 +80,7 @@ inline const std::string kACar =
     "\"Vehicle\",\"Start Date\",\"Start Time\"\n"
     "\"Van\",\"1/6/2024\",\"08:00\"\n";
 
-// Fuelio: kilometres and litres, a second tank, categories, a reminder and an income.
+// Fuelio: kilometres and litres, a city, a second tank, categories, two kinds of reminder and an income.
 inline const std::string kFuelio =
     "\"## Vehicle\"\n"
     "\"Name\",\"Description\",\"DistUnit\",\"FuelUnit\",\"ConsumptionUnit\",\"ImportCSVDateFormat\",\"VIN\","
@@ -95,7 +95,7 @@ inline const std::string kFuelio =
     "\"TankCalc\"\n"
     "\"2024-02-10 12:00\",\"20800\",\"30.1\",\"1\",\"21.07\",\"0\",\"0\",\"0\",\"\",\"\",\"0\",\"2\",\"401\","
     "\"0.70\",\"0\",\"0\",\"3\",\"0\"\n"
-    "\"2024-02-10 11:00\",\"20800\",\"38.5\",\"1\",\"61.60\",\"6.2\",\"0\",\"0\",\"\",\"after trip\",\"0\",\"1\","
+    "\"2024-02-10 11:00\",\"20800\",\"38.5\",\"1\",\"61.60\",\"6.2\",\"0\",\"0\",\"Brno\",\"after trip\",\"0\",\"1\","
     "\"110\",\"1.60\",\"0\",\"0\",\"2\",\"0\"\n"
     "\"2024-01-15 09:30\",\"20180\",\"40.0\",\"1\",\"63.96\",\"0\",\"0\",\"0\",\"\",\"\",\"0\",\"1\",\"110\","
     "\"1.599\",\"0\",\"0\",\"1\",\"0\"\n"
@@ -113,6 +113,8 @@ inline const std::string kFuelio =
     "\"12\",\"0\",\"2\"\n"
     "\"Next service\",\"2025-01-20\",\"0\",\"1\",\"\",\"0\",\"0\",\"0\",\"0\",\"0\",\"2025-01-20\",\"1\",\"0\","
     "\"0\",\"0\",\"3\"\n"
+    "\"Tyre change\",\"2024-10-01\",\"0\",\"1\",\"\",\"0\",\"0\",\"0\",\"0\",\"0\",\"2024-10-01\",\"0\",\"0\","
+    "\"0\",\"0\",\"5\"\n"
     "\"Sold bike rack\",\"2024-02-01\",\"0\",\"3\",\"\",\"40.00\",\"0\",\"0\",\"1\",\"0\",\"2011-01-01\",\"0\","
     "\"0\",\"0\",\"1\",\"4\"\n"
     "\"## FavStations\"\n"
@@ -190,5 +192,116 @@ inline const std::string kSpritmonitor =
     "\"\";\"\";\"\";\"Shell\";\"DE\";\"\";\"\";\"\";\"\"\n"
     "\"15.02.2024\";\"51.200\";\"\";\"35,00\";\"62,65\";\"EUR\";\"3\";\"1\";\"1\";\"2\";\"Super\";\"\";\"\";"
     "\"\";\"\";\"\";\"Esso\";\"DE\";\"\";\"\";\"\";\"\"\n";
+
+// Drivvo's 30-column Portuguese layout: a second and third fuel, charging
+// columns with a duration in minutes, a distance and the vehicle last.
+inline const std::string kDrivvoPortuguese30 =
+    "\xEF\xBB\xBF##Abastecimento\r\n"
+    "\"Od\xC3\xB4metro (km)\",\"Data\",\"Combust\xC3\xADvel\",\"Pre\xC3\xA7o / L\",\"Custo total\",\"Volume\","
+    "\"Tanque cheio\",\"Segundo combust\xC3\xADvel\",\"Pre\xC3\xA7o / L\",\"Custo total\",\"Volume\","
+    "\"Tanque cheio\" 2,\"Terceiro combust\xC3\xADvel\",\"Pre\xC3\xA7o / L\",\"Custo total\",\"Volume\","
+    "\"Tanque cheio\" 3,\"Efici\xC3\xAAncia\",\"Posto de combust\xC3\xADvel\",\"Motivo\",\"Motorista\","
+    "\"Forma de pagamento\",\"Carga (kWh)\",\"Pre\xC3\xA7o / kWh\",\"Custo da recarga\",\"Dura\xC3\xA7\xC3\xA3o (min)\","
+    "\"Pot\xC3\xAAncia (kW)\",\"Dist\xC3\xA2ncia (km)\",\"Observa\xC3\xA7\xC3\xA3o\",\"Veiculo\"\r\n"
+    "\"16100.0\",\"2024-05-20 7:45\",\"Gasolina\",\"5.99\",\"239.60\",\"40.0\",\"Sim\",\"\",\"\",\"\",\"\",\"\","
+    "\"\",\"\",\"\",\"\",\"\",\"12.5 km/L\",\"Shell\",\"\",\"Ana\",\"Pix\",\"\",\"\",\"\",\"35\",\"\",\"500.0\","
+    "\"viagem\",\"Gol\"\r\n"
+    "\"15600.0\",\"2024-05-02 18:10\",\"Gasolina\",\"5.89\",\"235.60\",\"40.0\",\"Sim\",\"\",\"\",\"\",\"\",\"\","
+    "\"\",\"\",\"\",\"\",\"\",\"0 km/L\",\"Ipiranga\",\"\",\"Ana\",\"Pix\",\"\",\"\",\"\",\"20\",\"\",\"0.0\",\"\","
+    "\"Gol\"\r\n";
+
+// Road Trip's per-vehicle file: fuel, maintenance, trips, the vehicle, tires, valuations.
+inline const std::string kRoadTrip =
+    "ROAD TRIP CSV \",.\"\n"
+    "Version,Language\n"
+    "1500,en\n"
+    "\n"
+    "\n"
+    "FUEL RECORDS\n"
+    "Odometer (mi),Trip Distance,Date,Fill Amount,Fill Units,Price per Unit,Total Price,Partial Fill,MPG,Note,Octane,"
+    "Location,Payment,Conditions,Reset,Categories,Flags,Currency Code,Currency Rate,Latitude,Longitude,ID,"
+    "Trip Comp Fuel Economy,Trip Comp Avg. Speed,Trip Comp Temperature,Trip Comp Drive Time,Tank Number\n"
+    "30000,,2023-2-3 18:39,12.5,Gal,3.299,41.24,,0,,87,Costco,Visa,,Reset,,,USD,1,,,1,,,,,1\n"
+    "30310,310,2023-2-17 8:05,10.1,Gal,3.359,33.93,Partial,30.7,\"two\nlines\",87,Shell,Visa,,,,,USD,1,,,2,,,,,1\n"
+    "30600,290,2023-3-1,11.0,Gal,3.199,35.19,,28.7,,87,Costco,Visa,,,,,USD,1,,,3,,,,,1\n"
+    "\n"
+    "\n"
+    "MAINTENANCE RECORDS\n"
+    "Description,Date,Odometer (mi.),Cost,Note,Location,Type,Subtype,Payment,Categories,Reminder Interval,"
+    "Reminder Distance,Flags,Currency Code,Currency Rate,Latitude,Longitude,ID,Notification Interval,"
+    "Notification Distance\n"
+    "Oil change,2023-2-20,30400,49.95,synthetic,Jiffy Lube,Service,Maintenance,Visa,,,,,USD,1,,,1,,\n"
+    "Registration,2023-7-31,,85.00,,DMV,Expense,Registration,Visa,,,,,USD,1,,,2,,\n"
+    "Car wash,2023-8-1,,,,,Expense,Other,,,,,,USD,1,,,3,,\n"
+    "\n"
+    "\n"
+    "ROAD TRIPS\n"
+    "Name,Start Date,Start Odometer (mi.),End Date,End Odometer,Note,Distance,ID,Type,Categories,Flags\n"
+    "Coast,2023-4-1,30700,2023-4-3,31100,,400,1,,,\n"
+    "\n"
+    "\n"
+    "VEHICLE\n"
+    "Name,Odometer,Units,Notes,Tank Capacity,Tank Units,Home Currency,Flags,IconID,FuelUnits,TripComp Units,"
+    "TripComp Speed,TripComp Temperature,TripComp Time Enabled,Odometer Shift,Tank 1 Type,Tank 2 Type,Tank 2 Units\n"
+    "Civic,31100,mi,,13,Gal,USD\n"
+    "\n"
+    "\n"
+    "TIRE LOG\n"
+    "Name,Start Date,Start Odometer (mi.),Size,Size Correction,Distance,Age,Note,Flags,ID,ParentID\n"
+    "\n"
+    "\n"
+    "VALUATIONS\n"
+    "Type,Date,Odometer,Price,Notes,Flags\n"
+    "Purchase,2022-12-1,29500,18500.00,used,\n"
+    "Sale,2024-1-1,35000,12000.00,,\n";
+
+// My Cars: comment lines, the preferences block's units, refuels and another entity.
+inline const std::string kMyCars =
+    "// mycar export file\n"
+    "// export version: 2\n"
+    "#entity: preferences\n"
+    "##key,value\n"
+    "\"distanceUnit\",\"kilometers\"\n"
+    "\"fuelQuantityUnit\",\"liters\"\n"
+    "\"refuelDistanceType\",\"odometer\"\n"
+    "#entity: refuel\n"
+    "##car_name,refuelDate,quantity,quantity_2,quantity_extra_info,distance,price,price_2,note,refuel_type,"
+    "fuel_station,fuel_subtype,fuel_type,drive_type,road_type,use_ac,use_trailer,avg_speed,"
+    "computer_fuel_efficiency,pos_curr,pos_curr_rate,cost_def_curr,cost_pos_curr,payment_method,pictures\n"
+    "\"Clio\",\"2024-3-2 9:15\",\"35.5\",\"0\",\"\",\"48000\",\"1.799\",\"0\",\"\",\"0\",\"Total\",\"\",\"\",\"\","
+    "\"\",\"\",\"\",\"\",\"\",\"EUR\",\"1\",\"63.8645\",\"63.8645\",\"\",\"\"\n"
+    "\"Clio\",\"2024-3-20 17:40\",\"30.1\",\"0\",\"\",\"48600\",\"1.859\",\"0\",\"autoroute\",\"0\",\"Esso\",\"\","
+    "\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"EUR\",\"1\",\"55.955899999999997\",\"55.9559\",\"\",\"\"\n"
+    "#entity: car\n"
+    "##name,plate\n"
+    "\"Clio\",\"AB-123-CD\"\n";
+
+// Spritmonitor as its German-speaking users get it: German headers,
+// Windows-1252, an invalid fueling, a gap the trip column shows, a restart.
+inline const std::string kSpritmonitorGerman =
+    "Datum;Km-Stand;Teil-Km;Spritmenge;Kosten;W\xE4hrung;Tankart;Reifen;Strecken;Fahrweise;Kraftstoff;"
+    "Bemerkung;Verbrauch\n"
+    "\"10.06.2024\";\"24.000\";\"\";\"40,00\";\"70,00\";\"EUR\";\"3\";\"1\";\"1\";\"2\";\"Super\";\"neu\";\"\"\n"
+    "\"01.06.2024\";\"23.400\";\"379\";\"30,00\";\"52,20\";\"EUR\";\"1\";\"1\";\"1\";\"2\";\"Super\";\"\";\"7,92\"\n"
+    "\"20.05.2024\";\"23.000\";\"\";\"0\";\"0\";\"EUR\";\"0\";\"1\";\"1\";\"2\";\"Super\";\"\";\"\"\n"
+    "\"15.05.2024\";\"20.873\";\"500\";\"35,00\";\"61,25\";\"EUR\";\"1\";\"1\";\"1\";\"2\";\"Super\";"
+    "\"Stra\xDF" "e\";\"7,00\"\n"
+    "\"01.05.2024\";\"20.373\";\"\";\"38,00\";\"66,12\";\"EUR\";\"1\";\"1\";\"1\";\"2\";\"Super\";\"\";\"\"\n";
+
+// Fuelly's services export: `price` is the cost of each service.
+inline const std::string kFuellyServices =
+    "car_name,model,odometer,price,service_date,date_added,tags,service_type,sub_service_types,notes\n"
+    "\"Civic\",\"Civic EX\",\"12500\",\"1208.50\",\"2024-03-05\",\"2024-03-05 10:00:00\",\"\",\"purchase\","
+    "\"\",\"roof rack\"\n"
+    "\"Civic\",\"Civic EX\",\"12400\",\"30.00\",\"2024-03-01\",\"2024-03-01 10:00:00\",\"\",\"mot\",\"\",\"\"\n"
+    "\"Civic\",\"Civic EX\",\"12300\",\"8.00\",\"2024-02-20\",\"2024-02-20 10:00:00\",\"\",\"other\",\"car_wash\",\"\"\n"
+    "\"Civic\",\"Civic EX\",\"12100\",\"12.00\",\"2024-02-01\",\"2024-02-01 10:00:00\",\"diy\",\"service\","
+    "\"engine_oil,oil_filter\",\"5W-30\"\n";
+
+// LubeLogger's import templates for service and tax records.
+inline const std::string kLubeLoggerServiceTemplate = "Date,Odometer,Description,Notes,Cost\n"
+                                                      "1/16/2024,15000,Brake pads,front,210.00\n";
+inline const std::string kLubeLoggerTaxTemplate = "Date,Description,Notes,Cost\n"
+                                                  "3/15/2024,Road tax,annual,120.00\n";
 
 } // namespace tukan::transfer::fixtures

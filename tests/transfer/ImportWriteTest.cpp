@@ -30,7 +30,7 @@ TEST_F(ImportWrite, FuellyIntoAnEmptyVehicleAndAgain) {
     ASSERT_TRUE(first.done);
     EXPECT_EQ(first.added[Gasoline], 4);
     const std::string gas =
-        kHeader + "\"1/20/2024\",\"12000\",\"12000\",\"11.200\",\"3.1\",\"Shell\"\r\n"
+        kHeader + "\"1/20/2024\",\"12000\",\"12000\",\"11.200\",\"3.1\",\"[first: distance unknown]; Shell\"\r\n"
                   "\"2/1/2024\",\"12000\",\"12039\",\"4.500\",\"3.199\",\"[partial]; Shell; top up\"\r\n"
                   "\"2/15/2024\",\"12039\",\"12319\",\"10.000\",\"3.299\",\"[missed fill-up before]; Exxon\"\r\n"
                   "\"3/1/2024\",\"12319\",\"12620\",\"10.000\",\"3.459\",\"Shell; road 'trip'\"\r\n";

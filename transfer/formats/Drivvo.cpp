@@ -16,9 +16,16 @@ bool Detect(const std::vector<CsvRow>& rows, std::size_t first) {
     return false;
 }
 
+// Units from the odometer, distance, volume and price-per-volume headers of each section.
 void Settle(const SourceFile& file, const ColumnMap&, ReadSettings& s) {
     for (const auto& b : SplitBlocks(file.rows, HashTitle)) {
-        if (b.header < file.rows.size()) UnitsFromHeader(Header(file.rows[b.header].fields), s);
+        if (b.header >= file.rows.size()) continue;
+        const Header h(file.rows[b.header].fields);
+        std::vector<int> distance = h.AllStarting(words::kOdometerStart);
+        for (int i : h.AllContaining(words::kDistance)) distance.push_back(i);
+        std::vector<int> volume = h.AllContaining(words::kVolume);
+        for (int i : h.AllContaining(words::kPrice)) volume.push_back(i);
+        UnitsFromColumns(h, distance, volume, s);
     }
 }
 

@@ -35,6 +35,7 @@ void Log(Reader& rd, const Block& b, const Header& h) {
     const int date = h.Exact({"data", "date"}), odo = h.Prefix({"odo"}), vol = h.Prefix({"fuel ("});
     const int full = h.Exact({"full"}), total = h.Prefix({"price"}), notes = h.Prefix({"notes"});
     const int missed = h.Exact({"missed"}), tank = h.Exact({"tanknumber"}), price = h.Exact({"volumeprice"});
+    const int city = h.Prefix({"city"});
     for (std::size_t i = b.begin; i < b.end; ++i) {
         const CsvRow& row = rd.rows()[i];
         if (row.Blank()) continue;
@@ -47,6 +48,7 @@ void Log(Reader& rd, const Block& b, const Header& h) {
         r.partial = Trim(Get(row, full)) == "0";
         r.missed = IsYes(Get(row, missed));
         r.notes = Get(row, notes);
+        r.station = Get(row, city);
         if (Trim(Get(row, tank)) == "2") {
             // A second tank (LPG, CNG, electric) would corrupt the miles per gallon.
             r.kind = SourceRecord::Kind::Cost;
@@ -60,21 +62,31 @@ void Log(Reader& rd, const Block& b, const Header& h) {
     }
 }
 
+// What a row of the Costs section is. A reminder is a template, or a cost of
+// nothing with a date to be reminded on; income is money in.
+enum class CostRow { Expense, Reminder, Income };
+
+CostRow KindOf(const CsvRow& row, const Header& h) {
+    if (Trim(Get(row, h.Exact({"isincome"}))) == "1") return CostRow::Income;
+    if (Trim(Get(row, h.Exact({"istemplate"}))) == "1") return CostRow::Reminder;
+    const std::string cost = Trim(Get(row, h.Exact({"cost"})));
+    const auto value = ParseNumber(cost, '.');
+    const bool nothing = cost.empty() || (value && *value == 0);
+    if (nothing && !Trim(Get(row, h.Exact({"reminddate"}))).empty()) return CostRow::Reminder;
+    return CostRow::Expense;
+}
+
 // The rows of the Costs section: which are expenses and which table they go to.
 void Costs(Reader& rd, const Block& b, const Header& h, const std::map<std::string, std::string>& categories) {
     const int title = h.Exact({"costtitle"}), date = h.Exact({"date"}), odo = h.Exact({"odo"});
     const int type = h.Exact({"costtypeid"}), notes = h.Exact({"notes"}), cost = h.Exact({"cost"});
-    const int tmpl = h.Exact({"istemplate"}), income = h.Exact({"isincome"});
     for (std::size_t i = b.begin; i < b.end; ++i) {
         const CsvRow& row = rd.rows()[i];
         if (row.Blank()) continue;
-        if (Trim(Get(row, income)) == "1") {
-            rd.Skip(row, "income is not an expense");
-            continue;
-        }
-        if (Trim(Get(row, tmpl)) == "1") {
-            rd.Skip(row, "a reminder, not an expense");
-            continue;
+        switch (KindOf(row, h)) {
+        case CostRow::Income: rd.Skip(row, "income is not an expense"); continue;
+        case CostRow::Reminder: rd.Skip(row, "a reminder, not an expense"); continue;
+        case CostRow::Expense: break;
         }
         SourceRecord r = rd.Record(row);
         r.kind = SourceRecord::Kind::Cost;

@@ -40,8 +40,9 @@ namespace {
 bool Detect(const std::vector<CsvRow>&, std::size_t) { return true; }
 
 void Settle(const SourceFile& file, const ColumnMap& c, ReadSettings& s) {
-    UnitsFromHeader(Header(file.header), s);
     auto col = [&](Role r) { return c[static_cast<int>(r)]; };
+    UnitsFromColumns(Header(file.header), {col(Role::Odometer), col(Role::Trip)},
+                     {col(Role::Volume), col(Role::UnitPrice)}, s);
     s.decimalMark = GuessMark(file.rows, FirstRow(file.rows) + 1,
                               {col(Role::Odometer), col(Role::Trip), col(Role::Volume), col(Role::UnitPrice),
                                col(Role::Total)});

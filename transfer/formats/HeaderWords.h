@@ -17,6 +17,8 @@ inline constexpr List kTime = {"time", "zeit", "hora"};
 inline constexpr List kOdometerStart = {
     "odo", "od\xC3\xB3", "od\xC3\xB4", "hod\xC3\xB4", "kilomet", "km", "quilomet",
     "\xD0\xBF\xD1\x80\xD0\xBE\xD0\xB1\xD0\xB5\xD0\xB3", "mileage", "licznik"};
+// A distance driven (inside a name).
+inline constexpr List kDistance = {"distance", "dist\xC3\xA2ncia", "distancia", "afstand", "strecke", "trip"};
 // The vehicle a line belongs to (name starts).
 inline constexpr List kVehicleStart = {"vehicle", "veiculo", "ve\xC3\xAD" "culo", "veh\xC3\xAD" "culo",
                                        "k\xC3\xB8ret\xC3\xB8j"};
@@ -33,6 +35,19 @@ inline constexpr List kPlace = {"local", "location", "place", "lugar", "sted", "
 inline constexpr List kService = {"servi", "v\xC3\xA6rksted"};
 inline constexpr List kExpense = {"expense", "despesa", "gasto", "udgift", "ausgabe"};
 inline constexpr List kTypeOf = {"type", "tipo", "typ", "art"};
+
+// Spritmonitor's fuelings export, in the languages its files were seen in
+// (English, German), column by column.
+namespace spritmonitor {
+inline constexpr List kDate = {"date", "datum"};
+inline constexpr List kOdometer = {"odometer", "km-stand"};
+inline constexpr List kTrip = {"trip", "teil-km"};
+inline constexpr List kQuantity = {"quantity", "spritmenge"};
+inline constexpr List kTotal = {"total price", "kosten"};
+inline constexpr List kType = {"type", "tankart"};
+inline constexpr List kNote = {"note", "bemerkung"};
+inline constexpr List kCompany = {"company"};
+} // namespace spritmonitor
 
 // A yes in a flag column.
 inline constexpr List kYes = {"1",   "yes", "y", "true", "sim", "si", "s\xC3\xAD", "ja", "j", "tak", "oui", "x",

@@ -2,6 +2,8 @@
 #include "transfer/formats/Formats.h"
 #include "transfer/formats/Reading.h"
 
+#include <algorithm>
+
 namespace tukan::transfer::formats {
 
 namespace {
@@ -9,11 +11,25 @@ namespace {
 bool DetectGas(const std::vector<CsvRow>& rows, std::size_t first) {
     return Header(rows[first].fields).Has("isfilltofull");
 }
-bool DetectService(const std::vector<CsvRow>& rows, std::size_t first) {
-    return HeaderStarts(rows[first], {"Date", "Description", "Cost", "Notes", "Odometer", "Tags"});
+// The names of a header, except the optional tags and extra fields, are exactly these in any order.
+bool NamesAre(const CsvRow& row, std::initializer_list<std::string_view> names) {
+    std::size_t matched = 0;
+    for (const auto& f : row.fields) {
+        const std::string n = Lower(f);
+        if (n == "tags" || StartsWith(n, "extrafield_")) continue;
+        if (std::find(names.begin(), names.end(), n) == names.end()) return false;
+        ++matched;
+    }
+    return matched == names.size();
 }
+
+// The export (Date,Description,Cost,Notes,Odometer,Tags) and the import template (Date,Odometer,Description,Notes,Cost).
+bool DetectService(const std::vector<CsvRow>& rows, std::size_t first) {
+    return NamesAre(rows[first], {"date", "description", "cost", "notes", "odometer"});
+}
+// The export (Date,Description,Cost,Notes,Tags) and the import template (Date,Description,Notes,Cost).
 bool DetectTax(const std::vector<CsvRow>& rows, std::size_t first) {
-    return HeaderStarts(rows[first], {"Date", "Description", "Cost", "Notes", "Tags"});
+    return NamesAre(rows[first], {"date", "description", "cost", "notes"});
 }
 
 // The server's locale sets the decimal mark: the file shows which.

@@ -58,6 +58,18 @@ int Header::Both(Words a, Words b) const {
 
 bool Header::Has(std::string_view name) const { return Exact({name}) >= 0; }
 
+std::vector<int> Header::AllStarting(Words words) const {
+    std::vector<int> all;
+    for (int i = Prefix(words); i >= 0; i = Prefix(words, i + 1)) all.push_back(i);
+    return all;
+}
+
+std::vector<int> Header::AllContaining(Words words) const {
+    std::vector<int> all;
+    for (int i = ContainsAny(words); i >= 0; i = ContainsAny(words, i + 1)) all.push_back(i);
+    return all;
+}
+
 const std::string& Get(const CsvRow& row, int i) {
     static const std::string empty;
     return i < 0 ? empty : row.At(static_cast<std::size_t>(i));
@@ -132,23 +144,39 @@ std::optional<VolumeUnit> VolumeWord(std::string_view text) {
     return std::nullopt;
 }
 
-void UnitsFromHeader(const Header& h, ReadSettings& s) {
-    for (const auto& n : h.names) {
-        if (Contains(n, "(km") || n == "km" || Contains(n, "/ km") || Contains(n, "km)")) {
-            s.distance = DistanceUnit::Kilometres;
+namespace {
+
+// The unit a header name carries: in brackets, after a slash, or the whole name.
+std::string UnitToken(std::string_view name) {
+    std::string_view t = name;
+    if (auto open = t.find('('); open != std::string_view::npos) {
+        t = t.substr(open + 1);
+        t = t.substr(0, t.find(')'));
+    } else if (auto slash = t.rfind('/'); slash != std::string_view::npos) {
+        t = t.substr(slash + 1);
+    }
+    std::string u = Trim(t);
+    while (!u.empty() && u.back() == '.') u.pop_back();
+    return u;
+}
+
+} // namespace
+
+void UnitsFromColumns(const Header& h, const std::vector<int>& distance, const std::vector<int>& volume,
+                      ReadSettings& s) {
+    auto name = [&](int i) -> std::string_view {
+        return i >= 0 && i < static_cast<int>(h.names.size()) ? std::string_view(h.names[static_cast<std::size_t>(i)])
+                                                              : std::string_view();
+    };
+    for (int i : distance) {
+        if (auto d = DistanceWord(UnitToken(name(i)))) {
+            s.distance = *d;
             s.unitsStated = true;
         }
-        if (Contains(n, "(mi") || n == "miles") {
-            s.distance = DistanceUnit::Miles;
-            s.unitsStated = true;
-        }
-        if (Contains(n, "litre") || Contains(n, "liter") || Contains(n, "/ l") || Contains(n, "(l)") ||
-            Contains(n, "/l")) {
-            s.volume = VolumeUnit::Litres;
-            s.unitsStated = true;
-        }
-        if (Contains(n, "imp") && Contains(n, "gal")) {
-            s.volume = VolumeUnit::ImpGallons;
+    }
+    for (int i : volume) {
+        if (auto v = VolumeWord(UnitToken(name(i)))) {
+            s.volume = *v;
             s.unitsStated = true;
         }
     }

@@ -31,6 +31,9 @@ struct Header {
     // A word of the first list and one of the second in the same name.
     int Both(Words a, Words b) const;
     bool Has(std::string_view name) const;
+    // Every column whose name starts with, or holds, one of the words.
+    std::vector<int> AllStarting(Words words) const;
+    std::vector<int> AllContaining(Words words) const;
 
     int Exact(std::initializer_list<std::string_view> a, int from = 0) const { return Exact(Words(a), from); }
     int Prefix(std::initializer_list<std::string_view> a, int from = 0) const { return Prefix(Words(a), from); }
@@ -61,8 +64,12 @@ bool HeaderStarts(const CsvRow& row, std::initializer_list<std::string_view> nam
 
 std::optional<DistanceUnit> DistanceWord(std::string_view text);
 std::optional<VolumeUnit> VolumeWord(std::string_view text);
-// Units named in a header's words: "Odo (km)", "Fuel (litres)", "Price / L".
-void UnitsFromHeader(const Header& h, ReadSettings& s);
+// Units named in the headers of the columns that hold distances ("Odo (km)",
+// "Odometer (mi.)", "km") and volumes or prices per volume ("Fuel (litres)",
+// "Price / L"); no other column's header (a duration "(min)", a speed
+// "km/h") sets a unit.
+void UnitsFromColumns(const Header& h, const std::vector<int>& distance, const std::vector<int>& volume,
+                      ReadSettings& s);
 // The decimal mark most number texts of these columns show, from row `from` on.
 char GuessMark(const std::vector<CsvRow>& rows, std::size_t from, const std::vector<int>& columns);
 

@@ -1,13 +1,19 @@
 // Spritmonitor.de: fuelings and costs, two exports; semicolons, decimal commas, day first.
 #include "transfer/formats/Formats.h"
+#include "transfer/formats/HeaderWords.h"
 #include "transfer/formats/Reading.h"
 
 namespace tukan::transfer::formats {
 
 namespace {
 
+namespace sm = words::spritmonitor;
+
+// The first four columns, in any language the file may be in.
 bool DetectFuelings(const std::vector<CsvRow>& rows, std::size_t first) {
-    return HeaderStarts(rows[first], {"Date", "Odometer", "Trip", "Quantity"});
+    const Header h(rows[first].fields);
+    return h.Exact(sm::kDate) == 0 && h.Exact(sm::kOdometer) == 1 && h.Exact(sm::kTrip) == 2 &&
+           h.Exact(sm::kQuantity) == 3;
 }
 bool DetectCosts(const std::vector<CsvRow>& rows, std::size_t first) {
     return HeaderStarts(rows[first], {"Date", "Odometer", "Cost type", "Total price"});
@@ -23,9 +29,9 @@ void Settle(const SourceFile&, const ColumnMap&, ReadSettings& s) {
 
 void Read(Reader& rd, bool costs) {
     Header h(rd.file.header);
-    const int date = h.Exact({"date"}), odo = h.Exact({"odometer"}), trip = h.Exact({"trip"});
-    const int qty = h.Exact({"quantity"}), total = h.Exact({"total price"}), type = h.Exact({"type"});
-    const int note = h.Exact({"note"}), company = h.Exact({"company"}), costType = h.Exact({"cost type"});
+    const int date = h.Exact(sm::kDate), odo = h.Exact(sm::kOdometer), trip = h.Exact(sm::kTrip);
+    const int qty = h.Exact(sm::kQuantity), total = h.Exact(sm::kTotal), type = h.Exact(sm::kType);
+    const int note = h.Exact(sm::kNote), company = h.Exact(sm::kCompany), costType = h.Exact({"cost type"});
     rd.EachRow([&](const CsvRow& row) {
         SourceRecord r = rd.Record(row);
         r.dateText = Get(row, date);
@@ -41,13 +47,14 @@ void Read(Reader& rd, bool costs) {
         } else {
             const std::string t = Trim(Get(row, type));
             if (t == "0") {
-                rd.Skip(row, "marked invalid in the source");
+                rd.Skip(row, "invalid fueling");
                 return;
             }
             rd.Number(r, Get(row, trip), r.trip, "Trip");
             rd.Number(r, Get(row, qty), r.volume, "Quantity");
             r.partial = t == "2";
-            r.missed = t == "3";
+            // The first fueling after a gap in the log.
+            r.restart = t == "3";
             r.station = Get(row, company);
         }
         rd.out.records.push_back(std::move(r));
