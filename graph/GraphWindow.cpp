@@ -1,6 +1,8 @@
 #include "graph/GraphWindow.h"
 
+#include "output/HelpKey.h"
 #include "platform/Failure.h"
+#include "platform/Placement.h"
 #include "platform/Patterns.h"
 #include "platform/Prompter.h"
 #include "platform/qt/Colour.h"
@@ -20,6 +22,8 @@
 #include <QLegendMarker>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QPainter>
+#include <QResizeEvent>
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QStackedBarSeries>
@@ -73,18 +77,40 @@ QValueAxis* ValueAxis(double low, double high, const QString& title, const char*
     return axis;
 }
 
-QDateTimeAxis* TimeAxis(qreal first, qreal last) {
+// A date axis a little wider than the points, so that the marks at both ends
+// show whole, with as many dates (up to 7) as fit side by side.
+QDateTimeAxis* TimeAxis(qreal first, qreal last, double plotPixels) {
     auto* axis = new QDateTimeAxis;
     axis->setFormat("M/d/yyyy");
     axis->setTitleText("Date");
     const qreal day = 86400000.0;
-    if (last - first < 2 * day) {
-        first -= 3 * day;
-        last += 3 * day;
-    }
+    const qreal margin = std::max(3 * day, (last - first) * 0.02);
+    first -= margin;
+    last += margin;
     axis->setRange(QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(first), QTimeZone::utc()),
                    QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(last), QTimeZone::utc()));
-    axis->setTickCount(7);
+    const double label = QFontMetricsF(axis->labelsFont()).horizontalAdvance("12/31/2026") + 24;
+    axis->setTickCount(std::clamp(static_cast<int>(plotPixels / label) + 1, 2, 7));
+    return axis;
+}
+
+// A bar chart's axis from `low` to `high` with labels at the given places,
+// as many as fit without running into each other (the first always).
+QCategoryAxis* SpacedAxis(const std::vector<std::pair<double, QString>>& marks, double low, double high,
+                          double plotPixels) {
+    auto* axis = new QCategoryAxis;
+    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    axis->setRange(low, high);
+    axis->setStartValue(low);
+    const QFontMetricsF metrics(axis->labelsFont());
+    double widest = 0;
+    std::vector<double> at;
+    for (const auto& [place, label] : marks) {
+        widest = std::max(widest, metrics.horizontalAdvance(label));
+        at.push_back(place);
+    }
+    const double gap = (widest + 16) * (high - low) / std::max(plotPixels, 1.0);
+    for (std::size_t i : SpacedLabels(at, gap)) axis->append(marks[i].second, marks[i].first);
     return axis;
 }
 
@@ -268,19 +294,21 @@ QChart* GraphWindow::BuildChart(ChartKind kind) {
         }
         chart->addSeries(series);
         QAbstractAxis* x = nullptr;
+        const double end = static_cast<double>(periods.size()) - 0.5;
         if (monthly && periods.size() > 24) {
-            // Too many months to name each one: the years stand under their months.
-            auto* years = new QCategoryAxis;
-            years->setLabelsPosition(QCategoryAxis::AxisLabelsPositionCenter);
-            years->setRange(-0.5, static_cast<double>(periods.size()) - 0.5);
-            years->setStartValue(-0.5);
+            // Too many months to name each one: each year's label stands where its months begin.
+            std::vector<std::pair<double, QString>> years;
             for (std::size_t i = 0; i < periods.size(); ++i) {
-                if (i + 1 == periods.size() || periods[i + 1].year != periods[i].year) {
-                    years->append(QString::number(periods[i].year), static_cast<double>(i) + 0.5);
-                }
+                if (i == 0 || periods[i - 1].year != periods[i].year)
+                    years.push_back({static_cast<double>(i) - 0.5, QString::number(periods[i].year)});
             }
-            years->setTitleText("Month");
-            x = years;
+            x = SpacedAxis(years, -0.5, end, PlotPixels());
+            x->setTitleText("Month");
+        } else if (!monthly && periods.size() > 12) {
+            std::vector<std::pair<double, QString>> years;
+            for (std::size_t i = 0; i < periods.size(); ++i) years.push_back({static_cast<double>(i), labels[int(i)]});
+            x = SpacedAxis(years, -0.5, end, PlotPixels());
+            x->setTitleText("Year");
         } else {
             auto* names = new QBarCategoryAxis;
             names->append(labels);
@@ -403,7 +431,7 @@ QChart* GraphWindow::BuildChart(ChartKind kind) {
     }
     for (QAbstractSeries* s : all) chart->addSeries(s);
     for (QLegendMarker* m : chart->legend()->markers(marks)) m->setVisible(false);
-    QDateTimeAxis* x = TimeAxis(points.front().x, points.back().x);
+    QDateTimeAxis* x = TimeAxis(points.front().x, points.back().x, PlotPixels());
     chart->addAxis(x, Qt::AlignBottom);
     QValueAxis* y = ValueAxis(low, high, yTitle, axisFormat);
     chart->addAxis(y, Qt::AlignLeft);
@@ -415,8 +443,58 @@ QChart* GraphWindow::BuildChart(ChartKind kind) {
     return owned.release();
 }
 
+double GraphWindow::PlotPixels() const { return std::max(200, view_->width() - 150); }
+
+void GraphWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    // The axis labels were spaced for another width.
+    if (view_ && std::abs(view_->width() - spacedFor_) > 40) {
+        spacedFor_ = view_->width();
+        ShowChart(current_);
+    }
+}
+
+QString GraphWindow::ImageCaption() const {
+    const VehicleRecord& v = vehicle_.vehicle;
+    QString caption = Q(v.Name);
+    if (!v.LicensePlate.empty()) caption += Q(" (" + v.LicensePlate + ")");
+    std::optional<Date> from = range_.from, to = range_.to;
+    if (auto span = DataSpan(tables_, currentYear_)) {
+        if (!from) from = span->from;
+        if (!to) to = span->to;
+    }
+    if (from && to) caption += ", " + DateText(*from) + " to " + DateText(*to);
+    return caption;
+}
+
+void GraphWindow::InstallHelp(AppState& state) { InstallHelpKey(this, state, "graphs"); }
+
+void GraphWindow::PlaceOnScreen(const QRect& available) {
+    const PixelRect r =
+        InsideScreen({available.left(), available.top(), available.width(), available.height()}, 1000, 640);
+    setGeometry(r.Left, r.Top, r.Width, r.Height);
+}
+
 bool GraphWindow::SaveImage(const QString& path) {
-    const QImage image = view_->grab().toImage();
+    const QImage chart = view_->grab().toImage();
+    QImage image;
+    const QString caption = ImageCaption();
+    if (!chart.isNull()) {
+        QFont font = view_->font();
+        font.setBold(true);
+        const QFontMetrics metrics(font);
+        const int band = metrics.height() * 2;
+        image = QImage(chart.width(), chart.height() + band, QImage::Format_RGB32);
+        image.fill(ColourFromSetting(vehicle_.colour));
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(QRect(8, 0, chart.width() - 16, band), Qt::AlignVCenter | Qt::AlignLeft,
+                         metrics.elidedText(caption, Qt::ElideRight, chart.width() - 16));
+        painter.drawImage(0, band, chart);
+        painter.end();
+        image.setText("Title", caption);
+    }
     if (!image.isNull() && image.save(path, "PNG")) return true;
     prompt_.Message("The image could not be saved to \"" + path.toStdString() + "\".", "Tukan Graphs", Buttons::OK,
                     Icon::Exclamation);

@@ -13,6 +13,7 @@ class QPushButton;
 
 namespace tukan {
 
+struct AppState;
 class Prompter;
 
 enum class ChartKind { MonthlyCosts, YearlyCosts, MilesPerGallon, PricePerGallon, CostPerMile, CumulativeCost };
@@ -29,14 +30,27 @@ public:
     void ShowChart(ChartKind kind);
     ChartKind CurrentChart() const { return current_; }
     QChartView* View() const { return view_; }
-    // Writes the chart as a PNG; false (with a message) when that fails.
+    // Writes the chart as a PNG under a line naming the vehicle and the
+    // dates shown (also kept as the picture's title); false (with a message)
+    // when that fails.
     bool SaveImage(const QString& path);
+    // "My Car (ABC123), 1/5/2024 to 2/28/2024": the vehicle and the dates the charts cover.
+    QString ImageCaption() const;
+    // F1 opens the manual at its graphs section.
+    void InstallHelp(AppState& state);
+    // Takes its size and place inside a screen's free area.
+    void PlaceOnScreen(const QRect& available);
     void OnSaveImage();
     // Reads the From and To boxes; false (with a message) when one is not a date.
     bool ReadRange();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void BuildControls();
+    // Width of the chart's plot area, near enough to space the axis labels.
+    double PlotPixels() const;
     QChart* BuildChart(ChartKind kind);
     void ShowValue(const QString& text);
 
@@ -53,6 +67,8 @@ private:
     QPushButton* saveImageButton_ = nullptr;
     QChartView* view_ = nullptr;
     QLabel* valueLabel_ = nullptr;
+    // The view width the shown chart's axis labels were spaced for.
+    int spacedFor_ = 0;
 };
 
 // Caption of each chart in the chart box, in ChartKind order.

@@ -56,6 +56,14 @@ std::vector<PeriodCosts> PeriodTotals(const ExpenseTables& t, const DateRange& r
     return out;
 }
 
+// Fill-ups in the order of their dates, rows of one day as the table holds
+// them: a table sorted by another column or typed out of order still plots
+// left to right in time.
+void SortByDate(std::vector<DatedValue>& points) {
+    std::stable_sort(points.begin(), points.end(),
+                     [](const DatedValue& a, const DatedValue& b) { return sys_days{a.date} < sys_days{b.date}; });
+}
+
 FillUp<double> FillUpOf(const TableRow& row) {
     return FillUpFigures(At(row, GasColumn::StartMiles), At(row, GasColumn::EndMiles), At(row, GasColumn::Gallons),
                          At(row, GasColumn::PricePerGallon));
@@ -109,6 +117,7 @@ MpgSeries MilesPerGallon(const ExpenseTables& t, const DateRange& range, int cur
         miles += f.Miles();
     });
     if (s.points.empty()) return s;
+    SortByDate(s.points);
     s.average = miles / gallons.ToDouble();
     s.best = s.worst = 0;
     for (int i = 1; i < static_cast<int>(s.points.size()); ++i) {
@@ -124,6 +133,7 @@ std::vector<DatedValue> PricePerGallon(const ExpenseTables& t, const DateRange& 
         const Fixed4 p = CellAmount(At(row, GasColumn::PricePerGallon));
         if (p > Fixed4{}) out.push_back({d, p.ToDouble()});
     });
+    SortByDate(out);
     return out;
 }
 
@@ -134,6 +144,7 @@ std::vector<DatedValue> CostPerMile(const ExpenseTables& t, const DateRange& ran
         const auto perMile = f.CostPerMile();
         if (perMile && f.Measured()) out.push_back({d, *perMile});
     });
+    SortByDate(out);
     return out;
 }
 
@@ -149,6 +160,14 @@ std::vector<CumulativePoint> CumulativeCost(const ExpenseTables& t, const DateRa
         out.push_back({Date{sys_days{days{day}}}, running});
     }
     return out;
+}
+
+std::vector<std::size_t> SpacedLabels(const std::vector<double>& at, double gap) {
+    std::vector<std::size_t> shown;
+    for (std::size_t i = 0; i < at.size(); ++i) {
+        if (shown.empty() || at[i] - at[shown.back()] >= gap) shown.push_back(i);
+    }
+    return shown;
 }
 
 std::optional<DateRange> DataSpan(const ExpenseTables& t, int currentYear) {

@@ -50,7 +50,8 @@ struct DatedValue {
 };
 
 // Miles per gallon of each dated fill-up in range with a Start Mi. and gallons
-// above 0 (its own miles, end less start, over its gallons), in table order.
+// above 0 (its own miles, end less start, over its gallons), in date order
+// (fill-ups of one day in table order).
 struct MpgSeries {
     std::vector<DatedValue> points;
     // Total miles of those fill-ups over their total gallons; 0 without points.
@@ -61,11 +62,11 @@ struct MpgSeries {
 };
 MpgSeries MilesPerGallon(const ExpenseTables& t, const DateRange& range, int currentYear);
 
-// "$/Gal." of each dated fill-up in range whose price is above 0.
+// "$/Gal." of each dated fill-up in range whose price is above 0, in date order.
 std::vector<DatedValue> PricePerGallon(const ExpenseTables& t, const DateRange& range, int currentYear);
 
 // Cost over own miles of each dated fill-up in range with a Start Mi. that drove
-// more than 0 miles.
+// more than 0 miles, in date order.
 std::vector<DatedValue> CostPerMile(const ExpenseTables& t, const DateRange& range, int currentYear);
 
 struct CumulativePoint {
@@ -75,6 +76,11 @@ struct CumulativePoint {
 // Running total of all six tables' dated rows in range, one point per date
 // that has rows, in date order.
 std::vector<CumulativePoint> CumulativeCost(const ExpenseTables& t, const DateRange& range, int currentYear);
+
+// Which of an axis's labels to show, by their places along it (in order): the
+// first, then each that stands at least `gap` after the last one shown, so
+// that no two labels run into each other.
+std::vector<std::size_t> SpacedLabels(const std::vector<double>& at, double gap);
 
 // Earliest and latest row date of all six tables; nullopt without dated rows.
 std::optional<DateRange> DataSpan(const ExpenseTables& t, int currentYear);

@@ -3,9 +3,12 @@
 #include "platform/Failure.h"
 #include "platform/Files.h"
 #include "platform/qt/ProgramIcon.h"
+#include "platform/qt/QtProgramStarter.h"
 #include "platform/qt/QtPrompter.h"
+#include "storage/AppState.h"
 
 #include <QApplication>
+#include <QScreen>
 
 #include <string>
 #include <vector>
@@ -35,8 +38,16 @@ int main(int argc, char* argv[]) {
         prompter.Message(problem, "Tukan Graphs", tukan::Buttons::OK, tukan::Icon::Exclamation);
     }
 
+    // F1 opens the manual beside the program, as in Tukan itself.
+    tukan::QtProgramStarter starter;
+    tukan::AppState state(files, prompter, clock);
+    state.Programs = &starter;
+    state.ProgramDirectory = QCoreApplication::applicationDirPath().toStdString();
+
     tukan::GraphWindow window(vehicle, std::move(tables), prompter, clock.CurrentYear());
-    window.resize(1000, 640);
+    window.InstallHelp(state);
+    if (QScreen* screen = QGuiApplication::primaryScreen()) window.PlaceOnScreen(screen->availableGeometry());
+    prompter.SetMainWindow(&window);
     window.show();
     return app.exec();
 }

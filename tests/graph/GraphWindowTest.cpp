@@ -2,11 +2,14 @@
 
 #include "GraphFixture.h"
 #include "support/StateFixture.h"
+#include "platform/Programs.h"
 #include "support/WindowHelpers.h"
 
 #include <QBarSet>
 #include <QAbstractBarSeries>
+#include <QCategoryAxis>
 #include <QChart>
+#include <QDateTimeAxis>
 #include <QLabel>
 #include <QXYSeries>
 #include <QChartView>
@@ -126,8 +129,22 @@ TEST_F(GraphWindowTest, SavesThePictureAsPng) {
     const QString path = QString::fromStdString((folder.Path() / "mpg.png").string());
     EXPECT_TRUE(window->SaveImage(path));
     QImage back(path, "PNG");
-    EXPECT_FALSE(back.isNull());
-    EXPECT_EQ(back.size(), window->View()->grab().size());
+    ASSERT_FALSE(back.isNull());
+    // The chart under a line naming the vehicle and the dates the charts cover.
+    const QSize chart = window->View()->grab().size();
+    EXPECT_EQ(back.width(), chart.width());
+    const int band = back.height() - chart.height();
+    EXPECT_GT(band, 10);
+    EXPECT_EQ(Str(back.text("Title")), "My Car (ABC123), 12/31/2023 to 2/28/2024");
+    const QRgb paper = back.pixel(1, 1);
+    int ink = 0;
+    for (int y = 0; y < band; ++y)
+        for (int x = 0; x < back.width() / 3; ++x) ink += qGray(back.pixel(x, y)) < qGray(paper) - 100;
+    EXPECT_GT(ink, 50);
+    // A range typed into the boxes is the range named.
+    Find<QLineEdit>(window.get(), "FromBox")->setText("1/10/24");
+    ASSERT_TRUE(window->ReadRange());
+    EXPECT_EQ(Str(window->ImageCaption()), "My Car (ABC123), 1/10/2024 to 2/28/2024");
 
     EXPECT_FALSE(window->SaveImage(QString::fromStdString((folder.Path() / "no/such/folder.png").string())));
     ASSERT_EQ(prompter.boxes.size(), 1u);
@@ -139,6 +156,88 @@ TEST_F(GraphWindowTest, HugeNumbersShowNoDataInsteadOfFailing) {
     t.byMode[3] = {{"1/1/24", "x", "1e300", "", "", ""}};
     Open(t);
     EXPECT_EQ(Str(window->View()->chart()->title()), "No data (Overflow)");
+}
+
+
+// A table sorted by MPG: every per-fill-up chart still runs left to right in time, and the dashed
+// average spans the whole range.
+TEST_F(GraphWindowTest, ChartsOfATableSortedByMpgRunInDateOrder) {
+    ExpenseTables t;
+    t.byMode[1] = {
+        {"3/1/24", "1500", "1700", "10", "3.1", ""}, {"1/5/24", "1000", "1250", "10", "3.0", ""},
+        {"2/1/24", "1250", "1500", "5", "3.2", ""},  {"1/2/23", "600", "1000", "10", "2.5", ""},
+        {"6/1/23", "", "900", "10", "2.7", "no start mileage"},
+    };
+    Open(t);
+    for (ChartKind kind : {ChartKind::MilesPerGallon, ChartKind::PricePerGallon, ChartKind::CostPerMile}) {
+        SCOPED_TRACE(Str(ChartCaption(kind)));
+        window->ShowChart(kind);
+        auto* line = qobject_cast<QXYSeries*>(window->View()->chart()->series().at(0));
+        ASSERT_NE(line, nullptr);
+        ASSERT_EQ(line->count(), kind == ChartKind::PricePerGallon ? 5 : 4);
+        for (int i = 1; i < line->count(); ++i) EXPECT_LT(line->at(i - 1).x(), line->at(i).x()) << i;
+        // The marks at both ends stand inside the axis, not on its edges.
+        auto* x = qobject_cast<QDateTimeAxis*>(window->View()->chart()->axes(Qt::Horizontal).at(0));
+        ASSERT_NE(x, nullptr);
+        EXPECT_LT(x->min().toMSecsSinceEpoch(), line->at(0).x() - 86400000.0);
+        EXPECT_GT(x->max().toMSecsSinceEpoch(), line->at(line->count() - 1).x() + 86400000.0);
+        if (kind == ChartKind::MilesPerGallon) {
+            auto* avg = qobject_cast<QXYSeries*>(window->View()->chart()->series().at(2));
+            ASSERT_EQ(avg->count(), 2);
+            EXPECT_EQ(avg->at(0).x(), line->at(0).x());
+            EXPECT_EQ(avg->at(1).x(), line->at(line->count() - 1).x());
+        }
+    }
+}
+
+// Thirty-nine years of monthly costs: the year labels are thinned so that they never crowd (nor
+// shrink to an ellipsis), and a first year of one month is labelled.
+TEST_F(GraphWindowTest, YearLabelsAreThinnedAndTheFirstYearKeepsItsLabel) {
+    ExpenseTables t;
+    t.byMode[3].push_back({"12/1/1987", "Premium", "100", "", "", ""});
+    for (int y = 1988; y <= 2026; ++y) t.byMode[3].push_back({"6/1/" + std::to_string(y), "Premium", "100", "", "", ""});
+    Open(t);
+    for (ChartKind kind : {ChartKind::MonthlyCosts, ChartKind::YearlyCosts}) {
+        SCOPED_TRACE(Str(ChartCaption(kind)));
+        window->ShowChart(kind);
+        auto* x = qobject_cast<QCategoryAxis*>(window->View()->chart()->axes(Qt::Horizontal).at(0));
+        ASSERT_NE(x, nullptr);
+        const QStringList labels = x->categoriesLabels();
+        ASSERT_GE(labels.size(), 3);
+        EXPECT_EQ(Str(labels.front()), "1987");
+        const QFontMetricsF metrics(x->labelsFont());
+        const double plot = window->View()->chart()->plotArea().width();
+        const double perUnit = plot / (x->max() - x->min());
+        for (int i = 1; i < labels.size(); ++i) {
+            const double gap = (x->endValue(labels[i]) - x->endValue(labels[i - 1])) * perUnit;
+            EXPECT_GT(gap, metrics.horizontalAdvance(labels[i])) << Str(labels[i]);
+        }
+    }
+}
+
+TEST_F(GraphWindowTest, TheWindowOpensInsideTheScreen) {
+    Open(SampleTables());
+    window->PlaceOnScreen(QRect(0, 0, 800, 600));
+    EXPECT_EQ(window->geometry(), QRect(8, 32, 784, 560));
+    window->PlaceOnScreen(QRect(0, 0, 1920, 1080));
+    EXPECT_EQ(window->geometry(), QRect(460, 232, 1000, 640));
+}
+
+TEST_F(GraphWindowTest, F1OpensTheManualAtTheGraphs) {
+    TempFolder programFolder;
+    programFolder.Write("tukanhelp", "");
+    programFolder.Write("TUKAN1.HLP", "<html></html>");
+    RecordingStarter starter;
+    state.Programs = &starter;
+    state.ProgramDirectory = programFolder.Path();
+    Open(SampleTables());
+    window->InstallHelp(state);
+    QTest::keyClick(window->View(), Qt::Key_F1);
+    EXPECT_TRUE(prompter.boxes.empty());
+    ASSERT_EQ(starter.calls.size(), 1u);
+    EXPECT_EQ(starter.calls[0].program, programFolder.Path() / "tukanhelp");
+    EXPECT_EQ(starter.calls[0].arguments,
+              (std::vector<std::string>{(programFolder.Path() / "TUKAN1.HLP").string(), "graphs"}));
 }
 
 } // namespace

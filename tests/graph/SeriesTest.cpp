@@ -1,6 +1,8 @@
 #include "graph/Series.h"
 
 #include "GraphFixture.h"
+#include "platform/Dates.h"
+#include "platform/Values.h"
 
 #include <gtest/gtest.h>
 
@@ -119,6 +121,55 @@ TEST(SeriesTest, AFillUpWithoutStartMileageIsLeftOut) {
     EXPECT_DOUBLE_EQ(cpm[1].value, 30.0 / 200);
     // Its cost still counts.
     EXPECT_EQ(CumulativeCost(t, {}, kYear).back().total.ToText(), "93");
+}
+
+// A table sorted by MPG (or typed out of order) still plots left to right in time; fill-ups of one
+// day keep their table order, and one without Start Mi. is left out of MPG and cost per mile.
+TEST(SeriesTest, PerFillUpSeriesRunInDateOrder) {
+    ExpenseTables t;
+    t.byMode[1] = {
+        {"3/1/24", "1500", "1700", "10", "3.1", ""},      // 20 mpg
+        {"1/5/24", "1000", "1250", "10", "3.0", ""},      // 25 mpg
+        {"12/20/23", "", "44135.7", "1", "2.9", ""},      // no start mileage
+        {"2/1/24", "1250", "1500", "5", "3.2", "first"},  // 50 mpg
+        {"2/1/24", "1700", "1730", "1", "3.3", "second"}, // 30 mpg, same day
+        {"1/2/2023", "600", "1000", "10", "2.5", ""},     // 40 mpg, a year earlier
+    };
+    auto dates = [](const std::vector<DatedValue>& points) {
+        std::string s;
+        for (const DatedValue& p : points) s += FormatDate(p.date, "m/d/yyyy") + "=" + PlainDecimal(p.value) + " ";
+        return s;
+    };
+    const MpgSeries mpg = MilesPerGallon(t, {}, kYear);
+    EXPECT_EQ(dates(mpg.points), "1/2/2023=40 1/5/2024=25 2/1/2024=50 2/1/2024=30 3/1/2024=20 ");
+    EXPECT_EQ(mpg.best, 2);
+    EXPECT_EQ(mpg.worst, 4);
+    EXPECT_DOUBLE_EQ(mpg.average, 1130.0 / 36); // the whole range, not a part of it
+    EXPECT_EQ(dates(PricePerGallon(t, {}, kYear)),
+              "1/2/2023=2.5 12/20/2023=2.9 1/5/2024=3 2/1/2024=3.2 2/1/2024=3.3 3/1/2024=3.1 ");
+    EXPECT_EQ(dates(CostPerMile(t, {}, kYear)),
+              "1/2/2023=0.0625 1/5/2024=0.12 2/1/2024=0.064 2/1/2024=0.11 3/1/2024=0.155 ");
+}
+
+TEST(SeriesTest, SpacedLabelsKeepTheFirstAndNeverCrowd) {
+    struct Case {
+        const char* name;
+        std::vector<double> at;
+        double gap;
+        std::vector<std::size_t> shown;
+    };
+    const Case cases[] = {
+        {"all fit", {0, 12, 24, 36}, 10, {0, 1, 2, 3}},
+        {"every third year", {0, 12, 24, 36, 48, 60, 72}, 30, {0, 3, 6}},
+        // A first year of one month (its label at -0.5, the next year's at 0.5) keeps its label.
+        {"a first year of one month", {-0.5, 0.5, 12.5, 24.5}, 10, {0, 2, 3}},
+        {"exactly the gap", {0, 5, 10}, 5, {0, 1, 2}},
+        {"none", {}, 5, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(SpacedLabels(c.at, c.gap), c.shown);
+    }
 }
 
 TEST(SeriesTest, PriceAndCostPerMilePerFillUp) {

@@ -39,5 +39,24 @@ TEST(ControlName, IsTheArrayNameFollowedByTheIndex) {
     EXPECT_EQ(ControlName("OSC", 5), "OSC5");
 }
 
+TEST(InsideScreen, AWindowFitsTheScreensFreeAreaFrameIncluded) {
+    struct Case {
+        const char* name;
+        PixelRect screen;
+        int width, height;
+        PixelRect at;
+    };
+    const Case cases[] = {
+        {"room to spare: centred", {0, 0, 1920, 1080}, 1000, 640, {460, 232, 1000, 640}},
+        {"a small screen: made smaller", {0, 0, 800, 600}, 1000, 640, {8, 32, 784, 560}},
+        {"a second screen to the right, a panel on top", {1920, 40, 1280, 984}, 1000, 640, {2060, 224, 1000, 640}},
+        {"exactly the room", {0, 0, 1016, 680}, 1000, 640, {8, 32, 1000, 640}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(InsideScreen(c.screen, c.width, c.height), c.at);
+    }
+}
+
 } // namespace
 } // namespace tukan
