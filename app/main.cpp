@@ -6,6 +6,7 @@
 #include "platform/qt/NumberLocale.h"
 #include "platform/qt/QtPrompter.h"
 #include "storage/AppState.h"
+#include "vehicles/UnitsChoice.h"
 
 #include <QApplication>
 
@@ -23,6 +24,8 @@ int main(int argc, char* argv[]) {
     state.Programs = &starter;
     // The graphing program, the help viewer and the manual lie beside this program.
     state.ProgramDirectory = QCoreApplication::applicationDirPath().toStdString();
+    // Only a new vehicle's first offer follows the desktop; the user confirms it.
+    state.NewVehicleUnits = tukan::GuessUnits(tukan::SystemLocaleFacts());
 
     tukan::MainWindow window(state);
     prompter.SetMainWindow(&window);

@@ -15,6 +15,7 @@
 #include "settings/Setup.h"
 #include "statistics/StatisticsWindow.h"
 #include "storage/AppState.h"
+#include "units/UnitsFile.h"
 #include "storage/Table.h"
 #include "transfer/TransferMenu.h"
 #include "tools/Sorter.h"
@@ -182,6 +183,8 @@ void MainWindow::BuildMenus() {
 void MainWindow::RefreshMainWindow(int keepTable) {
     const VehicleRecord& v = s_.CurrentVehicle;
     Handler h(s_.Prompt, "Error setting window: ");
+    // The vehicle may be new, or its units changed in the vehicle list.
+    s_.CurrentUnits = ReadVehicleUnits(s_.Files, s_.Prompt, v.LicensePlate);
     if (!v.LicensePlate.empty() && IsTableMode(s_.CurrentMode)) {
         const int mode = s_.CurrentMode;
         h.Run(1, [&] { s_.Prompt.BusyCursor(); });

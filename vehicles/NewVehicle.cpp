@@ -10,7 +10,9 @@
 #include "platform/qt/Twips.h"
 #include "platform/qt/Buttons.h"
 #include "storage/AppState.h"
+#include "units/UnitsFile.h"
 #include "vehicles/NewVehicleLogic.h"
+#include "vehicles/UnitsChoice.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -64,13 +66,25 @@ void NewVehicle::BuildControls() {
         note->setWordWrap(true);
         outer->addWidget(note);
     }
+    units_ = new UnitsChoice(this);
+    outer->addWidget(units_);
+    auto* unitsNote = new QLabel(editRow_ ? "Figures already typed are not converted: a new distance or volume "
+                                            "reads them in the new unit."
+                                          : "Guessed from your system's settings: check them before you enter "
+                                            "the vehicle. The starting date and mileage are typed in this style.",
+                                 this);
+    unitsNote->setObjectName(editRow_ ? "UnitsChangeNoteLabel" : "UnitsGuessLabel");
+    unitsNote->setWordWrap(true);
+    outer->addWidget(unitsNote);
+    if (!editRow_) units_->Set(s_.NewVehicleUnits);
+    connect(units_, &UnitsChoice::Changed, this, &NewVehicle::FollowDecimalMark);
 
     // The plate's longest entry is kept by its rules, so that a pasted plate
     // is cleaned before it is cut; the other boxes' by their maximum length.
     vehicleNameBox_->SetRules({&FilterNameKey, &SanitizeName, 0});
     licenseBox_->SetRules({&FilterPlateKey, &SanitizePlate, kPlateLength});
     startDateBox_->SetRules({&FilterDateKey, nullptr, 0});
-    startMileBox_->SetRules({&FilterMileKey, nullptr, 0});
+    FollowDecimalMark();
     vehicleNameBox_->OnFilterFailure = [this](int) {
         Tell(s_.Prompt, ErrorMessage("Error filtering vehicle name input: ", CurrentFailure()));
         return false;
@@ -96,7 +110,8 @@ void NewVehicle::BuildControls() {
     setTabOrder(vehicleNameBox_, licenseBox_);
     setTabOrder(licenseBox_, startDateBox_);
     setTabOrder(startDateBox_, startMileBox_);
-    setTabOrder(startMileBox_, okButton_);
+    setTabOrder(startMileBox_, units_);
+    setTabOrder(units_, okButton_);
     setTabOrder(okButton_, closeButton_);
 
     connect(okButton_, &QPushButton::clicked, this, &NewVehicle::OnEnterNewVehicle);
@@ -112,14 +127,25 @@ void NewVehicle::ShowVehicleToEdit() {
     licenseBox_->setText(QString::fromStdString(v.LicensePlate));
     licenseBox_->setReadOnly(true);
     licenseBox_->setFocusPolicy(Qt::NoFocus);
-    startDateBox_->setText(QString::fromStdString(v.StartDate));
-    startMileBox_->setText(QString::fromStdString(v.StartMileage));
+    const VehicleUnits units = ReadVehicleUnits(s_.Files, s_.Prompt, v.LicensePlate);
+    units_->Set(units);
+    startDateBox_->setText(QString::fromStdString(ShownStartDate(v, units, s_.CurrentYear())));
+    startMileBox_->setText(QString::fromStdString(ShownStartMileage(v, units)));
+}
+
+void NewVehicle::FollowDecimalMark() {
+    const bool comma = units_->Get().mark == DecimalMark::Comma;
+    startMileBox_->SetRules({comma ? &FilterCommaMileKey : &FilterMileKey, nullptr, 0});
 }
 
 void NewVehicle::OnEnterNewVehicle() {
     try {
         NewVehicleEntry e{vehicleNameBox_->text().toStdString(), licenseBox_->text().toStdString(),
-                          startDateBox_->text().toStdString(), startMileBox_->text().toStdString()};
+                          startDateBox_->text().toStdString(), startMileBox_->text().toStdString(), units_->Get()};
+        if (std::string problem = CheckCurrency(e.Units.currency); !problem.empty()) {
+            Tell(s_.Prompt, problem);
+            return;
+        }
         if (editRow_ ? EditVehicle(s_, editRow_, e) : EnterNewVehicle(s_, e)) accept();
     } catch (...) {
         Handler(s_.Prompt, editRow_ ? "Error changing vehicle: " : "Error entering new vehicle: ", 0).Report();

@@ -10,6 +10,7 @@ namespace tukan {
 
 struct AppState;
 class FilteredEdit;
+class UnitsChoice;
 
 // The new-vehicle dialog "Tukan:  New Vehicle", opened modally over the
 // vehicle selection window. Given a row of the vehicle list, it is the edit
@@ -27,6 +28,7 @@ public:
 private:
     void BuildControls();
     void ShowVehicleToEdit();
+    void FollowDecimalMark();
 
     AppState& s_;
     int editRow_;
@@ -34,6 +36,7 @@ private:
     FilteredEdit* licenseBox_ = nullptr;
     FilteredEdit* startDateBox_ = nullptr;
     FilteredEdit* startMileBox_ = nullptr;
+    UnitsChoice* units_ = nullptr;
     QPushButton* okButton_ = nullptr;
     QPushButton* closeButton_ = nullptr;
 };

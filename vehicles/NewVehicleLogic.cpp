@@ -7,6 +7,7 @@
 #include "platform/Prompter.h"
 #include "platform/Values.h"
 #include "storage/AppState.h"
+#include "units/UnitsFile.h"
 #include "vehicles/VehicleList.h"
 
 namespace tukan {
@@ -47,6 +48,11 @@ int FilterMileKey(int code) {
     return discard ? 0 : code;
 }
 
+int FilterCommaMileKey(int code) {
+    if (code == ',' || code == '.') return code;
+    return FilterMileKey(code);
+}
+
 std::string SanitizePlate(std::string_view text) {
     std::string r;
     for (char c : text) {
@@ -72,8 +78,38 @@ std::string CheckNewVehicle(const NewVehicleEntry& e, int currentYear) {
     if (!IsDate(e.StartDate, currentYear)) return "Date is not in a valid format";
     std::optional<double> miles = e.StartMileage.empty() ? std::nullopt : NumberValue(e.StartMileage);
     if (!miles) return "Start mileage is not in a valid format";
-    if (*miles < 0 || *miles > 1000000) return "Start mileage must be between 0 and 1,000,000 miles";
+    if (*miles < 0 || *miles > 1000000) {
+        if (e.Units.IsDefault()) return "Start mileage must be between 0 and 1,000,000 miles";
+        return "Start mileage must be between 0 and " + ShowNumber("1000000", "#,###,##0", e.Units) + " " +
+               (e.Units.distance == Distance::Miles ? "miles" : "km");
+    }
     return "";
+}
+
+std::string ToFileForm(NewVehicleEntry& e, int currentYear) {
+    const VehicleUnits& u = e.Units;
+    if (u.dates != DateOrder::MonthDayYear && !e.StartDate.empty()) {
+        auto d = ReadTypedDate(e.StartDate, u.dates, currentYear);
+        if (!d) return "Date is not in a valid format: type it as " + DateFormHint(u.dates) + ".";
+        e.StartDate = FormatDate(*d, "m/d/yyyy");
+    }
+    if (u.mark == DecimalMark::Comma && !e.StartMileage.empty()) {
+        auto stored = ReadTypedNumber(e.StartMileage, u.mark);
+        if (!stored) {
+            if (e.StartMileage.find('.') != std::string::npos) return kUseCommaMessage;
+            return "Start mileage is not in a valid format";
+        }
+        e.StartMileage = *stored;
+    }
+    return "";
+}
+
+std::string ShownStartDate(const VehicleRecord& r, const VehicleUnits& u, int currentYear) {
+    return ShowDate(r.StartDate, u.dates, currentYear);
+}
+
+std::string ShownStartMileage(const VehicleRecord& r, const VehicleUnits& u) {
+    return EditText(r.StartMileage, u.mark);
 }
 
 bool PlateInList(AppState& s, std::string_view plate) {
@@ -103,8 +139,13 @@ VehicleRecord RecordFor(const NewVehicleEntry& e, int currentYear) {
     return r;
 }
 
-bool EnterNewVehicle(AppState& s, const NewVehicleEntry& e) {
+bool EnterNewVehicle(AppState& s, const NewVehicleEntry& typed) {
     const int year = s.CurrentYear();
+    NewVehicleEntry e = typed;
+    if (std::string problem = ToFileForm(e, year); !problem.empty()) {
+        Tell(s.Prompt, problem);
+        return false;
+    }
     if (std::string problem = CheckNewVehicle(e, year); !problem.empty()) {
         Tell(s.Prompt, problem);
         return false;
@@ -123,7 +164,10 @@ bool EnterNewVehicle(AppState& s, const NewVehicleEntry& e) {
         const int before = s.VehicleCount;
         VehicleRecord& entry = s.VehicleList[static_cast<std::size_t>(count)];
         VehicleRecord old = entry;
-        entry = RecordFor(e, year);
+        const VehicleRecord added = RecordFor(e, year);
+        // The units come first: a vehicle in the list is never read in units it does not have.
+        if (!WriteVehicleUnits(s.Files, s.Prompt, added.LicensePlate, e.Units)) return false;
+        entry = added;
         s.VehicleCount = count;
         h.Step(7);
         try {
@@ -150,6 +194,10 @@ bool EditVehicle(AppState& s, int row, const NewVehicleEntry& e) {
     NewVehicleEntry checked = e;
     checked.Plate = entry.LicensePlate;
     const int year = s.CurrentYear();
+    if (std::string problem = ToFileForm(checked, year); !problem.empty()) {
+        Tell(s.Prompt, problem);
+        return false;
+    }
     if (std::string problem = CheckNewVehicle(checked, year); !problem.empty()) {
         Tell(s.Prompt, problem);
         return false;
@@ -161,6 +209,8 @@ bool EditVehicle(AppState& s, int row, const NewVehicleEntry& e) {
     try {
         VehicleRecord changed = RecordFor(checked, year);
         changed.LicensePlate = old.LicensePlate;
+        if (!WriteVehicleUnits(s.Files, s.Prompt, old.LicensePlate, checked.Units)) return false;
+        if (s.CurrentVehicle.LicensePlate == old.LicensePlate) s.CurrentUnits = checked.Units;
         entry = changed;
         h.Step(7);
         try {

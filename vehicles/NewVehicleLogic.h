@@ -1,5 +1,7 @@
 #pragma once
 
+#include "units/Units.h"
+
 #include <string>
 #include <string_view>
 
@@ -20,6 +22,8 @@ int FilterNameKey(int code);
 int FilterPlateKey(int code);
 int FilterDateKey(int code);
 int FilterMileKey(int code);
+// The mileage box of a vehicle with a decimal comma: its marks are "," and ".".
+int FilterCommaMileKey(int code);
 
 // What the boxes may hold however the text got there (pasted or dropped):
 // a plate only letters and digits, a name no double quote (the list file
@@ -28,13 +32,22 @@ int FilterMileKey(int code);
 std::string SanitizePlate(std::string_view text);
 std::string SanitizeName(std::string_view text);
 
-// The texts of the four boxes.
+// The texts of the four boxes, typed in the style of the units chosen beside them.
 struct NewVehicleEntry {
     std::string Name;
     std::string Plate;
     std::string StartDate;
     std::string StartMileage;
+    VehicleUnits Units;
 };
+
+// The entry with its date and mileage in the form of the list file
+// (month/day/year, '.' decimals), or the message of the first of the two
+// that does not read in the vehicle's style. Default units keep the texts.
+std::string ToFileForm(NewVehicleEntry& entry, int currentYear);
+// The date and mileage of a list entry as the edit dialog shows them.
+std::string ShownStartDate(const VehicleRecord& record, const VehicleUnits& units, int currentYear);
+std::string ShownStartMileage(const VehicleRecord& record, const VehicleUnits& units);
 
 // The first check the entry fails, as its message; empty when it passes all
 // but the duplicate test.
@@ -49,15 +62,17 @@ bool PlateInList(AppState& state, std::string_view plate);
 VehicleRecord RecordFor(const NewVehicleEntry& entry, int currentYear);
 
 // "Enter New Vehicle": the checks in order (the first failing one shows its
-// message), then the record appended at VehicleCount + 1, the list file
-// rewritten and VehicleListChanged set. True when the vehicle was added and
+// message), then the vehicle's units file written (none for default units),
+// the record appended at VehicleCount + 1, the list file rewritten and
+// VehicleListChanged set. True when the vehicle was added and
 // the dialog may close. A failure (a full list among them) is reported and
 // leaves the list as the file has it.
 bool EnterNewVehicle(AppState& state, const NewVehicleEntry& entry);
 
 // "Save Changes" of the edit dialog: the checks of a new vehicle, then entry
-// `row` takes the name, start date and start mileage, and the list file is
-// rewritten whole (atomically) with VehicleListChanged set. The plate stays:
+// `row` takes the name, start date, start mileage and units (its units file
+// rewritten, and CurrentUnits when it is the current vehicle), and the list
+// file is rewritten whole (atomically) with VehicleListChanged set. The plate stays:
 // it names the vehicle's data files. True when the entry changed; a failure
 // is reported and leaves the list as the file has it.
 bool EditVehicle(AppState& state, int row, const NewVehicleEntry& entry);

@@ -1,0 +1,147 @@
+#include "vehicles/UnitsChoice.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+
+namespace tukan {
+
+namespace {
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+QComboBox* AddChoice(QFormLayout* form, const char* name, const char* label, QWidget* parent) {
+    auto* box = new QComboBox(parent);
+    box->setObjectName(name);
+    form->addRow(label, box);
+    return box;
+}
+
+template <class E>
+E Chosen(const QComboBox* box) {
+    return static_cast<E>(box->currentData().toInt());
+}
+
+template <class E>
+void Choose(QComboBox* box, E value) {
+    box->setCurrentIndex(std::max(0, box->findData(static_cast<int>(value))));
+}
+
+} // namespace
+
+UnitsChoice::UnitsChoice(QWidget* parent) : QGroupBox("Units, money and number style", parent) {
+    setObjectName("UnitsFrame");
+    auto* form = new QFormLayout(this);
+    distanceBox_ = AddChoice(form, "DistanceBox", "Distance:", this);
+    for (Distance d : {Distance::Miles, Distance::Kilometres}) distanceBox_->addItem(Q(DistanceChoice(d)), int(d));
+    volumeBox_ = AddChoice(form, "VolumeBox", "Fuel volume:", this);
+    for (Volume v : {Volume::UsGallons, Volume::ImperialGallons, Volume::Litres})
+        volumeBox_->addItem(Q(VolumeChoice(v)), int(v));
+    economyBox_ = AddChoice(form, "EconomyBox", "Fuel economy:", this);
+    currencyBox_ = new QLineEdit(this);
+    currencyBox_->setObjectName("CurrencyBox");
+    currencyBox_->setMaxLength(int(kCurrencyLength));
+    form->addRow("Currency symbol:", currencyBox_);
+    currencyPlaceBox_ = AddChoice(form, "CurrencyPlaceBox", "Currency symbol stands:", this);
+    currencyPlaceBox_->addItem("before the amount", 0);
+    currencyPlaceBox_->addItem("after the amount", 1);
+    decimalMarkBox_ = AddChoice(form, "DecimalMarkBox", "Numbers are written:", this);
+    for (DecimalMark m : {DecimalMark::Point, DecimalMark::Comma}) decimalMarkBox_->addItem(Q(DecimalMarkChoice(m)), int(m));
+    dateOrderBox_ = AddChoice(form, "DateOrderBox", "Dates are written:", this);
+    for (DateOrder o : {DateOrder::MonthDayYear, DateOrder::DayMonthYear, DateOrder::YearMonthDay})
+        dateOrderBox_->addItem(Q(DateOrderChoice(o)), int(o));
+    exampleLabel_ = new QLabel(this);
+    exampleLabel_->setObjectName("UnitsExampleLabel");
+    exampleLabel_->setAccessibleName("Example of a fill-up in these units");
+    exampleLabel_->setWordWrap(true);
+    form->addRow(exampleLabel_);
+
+    auto refill = [this] {
+        RefillEconomies(Chosen<Economy>(economyBox_));
+        ShowExample();
+    };
+    connect(distanceBox_, &QComboBox::currentIndexChanged, this, refill);
+    connect(volumeBox_, &QComboBox::currentIndexChanged, this, refill);
+    for (QComboBox* box : {economyBox_, currencyPlaceBox_, decimalMarkBox_, dateOrderBox_})
+        connect(box, &QComboBox::currentIndexChanged, this, &UnitsChoice::ShowExample);
+    connect(currencyBox_, &QLineEdit::textChanged, this, &UnitsChoice::ShowExample);
+    Set(VehicleUnits{});
+}
+
+void UnitsChoice::RefillEconomies(Economy wanted) {
+    const QSignalBlocker quiet(economyBox_);
+    economyBox_->clear();
+    for (Economy e : EconomiesFor(Chosen<Distance>(distanceBox_), Chosen<Volume>(volumeBox_)))
+        economyBox_->addItem(Q(EconomyChoice(e)), int(e));
+    // An economy no longer offered gives way to the natural one, listed first.
+    economyBox_->setCurrentIndex(std::max(0, economyBox_->findData(int(wanted))));
+}
+
+void UnitsChoice::Set(const VehicleUnits& u) {
+    for (QWidget* w : std::initializer_list<QWidget*>{distanceBox_, volumeBox_, currencyBox_, currencyPlaceBox_,
+                                                      decimalMarkBox_, dateOrderBox_})
+        w->blockSignals(true);
+    Choose(distanceBox_, u.distance);
+    Choose(volumeBox_, u.volume);
+    RefillEconomies(u.economy);
+    currencyBox_->setText(Q(u.currency));
+    currencyPlaceBox_->setCurrentIndex(u.currencyAfter ? 1 : 0);
+    Choose(decimalMarkBox_, u.mark);
+    Choose(dateOrderBox_, u.dates);
+    for (QWidget* w : std::initializer_list<QWidget*>{distanceBox_, volumeBox_, currencyBox_, currencyPlaceBox_,
+                                                      decimalMarkBox_, dateOrderBox_})
+        w->blockSignals(false);
+    ShowExample();
+}
+
+VehicleUnits UnitsChoice::Get() const {
+    VehicleUnits u;
+    u.distance = Chosen<Distance>(distanceBox_);
+    u.volume = Chosen<Volume>(volumeBox_);
+    u.economy = Chosen<Economy>(economyBox_);
+    u.currency = currencyBox_->text().toStdString();
+    u.currencyAfter = currencyPlaceBox_->currentIndex() == 1;
+    u.mark = Chosen<DecimalMark>(decimalMarkBox_);
+    u.dates = Chosen<DateOrder>(dateOrderBox_);
+    return u;
+}
+
+void UnitsChoice::ShowExample() {
+    const VehicleUnits u = Get();
+    // 15 April 2025, 41,234.5 on the odometer, 45.3 of fuel at 1.659 a unit.
+    const std::string date = ShowDate("4/15/2025", u.dates, 0);
+    const std::string text = "A fill-up shows as: " + date + ",  " + ShowNumber("41234.5", "###,##0.0", u) + " " +
+                             DistanceShort(u.distance) + ",  " + ShowNumber("45.3", "###,##0.0", u) + " " +
+                             VolumeShort(u.volume) + " at " + ShowNumber("1.659", "$##0.000", u) + ",  economy in " +
+                             EconomyName(u.economy);
+    exampleLabel_->setText(Q(text));
+    emit Changed();
+}
+
+LocaleFacts SystemLocaleFacts() {
+    const QLocale l = QLocale::system();
+    LocaleFacts f;
+    if (l.language() == QLocale::C) return f;
+    const QString name = l.name(); // "de_DE"
+    const auto underscore = name.indexOf('_');
+    if (underscore > 0) f.territory = name.mid(underscore + 1, 2).toStdString();
+    const QString point = l.decimalPoint();
+    f.decimalPoint = point == "," ? ',' : '.';
+    f.currencySymbol = l.currencySymbol().toStdString();
+    const QString money = l.toCurrencyString(1.0);
+    f.currencyAfter = !money.startsWith(l.currencySymbol());
+    const QString format = l.dateFormat(QLocale::ShortFormat);
+    const auto d = format.indexOf('d'), m = format.indexOf('M'), y = format.indexOf('y');
+    if (y >= 0 && d >= 0 && m >= 0) {
+        if (y < m && y < d) {
+            f.dateOrder = DateOrder::YearMonthDay;
+        } else if (d < m) {
+            f.dateOrder = DateOrder::DayMonthYear;
+        }
+    }
+    return f;
+}
+
+} // namespace tukan
