@@ -6,8 +6,61 @@
 #include "settings/SettingsFiles.h"
 #include "storage/AppState.h"
 #include "storage/LastState.h"
+#include "storage/OutsideChange.h"
+#include "output/Graphs.h"
+#include "platform/Files.h"
+#include "platform/qt/FolderLock.h"
+#include "vehicles/VehicleList.h"
+
+#include <filesystem>
 
 namespace tukan {
+
+namespace {
+
+bool SameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        auto up = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; };
+        if (up(a[i]) != up(b[i])) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool IsGuardedFile(std::string_view name) {
+    if (SameName(name, kVehicleListFile)) return true;
+    // PLATE.nDT
+    const std::size_t dot = name.find('.');
+    if (dot == std::string_view::npos || name.size() != dot + 4 || !IsSafePlate(name.substr(0, dot))) return false;
+    const char n = name[dot + 1];
+    return n >= '1' && n <= '6' && SameName(name.substr(dot + 2), "DT");
+}
+
+bool IsKeptFile(std::string_view name) {
+    return IsGuardedFile(name) || SameName(name, kDefaultSetupFile) || SameName(name, kColumnWidthFile) ||
+           SameName(name, kAdvancedSetupFile);
+}
+
+bool OpenDataFolder(AppState& s, FolderLock& lock) {
+    if (lock.Acquire()) {
+        RemoveStaleSaveFiles(s.Files.Folder());
+    } else {
+        const std::string holder = lock.Holder();
+        std::error_code ec;
+        const std::string where = std::filesystem::absolute(s.Files.Folder(), ec).lexically_normal().string();
+        const int c = s.Prompt.Choose("Another Tukan" + (holder.empty() ? "" : " (" + holder + ")") +
+                                          " is using this data folder:\r" + where +
+                                          "\r\rOpen it read-only (nothing can be saved), or quit?",
+                                      "Tukan", {"Open Read-Only", "Quit"}, Icon::Warning);
+        if (c != 0) return false;
+        // The graphing program's hand-off is no data of the folder's.
+        s.Files.SetReadOnly(kReadOnlyReason, {kExchangeFileName});
+    }
+    s.Files.KeepHistory(IsKeptFile, IsGuardedFile);
+    return true;
+}
 
 void StartUp(AppState& s, MainView& w) {
     Handler start(s.Prompt, "Error starting Tukan: ");

@@ -1,9 +1,25 @@
 #pragma once
 
+#include <string_view>
+
 namespace tukan {
 
 struct AppState;
+class FolderLock;
 class MainView;
+
+// The files whose replacement is refused when another program changed them
+// since they were read: the table files and the vehicle list.
+bool IsGuardedFile(std::string_view name);
+// The files whose every rewrite keeps the replaced one in the history: the
+// guarded ones and the three settings files.
+bool IsKeptFile(std::string_view name);
+
+// Opens the data folder for this program: takes its lock, or, when another
+// Tukan holds it, asks whether to open it read-only or to quit (false);
+// removes the temporary files of killed saves when the folder is ours; from
+// then on keeps the history of the data files and guards them.
+bool OpenDataFolder(AppState& state, FolderLock& lock);
 
 // Everything between creating the main window and showing it: grid rows, the
 // last-saved state, the three settings files, and the first refresh.

@@ -2,6 +2,7 @@
 #include "mainwindow/MainWindow.h"
 #include "platform/Dates.h"
 #include "platform/Files.h"
+#include "platform/qt/FolderLock.h"
 #include "platform/qt/QtProgramStarter.h"
 #include "platform/qt/NumberLocale.h"
 #include "platform/qt/QtPrompter.h"
@@ -26,6 +27,9 @@ int main(int argc, char* argv[]) {
     state.ProgramDirectory = QCoreApplication::applicationDirPath().toStdString();
     // Only a new vehicle's first offer follows the desktop; the user confirms it.
     state.NewVehicleUnits = tukan::GuessUnits(tukan::SystemLocaleFacts());
+
+    tukan::FolderLock lock(files.Folder());
+    if (!tukan::OpenDataFolder(state, lock)) return 0;
 
     tukan::MainWindow window(state);
     prompter.SetMainWindow(&window);

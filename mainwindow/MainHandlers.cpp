@@ -74,7 +74,7 @@ void SaveData(AppState& s, MainView& view) {
         view.EndCellEditing();
         SaveLastState(s);
     });
-    h.Run(3, [&] { SaveTable(s); });
+    h.Run(3, [&] { SaveTable(s, &view); });
     h.Run(4, [&] { s.Prompt.NormalCursor(); });
 }
 

@@ -1,6 +1,7 @@
 #include "platform/Files.h"
 
 #include "platform/Failure.h"
+#include "platform/History.h"
 #include "platform/Prompter.h"
 
 #include <cerrno>
@@ -9,6 +10,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 #include <cstdio>
 #include <vector>
 
@@ -29,6 +32,16 @@ std::string Lower(std::string_view s) {
 }
 
 [[noreturn]] void ThrowErrno(int e) { throw Failure::FromErrno(e); }
+
+// FNV-1a: enough to tell one content from another.
+std::uint64_t Hash(std::string_view data) {
+    std::uint64_t h = 1469598103934665603ull;
+    for (unsigned char c : data) {
+        h ^= c;
+        h *= 1099511628211ull;
+    }
+    return h;
+}
 
 } // namespace
 
@@ -70,7 +83,11 @@ bool FileSystem::Exists(std::string_view name) const {
     fs::path p = Resolve(name);
     struct stat st {};
     if (::stat(p.c_str(), &st) != 0) {
-        if (errno == ENOENT || errno == ENOTDIR) return false;
+        if (errno == ENOENT || errno == ENOTDIR) {
+            // A file found missing counts as seen: one made meanwhile is a change.
+            seen_.try_emplace(Lower(p.filename().string()), Seen{});
+            return false;
+        }
         ThrowErrno(errno);
     }
     return S_ISREG(st.st_mode);
@@ -104,7 +121,16 @@ std::string FileSystem::Read(std::string_view name) const {
             throw Failure(err::OutOfMemory);
         }
     }
+    Seen read;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0) {
+        read.exists = true;
+        read.size = static_cast<std::uintmax_t>(st.st_size);
+        read.mtimeNs = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    }
+    read.hash = Hash(data);
     ::close(fd);
+    seen_[Lower(p.filename().string())] = read;
     return data;
 }
 
@@ -120,17 +146,27 @@ bool FileSystem::MayWrite(const fs::path& path, unsigned owner, unsigned group, 
     return (mode & S_IWOTH) != 0;
 }
 
-void FileSystem::Write(std::string_view name, const std::string& data) {
-    fs::path target = Resolve(name);
-    // The rename below would replace a write-protected file: the folder's
-    // permission decides a rename, not the file's own.
-    struct stat st {};
-    const bool replacing = ::stat(target.c_str(), &st) == 0;
-    if (replacing && S_ISREG(st.st_mode) && !MayWrite(target, st.st_uid, st.st_gid, st.st_mode)) {
-        ThrowErrno(EACCES);
-    }
-    Check(Op::Open);
-    std::string tmpl = (folder_ / ".tukan-save-XXXXXX").string();
+namespace {
+
+// Makes a rename inside `folder` durable.
+void SyncFolder(const fs::path& folder) {
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    const int r = ::fsync(fd);
+    const int e = errno;
+    ::close(fd);
+    // Some file systems cannot sync a folder; the rename is done all the same.
+    if (r != 0 && e == EIO) ThrowErrno(e);
+}
+
+// A temporary file beside `target`, flushed to disk and renamed into place
+// with `mode`; `check` is called before each step (the test seam).
+void ReplaceAtomically(const fs::path& target, const std::string& data, mode_t mode,
+                       const std::function<void(FileSystem::Op)>& check) {
+    using Op = FileSystem::Op;
+    const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+    check(Op::Open);
+    std::string tmpl = (folder / (std::string(kSaveTempPrefix) + "XXXXXX")).string();
     std::vector<char> tmpName(tmpl.begin(), tmpl.end());
     tmpName.push_back('\0');
     int fd = ::mkstemp(tmpName.data());
@@ -146,22 +182,12 @@ void FileSystem::Write(std::string_view name, const std::string& data) {
         ::unlink(tmpPath.c_str());
         throw f;
     };
-
-    // Keep the permissions of the file being replaced; a new file gets the usual ones.
-    mode_t mode;
-    if (replacing) {
-        mode = st.st_mode & 07777;
-    } else {
-        mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
-    }
     if (::fchmod(fd, mode) != 0) fail(errno);
 
     std::size_t done = 0;
     while (done < data.size() || data.empty()) {
         try {
-            Check(Op::Write);
+            check(Op::Write);
         } catch (const Failure& f) {
             failWith(f);
         }
@@ -174,7 +200,7 @@ void FileSystem::Write(std::string_view name, const std::string& data) {
         done += static_cast<std::size_t>(put);
     }
     try {
-        Check(Op::Flush);
+        check(Op::Flush);
     } catch (const Failure& f) {
         failWith(f);
     }
@@ -185,7 +211,7 @@ void FileSystem::Write(std::string_view name, const std::string& data) {
         ThrowErrno(e);
     }
     try {
-        Check(Op::Rename);
+        check(Op::Rename);
     } catch (...) {
         ::unlink(tmpPath.c_str());
         throw;
@@ -195,6 +221,135 @@ void FileSystem::Write(std::string_view name, const std::string& data) {
         ::unlink(tmpPath.c_str());
         ThrowErrno(e);
     }
+    SyncFolder(folder);
+}
+
+mode_t NewFileMode() {
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+std::string ReadPath(const fs::path& p) {
+    int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) ThrowErrno(errno);
+    std::string data;
+    char buf[65536];
+    for (;;) {
+        ssize_t got = ::read(fd, buf, sizeof buf);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            int e = errno;
+            ::close(fd);
+            ThrowErrno(e);
+        }
+        if (got == 0) break;
+        data.append(buf, static_cast<std::size_t>(got));
+        if (data.size() > kMaxReadBytes) {
+            ::close(fd);
+            throw Failure(err::OutOfMemory);
+        }
+    }
+    ::close(fd);
+    return data;
+}
+
+} // namespace
+
+void RemoveStaleSaveFiles(const fs::path& folder) {
+    std::error_code ec;
+    std::vector<fs::path> folders{folder};
+    for (fs::directory_iterator it(folder / kHistoryFolder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (it->is_directory(ec)) folders.push_back(it->path());
+    }
+    for (const fs::path& f : folders) {
+        for (fs::directory_iterator it(f, ec), end; !ec && it != end; it.increment(ec)) {
+            const std::string name = it->path().filename().string();
+            if (name.rfind(kSaveTempPrefix, 0) != 0) continue;
+            struct stat st {};
+            if (::lstat(it->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) continue;
+            ::unlink(it->path().c_str());
+        }
+    }
+}
+
+void WriteFileAtomically(const fs::path& target, const std::string& data) {
+    struct stat st {};
+    const mode_t mode = ::stat(target.c_str(), &st) == 0 ? (st.st_mode & 07777) : NewFileMode();
+    ReplaceAtomically(target, data, mode, [](FileSystem::Op) {});
+}
+
+FileSystem::Seen FileSystem::Look(const fs::path& path) const {
+    Seen now;
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return now;
+    now.exists = true;
+    now.size = static_cast<std::uintmax_t>(st.st_size);
+    now.mtimeNs = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    now.hash = Hash(ReadPath(path));
+    return now;
+}
+
+bool FileSystem::ChangedOutside(std::string_view name) const {
+    const fs::path p = Resolve(name);
+    auto it = seen_.find(Lower(p.filename().string()));
+    if (it == seen_.end()) return false;
+    const Seen now = Look(p);
+    // A file removed outside holds nothing a save could overwrite.
+    if (!now.exists) return false;
+    return !it->second.exists || now.size != it->second.size || now.hash != it->second.hash;
+}
+
+void FileSystem::TakeAsSeen(std::string_view name) {
+    const fs::path p = Resolve(name);
+    seen_[Lower(p.filename().string())] = Look(p);
+}
+
+void FileSystem::SetReadOnly(std::string reason, std::vector<std::string> stillWritten) {
+    readOnly_ = std::move(reason);
+    for (auto& n : stillWritten) n = Lower(n);
+    stillWritten_ = std::move(stillWritten);
+}
+
+void FileSystem::KeepHistory(std::function<bool(std::string_view)> kept, std::function<bool(std::string_view)> guarded,
+                             std::function<std::chrono::system_clock::time_point()> now) {
+    kept_ = std::move(kept);
+    guarded_ = std::move(guarded);
+    now_ = now ? std::move(now) : [] { return std::chrono::system_clock::now(); };
+}
+
+void FileSystem::Write(std::string_view name, const std::string& data) {
+    fs::path target = Resolve(name);
+    const std::string fileName = target.filename().string();
+    const std::string key = Lower(fileName);
+    if (readOnly_ && std::find(stillWritten_.begin(), stillWritten_.end(), key) == stillWritten_.end())
+        throw Failure(err::PermissionDenied, *readOnly_);
+    // The rename below would replace a write-protected file: the folder's
+    // permission decides a rename, not the file's own.
+    struct stat st {};
+    const bool replacing = ::stat(target.c_str(), &st) == 0;
+    if (replacing && S_ISREG(st.st_mode) && !MayWrite(target, st.st_uid, st.st_gid, st.st_mode)) {
+        ThrowErrno(EACCES);
+    }
+    if (guarded_ && guarded_(fileName) && ChangedOutside(fileName)) {
+        throw Failure(err::PathFileAccess,
+                      fileName + " was changed by another program after Tukan read it, so it was not replaced");
+    }
+    // Keep the permissions of the file being replaced; a new file gets the usual ones.
+    const mode_t mode = replacing ? (st.st_mode & 07777) : NewFileMode();
+    if (replacing && S_ISREG(st.st_mode) && kept_ && kept_(fileName)) {
+        KeepVersion(folder_, fileName, ReadPath(target), LocalTime(now_()));
+    }
+    ReplaceAtomically(target, data, mode, [this](Op op) { Check(op); });
+    Seen written;
+    struct stat now {};
+    if (::stat(target.c_str(), &now) == 0) {
+        written.exists = true;
+        written.size = static_cast<std::uintmax_t>(now.st_size);
+        written.mtimeNs = static_cast<std::int64_t>(now.st_mtim.tv_sec) * 1000000000 + now.st_mtim.tv_nsec;
+        written.hash = Hash(data);
+    }
+    seen_[key] = written;
 }
 
 void FileSystem::Remove(std::string_view name) {

@@ -1,14 +1,29 @@
 #pragma once
 
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tukan {
 
 class Prompter;
+
+// Temporary files of a save start with this; one left behind was killed mid-save.
+inline constexpr const char* kSaveTempPrefix = ".tukan-save-";
+
+// Removes the temporary files of killed saves (this user's own) from the
+// folder and its history; only the program that holds the folder may.
+void RemoveStaleSaveFiles(const std::filesystem::path& folder);
+
+// Replaces `target` whole (a temporary file beside it, flushed and renamed,
+// the folder synced), keeping its permission bits; throws Failure.
+void WriteFileAtomically(const std::filesystem::path& target, const std::string& data);
 
 // Files by bare name in one folder (the working directory in the program, a
 // temporary folder in tests). Names are matched without regard to case: an
@@ -28,13 +43,31 @@ public:
     bool Exists(std::string_view name) const;
     std::string Read(std::string_view name) const;
     // Replaces the file whole: a temporary file beside it, flushed to disk and
-    // renamed into place, with the old file's permission bits. A file the
-    // user may not write is refused with Failure 70 ("Permission denied"),
-    // although the rename alone would replace it. On any failure the old file
-    // is left as it was.
+    // renamed into place, with the old file's permission bits, the folder
+    // synced after. A file the user may not write is refused with Failure 70
+    // ("Permission denied"), although the rename alone would replace it. On
+    // any failure the old file is left as it was.
     void Write(std::string_view name, const std::string& data);
     // Deletes the file, if there is one. For the test seam a removal is a write.
     void Remove(std::string_view name);
+
+    // Whether a file this FileSystem read, wrote or found missing holds other
+    // bytes now (changed by another program); false for one never seen and
+    // for one removed since.
+    bool ChangedOutside(std::string_view name) const;
+    // The file as it is now counts as seen.
+    void TakeAsSeen(std::string_view name);
+
+    // From now on every Write fails with Failure 70 and `reason` as its text,
+    // except of the files named in `stillWritten`.
+    void SetReadOnly(std::string reason, std::vector<std::string> stillWritten = {});
+    bool ReadOnly() const { return readOnly_.has_value(); }
+
+    // From now on a rewrite of a file `kept` names first keeps the file it
+    // replaces in the history (platform/History.h), dated by `now`; a file
+    // `guarded` names is not replaced (Failure 75) when it changed outside.
+    void KeepHistory(std::function<bool(std::string_view)> kept, std::function<bool(std::string_view)> guarded,
+                     std::function<std::chrono::system_clock::time_point()> now = {});
 
     // Test seam: the nth call from now of `op` fails with errnoValue.
     void FailAt(Op op, int nth, int errnoValue);
@@ -43,6 +76,13 @@ public:
     void ActAs(unsigned uid, unsigned gid) { actAs_ = Identity{uid, gid}; }
 
 private:
+    struct Seen {
+        bool exists = false;
+        std::uintmax_t size = 0;
+        std::int64_t mtimeNs = 0;
+        std::uint64_t hash = 0;
+    };
+    Seen Look(const std::filesystem::path& path) const;
     void Check(Op op) const;
     bool MayWrite(const std::filesystem::path& path, unsigned owner, unsigned group, unsigned mode) const;
 
@@ -57,6 +97,12 @@ private:
         unsigned gid;
     };
     std::optional<Identity> actAs_;
+    // By lower-case file name.
+    mutable std::map<std::string, Seen> seen_;
+    std::optional<std::string> readOnly_;
+    std::vector<std::string> stillWritten_;
+    std::function<bool(std::string_view)> kept_, guarded_;
+    std::function<std::chrono::system_clock::time_point()> now_;
 };
 
 // True when a file of that name is found. A failure while looking shows

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace tukan {
 
@@ -16,6 +17,14 @@ public:
     // A message box; returns the button pressed. A carriage return in the
     // text starts a new line.
     virtual Answer Message(const std::string& text, const std::string& caption, Buttons buttons, Icon icon) = 0;
+    // A question answered with buttons of its own words, the last of them
+    // the one that changes nothing; the index of the one pressed (the last
+    // when the box is closed otherwise).
+    virtual int Choose(const std::string& text, const std::string& caption, const std::vector<std::string>& choices,
+                       Icon icon) {
+        (void)text, (void)caption, (void)icon;
+        return static_cast<int>(choices.size()) - 1;
+    }
     virtual void BusyCursor() = 0;
     virtual void NormalCursor() = 0;
     // Let pending window events (repaints above all) run.

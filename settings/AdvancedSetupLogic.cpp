@@ -7,6 +7,7 @@
 #include "platform/Values.h"
 #include "settings/SettingsFiles.h"
 #include "storage/AppState.h"
+#include "storage/OutsideChange.h"
 #include "storage/MainView.h"
 
 #include <cmath>
@@ -99,6 +100,7 @@ int SetRows(AppState& s, MainView& view, const std::string& typed) {
 }
 
 void SaveAdvancedSetup(AppState& s, int rowsShown, const FontLabels& labels) {
+    if (RefusedReadOnly(s)) return;
     Handler h(s.Prompt, "Error saving advanced setup settings to disk: ");
     try {
         RecordWriter out;

@@ -7,6 +7,7 @@
 #include "platform/Values.h"
 #include "settings/SettingsFiles.h"
 #include "storage/AppState.h"
+#include "storage/OutsideChange.h"
 #include "storage/MainView.h"
 
 #include <cmath>
@@ -76,6 +77,7 @@ std::string DefaultSetupFileText(const AppState& s, int windowState, const Setup
 }
 
 void SaveSetup(AppState& s, const MainView& view, const SetupChoices& choices) {
+    if (RefusedReadOnly(s)) return;
     Handler widths(s.Prompt, "Error saving column widths to disk: ");
     // How far the file had come: lines built, and fields of the line being built.
     int lines = 0, fields = 0;

@@ -9,6 +9,8 @@
 namespace tukan {
 
 bool SaveLastState(AppState& s) {
+    // A folder open read-only keeps what its own program last saved.
+    if (s.Files.ReadOnly()) return false;
     Handler h(s.Prompt, "Error saving `last saved' data to disk: ");
     try {
         const VehicleRecord& v = s.CurrentVehicle;

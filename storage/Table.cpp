@@ -6,6 +6,8 @@
 #include "platform/Records.h"
 #include "platform/Values.h"
 #include "storage/AppState.h"
+#include "storage/MainView.h"
+#include "storage/OutsideChange.h"
 
 #include <algorithm>
 
@@ -105,7 +107,8 @@ void LoadTable(AppState& s, int mode) {
     }
 }
 
-bool SaveTable(AppState& s) {
+bool SaveTable(AppState& s, MainView* view) {
+    if (RefusedReadOnly(s)) return false;
     Handler h(s.Prompt, "Error saving data to disk: ");
     int r = 1, c = 0, b = 0;
     try {
@@ -144,6 +147,16 @@ bool SaveTable(AppState& s) {
             }
         }
         r = std::min(r, last);
+        switch (AskAboutOutsideChange(s, name, "the table shown")) {
+        case OutsideChange::Cancel: return false;
+        case OutsideChange::Reload:
+            busy.End();
+            LoadTable(s, s.CurrentMode);
+            s.DataChanged = 0;
+            if (view) view->RefreshGrid();
+            return false;
+        default: break;
+        }
         std::string backup;
         if (!s.PartlyLoadedFile.empty() && s.PartlyLoadedFile == name && s.Files.Exists(name)) {
             h.Step(6);

@@ -14,6 +14,7 @@ namespace tukan {
 
 struct AppState;
 class FileSystem;
+class MainView;
 
 // "4ABC123.1DT" for plate 4ABC123 and mode 1.
 std::string DataFileName(std::string_view plate, int mode);
@@ -57,8 +58,11 @@ void LoadTable(AppState& state, int mode);
 // DataChanged. When that file did not load whole, the old one is first kept
 // under a free backup name (ABC123.1DT.bak, .bak2, ...) and a line says so
 // after the save. On a failure the old file stays as it was, the message is
-// shown and false returned.
-bool SaveTable(AppState& state);
+// shown and false returned. Nothing is written in a folder open read-only
+// (a message says so); a file changed by another program since it was read
+// is replaced only when the user chooses Keep Both, and Reload reads it into
+// TableData again (refreshing `view`, when given).
+bool SaveTable(AppState& state, MainView* view = nullptr);
 
 // "ABC123.1DT.bak", or the first of "ABC123.1DT.bak2", ".bak3" ... not yet taken.
 std::string FreeBackupName(const FileSystem& files, const std::string& name);

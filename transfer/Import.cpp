@@ -8,6 +8,7 @@
 #include "platform/Values.h"
 #include "storage/AppState.h"
 #include "storage/MainView.h"
+#include "storage/OutsideChange.h"
 #include "storage/Table.h"
 #include "storage/UnsavedEdits.h"
 
@@ -228,6 +229,7 @@ ExistingTables ReadExisting(AppState& state) {
 
 ImportOutcome WriteImport(AppState& state, MainView& view, const ImportSession& session, const ImportPlan& plan) {
     ImportOutcome out;
+    if (RefusedReadOnly(state)) return out;
     const int open = state.CurrentMode;
     bool touchesOpen = false;
     for (int m = 1; m <= kModes; ++m) {

@@ -7,6 +7,7 @@
 #include "platform/Prompter.h"
 #include "platform/Values.h"
 #include "storage/AppState.h"
+#include "storage/OutsideChange.h"
 #include "units/UnitsFile.h"
 #include "vehicles/VehicleList.h"
 
@@ -149,6 +150,15 @@ bool EnterNewVehicle(AppState& s, const NewVehicleEntry& typed) {
     if (std::string problem = CheckNewVehicle(e, year); !problem.empty()) {
         Tell(s.Prompt, problem);
         return false;
+    }
+    if (RefusedReadOnly(s)) return false;
+    switch (AskAboutOutsideChange(s, kVehicleListFile, "the vehicle list",
+                                  "read the list as it is now and add this vehicle to it")) {
+    case OutsideChange::Cancel: return false;
+    case OutsideChange::Reload:
+        if (LoadVehicleList(s) != ListLoad::Complete) return false;
+        break;
+    default: break;
     }
     if (PlateInList(s, e.Plate)) {
         Tell(s.Prompt, "Error: A vehicle with this license plate has already been entered into the list");

@@ -4,6 +4,7 @@
 #include "platform/Handler.h"
 #include "platform/Prompter.h"
 #include "storage/AppState.h"
+#include "storage/OutsideChange.h"
 #include "storage/LastState.h"
 
 #include <algorithm>
@@ -120,6 +121,13 @@ void VehicleSelection::Remove() {
             s_.Prompt.Message("Delete the highlighted vehicle?", "Tukan Warning", Buttons::YesNo, Icon::Exclamation);
         if (hooks_.HighlightRow) hooks_.HighlightRow(false);
         if (a != Answer::Yes) return;
+        if (RefusedReadOnly(s_)) return;
+        switch (AskAboutOutsideChange(s_, kVehicleListFile, "the vehicle list",
+                                      "show the list as it is now, to choose the vehicle again")) {
+        case OutsideChange::Cancel: return;
+        case OutsideChange::Reload: LoadList(); return;
+        default: break;
+        }
         h.Step(3);
         ScopedBusyCursor busy(s_.Prompt);
         const int k = currentRow_;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,8 +17,9 @@ QWidget* QtPrompter::BoxParent() const {
     return main_;
 }
 
-Answer QtPrompter::Message(const std::string& text, const std::string& caption, Buttons buttons, Icon icon) {
-    QMessageBox box(BoxParent());
+namespace {
+
+void SetUp(QMessageBox& box, const std::string& text, const std::string& caption, Icon icon) {
     box.setObjectName("TukanMessageBox");
     box.setWindowTitle(QString::fromStdString(caption));
     box.setText(QString::fromStdString(text).replace('\r', '\n'));
@@ -29,6 +31,47 @@ Answer QtPrompter::Message(const std::string& text, const std::string& caption, 
     case Icon::Information: box.setIcon(QMessageBox::Information); break;
     case Icon::Critical: box.setIcon(QMessageBox::Critical); break;
     }
+}
+
+// "Keep Both" gives "KeepBothButton".
+QString ButtonName(const std::string& words) {
+    QString name;
+    for (char c : words) {
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) name += QChar(c);
+    }
+    return name + "Button";
+}
+
+} // namespace
+
+int QtPrompter::Choose(const std::string& text, const std::string& caption, const std::vector<std::string>& choices,
+                       Icon icon) {
+    if (choices.empty()) return -1;
+    QMessageBox box(BoxParent());
+    SetUp(box, text, caption, icon);
+    std::vector<QPushButton*> buttons;
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        const bool last = i + 1 == choices.size();
+        QPushButton* b = box.addButton(QString::fromStdString(choices[i]),
+                                       last ? QMessageBox::RejectRole : QMessageBox::AcceptRole);
+        b->setObjectName(ButtonName(choices[i]));
+        buttons.push_back(b);
+    }
+    box.setEscapeButton(buttons.back());
+    box.setDefaultButton(buttons.back());
+    bool busy = QApplication::overrideCursor() != nullptr;
+    if (busy) QApplication::setOverrideCursor(Qt::ArrowCursor);
+    box.exec();
+    if (busy) QApplication::restoreOverrideCursor();
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        if (box.clickedButton() == buttons[i]) return static_cast<int>(i);
+    }
+    return static_cast<int>(choices.size()) - 1;
+}
+
+Answer QtPrompter::Message(const std::string& text, const std::string& caption, Buttons buttons, Icon icon) {
+    QMessageBox box(BoxParent());
+    SetUp(box, text, caption, icon);
     switch (buttons) {
     case Buttons::OK: box.setStandardButtons(QMessageBox::Ok); break;
     case Buttons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;

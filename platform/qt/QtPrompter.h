@@ -10,6 +10,8 @@ namespace tukan {
 class QtPrompter : public Prompter {
 public:
     Answer Message(const std::string& text, const std::string& caption, Buttons buttons, Icon icon) override;
+    int Choose(const std::string& text, const std::string& caption, const std::vector<std::string>& choices,
+               Icon icon) override;
     void BusyCursor() override;
     void NormalCursor() override;
     void LetEventsRun() override;

@@ -20,6 +20,7 @@ public:
         std::string caption;
         Buttons buttons = Buttons::OK;
         Icon icon = Icon::None;
+        std::vector<std::string> choices; // of a Choose box
 
         bool operator==(const Box&) const = default;
     };
@@ -38,6 +39,18 @@ public:
         default: return Answer::Cancel;
         }
     }
+    // Answers from `chosen`, else the last choice.
+    int Choose(const std::string& text, const std::string& caption, const std::vector<std::string>& choices,
+               Icon icon) override {
+        boxes.push_back({text, caption, Buttons::OK, icon, choices});
+        if (onMessage) onMessage(boxes.back());
+        if (!chosen.empty()) {
+            int c = chosen.front();
+            chosen.pop_front();
+            return c;
+        }
+        return static_cast<int>(choices.size()) - 1;
+    }
     void BusyCursor() override { ++busy; }
     void NormalCursor() override { ++normal; }
     void LetEventsRun() override { ++eventsRun; }
@@ -50,6 +63,7 @@ public:
     // window while a question is up.
     std::function<void(const Box&)> onMessage;
     std::deque<Answer> answers;
+    std::deque<int> chosen;
     std::vector<Box> boxes;
     int busy = 0;
     int normal = 0;

@@ -35,6 +35,10 @@ public:
         std::ifstream in(path_ / name, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
+    static std::string Bytes(const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
     bool Has(const std::string& name) const { return std::filesystem::exists(path_ / name); }
     // Names of the files in the folder, sorted.
     std::string Listing() const {

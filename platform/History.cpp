@@ -1,0 +1,159 @@
+#include "platform/History.h"
+
+#include "platform/Failure.h"
+#include "platform/Files.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <set>
+
+namespace tukan {
+
+namespace fs = std::filesystem;
+using namespace std::chrono;
+
+namespace {
+
+std::string Lower(std::string_view s) {
+    std::string r(s);
+    for (char& c : r) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return r;
+}
+
+bool ReadNumber(std::string_view s, std::size_t at, std::size_t digits, int& out) {
+    if (at + digits > s.size()) return false;
+    out = 0;
+    for (std::size_t i = at; i < at + digits; ++i) {
+        if (s[i] < '0' || s[i] > '9') return false;
+        out = out * 10 + (s[i] - '0');
+    }
+    return true;
+}
+
+} // namespace
+
+VersionTime LocalTime(system_clock::time_point when) {
+    const std::time_t t = system_clock::to_time_t(when);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    const local_days day{year{tm.tm_year + 1900} / (tm.tm_mon + 1) / tm.tm_mday};
+    return day + hours{tm.tm_hour} + minutes{tm.tm_min} + seconds{tm.tm_sec};
+}
+
+std::string VersionName(VersionTime when) {
+    const local_days day = floor<days>(when);
+    const year_month_day ymd{day};
+    const hh_mm_ss<seconds> time{when - day};
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%04d-%02u-%02u %02d.%02d.%02d", static_cast<int>(ymd.year()),
+                  static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()),
+                  static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
+                  static_cast<int>(time.seconds().count()));
+    return buf;
+}
+
+std::optional<VersionTime> ParseVersionName(std::string_view s) {
+    int y, mo, d, h, mi, se;
+    if (s.size() < 19 || !ReadNumber(s, 0, 4, y) || s[4] != '-' || !ReadNumber(s, 5, 2, mo) || s[7] != '-' ||
+        !ReadNumber(s, 8, 2, d) || s[10] != ' ' || !ReadNumber(s, 11, 2, h) || s[13] != '.' ||
+        !ReadNumber(s, 14, 2, mi) || s[16] != '.' || !ReadNumber(s, 17, 2, se))
+        return std::nullopt;
+    std::string_view rest = s.substr(19);
+    if (!rest.empty()) {
+        // " (2)", " (3)" ... for more saves in one second.
+        int n = 0;
+        if (rest.size() < 4 || rest.substr(0, 2) != " (" || rest.back() != ')' ||
+            !ReadNumber(rest, 2, rest.size() - 3, n) || n < 2)
+            return std::nullopt;
+    }
+    const year_month_day ymd{year{y}, month{static_cast<unsigned>(mo)}, day{static_cast<unsigned>(d)}};
+    if (!ymd.ok() || h > 23 || mi > 59 || se > 59) return std::nullopt;
+    return local_days{ymd} + hours{h} + minutes{mi} + seconds{se};
+}
+
+std::vector<bool> VersionsToKeep(const std::vector<VersionTime>& newestFirst, VersionTime now) {
+    std::vector<bool> keep(newestFirst.size(), false);
+    std::set<int> daysTaken;   // days since the epoch
+    std::set<int> monthsTaken; // year * 12 + month
+    int kept = 0;
+    for (std::size_t i = 0; i < newestFirst.size() && kept < kVersionsKept; ++i) {
+        const VersionTime t = newestFirst[i];
+        const auto age = now - t;
+        const local_days day = floor<days>(t);
+        bool take;
+        if (age < days{7}) {
+            take = true;
+        } else if (age < days{90}) {
+            take = daysTaken.insert(static_cast<int>(day.time_since_epoch().count())).second;
+        } else {
+            const year_month_day ymd{day};
+            take = monthsTaken.insert(static_cast<int>(ymd.year()) * 12 + static_cast<int>(unsigned(ymd.month())))
+                       .second;
+        }
+        if (take) {
+            keep[i] = true;
+            ++kept;
+        }
+    }
+    return keep;
+}
+
+fs::path VersionFolder(const fs::path& dataFolder, std::string_view fileName) {
+    const fs::path history = dataFolder / kHistoryFolder;
+    const std::string want = Lower(fileName);
+    std::error_code ec;
+    std::vector<std::string> matches;
+    for (fs::directory_iterator it(history, ec), end; !ec && it != end; it.increment(ec)) {
+        if (Lower(it->path().filename().string()) == want && it->is_directory(ec)) {
+            matches.push_back(it->path().filename().string());
+        }
+    }
+    if (matches.empty()) return history / std::string(fileName);
+    std::sort(matches.begin(), matches.end());
+    return history / matches.front();
+}
+
+std::vector<Version> ListVersions(const fs::path& dataFolder, std::string_view fileName) {
+    std::vector<Version> out;
+    std::error_code ec;
+    for (fs::directory_iterator it(VersionFolder(dataFolder, fileName), ec), end; !ec && it != end;
+         it.increment(ec)) {
+        if (!it->is_regular_file(ec)) continue;
+        if (auto when = ParseVersionName(it->path().filename().string())) out.push_back({it->path(), *when});
+    }
+    std::sort(out.begin(), out.end(), [](const Version& a, const Version& b) {
+        if (a.when != b.when) return a.when > b.when;
+        // " (3)" was saved after " (2)", and both after the bare name.
+        const std::string an = a.path.filename().string(), bn = b.path.filename().string();
+        if (an.size() != bn.size()) return an.size() > bn.size();
+        return an > bn;
+    });
+    return out;
+}
+
+void KeepVersion(const fs::path& dataFolder, std::string_view fileName, const std::string& bytes, VersionTime when) {
+    const fs::path folder = VersionFolder(dataFolder, fileName);
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec) throw Failure::FromErrno(ec.value());
+    const std::string base = VersionName(when);
+    fs::path target = folder / base;
+    for (int n = 2; fs::exists(target, ec); ++n) {
+        if (n > 1000) throw Failure(err::TooManyFiles);
+        target = folder / (base + " (" + std::to_string(n) + ")");
+    }
+    WriteFileAtomically(target, bytes);
+
+    std::vector<Version> versions = ListVersions(dataFolder, fileName);
+    std::vector<VersionTime> times;
+    for (const Version& v : versions) times.push_back(v.when);
+    const std::vector<bool> keep = VersionsToKeep(times, when);
+    for (std::size_t i = 0; i < versions.size(); ++i) {
+        if (!keep[i]) fs::remove(versions[i].path, ec);
+    }
+}
+
+} // namespace tukan

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tukan {
+
+// Earlier versions of the data files: each rewrite first keeps the file it
+// replaces in "History/<file name>/" inside the data folder, named by the
+// local date and time of that save ("2026-12-25 14.03.09", then " (2)" ...
+// for more in the same second).
+inline constexpr const char* kHistoryFolder = "History";
+inline constexpr int kVersionsKept = 100;
+
+using VersionTime = std::chrono::local_seconds;
+
+VersionTime LocalTime(std::chrono::system_clock::time_point when);
+std::string VersionName(VersionTime when);
+// The time a version's name stands for; nullopt for any other name.
+std::optional<VersionTime> ParseVersionName(std::string_view name);
+
+// For versions listed newest first, which of them thinning keeps at `now`:
+// every one of the last 7 days, the newest of each day before that, the
+// newest of each month for those older than 90 days; the newest
+// kVersionsKept of these.
+std::vector<bool> VersionsToKeep(const std::vector<VersionTime>& newestFirst, VersionTime now);
+
+struct Version {
+    std::filesystem::path path;
+    VersionTime when{};
+};
+
+// The folder holding a data file's versions (an existing one matched without
+// regard to case, else the file's own name).
+std::filesystem::path VersionFolder(const std::filesystem::path& dataFolder, std::string_view fileName);
+// The versions of a data file, newest first.
+std::vector<Version> ListVersions(const std::filesystem::path& dataFolder, std::string_view fileName);
+
+// Keeps `bytes` as the version a save at `when` replaces (written whole or
+// not at all), then thins the file's versions. Throws Failure on a failure
+// to write it; a version that cannot be thinned out stays.
+void KeepVersion(const std::filesystem::path& dataFolder, std::string_view fileName, const std::string& bytes,
+                 VersionTime when);
+
+} // namespace tukan

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+namespace tukan {
+
+struct AppState;
+
+// The words of a save refused because the folder is open read-only.
+inline constexpr const char* kReadOnlyText =
+    "This data folder is open read-only: another Tukan was using it when this one started. Nothing was "
+    "saved.\rTo save here, quit this Tukan, end the other one, and start Tukan again.";
+// The reason every rewrite of a read-only folder fails with.
+inline constexpr const char* kReadOnlyReason = "The data folder is open read-only: another Tukan holds it";
+
+// Shows kReadOnlyText and gives true when the folder is open read-only.
+bool RefusedReadOnly(AppState& state);
+
+enum class OutsideChange { None, KeepBoth, Reload, Cancel };
+
+// Before a save replaces `fileName`: None when no other program changed it
+// since this one read it; else the user's choice. Keep Both takes the file
+// as seen, so the save goes on and keeps the other version in the history;
+// `reload` says what Reload does.
+OutsideChange AskAboutOutsideChange(AppState& state, const std::string& fileName, const std::string& what,
+                                    const std::string& reload = "show the file as it is now, without your changes");
+
+} // namespace tukan

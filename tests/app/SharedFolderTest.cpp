@@ -1,0 +1,334 @@
+// Two programs on one data folder, and a sync tool replacing files under a
+// running program: no save is lost without the user choosing it.
+
+#include "app/Startup.h"
+
+#include "platform/Files.h"
+#include "platform/History.h"
+#include "storage/AppState.h"
+#include "platform/qt/FolderLock.h"
+#include "storage/LastState.h"
+#include "storage/OutsideChange.h"
+#include "storage/Table.h"
+#include "support/FixedClock.h"
+#include "support/ScriptedPrompter.h"
+#include "support/TempFolder.h"
+#include "vehicles/NewVehicleLogic.h"
+#include "vehicles/VehicleList.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QSysInfo>
+#include <QProcess>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+
+namespace tukan {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono;
+
+const std::string kHead = "\"My Car\",\"1/15/95\",\"850.0\"\r\n";
+const std::string kRowA = "\"1/5/2025\",210,530.5,10.2,1.159,\"A's\"\r\n";
+const std::string kRowB = "\"2/5/2025\",530.5,800,9,1.2,\"B's\"\r\n";
+
+// One running program: its own file layer, prompter and state over the folder.
+struct Program {
+    explicit Program(const fs::path& folder) : files(folder) {
+        files.KeepHistory(IsKeptFile, IsGuardedFile, [] { return sys_days{year{2026} / 12 / 22} + hours{12}; });
+        state.CurrentVehicle = {"My Car", "ABC123", "1/15/95", "850.0"};
+    }
+    void ShowGasoline() {
+        LoadTable(state, Gasoline);
+        state.CurrentMode = Gasoline; // also when there is no file yet
+    }
+    void TypeRow(int row, const std::string& date, const std::string& note) {
+        state.TableData.SetText(1, row, date);
+        state.TableData.SetText(6, row, note);
+        state.DataChanged = 1;
+    }
+    FileSystem files;
+    ScriptedPrompter prompter;
+    FixedClock clock{year{2026} / 12 / 22};
+    AppState state{files, prompter, clock};
+};
+
+struct SharedFolder : ::testing::Test {
+    test::TempFolder folder;
+    std::unique_ptr<Program> a = std::make_unique<Program>(folder.Path());
+    std::unique_ptr<Program> b = std::make_unique<Program>(folder.Path());
+
+    std::string HistoryOf(const std::string& name) const {
+        std::string s;
+        for (const Version& v : ListVersions(folder.Path(), name)) s += test::TempFolder::Bytes(v.path) + "|";
+        return s;
+    }
+};
+
+const std::string kOutsideBox =
+    "ABC123.1DT (the table shown) was changed by another program after Tukan read it.\r\r"
+    "Keep Both: save yours; the other version stays in the history (Earlier Versions...).\r"
+    "Reload: show the file as it is now, without your changes.\r"
+    "Cancel: save nothing now.";
+
+// ---- The folder lock ---------------------------------------------------------
+
+TEST_F(SharedFolder, TheSecondProgramIsToldAndOpensReadOnlyOrQuits) {
+    FolderLock lockA(folder.Path()), lockB(folder.Path());
+    ASSERT_TRUE(OpenDataFolder(a->state, lockA));
+    EXPECT_TRUE(a->prompter.boxes.empty());
+    EXPECT_FALSE(a->files.ReadOnly());
+
+    b->prompter.chosen = {1}; // Quit
+    EXPECT_FALSE(OpenDataFolder(b->state, lockB));
+    ASSERT_EQ(b->prompter.boxes.size(), 1u);
+    const std::string where = fs::absolute(folder.Path()).lexically_normal().string();
+    const std::string holder = "process " + std::to_string(QCoreApplication::applicationPid()) + " on " +
+                               QSysInfo::machineHostName().toStdString();
+    EXPECT_EQ(b->prompter.boxes[0],
+              (ScriptedPrompter::Box{"Another Tukan (" + holder + ") is using this data folder:\r" + where +
+                                         "\r\rOpen it read-only (nothing can be saved), or quit?",
+                                     "Tukan", Buttons::OK, Icon::Warning, {"Open Read-Only", "Quit"}}));
+
+    b->prompter.chosen = {0};
+    EXPECT_TRUE(OpenDataFolder(b->state, lockB));
+    EXPECT_TRUE(b->files.ReadOnly());
+    EXPECT_FALSE(lockB.Held());
+}
+
+TEST_F(SharedFolder, ALockLeftByAProgramThatEndedIsTakenOver) {
+    {
+        FolderLock first(folder.Path());
+        ASSERT_TRUE(first.Acquire());
+    }
+    // A killed program leaves its lock file, naming a process that is gone.
+    QProcess gone;
+    gone.start("true", {});
+    ASSERT_TRUE(gone.waitForFinished());
+    const qint64 deadPid = gone.processId() ? gone.processId() : 999999;
+    folder.Write(kFolderLockFile, std::to_string(deadPid) + "\ntukan\n" + QSysInfo::machineHostName().toStdString() +
+                                      "\n");
+    FolderLock next(folder.Path());
+    EXPECT_TRUE(next.Acquire());
+}
+
+TEST_F(SharedFolder, ReadOnlyKeepsEverySaveFromHappeningAndSaysSo) {
+    folder.Write("ABC123.1DT", kHead + kRowA);
+    folder.Write("TUKAN1VS.DAT", "\"My Car\",\"ABC123\",\"1/15/1995\",\"850.0\"\r\n");
+    FolderLock lockA(folder.Path()), lockB(folder.Path());
+    ASSERT_TRUE(OpenDataFolder(a->state, lockA));
+    b->prompter.chosen = {0};
+    ASSERT_TRUE(OpenDataFolder(b->state, lockB));
+    b->prompter.Clear();
+    const std::string before = folder.Listing();
+
+    b->ShowGasoline();
+    b->TypeRow(2, "2/5/2025", "B's");
+    EXPECT_FALSE(SaveTable(b->state));
+    EXPECT_EQ(b->state.DataChanged, 1) << "the edits stay to be saved elsewhere";
+    EXPECT_FALSE(SaveLastState(b->state));
+    LoadVehicleList(b->state);
+    EXPECT_FALSE(EnterNewVehicle(b->state, {"Van", "XYZ9", "1/1/2020", "10"}));
+    try {
+        b->files.Write("TUKAN1DW.DAT", "x");
+        ADD_FAILURE() << "written";
+    } catch (const Failure& f) {
+        EXPECT_EQ(f.Number(), err::PermissionDenied);
+        EXPECT_EQ(f.Text(), kReadOnlyReason);
+    }
+    b->files.Write("TUKAN1XF.DAT", "hand-off"); // the graphing program's, not data
+
+    EXPECT_EQ(b->prompter.boxes,
+              (std::vector<ScriptedPrompter::Box>{{kReadOnlyText, "Tukan", Buttons::OK, Icon::Exclamation},
+                                                  {kReadOnlyText, "Tukan", Buttons::OK, Icon::Exclamation}}));
+    EXPECT_EQ(folder.Read("ABC123.1DT"), kHead + kRowA);
+    EXPECT_EQ(before, "ABC123.1DT;TUKAN1VS.DAT;Tukan.lock;");
+    EXPECT_EQ(folder.Listing(), "ABC123.1DT;TUKAN1VS.DAT;TUKAN1XF.DAT;Tukan.lock;");
+}
+
+TEST_F(SharedFolder, OnlyTheHolderRemovesTheTemporaryFilesOfKilledSaves) {
+    folder.Write(".tukan-save-Ab12Cd", "half a table");
+    fs::create_directories(folder.Path() / "History" / "ABC123.1DT");
+    folder.Write("History/ABC123.1DT/.tukan-save-Zz99Yy", "half a version");
+    folder.Write(".tukan-saved-notes", "someone else's");
+    auto lockA = std::make_unique<FolderLock>(folder.Path());
+    FolderLock lockB(folder.Path());
+    ASSERT_TRUE(lockA->Acquire());
+    b->prompter.chosen = {0};
+    ASSERT_TRUE(OpenDataFolder(b->state, lockB));
+    EXPECT_EQ(folder.Listing(), ".tukan-save-Ab12Cd;.tukan-saved-notes;History;Tukan.lock;")
+        << "a save of the holder may be under way";
+    lockA.reset(); // the holder ends; the next program starts
+    FolderLock lockNext(folder.Path());
+    ASSERT_TRUE(OpenDataFolder(a->state, lockNext));
+    EXPECT_EQ(folder.Listing(), ".tukan-saved-notes;History;Tukan.lock;");
+    EXPECT_FALSE(folder.Has("History/ABC123.1DT/.tukan-save-Zz99Yy"));
+}
+
+// ---- A file changed outside since it was read --------------------------------
+
+struct Choice {
+    const char* name;
+    int chosen;
+    std::string file;       // the table file after B's save
+    std::string bShows;     // notes of B's rows 1 and 2 after it
+    int bDataChanged;
+    std::string history;    // versions kept, newest first
+};
+
+class OutsideChangeChoice : public SharedFolder, public ::testing::WithParamInterface<Choice> {};
+
+TEST_P(OutsideChangeChoice, OfTwoProgramsOnOneTableTheSecondSaveAsks) {
+    const Choice& c = GetParam();
+    folder.Write("ABC123.1DT", kHead);
+    a->ShowGasoline();
+    b->ShowGasoline();
+    a->state.TableData.SetText(1, 1, "1/5/2025");
+    a->state.TableData.SetText(6, 1, "A's");
+    a->state.DataChanged = 1;
+    ASSERT_TRUE(SaveTable(a->state));
+    const std::string aFile = folder.Read("ABC123.1DT");
+
+    b->TypeRow(1, "2/5/2025", "B's");
+    b->prompter.chosen = {c.chosen};
+    const bool saved = SaveTable(b->state);
+    EXPECT_EQ(saved, c.chosen == 0);
+    ASSERT_EQ(b->prompter.boxes.size(), 1u);
+    EXPECT_EQ(b->prompter.boxes[0], (ScriptedPrompter::Box{kOutsideBox, "Tukan Warning", Buttons::OK, Icon::Warning,
+                                                           {"Keep Both", "Reload", "Cancel"}}));
+    EXPECT_EQ(folder.Read("ABC123.1DT"), c.file == "A" ? aFile : kHead + "\"2/5/2025\",,,,,\"B's\"\r\n");
+    EXPECT_EQ(b->state.TableData.Text(6, 1) + "|" + b->state.TableData.Text(6, 2), c.bShows);
+    EXPECT_EQ(b->state.DataChanged, c.bDataChanged);
+    EXPECT_EQ(HistoryOf("ABC123.1DT"), c.history == "A" ? aFile + "|" + kHead + "|" : kHead + "|");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, OutsideChangeChoice,
+    ::testing::Values(Choice{"KeepBothSavesAndKeepsTheOtherInTheHistory", 0, "B", "B's|", 0, "A"},
+                      Choice{"ReloadShowsTheFileAsItIsNow", 1, "A", "A's|", 0, "-"},
+                      Choice{"CancelSavesNothingAndKeepsTheEdits", 2, "A", "B's|", 1, "-"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SharedFolder, AFileReplacedBySyncKeepingSizeAndTimeIsStillNoticed) {
+    folder.Write("ABC123.1DT", kHead + kRowA);
+    b->ShowGasoline();
+    const fs::path file = folder.Path() / "ABC123.1DT";
+    struct stat st {};
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    // The sync tool brings another device's table of the same length and
+    // sets the time it had there.
+    std::string other = kHead + kRowA;
+    other.replace(other.find("A's"), 3, "C's");
+    folder.Write("ABC123.1DT", other);
+    const struct timespec times[2] = {st.st_atim, st.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
+
+    EXPECT_TRUE(b->files.ChangedOutside("abc123.1dt"));
+    b->TypeRow(2, "2/5/2025", "B's");
+    EXPECT_FALSE(SaveTable(b->state)); // Cancel
+    EXPECT_EQ(folder.Read("ABC123.1DT"), other);
+    // Nothing that writes without asking replaces it either.
+    try {
+        b->files.Write("ABC123.1DT", kHead);
+        ADD_FAILURE() << "replaced";
+    } catch (const Failure& f) {
+        EXPECT_EQ(f.Number(), err::PathFileAccess);
+        EXPECT_EQ(f.Text(), "ABC123.1DT was changed by another program after Tukan read it, so it was not replaced");
+    }
+    EXPECT_EQ(folder.Read("ABC123.1DT"), other);
+}
+
+TEST_F(SharedFolder, ATableMadeElsewhereAfterThisOneFoundNoneIsAChangeToo) {
+    b->ShowGasoline(); // no file: an empty table
+    a->ShowGasoline();
+    a->TypeRow(1, "1/5/2025", "A's");
+    ASSERT_TRUE(SaveTable(a->state));
+    b->TypeRow(1, "2/5/2025", "B's");
+    b->prompter.chosen = {1};
+    EXPECT_FALSE(SaveTable(b->state));
+    EXPECT_EQ(b->state.TableData.Text(6, 1), "A's");
+}
+
+TEST_F(SharedFolder, OwnSavesInARowAskNothing) {
+    folder.Write("ABC123.1DT", kHead);
+    a->ShowGasoline();
+    for (const char* note : {"one", "two", "three"}) {
+        a->TypeRow(1, "1/5/2025", note);
+        ASSERT_TRUE(SaveTable(a->state));
+    }
+    EXPECT_TRUE(a->prompter.boxes.empty());
+}
+
+// ---- The vehicle list --------------------------------------------------------
+
+TEST_F(SharedFolder, TwoSelectionWindowsAddingVehiclesLoseNeither) {
+    folder.Write("TUKAN1VS.DAT", "\"My Car\",\"ABC123\",\"1/15/1995\",\"850.0\"\r\n");
+    ASSERT_EQ(LoadVehicleList(a->state), ListLoad::Complete);
+    ASSERT_EQ(LoadVehicleList(b->state), ListLoad::Complete);
+    ASSERT_TRUE(EnterNewVehicle(a->state, {"Van", "VAN1", "1/1/2020", "10"}));
+    b->prompter.chosen = {1}; // Reload: the list as it is now, and the new vehicle on it
+    ASSERT_TRUE(EnterNewVehicle(b->state, {"Truck", "TRK2", "2/2/2021", "20"}));
+    // The list as read again (its blank entry closed up), the new vehicle after it.
+    EXPECT_EQ(folder.Read("TUKAN1VS.DAT"), "\"My Car\",\"ABC123\",\"1/15/1995\",\"850.0\"\r\n"
+                                           "\"Van\",\"VAN1\",\"1/1/20\",\"10.0\"\r\n"
+                                           "\"\",\"\",\"\",\"\"\r\n"
+                                           "\"Truck\",\"TRK2\",\"2/2/2021\",\"20.0\"\r\n");
+    ASSERT_EQ(b->prompter.boxes.size(), 1u);
+    EXPECT_EQ(b->prompter.boxes[0].text,
+              "TUKAN1VS.DAT (the vehicle list) was changed by another program after Tukan read it.\r\r"
+              "Keep Both: save yours; the other version stays in the history (Earlier Versions...).\r"
+              "Reload: read the list as it is now and add this vehicle to it.\r"
+              "Cancel: save nothing now.");
+    EXPECT_EQ(b->state.VehicleCount, 4);
+}
+
+TEST_F(SharedFolder, KeepBothOnTheVehicleListKeepsTheOtherListInTheHistory) {
+    folder.Write("TUKAN1VS.DAT", "\"My Car\",\"ABC123\",\"1/15/1995\",\"850.0\"\r\n");
+    LoadVehicleList(a->state);
+    LoadVehicleList(b->state);
+    ASSERT_TRUE(EnterNewVehicle(a->state, {"Van", "VAN1", "1/1/2020", "10"}));
+    const std::string aList = folder.Read("TUKAN1VS.DAT");
+    b->prompter.chosen = {0};
+    ASSERT_TRUE(EnterNewVehicle(b->state, {"Truck", "TRK2", "2/2/2021", "20"}));
+    EXPECT_EQ(folder.Read("TUKAN1VS.DAT"), "\"My Car\",\"ABC123\",\"1/15/1995\",\"850.0\"\r\n"
+                                           "\"\",\"\",\"\",\"\"\r\n"
+                                           "\"Truck\",\"TRK2\",\"2/2/2021\",\"20.0\"\r\n");
+    EXPECT_EQ(aList, "\"My Car\",\"ABC123\",\"1/15/1995\",\"850.0\"\r\n"
+                     "\"\",\"\",\"\",\"\"\r\n"
+                     "\"Van\",\"VAN1\",\"1/1/2020\",\"10.0\"\r\n");
+    EXPECT_EQ(HistoryOf("TUKAN1VS.DAT"), aList + "|\"My Car\",\"ABC123\",\"1/15/1995\",\"850.0\"\r\n|");
+}
+
+TEST(DataFiles, WhichAreGuardedAndWhichKeepAHistory) {
+    struct Case {
+        const char* name;
+        bool guarded, kept;
+    };
+    for (const Case& c : std::initializer_list<Case>{{"ABC123.1DT", true, true},
+                                                    {"abc123.6dt", true, true},
+                                                    {"ABC123.7DT", false, false},
+                                                    {"ABC-1.1DT", false, false},
+                                                    {".1DT", false, false},
+                                                    {"ABC123.1DT.bak", false, false},
+                                                    {"TUKAN1VS.DAT", true, true},
+                                                    {"tukan1dw.dat", false, true},
+                                                    {"TUKAN1CW.DAT", false, true},
+                                                    {"TUKAN1SA.DAT", false, true},
+                                                    {"Tukan1LS.DAT", false, false},
+                                                    {"TUKAN1CC.DAT", false, false},
+                                                    {"TUKAN1XF.DAT", false, false}}) {
+        EXPECT_EQ(IsGuardedFile(c.name), c.guarded) << c.name;
+        EXPECT_EQ(IsKeptFile(c.name), c.kept) << c.name;
+    }
+}
+
+} // namespace
+} // namespace tukan
