@@ -28,7 +28,6 @@ public:
                 QWidget* parent = nullptr);
 
     void ShowChart(ChartKind kind);
-    ChartKind CurrentChart() const { return current_; }
     QChartView* View() const { return view_; }
     // Writes the chart as a PNG under a line naming the vehicle and the
     // dates shown (also kept as the picture's title); false (with a message)

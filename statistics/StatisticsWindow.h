@@ -26,7 +26,6 @@ class StatisticsWindow : public QDialog {
 public:
     StatisticsWindow(AppState& state, QWidget* mainWindow);
 
-    StatisticsForm& Form() { return form_; }
     const StatisticsSheet& Sheet() const { return form_.Sheet(); }
 
     // Handlers.

@@ -104,6 +104,11 @@ Keys ComputeKeys(const AppState& s, const SortRequest& q, SortNotes& notes, int&
     return k;
 }
 
+// The rows 1..RowCount of TableData in the requested order. Every row's key
+// is its own value, worked out once; rows without a usable date or number
+// come last in both directions; equal keys keep their order. Texts compare
+// upper-cased by character codes. An unusable request gives the rows as they
+// are.
 std::vector<int> Order(const AppState& s, const SortRequest& q, SortNotes& notes, int& row) {
     std::vector<int> rows(static_cast<std::size_t>(std::max(s.RowCount, 0)));
     std::iota(rows.begin(), rows.end(), 1);
@@ -184,11 +189,6 @@ std::string KeyFrameCaption(int mode) {
     case Other: return "Sort `Other Expenses' Table By:";
     default: return "";
     }
-}
-
-std::vector<int> SortedRows(const AppState& s, const SortRequest& q, SortNotes& notes) {
-    int row = 0;
-    return Order(s, q, notes, row);
 }
 
 bool SortTable(AppState& s, MainView& view, const SortRequest& q) {

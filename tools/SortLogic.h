@@ -38,13 +38,6 @@ struct SortNotes {
     bool invalidNumber = false;
 };
 
-// The rows 1..RowCount of TableData in the requested order. Every row's key
-// is its own value, worked out once; rows without a usable date or number
-// come last in both directions; equal keys keep their order. Texts compare
-// upper-cased by character codes. An unusable request gives the rows as they
-// are.
-std::vector<int> SortedRows(const AppState& state, const SortRequest& request, SortNotes& notes);
-
 // Reorders TableData rows 1..RowCount, shows the notes, refreshes the grid
 // and sets DataChanged. Fewer than two rows or an unusable request do
 // nothing. True when the grid was refreshed.

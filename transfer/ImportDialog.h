@@ -26,8 +26,6 @@ class ImportDialog : public QDialog {
 public:
     ImportDialog(AppState& state, MainView& view, std::string_view bytes, const std::string& fileName, QWidget* opener);
 
-    const ImportSession& Session() const { return session_; }
-    const ImportPlan& Plan() const { return plan_; }
     // "Import": writes, then shows the report; the report text ("" when nothing was written).
     void OnImport();
     const std::string& Report() const { return report_; }

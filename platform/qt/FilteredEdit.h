@@ -30,7 +30,6 @@ public:
     // that keeps its text to them. With Longest set the box drops any
     // maximum length of its own; without, setMaxLength still holds.
     void SetRules(EntryRules rules);
-    const EntryRules& Rules() const { return rules_; }
 
     // Called inside the catch block when the key filter throws, with the
     // code typed; true types the key as it is, false drops it. Unset: dropped.

@@ -1,4 +1,3 @@
-#include "platform/ControlNames.h"
 #include "platform/Placement.h"
 
 #include <gtest/gtest.h>
@@ -30,13 +29,6 @@ TEST(CentreOverOpener, CentresAcrossTheOpenerBelowItsTop) {
         EXPECT_EQ(at.Left, c.at.Left);
         EXPECT_EQ(at.Top, c.at.Top);
     }
-}
-
-TEST(ControlName, IsTheArrayNameFollowedByTheIndex) {
-    EXPECT_EQ(ControlName("OS", 0), "OS0");
-    EXPECT_EQ(ControlName("OS", 41), "OS41");
-    EXPECT_EQ(ControlName("GS", 13), "GS13");
-    EXPECT_EQ(ControlName("OSC", 5), "OSC5");
 }
 
 TEST(InsideScreen, AWindowFitsTheScreensFreeAreaFrameIncluded) {

@@ -70,6 +70,9 @@ struct FaultCase {
     int record;
 };
 
+// The case's name in test listings instead of its bytes.
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
+
 class RemindersFaultTest : public ::testing::TestWithParam<FaultCase> {};
 
 TEST_P(RemindersFaultTest, ReadsTheRemindersBeforeTheFault) {

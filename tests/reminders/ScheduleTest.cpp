@@ -72,6 +72,9 @@ std::vector<StandingCase> StandingCases() {
     };
 }
 
+// The case's name in test listings instead of its bytes.
+void PrintTo(const StandingCase& c, std::ostream* os) { *os << c.name; }
+
 class StandingTest : public ::testing::TestWithParam<StandingCase> {};
 
 TEST_P(StandingTest, StateAndWhatIsLeft) {
@@ -149,6 +152,9 @@ std::vector<DoneCase> DoneCases() {
          D(2027, 2, 28), {}},
     };
 }
+
+// The case's name in test listings instead of its bytes.
+void PrintTo(const DoneCase& c, std::ostream* os) { *os << c.name; }
 
 class DoneTest : public ::testing::TestWithParam<DoneCase> {};
 

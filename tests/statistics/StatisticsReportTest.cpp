@@ -372,36 +372,49 @@ TEST_F(StatisticsReportTest, ACancelledOrFailingDialogPrintsNothing) {
     EXPECT_EQ(state.PrinterFontName, "");
 }
 
-TEST_F(StatisticsReportTest, APrinterErrorEndsTheReportAtOnce) {
-    FillSheet();
-    printer.failWhen = [](const std::string& text, int) { return text == "Summary" ? err::PrinterError : 0; };
-    Print();
-    ExpectMessages({"Printer cancellation or error.  Cancelling print request..."});
-    EXPECT_EQ(printer.LastLine(), 10);
-    EXPECT_EQ(printer.ended, 0);
-    EXPECT_EQ(printer.aborted, 1);
-    EXPECT_EQ(prompter.normal, 1);
-}
-
-TEST_F(StatisticsReportTest, AnyOtherFailureSendsWhatWasPrinted) {
-    FillSheet();
-    printer.failWhen = [](const std::string& text, int) { return text == "Annual History" ? err::DeviceIO : 0; };
-    Print();
-    ExpectMessages({"Error printing statistics: Device I/O error (Error # 57- 40)"});
-    EXPECT_EQ(printer.LastLine(), 21);
-    EXPECT_EQ(printer.ended, 1);
-    EXPECT_EQ(printer.aborted, 0);
-    EXPECT_EQ(prompter.normal, 1);
-}
-
-TEST_F(StatisticsReportTest, AFailureWhilePreparingEndsTheRequest) {
-    FillSheet();
-    printer.fontFailure = err::PrinterError;
-    Print();
-    ExpectMessages({"Error preparing to print: Printer error (Error # 482- 3)"});
-    EXPECT_TRUE(printer.items.empty());
-    EXPECT_EQ(printer.ended, 0);
-    EXPECT_EQ(prompter.normal, 1);
+// A printer error cancels the job at once; any other failure while printing
+// sends what was printed; a failure while preparing ends the request.
+TEST_F(StatisticsReportTest, FailuresEndTheReportByTheirKind) {
+    struct Case {
+        const char* what;
+        const char* failingText; // the printed text that fails; none: the font fails
+        int error;
+        const char* message;
+        int lastLine; // -1: nothing printed
+        int ended, aborted;
+    };
+    const Case cases[] = {
+        {"printer error", "Summary", err::PrinterError, "Printer cancellation or error.  Cancelling print request...",
+         10, 0, 1},
+        {"any other failure", "Annual History", err::DeviceIO,
+         "Error printing statistics: Device I/O error (Error # 57- 40)", 21, 1, 0},
+        {"failure while preparing", nullptr, err::PrinterError,
+         "Error preparing to print: Printer error (Error # 482- 3)", -1, 0, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RecordingPrinter printer;
+        prompter.boxes.clear();
+        prompter.normal = 0;
+        FillSheet();
+        if (c.failingText) {
+            const std::string failing = c.failingText;
+            const int error = c.error;
+            printer.failWhen = [failing, error](const std::string& text, int) { return text == failing ? error : 0; };
+        } else {
+            printer.fontFailure = c.error;
+        }
+        PrintStatistics(state, printer, sheet);
+        ExpectMessages({c.message});
+        if (c.lastLine < 0) {
+            EXPECT_TRUE(printer.items.empty());
+        } else {
+            EXPECT_EQ(printer.LastLine(), c.lastLine);
+        }
+        EXPECT_EQ(printer.ended, c.ended);
+        if (c.aborted >= 0) EXPECT_EQ(printer.aborted, c.aborted);
+        EXPECT_EQ(prompter.normal, 1);
+    }
 }
 
 TEST_F(StatisticsReportTest, TheQtPrinterPageHasInkWhereTheHeadingAndTheRangeStand) {

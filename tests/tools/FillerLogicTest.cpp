@@ -102,6 +102,9 @@ const std::vector<FillCase> kFillCases = {
 };
 // clang-format on
 
+// The case's name in test listings instead of its bytes.
+void PrintTo(const FillCase& c, std::ostream* os) { *os << c.name; }
+
 class FillCases : public ToolsFixture, public ::testing::WithParamInterface<FillCase> {};
 
 TEST_P(FillCases, EnterWritesTheMonthlyRows) {
@@ -216,6 +219,9 @@ const std::vector<TestCase> kTestCases = {
       "\"Number of Months\" has not been entered"},
      ""},
 };
+
+// The case's name in test listings instead of its bytes.
+void PrintTo(const TestCase& c, std::ostream* os) { *os << c.name; }
 
 class TestCases : public ToolsFixture, public ::testing::WithParamInterface<TestCase> {};
 

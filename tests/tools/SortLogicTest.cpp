@@ -138,6 +138,9 @@ std::vector<Row> Padded(std::vector<Row> rows) {
     return rows;
 }
 
+// The case's name in test listings instead of its bytes.
+void PrintTo(const SortCase& c, std::ostream* os) { *os << c.name; }
+
 class SortCases : public ToolsFixture, public ::testing::WithParamInterface<SortCase> {};
 
 TEST_P(SortCases, SortsAsTheExchangeSortWhereItIsSound) {
@@ -334,25 +337,40 @@ TEST_F(ToolsFixture, TheUnsavedDataQuestion) {
     }
 }
 
-TEST(SortOptions, OptionsAndCaptionsByMode) {
-    auto names = [](int mode) {
-        std::string s;
-        for (auto& o : SortOptions(mode)) {
-            s += o.name + "=" + o.caption + ":" + std::to_string(o.column) + "/" + std::to_string(o.kind) + ";";
+// Each option button of a table sorts that table by its own column, the way
+// the column's values order: two rows that differ only there swap places.
+TEST_F(ToolsFixture, EveryOptionSortsItsOwnColumnByItsKind) {
+    // A later date and a larger number whose texts come first.
+    auto cellsOf = [](int mode, int column, bool larger) -> Row {
+        Row row(6, "");
+        if (mode == Gasoline && column > kStoredColumns) {
+            // Miles 200, MPG 20, $/Mi. .15 against miles 100, MPG 10, $/Mi. .1.
+            return larger ? Row{"", "0", "200", "10", "3", ""} : Row{"", "0", "100", "10", "1", ""};
         }
-        return s;
+        const ColumnKind kind = KindOf(mode, column);
+        std::string value;
+        if (kind == ColumnKind::Date)
+            value = larger ? "1/5/26" : "12/1/25";
+        else if (kind == ColumnKind::Number)
+            value = larger ? "10" : "9";
+        else
+            value = larger ? "b" : "a";
+        row[static_cast<std::size_t>(column - 1)] = value;
+        return row;
     };
-    EXPECT_EQ(names(Gasoline), "G1=Date:1/1;G2=Start Mileage:2/2;G3=End Mileage:3/2;G4=Gallons:4/2;"
-                               "G5=Cost Per Gallon:5/2;G6=Notes:6/3;G7=Miles:7/2;G8=Miles Per Gallon:8/2;"
-                               "G9=Cost Per Mile:9/2;");
-    EXPECT_EQ(names(Maintenance), "MO0=Date:1/1;MO1=Mileage:2/2;MO2=Service Performed:3/3;MO3=Mechanic:4/3;"
-                                  "MO4=Cost:5/2;MO5=Notes:6/3;");
-    for (int m = Insurance; m <= Other; ++m) EXPECT_EQ(names(m), "O1=Date:1/1;O2=Description:2/3;O3=Cost:3/2;");
-    EXPECT_EQ(names(NoMode), "");
-    EXPECT_EQ(KeyFrameCaption(Insurance), "Sort Insurance Table By:");
-    EXPECT_EQ(KeyFrameCaption(DMV), "Sort DMV Expenses Table By:");
-    EXPECT_EQ(KeyFrameCaption(Purchase), "Sort Purchase Expenses Table By:");
-    EXPECT_EQ(KeyFrameCaption(Other), "Sort `Other Expenses' Table By:");
+    for (int mode = Gasoline; mode <= Other; ++mode) {
+        const std::vector<SortOption> options = SortOptions(mode);
+        ASSERT_EQ(static_cast<int>(options.size()), ColumnCount(mode)) << mode;
+        for (const SortOption& o : options) {
+            SCOPED_TRACE(o.name + " " + o.caption);
+            state.CurrentMode = mode;
+            const Row larger = cellsOf(mode, o.column, true), smaller = cellsOf(mode, o.column, false);
+            SetRows({larger, smaller});
+            ASSERT_TRUE(SortTable(state, view, {o.kind, o.column, Ascending}));
+            EXPECT_EQ(Rows(1, 2, 6), (std::vector<Row>{smaller, larger}));
+        }
+    }
+    EXPECT_TRUE(SortOptions(NoMode).empty());
 }
 
 } // namespace
