@@ -394,6 +394,7 @@ TEST_F(StatisticsReportTest, FailuresEndTheReportByTheirKind) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         RecordingPrinter printer;
+        printer.pageWidth = 20000;
         prompter.boxes.clear();
         prompter.normal = 0;
         FillSheet();
@@ -447,7 +448,6 @@ TEST_F(StatisticsReportTest, TheQtPrinterPageHasInkWhereTheHeadingAndTheRangeSta
     if (const char* dump = std::getenv("TUKAN_DUMP_PAGE")) page.save(dump);
 }
 
-
 // The report of a sheet with five-figure sums on a page 10000 units wide, printed at a font size.
 struct FitCase {
     double size;
@@ -477,9 +477,9 @@ TEST_P(StatisticsReportFit, EveryFigurePrintsWholeWithinThePageAndNoTwoTextsTouc
 
     int line = 2;
     if (c.printedSize != c.size) {
-        EXPECT_EQ(printer.LineTexts(2), (std::vector<std::string>{"Printed at " + PlainDecimal(c.printedSize) +
-                                                                  " pt instead of " + PlainDecimal(c.size) +
-                                                                  " pt to fit every figure."}));
+        EXPECT_EQ(printer.LineTexts(2),
+                  (std::vector<std::string>{"Printed at " + PlainDecimal(c.printedSize) + " pt instead of " +
+                                            PlainDecimal(c.size) + " pt to fit every figure."}));
         line = 3;
     } else {
         EXPECT_TRUE(printer.LineTexts(2).empty());

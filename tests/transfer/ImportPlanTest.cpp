@@ -57,9 +57,6 @@ std::string Reading(const ImportSession& s) {
 const char* const kUnknown = "first fill-up: distance since the one before is not known";
 const std::string kFirst = "[first: distance unknown]";
 
-// The case's name in test listings instead of its bytes.
-void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
-
 class EveryFormat : public ::testing::TestWithParam<Case> {};
 
 TEST_P(EveryFormat, BecomesTheExpectedRowsInAnEmptyVehicle) {

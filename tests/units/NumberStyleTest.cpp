@@ -9,8 +9,8 @@ namespace tukan {
 namespace {
 
 VehicleUnits Euro() {
-    return {Distance::Kilometres, Volume::Litres, Economy::LitresPer100Km, "€", true, DecimalMark::Comma,
-            DateOrder::DayMonthYear};
+    return {Distance::Kilometres, Volume::Litres,         Economy::LitresPer100Km, "€", true,
+            DecimalMark::Comma,   DateOrder::DayMonthYear};
 }
 
 // A stored figure through a pattern, for the default vehicle and two others.
@@ -22,6 +22,9 @@ struct ShowCase {
     const char* euro;     // comma, "€" after
     const char* poundish; // point, "£" before
 };
+
+// The case in test listings instead of its bytes.
+void PrintTo(const ShowCase& c, std::ostream* os) { *os << c.name; }
 
 class ShowNumberInStyle : public ::testing::TestWithParam<ShowCase> {};
 
@@ -62,6 +65,11 @@ struct TypedCase {
     std::optional<std::string> stored;
 };
 
+// The case in test listings instead of its bytes.
+void PrintTo(const TypedCase& c, std::ostream* os) {
+    *os << '"' << c.typed << '"' << (c.mark == DecimalMark::Comma ? " comma" : " point");
+}
+
 class TypedNumber : public ::testing::TestWithParam<TypedCase> {};
 
 TEST_P(TypedNumber, StoredWithPointDecimals) {
@@ -71,23 +79,16 @@ TEST_P(TypedNumber, StoredWithPointDecimals) {
 
 INSTANTIATE_TEST_SUITE_P(
     Units, TypedNumber,
-    ::testing::Values(TypedCase{"44,1", DecimalMark::Comma, "44.1"},
-                      TypedCase{"1.234,5", DecimalMark::Comma, "1,234.5"},
-                      TypedCase{"1.234.567", DecimalMark::Comma, "1,234,567"},
-                      TypedCase{"-0,5", DecimalMark::Comma, "-0.5"},
-                      TypedCase{",5", DecimalMark::Comma, ".5"},
-                      TypedCase{" 12 ", DecimalMark::Comma, " 12 "},
-                      TypedCase{"44.1", DecimalMark::Comma, std::nullopt},
-                      TypedCase{"1.23", DecimalMark::Comma, std::nullopt},
-                      TypedCase{"1.2345", DecimalMark::Comma, std::nullopt},
-                      TypedCase{"1.234,5,6", DecimalMark::Comma, std::nullopt},
-                      TypedCase{"1,234.5", DecimalMark::Comma, std::nullopt},
-                      TypedCase{".234", DecimalMark::Comma, std::nullopt},
-                      TypedCase{"abc", DecimalMark::Comma, std::nullopt},
-                      TypedCase{"", DecimalMark::Comma, std::nullopt},
-                      TypedCase{"44.1", DecimalMark::Point, "44.1"},
-                      TypedCase{"12,345.6", DecimalMark::Point, "12,345.6"},
-                      TypedCase{"x1", DecimalMark::Point, std::nullopt}),
+    ::testing::Values(
+        TypedCase{"44,1", DecimalMark::Comma, "44.1"}, TypedCase{"1.234,5", DecimalMark::Comma, "1,234.5"},
+        TypedCase{"1.234.567", DecimalMark::Comma, "1,234,567"}, TypedCase{"-0,5", DecimalMark::Comma, "-0.5"},
+        TypedCase{",5", DecimalMark::Comma, ".5"}, TypedCase{" 12 ", DecimalMark::Comma, " 12 "},
+        TypedCase{"44.1", DecimalMark::Comma, std::nullopt}, TypedCase{"1.23", DecimalMark::Comma, std::nullopt},
+        TypedCase{"1.2345", DecimalMark::Comma, std::nullopt}, TypedCase{"1.234,5,6", DecimalMark::Comma, std::nullopt},
+        TypedCase{"1,234.5", DecimalMark::Comma, std::nullopt}, TypedCase{".234", DecimalMark::Comma, std::nullopt},
+        TypedCase{"abc", DecimalMark::Comma, std::nullopt}, TypedCase{"", DecimalMark::Comma, std::nullopt},
+        TypedCase{"44.1", DecimalMark::Point, "44.1"}, TypedCase{"12,345.6", DecimalMark::Point, "12,345.6"},
+        TypedCase{"x1", DecimalMark::Point, std::nullopt}),
     [](const auto& info) {
         std::string n = (info.param.mark == DecimalMark::Comma ? "Comma_" : "Point_") + std::to_string(info.index);
         return n;
@@ -107,6 +108,9 @@ struct DateCase {
     DateOrder order;
     const char* shown;
 };
+
+// The case in test listings instead of its bytes.
+void PrintTo(const DateCase& c, std::ostream* os) { *os << c.stored << " order " << static_cast<int>(c.order); }
 
 class DateInOrder : public ::testing::TestWithParam<DateCase> {};
 

@@ -15,6 +15,9 @@ struct EconomyCase {
     double mpgUs, mpgImperial, kmPerLitre, litresPer100Km;
 };
 
+// The case in test listings instead of its bytes.
+void PrintTo(const EconomyCase& c, std::ostream* os) { *os << c.name; }
+
 class EconomyOfPair : public ::testing::TestWithParam<EconomyCase> {};
 
 TEST_P(EconomyOfPair, EachEconomyOfThreeHundredOnThirty) {
@@ -35,22 +38,24 @@ TEST_P(EconomyOfPair, EachEconomyOfThreeHundredOnThirty) {
 }
 
 // A mile is 1.609344 km, a US gallon 3.785411784 L, an imperial gallon 4.54609 L.
-INSTANTIATE_TEST_SUITE_P(Units, EconomyOfPair,
-                         ::testing::Values(
-                             EconomyCase{"MilesUsGallons", Distance::Miles, Volume::UsGallons, 10, 12.0095, 4.2514, 23.5215},
-                             EconomyCase{"MilesImperialGallons", Distance::Miles, Volume::ImperialGallons, 8.3267, 10, 3.5401, 28.2481},
-                             EconomyCase{"MilesLitres", Distance::Miles, Volume::Litres, 37.8541, 45.4609, 16.0934, 6.2137},
-                             EconomyCase{"KmUsGallons", Distance::Kilometres, Volume::UsGallons, 6.2137, 7.4624, 2.6417, 37.8541},
-                             EconomyCase{"KmImperialGallons", Distance::Kilometres, Volume::ImperialGallons, 5.1740, 6.2137, 2.1997, 45.4609},
-                             EconomyCase{"KmLitres", Distance::Kilometres, Volume::Litres, 23.5215, 28.2481, 10, 10}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Units, EconomyOfPair,
+    ::testing::Values(
+        EconomyCase{"MilesUsGallons", Distance::Miles, Volume::UsGallons, 10, 12.0095, 4.2514, 23.5215},
+        EconomyCase{"MilesImperialGallons", Distance::Miles, Volume::ImperialGallons, 8.3267, 10, 3.5401, 28.2481},
+        EconomyCase{"MilesLitres", Distance::Miles, Volume::Litres, 37.8541, 45.4609, 16.0934, 6.2137},
+        EconomyCase{"KmUsGallons", Distance::Kilometres, Volume::UsGallons, 6.2137, 7.4624, 2.6417, 37.8541},
+        EconomyCase{"KmImperialGallons", Distance::Kilometres, Volume::ImperialGallons, 5.1740, 6.2137, 2.1997,
+                    45.4609},
+        EconomyCase{"KmLitres", Distance::Kilometres, Volume::Litres, 23.5215, 28.2481, 10, 10}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Economy, SameUnitsAreTheExactRatio) {
     // No conversion touches a figure whose units are the economy's own.
     VehicleUnits us;
     EXPECT_EQ(*EconomyOf(317.3, 11.9, us), 317.3 / 11.9);
-    VehicleUnits metric{Distance::Kilometres, Volume::Litres, Economy::LitresPer100Km, "€", true,
-                        DecimalMark::Comma, DateOrder::DayMonthYear};
+    VehicleUnits metric{Distance::Kilometres, Volume::Litres,         Economy::LitresPer100Km, "€", true,
+                        DecimalMark::Comma,   DateOrder::DayMonthYear};
     EXPECT_EQ(*EconomyOf(612.5, 41.3, metric), 41.3 * 100 / 612.5);
 }
 
@@ -71,8 +76,8 @@ TEST(Economy, NoFigureWithoutVolumeOrForLitresPer100WithoutDistance) {
 TEST(Economy, RangeOfLitresPer100IsTotalVolumeOverTotalDistance) {
     // Two fill-ups: 5 L on 100 km (5.0) and 30 L on 200 km (15.0). The
     // average of the two figures would be 10.0; the range used 35 L on 300 km.
-    VehicleUnits u{Distance::Kilometres, Volume::Litres, Economy::LitresPer100Km, "€", true, DecimalMark::Comma,
-                   DateOrder::DayMonthYear};
+    VehicleUnits u{Distance::Kilometres, Volume::Litres,         Economy::LitresPer100Km, "€", true,
+                   DecimalMark::Comma,   DateOrder::DayMonthYear};
     EXPECT_DOUBLE_EQ(*EconomyOf(100, 5, u), 5.0);
     EXPECT_DOUBLE_EQ(*EconomyOf(200, 30, u), 15.0);
     EXPECT_NEAR(*EconomyOf(300, 35, u), 11.6667, 5e-5);

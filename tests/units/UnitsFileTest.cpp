@@ -9,8 +9,8 @@ namespace {
 
 using UnitsFile = StateFixture;
 
-const VehicleUnits kEuro{Distance::Kilometres, Volume::Litres, Economy::LitresPer100Km, "€", true,
-                         DecimalMark::Comma, DateOrder::DayMonthYear};
+const VehicleUnits kEuro{Distance::Kilometres, Volume::Litres,         Economy::LitresPer100Km, "€", true,
+                         DecimalMark::Comma,   DateOrder::DayMonthYear};
 
 TEST_F(UnitsFile, WrittenAsOneRecordAndReadBack) {
     ASSERT_TRUE(WriteVehicleUnits(files, prompter, "ABC123", kEuro));
@@ -101,7 +101,8 @@ TEST_F(UnitsFile, PlateThatCannotNameAFile) {
     Write("..UDT", "\"km\",\"L\",\"km/L\",\"€\",\"after\",\"comma\",\"d/m/y\"\r\n");
     EXPECT_TRUE(ReadVehicleUnits(files, prompter, ".").IsDefault());
     EXPECT_FALSE(WriteVehicleUnits(files, prompter, "../X", kEuro));
-    EXPECT_EQ(Texts(), std::vector<std::string>{"Error saving the units of vehicle ../X: Bad file name or number (Error # 52- 1)"});
+    EXPECT_EQ(Texts(), std::vector<std::string>{
+                           "Error saving the units of vehicle ../X: Bad file name or number (Error # 52- 1)"});
 }
 
 } // namespace
