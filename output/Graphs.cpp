@@ -17,15 +17,22 @@ std::string ExchangeRecord(const AppState& s) {
     return out.Data();
 }
 
+std::string MissingGraphsMessage(const AppState& s) {
+    std::error_code ec;
+    fs::path data = fs::absolute(s.Files.Folder(), ec);
+    if (ec) data = s.Files.Folder();
+    std::string looked = "in the data folder, " + data.lexically_normal().string();
+    if (!s.ProgramDirectory.empty())
+        looked = "in its own folder, " + s.ProgramDirectory.lexically_normal().string() + ", and " + looked;
+    return "Error: Tukan's graphing program, tukang1, cannot be found.  Tukan looked for it " + looked +
+           ".  Install Tukan again, or copy tukang1 into Tukan's own folder.";
+}
+
 void GraphsMenu(AppState& s) {
     fs::path program = FindProgram(s.Files.Folder(), "TUKANG1");
     if (program.empty() && !s.ProgramDirectory.empty()) program = FindProgram(s.ProgramDirectory, "TUKANG1");
     if (program.empty()) {
-        s.Prompt.Message("Error: The file `TUKANG1.EXE' (Tukan's graphing program) cannot be found in the Working "
-                         "Directory.  Make sure that the file exists on your hard disk, and that the working "
-                         "directory is set to it (see Windows' Program Manager's Help file under \"properties\" "
-                         "for help with this.)",
-                         "Tukan Error", Buttons::OK, Icon::Exclamation);
+        s.Prompt.Message(MissingGraphsMessage(s), "Tukan Error", Buttons::OK, Icon::Exclamation);
         return;
     }
     s.Prompt.BusyCursor();

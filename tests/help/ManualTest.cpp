@@ -1,3 +1,5 @@
+#include "platform/Dates.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -110,6 +112,33 @@ TEST(ManualTest, GettingStartedSaysHowToReopenTheLastSaveAtStart) {
     EXPECT_EQ(html.find("Next time Tukan starts, it opens"), std::string::npos);
     EXPECT_NE(html.find("Tukan starts without a vehicle until you choose otherwise: to have it open the vehicle and "
                         "table\nyou last saved, choose <i>Last \"Save Data\"</i> for both in"),
+              std::string::npos);
+}
+
+// The manual's example of the two-digit year window says what the date reader does.
+TEST(ManualTest, TheTwoDigitYearExampleAgreesWithTheDateReader) {
+    const std::string html = Manual();
+    const std::regex example(R"(in (\d{4}): (\d\d) is (\d{4}), (\d\d) is (\d{4}), so (\d+/\d+/\d\d) is (\d{4}))");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(html, m, example));
+    const int now = std::stoi(m[1]);
+    for (int i : {2, 4}) {
+        const auto d = tukan::ParseDate("1/1/" + std::string(m[i]), now);
+        ASSERT_TRUE(d);
+        EXPECT_EQ(static_cast<int>(d->year()), std::stoi(m[i + 1])) << m[i];
+    }
+    const auto d = tukan::ParseDate(std::string(m[6]), now);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(static_cast<int>(d->year()), std::stoi(m[7]));
+}
+
+// What the manual says about empty rows: printing and saving both go on past them.
+TEST(ManualTest, NoPromiseThatEmptyRowsEndTheTable) {
+    const std::string html = Manual();
+    for (const char* wrong : {"third empty row", "three empty rows in a row are not saved"})
+        EXPECT_EQ(html.find(wrong), std::string::npos) << wrong;
+    EXPECT_NE(html.find("Printing goes on to the last row that holds anything"), std::string::npos);
+    EXPECT_NE(html.find("Every row that holds anything is saved, however many empty rows stand\nbefore it."),
               std::string::npos);
 }
 

@@ -11,11 +11,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kMissing =
-    "Error: The file `TUKANG1.EXE' (Tukan's graphing program) cannot be found in the Working Directory.  Make "
-    "sure that the file exists on your hard disk, and that the working directory is set to it (see Windows' "
-    "Program Manager's Help file under \"properties\" for help with this.)";
-
 struct GraphsTest : StateFixture {
     TempFolder programFolder;
     RecordingStarter starter;
@@ -30,6 +25,14 @@ struct GraphsTest : StateFixture {
         fs::permissions(folder / name, fs::perms::owner_all);
     }
 };
+
+TEST_F(GraphsTest, TheMissingProgramMessageNamesTheFoldersLookedIn) {
+    state.ProgramDirectory.clear();
+    EXPECT_EQ(MissingGraphsMessage(state), "Error: Tukan's graphing program, tukang1, cannot be found.  Tukan looked "
+                                           "for it in the data folder, " +
+                                               folder.Path().string() +
+                                               ".  Install Tukan again, or copy tukang1 into Tukan's own folder.");
+}
 
 TEST_F(GraphsTest, ExchangeRecordBytes) {
     struct Case {
@@ -104,7 +107,11 @@ TEST_F(GraphsTest, AbsentProgramIsReportedEvenWhenOnTheSearchPath) {
     GraphsMenu(state);
     setenv("PATH", oldPath.c_str(), 1);
     ASSERT_EQ(prompter.boxes.size(), 1u);
-    EXPECT_EQ(prompter.boxes[0].text, kMissing);
+    EXPECT_EQ(prompter.boxes[0].text, "Error: Tukan's graphing program, tukang1, cannot be found.  Tukan looked for it "
+                                      "in its own folder, " +
+                                          programFolder.Path().string() + ", and in the data folder, " +
+                                          folder.Path().string() +
+                                          ".  Install Tukan again, or copy tukang1 into Tukan's own folder.");
     EXPECT_EQ(prompter.boxes[0].caption, "Tukan Error");
     EXPECT_EQ(prompter.boxes[0].buttons, Buttons::OK);
     EXPECT_EQ(prompter.boxes[0].icon, Icon::Exclamation);
