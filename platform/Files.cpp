@@ -318,6 +318,51 @@ void FileSystem::KeepHistory(std::function<bool(std::string_view)> kept, std::fu
     now_ = now ? std::move(now) : [] { return std::chrono::system_clock::now(); };
 }
 
+bool FileSystem::MayRead(unsigned owner, unsigned group, unsigned mode) const {
+    // Without the seam the open itself has decided.
+    if (!actAs_ || actAs_->uid == 0) return true;
+    if (actAs_->uid == owner) return (mode & S_IRUSR) != 0;
+    if (actAs_->gid == group) return (mode & S_IRGRP) != 0;
+    return (mode & S_IROTH) != 0;
+}
+
+FileSystem::OutsideRead FileSystem::ReadAt(const fs::path& path, std::size_t limit) const {
+    OutsideRead out;
+    Check(Op::Open);
+    // Not blocking: a pipe without a writer would hold the open forever.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) ThrowErrno(errno);
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) ThrowErrno(errno);
+    if (!S_ISREG(st.st_mode)) {
+        out.refusal = OutsideRead::Refusal::NotRegular;
+        return out;
+    }
+    if (!MayRead(st.st_uid, st.st_gid, st.st_mode)) ThrowErrno(EACCES);
+    char buf[65536];
+    for (;;) {
+        Check(Op::Read);
+        ssize_t got = ::read(fd, buf, sizeof buf);
+        if (got < 0) {
+            if (errno == EINTR || errno == EAGAIN) continue;
+            ThrowErrno(errno);
+        }
+        if (got == 0) break;
+        // The limit holds on what is read, whatever the size said.
+        if (out.bytes.size() + static_cast<std::size_t>(got) > limit) {
+            out.bytes.clear();
+            out.refusal = OutsideRead::Refusal::TooLarge;
+            return out;
+        }
+        out.bytes.append(buf, static_cast<std::size_t>(got));
+    }
+    return out;
+}
+
 void FileSystem::Write(std::string_view name, const std::string& data) {
     fs::path target = Resolve(name);
     const std::string fileName = target.filename().string();

@@ -69,10 +69,21 @@ public:
     void KeepHistory(std::function<bool(std::string_view)> kept, std::function<bool(std::string_view)> guarded,
                      std::function<std::chrono::system_clock::time_point()> now = {});
 
+    // A file chosen anywhere (an import): only a regular file is read (a
+    // pipe or a device never blocks or streams without end), and at most
+    // `limit` bytes of it. A file the user may not read fails with Failure
+    // 70; one that is not found with 53.
+    struct OutsideRead {
+        enum class Refusal { None, NotRegular, TooLarge };
+        Refusal refusal = Refusal::None;
+        std::string bytes;
+    };
+    OutsideRead ReadAt(const std::filesystem::path& path, std::size_t limit) const;
+
     // Test seam: the nth call from now of `op` fails with errnoValue.
     void FailAt(Op op, int nth, int errnoValue);
-    // Test seam: may-write checks judge the permission bits as for this user
-    // and group (tests run as root, whom no permission bit stops).
+    // Test seam: may-write and may-read checks judge the permission bits as
+    // for this user and group (tests run as root, whom no permission bit stops).
     void ActAs(unsigned uid, unsigned gid) { actAs_ = Identity{uid, gid}; }
 
 private:
@@ -85,6 +96,7 @@ private:
     Seen Look(const std::filesystem::path& path) const;
     void Check(Op op) const;
     bool MayWrite(const std::filesystem::path& path, unsigned owner, unsigned group, unsigned mode) const;
+    bool MayRead(unsigned owner, unsigned group, unsigned mode) const;
 
     std::filesystem::path folder_;
     struct Fault {

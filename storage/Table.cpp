@@ -60,6 +60,21 @@ TableFileRead ParseTableFile(std::string_view bytes, int year) {
     return read;
 }
 
+void WriteRowRecord(RecordWriter& out, const TableFileRow& row) {
+    out.Text(row[0].text);
+    for (std::size_t c = 1; c < row.size(); ++c) {
+        const Cell& cell = row[c];
+        if (cell.IsEmpty()) {
+            out.Empty();
+        } else if (cell.kind == Cell::Kind::Number) {
+            out.Bare(cell.text);
+        } else {
+            out.Text(cell.text);
+        }
+    }
+    out.EndRecord();
+}
+
 void LoadTable(AppState& s, int mode) {
     if (!IsTableMode(mode)) return;
     Handler h(s.Prompt, "Error loading data: ", 2);
@@ -128,18 +143,9 @@ bool SaveTable(AppState& s, MainView* view) {
         for (r = 1; r <= last; ++r) {
             if (!s.TableData.RowEmpty(r)) {
                 c = 1;
-                out.Text(s.TableData.Text(1, r));
-                for (c = 2; c <= kStoredColumns; ++c) {
-                    const Cell& cell = s.TableData.At(c, r);
-                    if (cell.IsEmpty()) {
-                        out.Empty();
-                    } else if (cell.kind == Cell::Kind::Number) {
-                        out.Bare(cell.text);
-                    } else {
-                        out.Text(cell.text);
-                    }
-                }
-                out.EndRecord();
+                TableFileRow row;
+                for (int k = 1; k <= kStoredColumns; ++k) row[static_cast<std::size_t>(k - 1)] = s.TableData.At(k, r);
+                WriteRowRecord(out, row);
                 c = 0;
                 b = 0;
             } else {

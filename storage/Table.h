@@ -15,6 +15,7 @@ namespace tukan {
 struct AppState;
 class FileSystem;
 class MainView;
+class RecordWriter;
 
 // "4ABC123.1DT" for plate 4ABC123 and mode 1.
 std::string DataFileName(std::string_view plate, int mode);
@@ -45,6 +46,10 @@ struct TableFileRead {
 // reads as one. The date column holds its date in the century form, or
 // nothing when it is no date. Shows no message.
 TableFileRead ParseTableFile(std::string_view bytes, int currentYear);
+
+// One stored row as a record of the table file: the date quoted, a number
+// cell bare, a text cell quoted, an empty cell empty, ended by CR LF.
+void WriteRowRecord(RecordWriter& out, const TableFileRow& row);
 
 // Fills TableData from the current vehicle's file of that mode and sets
 // RowCount and CurrentMode. A mode outside 1..6 does nothing; a missing file

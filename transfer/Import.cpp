@@ -5,6 +5,7 @@
 #include "platform/Files.h"
 #include "platform/Handler.h"
 #include "platform/Prompter.h"
+#include "platform/Records.h"
 #include "platform/Values.h"
 #include "storage/AppState.h"
 #include "storage/MainView.h"
@@ -227,6 +228,52 @@ ExistingTables ReadExisting(AppState& state) {
     return ex;
 }
 
+namespace {
+
+// Appends the rows to the table file of `mode` as it is now (read again,
+// never a copy from the preview): its bytes stay as they are, the new
+// records follow them. A file that cannot be read whole, or that would pass
+// its row limit, is left alone. Failures are reported; false then.
+bool AppendRows(AppState& state, int mode, const std::vector<TableRow>& rows) {
+    Handler h(state.Prompt, "Error saving data to disk: ", 2);
+    try {
+        const VehicleRecord& v = state.CurrentVehicle;
+        if (!IsSafePlate(v.LicensePlate)) throw Failure(err::BadFileName);
+        const std::string name = DataFileName(v.LicensePlate, mode);
+        h.Step(3);
+        std::string bytes;
+        if (state.Files.Exists(name)) {
+            bytes = state.Files.Read(name);
+            const TableFileRead read = ParseTableFile(bytes, state.CurrentYear());
+            if (read.Error || read.Truncated ||
+                read.File.Rows.size() + rows.size() > static_cast<std::size_t>(kTableRows))
+                return false;
+            if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r') bytes += "\r\n";
+        } else {
+            RecordWriter heading;
+            heading.Text(v.Name).Text(v.StartDate).Text(v.StartMileage).EndRecord();
+            bytes = heading.Data();
+        }
+        h.Step(4);
+        RecordWriter out;
+        for (const TableRow& texts : rows) {
+            TableFileRow row;
+            for (std::size_t c = 0; c < row.size(); ++c) {
+                if (!texts[c].empty()) row[c] = Cell::Text(texts[c]);
+            }
+            WriteRowRecord(out, row);
+        }
+        h.Step(5);
+        state.Files.Write(name, bytes + out.Data());
+        return true;
+    } catch (...) {
+        h.Report({mode});
+        return false;
+    }
+}
+
+} // namespace
+
 ImportOutcome WriteImport(AppState& state, MainView& view, const ImportSession& session, const ImportPlan& plan) {
     ImportOutcome out;
     if (RefusedReadOnly(state)) return out;
@@ -239,34 +286,7 @@ ImportOutcome WriteImport(AppState& state, MainView& view, const ImportSession& 
     ScopedBusyCursor busy(state.Prompt);
     for (int m = 1; m <= kModes; ++m) {
         if (plan.refused[m] || plan.newRows[m].empty()) continue;
-        // Read again: what is written is the file as it is now, never a copy from the preview.
-        TableFileRead read = ReadTableFile(state, m);
-        if (read.Error) {
-            out.failed[m] = true;
-            continue;
-        }
-        // Rows closed up (as a save would), then the new ones after the last.
-        AppState scratch(state.Files, state.Prompt, state.Today);
-        scratch.CurrentVehicle = state.CurrentVehicle;
-        scratch.CurrentMode = m;
-        int count = 0;
-        for (TableFileRow& row : read.File.Rows) {
-            if (RowEmpty(row)) continue;
-            ++count;
-            for (int c = 1; c <= kStoredColumns; ++c) scratch.TableData.At(c, count) = std::move(row[c - 1]);
-        }
-        if (count + static_cast<int>(plan.newRows[m].size()) > kTableRows) {
-            out.failed[m] = true;
-            continue;
-        }
-        for (const auto& row : plan.newRows[m]) {
-            ++count;
-            for (int c = 1; c <= kStoredColumns; ++c) {
-                const std::string& t = row[static_cast<std::size_t>(c - 1)];
-                if (!t.empty()) scratch.TableData.SetText(c, count, t);
-            }
-        }
-        if (SaveTable(scratch))
+        if (AppendRows(state, m, plan.newRows[m]))
             out.added[m] = static_cast<int>(plan.newRows[m].size());
         else
             out.failed[m] = true;

@@ -1,6 +1,7 @@
 #include "transfer/TransferMenu.h"
 
 #include "platform/Failure.h"
+#include "platform/Files.h"
 #include "platform/Handler.h"
 #include "platform/Prompter.h"
 #include "storage/AppState.h"
@@ -12,13 +13,11 @@
 #include <QFileDialog>
 #include <QMenu>
 
-#include <fstream>
-#include <iterator>
 
 namespace tukan::transfer {
 
 namespace {
-constexpr std::streamoff kLargestImport = 64 * 1024 * 1024;
+constexpr std::size_t kLargestImport = 64u << 20;
 } // namespace
 
 std::string ChooseImportFile(QWidget* parent) {
@@ -33,20 +32,29 @@ void ImportHistoryMenu(AppState& s, MainView& view, QWidget* window, const FileC
         if (s.CurrentVehicle.LicensePlate.empty()) return;
         const std::string path = choose(window);
         if (path.empty()) return;
-        h.Step(2);
-        std::ifstream in(path, std::ios::binary | std::ios::ate);
-        if (!in) throw Failure(err::FileNotFound);
-        // Years of fill-ups are a few hundred kilobytes; anything this big is not a logbook.
-        if (in.tellg() > kLargestImport) {
-            Tell(s.Prompt, "The file is too large to be a logbook's export.");
-            return;
-        }
-        in.seekg(0);
-        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (in.bad()) throw Failure(err::DeviceIO);
-        h.Step(3);
         std::string name = path;
         if (auto slash = name.find_last_of('/'); slash != std::string::npos) name = name.substr(slash + 1);
+        h.Step(2);
+        FileSystem::OutsideRead read;
+        try {
+            read = s.Files.ReadAt(path, kLargestImport);
+        } catch (const Failure& f) {
+            // Which file could not be read, with why.
+            Handler(s.Prompt, "Error importing history from `" + name + "': ", 2).Report(f);
+            return;
+        }
+        switch (read.refusal) {
+        case FileSystem::OutsideRead::Refusal::NotRegular:
+            s.Prompt.Message(name + " is not a file that can be imported: only regular files can.", "Tukan",
+                             Buttons::OK, Icon::None);
+            return;
+        case FileSystem::OutsideRead::Refusal::TooLarge:
+            s.Prompt.Message("The file is too large to be a logbook's export.", "Tukan", Buttons::OK, Icon::None);
+            return;
+        case FileSystem::OutsideRead::Refusal::None: break;
+        }
+        const std::string& bytes = read.bytes;
+        h.Step(3);
         ScopedBusyCursor busy(s.Prompt);
         ImportDialog dialog(s, view, bytes, name, window);
         busy.End();

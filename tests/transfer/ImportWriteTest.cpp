@@ -74,6 +74,31 @@ TEST_F(ImportWrite, DrivvoIntoAFilledVehicleAppendsAfterTheLastRows) {
     EXPECT_EQ(Read("ABC123.6DT"), kHeader + "\"3/6/2024\",\"Parking\",\"8.00\",,,\r\n");
 }
 
+// Records typed by hand long ago: the import adds its rows after them and
+// never rewrites them (a two-digit year stays, an invalid date stays, a
+// four-digit year is not shortened, a missing last line end is only added).
+TEST_F(ImportWrite, ExistingRecordsStayByteForByte) {
+    const struct {
+        const char* name;
+        std::string records;
+        std::string joint; // what comes between the old records and the new
+    } cases[] = {
+        {"two-digit year and an invalid date",
+         "\"1/5/95\",11500,11700,10,3,\"by hand\"\r\n\"13/45/95\",11700,11800,4,3.1,\"bad date\"\r\n"
+         "\"1/7/1996\",11800,11990,9,3.2,\"\"\r\n",
+         ""},
+        {"no line end after the last record", "\"1/5/95\",11500,11700,10,3,\"no end\"", "\r\n"},
+    };
+    for (const auto& c : cases) {
+        Write("ABC123.1DT", kHeader + c.records);
+        Import(kFuellyWeb, "fuelly.csv");
+        const std::string file = Read("ABC123.1DT");
+        const std::string old = kHeader + c.records + c.joint;
+        EXPECT_EQ(file.substr(0, old.size()), old) << c.name;
+        EXPECT_EQ(file.substr(old.size(), 13), "\"1/20/2024\",\"") << c.name;
+    }
+}
+
 TEST_F(ImportWrite, UnsavedEditsOfTheOpenTableAreAskedAboutFirst) {
     state.CurrentMode = Gasoline;
     state.TableData.SetText(1, 1, "1/1/24");

@@ -5,6 +5,11 @@
 #include "support/MainWindowFixture.h"
 #include "support/WindowHelpers.h"
 
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include <QAction>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -64,11 +69,41 @@ TEST_F(Menu, AnImportIntoTheOpenTableReloadsIt) {
     EXPECT_TRUE(prompter.boxes.empty());
 }
 
+// A file that cannot be read says why, with its name; a pipe or a device is
+// refused before a byte is read, so nothing can block the window.
 TEST_F(Menu, AFileThatCannotBeReadIsSaidSo) {
     UseVehicle();
     Open();
-    ImportHistoryMenu(state, *window, window.get(), [&](QWidget*) { return (folder.Path() / "missing.csv").string(); });
-    ExpectMessages({"Error importing history: File not found (Error # 53- 2)"});
+    Write("locked.csv", fixtures::kFuellyWeb);
+    std::filesystem::permissions(folder.Path() / "locked.csv", std::filesystem::perms::owner_write);
+    ASSERT_EQ(::mkfifo((folder.Path() / "pipe.csv").c_str(), 0600), 0);
+    {
+        // A sparse file: larger than any logbook, without writing its bytes.
+        std::ofstream big(folder.Path() / "big.csv");
+        big << "Date,Odometer\n";
+    }
+    std::filesystem::resize_file(folder.Path() / "big.csv", (64u << 20) + 1);
+    // CI runs as root, whom no permission bit stops: judge them as a user.
+    files.ActAs(1000, 1000);
+    const struct {
+        std::string path;
+        std::string message;
+    } cases[] = {
+        {(folder.Path() / "missing.csv").string(),
+         "Error importing history from `missing.csv': File not found (Error # 53- 2)"},
+        {(folder.Path() / "locked.csv").string(),
+         "Error importing history from `locked.csv': Permission denied (Error # 70- 2)"},
+        {(folder.Path() / "pipe.csv").string(), "pipe.csv is not a file that can be imported: only regular files can."},
+        {"/dev/zero", "zero is not a file that can be imported: only regular files can."},
+        {(folder.Path() / "big.csv").string(), "The file is too large to be a logbook's export."},
+    };
+    for (const auto& c : cases) {
+        prompter.boxes.clear();
+        ImportHistoryMenu(state, *window, window.get(), [&](QWidget*) { return c.path; });
+        ASSERT_EQ(prompter.boxes.size(), 1u) << c.path;
+        EXPECT_EQ(prompter.boxes[0].text, c.message);
+        EXPECT_EQ(prompter.boxes[0].caption, "Tukan");
+    }
 }
 
 } // namespace
