@@ -10,6 +10,7 @@
 #include "output/Graphs.h"
 #include "platform/Files.h"
 #include "platform/qt/FolderLock.h"
+#include "reminders/RemindersFile.h"
 #include "vehicles/VehicleList.h"
 
 #include <filesystem>
@@ -34,13 +35,15 @@ bool IsGuardedFile(std::string_view name) {
     // PLATE.nDT
     const std::size_t dot = name.find('.');
     if (dot == std::string_view::npos || name.size() != dot + 4 || !IsSafePlate(name.substr(0, dot))) return false;
-    const char n = name[dot + 1];
-    return n >= '1' && n <= '6' && SameName(name.substr(dot + 2), "DT");
+    const std::string_view kind = name.substr(dot + 1);
+    // A table, the vehicle's units or its reminders.
+    return (kind[0] >= '1' && kind[0] <= '6' && SameName(kind.substr(1), "DT")) || SameName(kind, "UDT") ||
+           SameName(kind, "RMD");
 }
 
 bool IsKeptFile(std::string_view name) {
     return IsGuardedFile(name) || SameName(name, kDefaultSetupFile) || SameName(name, kColumnWidthFile) ||
-           SameName(name, kAdvancedSetupFile);
+           SameName(name, kAdvancedSetupFile) || SameName(name, reminders::kSoonDefaultsFile);
 }
 
 bool OpenDataFolder(AppState& s, FolderLock& lock) {

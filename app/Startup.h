@@ -9,10 +9,11 @@ class FolderLock;
 class MainView;
 
 // The files whose replacement is refused when another program changed them
-// since they were read: the table files and the vehicle list.
+// since they were read: the vehicle list and each vehicle's tables, units
+// and reminders.
 bool IsGuardedFile(std::string_view name);
 // The files whose every rewrite keeps the replaced one in the history: the
-// guarded ones and the three settings files.
+// guarded ones and the settings files.
 bool IsKeptFile(std::string_view name);
 
 // Opens the data folder for this program: takes its lock, or, when another

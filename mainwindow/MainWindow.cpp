@@ -1,5 +1,6 @@
 #include "mainwindow/MainWindow.h"
 
+#include "history/HistoryMenu.h"
 #include "mainwindow/AboutBox.h"
 #include "mainwindow/ExpenseGrid.h"
 #include "mainwindow/ExpenseModel.h"
@@ -151,6 +152,7 @@ void MainWindow::BuildMenus() {
     mPrint_ = AddAction(mFile_, "MPrint", "&Print...", QKeySequence(Qt::CTRL | Qt::Key_P));
     mImport_ = transfer::AddImportHistoryEntry(mFile_, s_, *this, this);
     mExport_ = transfer::AddExportEntry(mFile_, s_, *this, this);
+    mEarlierVersions_ = AddEarlierVersionsEntry(mFile_, s_, *this, this);
     mFile_->addSeparator();
     QAction* exit = AddAction(mFile_, "MExit", "E&xit", QKeySequence(Qt::CTRL | Qt::Key_X));
 
@@ -175,6 +177,7 @@ void MainWindow::BuildMenus() {
     connect(about, &QAction::triggered, this, &MainWindow::OnAboutMenu);
 
     mPrint_->setEnabled(false);
+    mEarlierVersions_->setEnabled(false);
     mImport_->setEnabled(false);
     mExport_->setEnabled(false);
     mAnalysis_->menuAction()->setEnabled(false);
@@ -207,6 +210,7 @@ void MainWindow::RefreshMainWindow(int keepTable) {
             table1_->setFocus();
             topButtonHolder_->show();
             mPrint_->setEnabled(true);
+            mEarlierVersions_->setEnabled(true);
             mImport_->setEnabled(true);
             mExport_->setEnabled(true);
             mAnalysis_->menuAction()->setEnabled(true);
@@ -232,6 +236,7 @@ void MainWindow::RefreshMainWindow(int keepTable) {
         h.Run(9, [&] {
             topButtonHolder_->show();
             mPrint_->setEnabled(false);
+            mEarlierVersions_->setEnabled(false);
             mImport_->setEnabled(true);
             mExport_->setEnabled(true);
             mAnalysis_->menuAction()->setEnabled(false);
@@ -245,6 +250,7 @@ void MainWindow::RefreshMainWindow(int keepTable) {
     h.Run(10, [&] {
         topButtonHolder_->hide();
         mPrint_->setEnabled(false);
+        mEarlierVersions_->setEnabled(false);
         mImport_->setEnabled(false);
         mExport_->setEnabled(false);
         mAnalysis_->menuAction()->setEnabled(false);

@@ -83,6 +83,7 @@ private:
     QMenu* mFile_ = nullptr;
     QMenu* mAnalysis_ = nullptr;
     QMenu* mHelp_ = nullptr;
+    QAction* mEarlierVersions_ = nullptr;
     QAction* mPrint_ = nullptr;
     QAction* mImport_ = nullptr;
     QAction* mExport_ = nullptr;

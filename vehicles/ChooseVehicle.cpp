@@ -1,5 +1,6 @@
 #include "vehicles/ChooseVehicle.h"
 
+#include "history/HistoryMenu.h"
 #include "output/HelpKey.h"
 #include "platform/Failure.h"
 #include "platform/Handler.h"
@@ -123,6 +124,7 @@ void ChooseVehicle::BuildControls() {
     addButton_ = AddButton(buttons, "AddVehicleButton", "Add...", this);
     editButton_ = AddButton(buttons, "EditVehicleButton", "Edit...", this);
     removeButton_ = AddButton(buttons, "RemoveVehicleButton", "Remove", this);
+    versionsButton_ = AddButton(buttons, "EarlierVersionsButton", "Earlier Versions...", this);
     selectButton_ = AddButton(buttons, "SelectVehicleButton", "Select", this);
     outer->addLayout(buttons);
 
@@ -131,6 +133,7 @@ void ChooseVehicle::BuildControls() {
     connect(editButton_, &QPushButton::clicked, this, &ChooseVehicle::OnEdit);
     connect(removeButton_, &QPushButton::clicked, this, &ChooseVehicle::OnRemove);
     connect(selectButton_, &QPushButton::clicked, this, &ChooseVehicle::OnSelect);
+    connect(versionsButton_, &QPushButton::clicked, this, &ChooseVehicle::OnEarlierVersions);
     connect(grid_, &VehicleGrid::RowDoubleClicked, this, &ChooseVehicle::OnSelect);
     connect(grid_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) { selection_.SetCurrentRow(current.isValid() ? current.row() + 1 : 0); });
@@ -144,7 +147,7 @@ void ChooseVehicle::BuildControls() {
 
     for (QWidget* w : {static_cast<QWidget*>(grid_), static_cast<QWidget*>(closeButton_),
                        static_cast<QWidget*>(addButton_), static_cast<QWidget*>(editButton_),
-                       static_cast<QWidget*>(removeButton_),
+                       static_cast<QWidget*>(removeButton_), static_cast<QWidget*>(versionsButton_),
                        static_cast<QWidget*>(selectButton_)}) {
         w->installEventFilter(this);
     }
@@ -187,6 +190,12 @@ void ChooseVehicle::ShowState() {
     removeButton_->setEnabled(selection_.ListWritable());
     listNote_->setVisible(!selection_.ListWritable());
     grid_->viewport()->update();
+}
+
+void ChooseVehicle::OnEarlierVersions() {
+    if (!VehicleListVersions(s_, kVehicleListFile, this)) return;
+    selection_.LoadList();
+    ShowState();
 }
 
 void ChooseVehicle::OnSelect() {

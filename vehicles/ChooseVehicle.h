@@ -29,6 +29,7 @@ public:
     void OnRemove();
     void OnAdd();
     void OnEdit();
+    void OnEarlierVersions();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -56,6 +57,7 @@ private:
     QPushButton* editButton_ = nullptr;
     QPushButton* removeButton_ = nullptr;
     QPushButton* selectButton_ = nullptr;
+    QPushButton* versionsButton_ = nullptr;
     bool applyingWidths_ = false;
 };
 

@@ -101,7 +101,14 @@ TEST(ManualTest, NamesEveryMenuEntryButtonAndFile) {
                               "TUKAN1.HLP",
                               "Backing up",
                               "Import History...",
-                              "Export to CSV..."}) {
+                              "Export to CSV...",
+                              "Earlier Versions...",
+                              "<b>Restore</b>",
+                              "<b>Open Folder</b>",
+                              "<b>Keep Both</b>",
+                              "<b>Reload</b>",
+                              "<b>Open Read-Only</b>",
+                              "rm -r History"}) {
         EXPECT_NE(html.find(words), std::string::npos) << words;
     }
 }

@@ -1,0 +1,192 @@
+#include "history/VersionsLogic.h"
+
+#include "platform/Failure.h"
+#include "platform/Files.h"
+#include "platform/Records.h"
+#include "storage/AppState.h"
+#include "storage/OutsideChange.h"
+#include "storage/Table.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+namespace tukan {
+
+namespace {
+
+bool Empty(const RecordRow& row) {
+    return std::all_of(row.begin(), row.end(), [](const std::string& t) { return t.empty(); });
+}
+
+std::string ReadWhole(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    if (!in) throw Failure(err::FileNotFound);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::string Line(const RecordRow& row) {
+    std::string s;
+    for (std::size_t i = 0; i < row.size(); ++i) s += (i ? " | " : "") + row[i];
+    // Trailing empty columns say nothing.
+    while (s.size() >= 3 && s.compare(s.size() - 3, 3, " | ") == 0) s.resize(s.size() - 3);
+    return s;
+}
+
+} // namespace
+
+std::vector<RecordRow> RowsOf(const VersionedFile& file, const std::string& bytes, int year) {
+    std::vector<RecordRow> rows;
+    if (file.kind == VersionedFile::Kind::Table) {
+        const TableFileRead read = ParseTableFile(bytes, year);
+        for (const TableFileRow& r : read.File.Rows) {
+            RecordRow row;
+            for (const Cell& c : r) row.push_back(c.text);
+            if (!Empty(row)) rows.push_back(std::move(row));
+        }
+        return rows;
+    }
+    RecordReader in{bytes};
+    try {
+        while (!in.AtEnd()) {
+            RecordRow row;
+            for (int i = 0; i < 4; ++i) row.push_back(in.NextText());
+            if (!Empty(row)) rows.push_back(std::move(row));
+        }
+    } catch (const Failure&) {
+    }
+    return rows;
+}
+
+RowChanges CompareRows(const std::vector<RecordRow>& a, const std::vector<RecordRow>& b) {
+    // The longest run of rows both have in the same order; what lies between
+    // its rows was removed, added or, paired up, changed.
+    const std::size_t n = a.size(), m = b.size();
+    std::vector<std::vector<int>> len(n + 1, std::vector<int>(m + 1, 0));
+    for (std::size_t i = n; i-- > 0;) {
+        for (std::size_t j = m; j-- > 0;) {
+            len[i][j] = a[i] == b[j] ? len[i + 1][j + 1] + 1 : std::max(len[i + 1][j], len[i][j + 1]);
+        }
+    }
+    RowChanges out;
+    std::vector<RecordRow> gone, come;
+    auto flush = [&] {
+        const std::size_t pairs = std::min(gone.size(), come.size());
+        for (std::size_t k = 0; k < pairs; ++k) out.changed.emplace_back(gone[k], come[k]);
+        out.removed.insert(out.removed.end(), gone.begin() + static_cast<std::ptrdiff_t>(pairs), gone.end());
+        out.added.insert(out.added.end(), come.begin() + static_cast<std::ptrdiff_t>(pairs), come.end());
+        gone.clear();
+        come.clear();
+    };
+    std::size_t i = 0, j = 0;
+    while (i < n || j < m) {
+        if (i < n && j < m && a[i] == b[j]) {
+            flush();
+            ++i;
+            ++j;
+        } else if (j >= m || (i < n && len[i + 1][j] >= len[i][j + 1])) {
+            gone.push_back(a[i++]);
+        } else {
+            come.push_back(b[j++]);
+        }
+    }
+    flush();
+    return out;
+}
+
+std::string ChangesSummary(const RowChanges& c) {
+    if (c.None()) return "the same as now";
+    std::string s;
+    auto part = [&](std::size_t n, const char* word) {
+        if (n == 0) return;
+        if (!s.empty()) s += ", ";
+        s += std::to_string(n) + " " + word;
+    };
+    part(c.added.size(), "added");
+    part(c.removed.size(), "removed");
+    part(c.changed.size(), "changed");
+    return s + " since";
+}
+
+std::string ChangesText(const RowChanges& c) {
+    if (c.None()) return "This version holds the same rows as now.";
+    std::string s;
+    for (const auto& r : c.added) s += "+ " + Line(r) + "\n";
+    for (const auto& r : c.removed) s += "- " + Line(r) + "\n";
+    for (const auto& [was, now] : c.changed) s += "~ " + Line(was) + "\n  now " + Line(now) + "\n";
+    return s;
+}
+
+std::string WhenText(VersionTime when) {
+    using namespace std::chrono;
+    const local_days day = floor<days>(when);
+    const year_month_day ymd{day};
+    const hh_mm_ss<seconds> t{when - day};
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%u/%u/%04d %02d:%02d:%02d", static_cast<unsigned>(ymd.month()),
+                  static_cast<unsigned>(ymd.day()), static_cast<int>(ymd.year()), static_cast<int>(t.hours().count()),
+                  static_cast<int>(t.minutes().count()), static_cast<int>(t.seconds().count()));
+    return buf;
+}
+
+std::vector<VersionLine> VersionLines(const AppState& s, const VersionedFile& file,
+                                      const std::vector<RecordRow>& current) {
+    std::vector<VersionLine> lines;
+    for (const Version& v : ListVersions(s.Files.Folder(), file.fileName)) {
+        VersionLine line{v, WhenText(v.when), 0, {}};
+        try {
+            const std::vector<RecordRow> rows = RowsOf(file, ReadWhole(v.path), s.CurrentYear());
+            line.rows = static_cast<int>(rows.size());
+            line.changes = CompareRows(rows, current);
+        } catch (const Failure&) {
+            line.rows = -1; // removed meanwhile
+        }
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+std::vector<RecordRow> OpenTableRows(const AppState& s) {
+    std::vector<RecordRow> rows;
+    for (int r = 1; r <= kTableRows; ++r) {
+        if (s.TableData.RowEmpty(r)) continue;
+        RecordRow row;
+        for (int c = 1; c <= kStoredColumns; ++c) row.push_back(s.TableData.Text(c, r));
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+std::vector<RecordRow> FileRows(AppState& s, const VersionedFile& file) {
+    if (!s.Files.Exists(file.fileName)) return {};
+    return RowsOf(file, s.Files.Read(file.fileName), s.CurrentYear());
+}
+
+std::string VersionBytes(const Version& v) { return ReadWhole(v.path); }
+
+bool RestoreVehicleListVersion(AppState& s, const std::string& listFile, const std::string& bytes) {
+    if (RefusedReadOnly(s)) return false;
+    switch (AskAboutOutsideChange(s, listFile, "the vehicle list", "show the list as it is now")) {
+    case OutsideChange::Cancel:
+    case OutsideChange::Reload: return false;
+    default: break;
+    }
+    s.Files.Write(listFile, bytes);
+    return true;
+}
+
+void RestoreTableVersion(AppState& s, const std::string& bytes) {
+    TableFileRead read = ParseTableFile(bytes, s.CurrentYear());
+    if (read.Error) throw *read.Error;
+    s.TableData.Clear();
+    int r = 1;
+    for (TableFileRow& row : read.File.Rows) {
+        for (int c = 1; c <= kStoredColumns; ++c) s.TableData.At(c, r) = std::move(row[c - 1]);
+        ++r;
+    }
+    s.RowCount = static_cast<int>(read.File.Rows.size());
+    s.DataChanged = 1;
+}
+
+} // namespace tukan

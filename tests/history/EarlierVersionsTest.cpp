@@ -1,0 +1,180 @@
+#include "history/EarlierVersions.h"
+#include "history/HistoryMenu.h"
+#include "history/VersionsLogic.h"
+
+#include "platform/History.h"
+#include "storage/Table.h"
+#include "support/MainWindowFixture.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTreeWidget>
+
+#include <filesystem>
+
+namespace tukan {
+namespace {
+
+namespace fs = std::filesystem;
+using test::Find;
+using test::OnNextModal;
+using test::Str;
+
+using Rows = std::vector<RecordRow>;
+
+TEST(CompareRows, SaysWhatWasAddedRemovedAndChangedSinceTheVersion) {
+    const RecordRow a{"1/5/25", "oil"}, b{"2/5/25", "tyres"}, c{"3/5/25", "wash"}, d{"4/5/25", "wax"};
+    const RecordRow b2{"2/5/25", "tires"};
+    struct Case {
+        const char* what;
+        Rows version, now;
+        std::string summary, text;
+    };
+    const std::vector<Case> cases = {
+        {"the same rows", {a, b}, {a, b}, "the same as now", "This version holds the same rows as now."},
+        {"a row added at the end", {a}, {a, b}, "1 added since", "+ 2/5/25 | tyres\n"},
+        {"a row removed in the middle", {a, b, c}, {a, c}, "1 removed since", "- 2/5/25 | tyres\n"},
+        {"a row changed in place", {a, b, c}, {a, b2, c}, "1 changed since", "~ 2/5/25 | tyres\n  now 2/5/25 | tires\n"},
+        {"two rows gone, one in their place", {a, b, c, d}, {a, b2, d}, "1 removed, 1 changed since",
+         "- 3/5/25 | wash\n~ 2/5/25 | tyres\n  now 2/5/25 | tires\n"},
+        {"everything new", {}, {a, b}, "2 added since", "+ 1/5/25 | oil\n+ 2/5/25 | tyres\n"},
+        {"the table emptied", {a}, {}, "1 removed since", "- 1/5/25 | oil\n"},
+    };
+    for (const Case& k : cases) {
+        const RowChanges ch = CompareRows(k.version, k.now);
+        EXPECT_EQ(ChangesSummary(ch), k.summary) << k.what;
+        EXPECT_EQ(ChangesText(ch), k.text) << k.what;
+    }
+}
+
+TEST(CompareRows, TrailingEmptyColumnsAreNotShown) {
+    EXPECT_EQ(ChangesText(CompareRows({}, {{"1/5/25", "Parking", "5", "", "", ""}})), "+ 1/5/25 | Parking | 5\n");
+}
+
+struct EarlierVersionsTest : test::MainWindowFixture {
+    std::chrono::system_clock::time_point now = std::chrono::sys_days{std::chrono::year{2026} / 12 / 22};
+
+    void SetUp() override {
+        files.KeepHistory([](std::string_view n) { return n == "ABC123.1DT" || n == "TUKAN1VS.DAT"; }, {},
+                          [this] { return now += std::chrono::minutes{1}; });
+        UseVehicle();
+        state.CurrentMode = Gasoline;
+    }
+    void Save() {
+        Button("SaveDataButton")->click();
+        QApplication::processEvents();
+    }
+    void Type(int row, int column, const std::string& text) {
+        state.TableData.At(column, row) = Cell::Text(text);
+        state.DataChanged = 1;
+        Grid()->viewport()->update();
+    }
+};
+
+const std::string kHead = "\"My Car\",\"1/15/95\",\"850.0\"\r\n";
+
+TEST_F(EarlierVersionsTest, RestoringTheFirstSaveAndSavingGivesItBackByteForByte) {
+    Write("ABC123.1DT", kHead + "\"1/5/25\",210,530.5,10.2,1.159,\"Shell\"\r\n");
+    ShowMainWindow();
+    Type(1, 6, "Shell, full");
+    Save();
+    const std::string first = Read("ABC123.1DT");
+    Type(1, 6, "Exxon");
+    Type(2, 1, "2/5/25");
+    Save();
+    ASSERT_NE(Read("ABC123.1DT"), first);
+    prompter.Clear();
+
+    std::string listed, shownChanges, where;
+    OnNextModal([&](QWidget* w) {
+        auto* list = Find<QTreeWidget>(w, "VersionList");
+        for (int i = 0; i < list->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* it = list->topLevelItem(i);
+            listed += Str(it->text(0)) + " / " + Str(it->text(1)) + " / " + Str(it->text(2)) + "\n";
+        }
+        shownChanges = Str(Find<QPlainTextEdit>(w, "VersionChanges")->toPlainText());
+        where = Str(Find<QLabel>(w, "HistoryFolderLabel")->text());
+        Find<QPushButton>(w, "RestoreButton")->click();
+    });
+    Action("MEarlierVersions")->trigger();
+
+    // The clock moves a minute at every save.
+    const auto saved = [&](int minutes) {
+        return WhenText(LocalTime(std::chrono::sys_days{std::chrono::year{2026} / 12 / 22} + std::chrono::minutes{minutes}));
+    };
+    EXPECT_EQ(listed, saved(2) + " / 1 / 1 added, 1 changed since\n" + saved(1) + " / 1 / 1 added, 1 changed since\n");
+    EXPECT_EQ(shownChanges, "+ 2/5/25\n"
+                            "~ 1/5/25 | 210 | 530.5 | 10.2 | 1.159 | Shell, full\n"
+                            "  now 1/5/25 | 210 | 530.5 | 10.2 | 1.159 | Exxon\n");
+    EXPECT_EQ(where, "Each save of ABC123.1DT kept the one it replaced, in " +
+                         (fs::absolute(folder.Path()) / "History" / "ABC123.1DT").lexically_normal().string() + ".");
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"The earlier version is in the grid now. Save Data writes it; the "
+                                                 "table it replaces stays among the earlier versions."}));
+    EXPECT_EQ(state.DataChanged, 1);
+    EXPECT_EQ(state.TableData.Text(6, 1), "Shell, full");
+    EXPECT_TRUE(state.TableData.RowEmpty(2));
+
+    Save();
+    EXPECT_EQ(Read("ABC123.1DT"), first);
+    EXPECT_EQ(ListVersions(folder.Path(), "ABC123.1DT").size(), 3u);
+}
+
+TEST_F(EarlierVersionsTest, RestoreAsksBeforeItReplacesUnsavedEdits) {
+    Write("ABC123.1DT", kHead + "\"1/5/25\",210,530.5,10.2,1.159,\"Shell\"\r\n");
+    ShowMainWindow();
+    Type(1, 6, "saved");
+    Save();
+    Type(1, 6, "typed, not saved");
+    prompter.Clear();
+    prompter.Queue(Answer::No);
+    bool stillOpen = false;
+    OnNextModal([&](QWidget* w) {
+        Find<QPushButton>(w, "RestoreButton")->click();
+        stillOpen = w->isVisible();
+        Find<QPushButton>(w, "CloseButton")->click();
+    });
+    Action("MEarlierVersions")->trigger();
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"The table has unsaved edits, which the earlier version replaces.\r"
+                                                 "Restore it anyway?"}));
+    EXPECT_EQ(state.TableData.Text(6, 1), "typed, not saved");
+}
+
+TEST_F(EarlierVersionsTest, OpenFolderShowsTheFilesHistoryFolder) {
+    Write("ABC123.1DT", kHead);
+    ShowMainWindow();
+    EarlierVersions none(state, {"ABC123.1DT", VersionedFile::Kind::Table}, {}, [](const std::string&) { return true; });
+    EXPECT_FALSE(Find<QPushButton>(&none, "RestoreButton")->isEnabled());
+    EXPECT_EQ(Str(Find<QLabel>(&none, "HistoryFolderLabel")->text()),
+              "No earlier version of ABC123.1DT has been kept yet. Each save keeps the one it replaces in " +
+                  (fs::absolute(folder.Path()) / "History" / "ABC123.1DT").lexically_normal().string() + ".");
+    Type(1, 1, "1/5/25");
+    Save();
+    EarlierVersions dialog(state, {"ABC123.1DT", VersionedFile::Kind::Table}, OpenTableRows(state),
+                           [](const std::string&) { return true; });
+    std::vector<fs::path> opened;
+    dialog.OpenFolder = [&](const fs::path& p) { opened.push_back(p); };
+    Find<QPushButton>(&dialog, "OpenFolderButton")->click();
+    EXPECT_EQ(opened, (std::vector<fs::path>{fs::absolute(folder.Path() / "History" / "ABC123.1DT")}));
+}
+
+TEST_F(EarlierVersionsTest, TheVehicleListComesBackThroughItsOwnVersions) {
+    const std::string one = "\"My Car\",\"ABC123\",\"1/15/1995\",\"850.0\"\r\n";
+    const std::string two = one + "\"Van\",\"VAN1\",\"1/1/2020\",\"10.0\"\r\n";
+    Write("TUKAN1VS.DAT", one);
+    files.Read("TUKAN1VS.DAT");
+    files.Write("TUKAN1VS.DAT", two);
+    std::string listed;
+    OnNextModal([&](QWidget* w) {
+        auto* list = Find<QTreeWidget>(w, "VersionList");
+        listed = Str(list->topLevelItem(0)->text(1)) + " / " + Str(list->topLevelItem(0)->text(2));
+        Find<QPushButton>(w, "RestoreButton")->click();
+    });
+    EXPECT_TRUE(VehicleListVersions(state, "TUKAN1VS.DAT", nullptr));
+    EXPECT_EQ(listed, "1 / 1 added since");
+    EXPECT_EQ(Read("TUKAN1VS.DAT"), one);
+    EXPECT_EQ(test::TempFolder::Bytes(ListVersions(folder.Path(), "TUKAN1VS.DAT").front().path), two);
+}
+
+} // namespace
+} // namespace tukan
