@@ -31,7 +31,7 @@ QWidget* ExpenseDelegate::createEditor(QWidget* parent, const QStyleOptionViewIt
     editor->setProperty("gridColumn", column);
     AppState* s = &s_;
     editor->SetRules({[s, column](int k) {
-                          const KeyVerdict v = FilterKey(s->CurrentMode, column, k, true);
+                          const KeyVerdict v = FilterKey(s->CurrentMode, column, k, true, s->CurrentUnits);
                           return v.action == KeyVerdict::Pass ? v.code : 0;
                       },
                       nullptr, 0});
@@ -51,11 +51,12 @@ QString ExpenseDelegate::ShownText(const QStyleOptionViewItem& option, const QMo
     QStyleOptionViewItem o = option;
     QStyledItemDelegate::initStyleOption(&o, index);
     if (!(o.displayAlignment & Qt::AlignRight)) return o.text;
-    std::string plain;
-    for (char c : o.text.toStdString()) {
-        if (c != '$') plain += c;
+    std::string plain = o.text.toStdString();
+    const std::string& currency = s_.CurrentUnits.currency;
+    if (!currency.empty()) {
+        for (auto at = plain.find(currency); at != std::string::npos; at = plain.find(currency)) plain.erase(at, currency.size());
     }
-    if (!IsNumber(plain)) return o.text;
+    if (!ReadTypedNumber(plain, s_.CurrentUnits.mark)) return o.text;
     const QStyle* style = o.widget ? o.widget->style() : QApplication::style();
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, o.widget) + 1;
     if (o.fontMetrics.horizontalAdvance(o.text) <= o.rect.width() - 2 * margin) return o.text;

@@ -34,7 +34,15 @@ QVariant ExpenseModel::data(const QModelIndex& index, int role) const {
                                     ").  Press `Yes' to continue, or `No' to terminate Tukan.", Icon::Warning);
             return QString();
         }
-        if (role == Qt::DisplayRole && !formats_[column].empty()) text = FormatPattern(text, formats_[column]);
+        const VehicleUnits& units = s_.CurrentUnits;
+        if (units.IsDefault()) {
+            if (role == Qt::DisplayRole && !formats_[column].empty()) text = FormatPattern(text, formats_[column]);
+        } else if (KindOf(s_.CurrentMode, column) == ColumnKind::Date) {
+            text = ShowDate(text, units.dates, s_.CurrentYear());
+        } else if (!formats_[column].empty()) {
+            // Shown through the pattern, edited as typed, in the vehicle's marks.
+            text = role == Qt::DisplayRole ? ShowNumber(text, formats_[column], units) : EditText(text, units.mark);
+        }
         return QString::fromStdString(text);
     }
     case Qt::TextAlignmentRole:

@@ -39,20 +39,28 @@ std::string CellRequest(const AppState& s, int r, int c) {
     const TableStore& t = s.TableData;
     const auto f = FillUpFigures(t.Text(G::StartMiles, r), t.Text(G::EndMiles, r), t.Text(G::Gallons, r),
                                  t.Text(G::PricePerGallon, r));
+    if (c == G::Mpg && !s.CurrentUnits.IsDefault()) {
+        const auto economy = f.Mpg() ? EconomyOf(f.Miles(), f.gallons, s.CurrentUnits) : std::nullopt;
+        return economy ? PlainDecimal(*economy) : "";
+    }
     const std::optional<double> figure = c == G::Miles ? f.ShownMiles() : c == G::Mpg ? f.Mpg() : f.CostPerMile();
     return figure ? PlainDecimal(*figure) : "";
 }
 
-KeyVerdict FilterKey(int mode, int column, int k, bool editorActive) {
+KeyVerdict FilterKey(int mode, int column, int k, bool editorActive, const VehicleUnits& units) {
     if (k == 34) k = 39;
     if (!editorActive && k == 32) return {KeyVerdict::OpenEditor, k};
     switch (KindOf(mode, column)) {
-    case ColumnKind::Date:
-        if ((k >= 32 && k <= 44) || k == 46 || k > 57) return {KeyVerdict::Drop, k};
+    case ColumnKind::Date: {
+        const bool dots = units.dates == DateOrder::DayMonthYear; // 15.4.25
+        if ((k >= 32 && k <= 44) || (k == 46 && !dots) || k > 57) return {KeyVerdict::Drop, k};
         break;
-    case ColumnKind::Number:
-        if ((k >= 32 && k <= 44) || k == 47 || k > 57) return {KeyVerdict::Drop, k};
+    }
+    case ColumnKind::Number: {
+        const bool comma = units.mark == DecimalMark::Comma && k == 44;
+        if ((k >= 32 && k <= 44 && !comma) || k == 47 || k > 57) return {KeyVerdict::Drop, k};
         break;
+    }
     default: break;
     }
     return {KeyVerdict::Pass, k};
@@ -75,19 +83,29 @@ std::string ValidateCell(AppState& s, int row, int column, std::string t) {
         case ColumnKind::Date:
             if (t.empty()) break;
             h.Step(2);
-            if (auto d = ParseDate(t, s.CurrentYear())) {
+            if (auto d = ReadTypedDate(t, s.CurrentUnits.dates, s.CurrentYear())) {
                 // The century rule keeps every date reading back as itself;
                 // a two-digit short form would lose the century.
                 t = CenturyForm(*d, s.CurrentYear());
             } else {
-                Tell(s.Prompt, "Error: Invalid date format");
+                Tell(s.Prompt, s.CurrentUnits.dates == DateOrder::MonthDayYear
+                                   ? "Error: Invalid date format"
+                                   : "Type the date as " + DateFormHint(s.CurrentUnits.dates) + ".");
                 t.clear();
             }
             break;
         case ColumnKind::Number:
             h.Step(3);
             // An emptied cell is simply empty.
-            if (!t.empty() && !IsNumber(t)) {
+            if (!t.empty() && s.CurrentUnits.mark == DecimalMark::Comma) {
+                // Stored with '.' decimals, as every file holds its numbers.
+                if (auto stored = ReadTypedNumber(t, DecimalMark::Comma)) {
+                    t = *stored;
+                } else {
+                    Tell(s.Prompt, t.find('.') != std::string::npos ? kUseCommaMessage : "Error: Invalid number format");
+                    t.clear();
+                }
+            } else if (!t.empty() && !IsNumber(t)) {
                 Tell(s.Prompt, "Error: Invalid number format");
                 t.clear();
             }

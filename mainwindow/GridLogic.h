@@ -23,7 +23,8 @@ struct KeyVerdict {
     enum Action { Pass, Drop, OpenEditor } action;
     int code; // the character to type when it passes
 };
-KeyVerdict FilterKey(int mode, int column, int code, bool editorActive);
+// Date and number cells take the marks of the vehicle's style.
+KeyVerdict FilterKey(int mode, int column, int code, bool editorActive, const VehicleUnits& units = {});
 
 // The check of a finished cell: the text to store (rewritten or emptied),
 // with the message shown when it is refused.

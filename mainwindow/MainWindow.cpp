@@ -277,7 +277,7 @@ void MainWindow::SetupGridColumns() {
             table1_->setColumnHidden(column - 1, !columns[column].Visible);
         h.Step(5);
         for (column = 1; column <= kGridColumns; ++column) {
-            model_->SetHeading(column, std::string(columns[column].Heading));
+            model_->SetHeading(column, Heading(mode, column, s_.CurrentUnits));
             model_->SetFormat(column, std::string(columns[column].Pattern));
         }
         table1_->Refresh();

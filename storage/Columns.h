@@ -1,5 +1,7 @@
 #pragma once
 
+#include "units/Units.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -63,5 +65,8 @@ int ColumnCount(int mode); // visible columns, which come first
 std::string Heading(int mode, int column);
 std::string ColumnFormat(int mode, int column);
 ColumnKind KindOf(int mode, int column);
+// The heading in a vehicle's units: "Start km", "L", "€/L", "L/100 km",
+// "€/km". The default vehicle's headings are the table's own.
+std::string Heading(int mode, int column, const VehicleUnits& units);
 
 } // namespace tukan
