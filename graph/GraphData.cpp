@@ -40,23 +40,15 @@ ExpenseTables ReadExpenseTables(const FileSystem& files, const std::string& plat
     if (!IsSafePlate(plate)) return t;
     for (int mode = 1; mode <= 6; ++mode) {
         const std::string name = DataFileName(plate, mode);
-        std::optional<Failure> fault;
-        try {
-            if (!files.Exists(name)) continue;
-            TableFileRead read = ParseTableFile(files.Read(name), currentYear);
-            if (read.Error) {
-                fault = *read.Error;
-            } else {
-                for (const TableFileRow& cells : read.File.Rows) {
-                    TableRow row;
-                    for (std::size_t c = 0; c < row.size(); ++c) row[c] = cells[c].text;
-                    t.byMode[mode].push_back(std::move(row));
-                }
+        const TableFileRead read = ReadVehicleTable(files, plate, mode, currentYear);
+        const std::optional<Failure>& fault = read.Error;
+        if (!fault) {
+            for (const TableFileRow& cells : read.File.Rows) {
+                TableRow row;
+                for (std::size_t c = 0; c < row.size(); ++c) row[c] = cells[c].text;
+                t.byMode[mode].push_back(std::move(row));
             }
-        } catch (...) {
-            fault = CurrentFailure();
-        }
-        if (fault) {
+        } else {
             problems.push_back("The " + std::string(kTable[mode]) + " table (" + name +
                                ") cannot be read and is left out: " + fault->Text() + " (Error #" +
                                SignedNumber(fault->Number()) + ")");

@@ -48,23 +48,26 @@ void StatisticsForm::Calculate() {
         if (hooks_.ShowCalculating) hooks_.ShowCalculating(true);
         s_.Prompt.LetEventsRun();
     });
+    // Each table is read once, into the statistics' own rows.
+    StatisticsTables tables;
     h.Run(4, {k}, [&] {
         SetProgress(20);
-        ComputeGasolineStatistics(s_, sheet_);
+        tables = ReadStatisticsTables(s_);
+        ComputeGasolineStatistics(s_, tables, sheet_);
         SetProgress(30);
-        ComputeMaintenanceStatistics(s_, sheet_);
+        ComputeMaintenanceStatistics(s_, tables, sheet_);
         SetProgress(40);
     });
     for (k = 3; k <= 6; ++k) {
         h.Run(5, {k}, [&] {
-            ComputeCategoryStatistics(s_, sheet_, k);
+            ComputeCategoryStatistics(s_, tables, sheet_, k);
             SetProgress(5 * k + 35);
         });
     }
     h.Run(6, {k}, [&] {
         TabulateSummary(s_, sheet_, 0);
         SetProgress(75);
-        ComputeAnnualHistory(s_, sheet_, 0);
+        ComputeAnnualHistory(s_, tables, sheet_, 0);
         SetProgress(90);
         FormatGasolineCells(s_, sheet_);
         SetProgress(100);
@@ -112,7 +115,7 @@ void StatisticsForm::SetRowIncluded(bool summary, int row, bool included) {
         if (summary) {
             TabulateSummary(s_, sheet_, 1);
         } else {
-            ComputeAnnualHistory(s_, sheet_, 1);
+            ComputeAnnualHistory(s_, StatisticsTables{}, sheet_, 1);
         }
         Redraw();
     } catch (...) {
@@ -132,12 +135,16 @@ bool RangeKeyDiscarded(RangeBox box, int code) {
     return code != 46 && code <= 47;
 }
 
-void OpenStatistics(AppState& s, MainView& main, const std::function<bool()>& runWindow) {
+void OpenStatistics(AppState& s, MainView& main, const std::function<void()>& runWindow) {
     Handler h(s.Prompt, "Error with statistics form: ");
-    // A failure before the question is answered opens nothing: going on
-    // would reload the table over edits nobody agreed to drop.
+    // The statistics read the table files, so edits the user agrees to drop
+    // leave the grid too. A failure before the question is answered opens
+    // nothing: going on would drop edits nobody agreed to drop.
+    bool dropped = false;
     try {
+        const bool edited = s.DataChanged != 0;
         if (!GuardUnsavedEdits(s, main, kUnsavedEditsQuestion, Icon::Exclamation)) return;
+        dropped = edited;
     } catch (...) {
         h.Report();
         return;
@@ -149,22 +156,14 @@ void OpenStatistics(AppState& s, MainView& main, const std::function<bool()>& ru
         s.Prompt.LetEventsRun();
     });
     h.Run(3, [&] { main.StoreColumnWidths(); });
-    const int mode = s.CurrentMode;
-    // Unless the window says otherwise, TableData may no longer be the main window's.
-    bool loaded = true;
+    if (dropped) h.Run(4, [&] { main.RefreshMainWindow(0); });
     h.Run(5, [&] {
         s.Prompt.LetEventsRun();
         // The hourglass belongs to the main window's preparations, not over
         // the statistics window the user now works in.
         busy.reset();
-        loaded = runWindow();
+        runWindow();
     });
-    if (loaded) {
-        h.Run(6, [&] {
-            s.CurrentMode = mode;
-            main.RefreshMainWindow(0);
-        });
-    }
 }
 
 } // namespace tukan

@@ -59,9 +59,10 @@ private:
 enum class RangeBox { Date, Mileage };
 bool RangeKeyDiscarded(RangeBox box, int code);
 
-// "Statistics..." from the main window: the unsaved-edit question, the
-// column widths, the window (runWindow opens it modally and answers whether
-// it loaded a table), and the main window's own table back afterwards.
-void OpenStatistics(AppState& state, MainView& main, const std::function<bool()>& runWindow);
+// "Statistics..." from the main window: the unsaved-edit question (edits
+// dropped leave the grid, which shows its saved table again), the column
+// widths, and the window (runWindow opens it modally). The main window keeps
+// its own table and mode throughout.
+void OpenStatistics(AppState& state, MainView& main, const std::function<void()>& runWindow);
 
 } // namespace tukan

@@ -467,7 +467,6 @@ void StatisticsMenu(AppState& state, MainView& main, QWidget* mainWindow) {
     OpenStatistics(state, main, [&] {
         StatisticsWindow window(state, mainWindow);
         window.exec();
-        return window.Sheet().TableLoaded;
     });
 }
 

@@ -20,10 +20,18 @@ constexpr const char* kMoney = "########0.00";
 const Fixed4 kZero{};
 const Fixed4 kStartLowest = Fixed4::FromRaw(20000LL * 10000);
 
-void Load(AppState& s, StatisticsSheet& sheet, int mode) {
-    sheet.TableLoaded = true;
-    LoadTable(s, mode);
-}
+// One table of the statistics' own rows, read as TableData is: Text(column, row) from 1.
+class RowsOf {
+public:
+    RowsOf(const StatisticsTables& tables, int mode) : rows_(tables.byMode[static_cast<std::size_t>(mode)]) {}
+    int Count() const { return static_cast<int>(rows_.size()); }
+    const std::string& Text(int column, int row) const {
+        return rows_[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)].text;
+    }
+
+private:
+    const std::vector<TableFileRow>& rows_;
+};
 
 // A quotient as a cell keeps it until it is formatted: unrounded.
 std::string Raw(double value) { return PlainDecimal(value); }
@@ -60,6 +68,13 @@ const char* CategoryName(int mode) {
 
 } // namespace
 
+StatisticsTables ReadStatisticsTables(AppState& s) {
+    StatisticsTables tables;
+    for (int mode = Gasoline; mode <= Other; ++mode)
+        tables.byMode[static_cast<std::size_t>(mode)] = LoadTableRows(s, mode).rows;
+    return tables;
+}
+
 std::string TenthAtOrAbove(double value) {
     std::string t = PlainDecimal(value);
     const bool negative = !t.empty() && t[0] == '-';
@@ -89,7 +104,7 @@ std::string TenthAtOrAbove(double value) {
 void FillDefaultRange(AppState& s, StatisticsSheet& sheet) {
     sheet.SDBox = s.CurrentVehicle.StartDate;
     sheet.SMBox = s.CurrentVehicle.StartMileage;
-    sheet.EMBox = FormatPattern(TenthAtOrAbove(HighestEndMileage(s, sheet)), "######0.0");
+    sheet.EMBox = FormatPattern(TenthAtOrAbove(HighestEndMileage(s)), "######0.0");
     sheet.EDBox = FormatDate(s.Today.Today(), "m/d/yyyy");
 }
 
@@ -168,15 +183,18 @@ int InRange(AppState& s, const StatisticsSheet& sheet, std::string_view date, st
     }
 }
 
-double HighestEndMileage(AppState& s, StatisticsSheet& sheet) {
+double HighestEndMileage(AppState& s) {
     Handler h(s.Prompt, "Error attempting to determine ending mileage: ");
     try {
-        if (s.CurrentMode != Gasoline) Load(s, sheet, Gasoline);
-        h.Step(2);
         double highest = 0;
-        for (int r = 1; r <= s.RowCount; ++r) {
-            const double v = CellValue(s.TableData.Text(GasColumn::EndMiles, r));
-            if (v > highest) highest = v;
+        auto take = [&highest](const std::string& endMiles) { highest = std::max(highest, CellValue(endMiles)); };
+        if (s.CurrentMode == Gasoline) {
+            h.Step(2);
+            for (int r = 1; r <= s.RowCount; ++r) take(s.TableData.Text(GasColumn::EndMiles, r));
+        } else {
+            const LoadedTable gasoline = LoadTableRows(s, Gasoline);
+            h.Step(2);
+            for (const TableFileRow& row : gasoline.rows) take(row[GasColumn::EndMiles - 1].text);
         }
         return highest;
     } catch (...) {
@@ -185,20 +203,19 @@ double HighestEndMileage(AppState& s, StatisticsSheet& sheet) {
     }
 }
 
-void ComputeGasolineStatistics(AppState& s, StatisticsSheet& sheet) {
+void ComputeGasolineStatistics(AppState& s, const StatisticsTables& tables, StatisticsSheet& sheet) {
     Handler h(s.Prompt, "Error calculating gasoline statistics: ");
     int row = 0;
     try {
-        Load(s, sheet, Gasoline);
+        const RowsOf t(tables, Gasoline);
         h.Step(2);
         const Bounds range(s, sheet);
-        const TableStore& t = s.TableData;
         long long fillUps = 0;
         Fixed4 gallons, cost;
         double highMpg = 0, lowMpg = 20000, highCpm = 0, lowCpm = 20000;
         Fixed4 highPrice, lowPrice = kStartLowest;
         h.Step(3);
-        for (row = 1; row <= s.RowCount; ++row) {
+        for (row = 1; row <= t.Count(); ++row) {
             if (!range.Contains(t.Text(GasColumn::Date, row), CellValue(t.Text(GasColumn::EndMiles, row)))) continue;
             h.Step(4);
             ++fillUps;
@@ -267,18 +284,17 @@ void ComputeGasolineStatistics(AppState& s, StatisticsSheet& sheet) {
     }
 }
 
-void ComputeMaintenanceStatistics(AppState& s, StatisticsSheet& sheet) {
+void ComputeMaintenanceStatistics(AppState& s, const StatisticsTables& tables, StatisticsSheet& sheet) {
     Handler h(s.Prompt, "Error calculating maintenance statistics: ");
     int row = 0;
     try {
-        Load(s, sheet, Maintenance);
+        const RowsOf t(tables, Maintenance);
         h.Step(2);
         const Bounds range(s, sheet);
-        const TableStore& t = s.TableData;
         long long entries = 0;
         Fixed4 total;
         h.Step(3);
-        for (row = 1; row <= s.RowCount; ++row) {
+        for (row = 1; row <= t.Count(); ++row) {
             if (!range.Contains(t.Text(MaintenanceColumn::Date, row),
                                 CellValue(t.Text(MaintenanceColumn::Mileage, row)))) {
                 continue;
@@ -295,21 +311,20 @@ void ComputeMaintenanceStatistics(AppState& s, StatisticsSheet& sheet) {
     }
 }
 
-void ComputeCategoryStatistics(AppState& s, StatisticsSheet& sheet, int mode) {
+void ComputeCategoryStatistics(AppState& s, const StatisticsTables& tables, StatisticsSheet& sheet, int mode) {
     Handler h(s.Prompt, std::string("Error calculating statistics for ") + CategoryName(mode) + ":");
     int row = 0;
     try {
         if (mode < Insurance || mode > Other) throw Failure(err::SubscriptOutOfRange);
-        Load(s, sheet, mode);
+        const RowsOf t(tables, mode);
         h.Step(2);
         const Bounds range(s, sheet);
         // Only the date decides: the row is given the starting mileage.
         const double miles = range.startMiles;
-        const TableStore& t = s.TableData;
         long long entries = 0;
         Fixed4 total;
         h.Step(3);
-        for (row = 1; row <= s.RowCount; ++row) {
+        for (row = 1; row <= t.Count(); ++row) {
             if (!range.Contains(t.Text(ExpenseColumn::Date, row), miles)) continue;
             ++entries;
             total += CellAmount(t.Text(ExpenseColumn::Cost, row));
@@ -382,7 +397,7 @@ void TabulateSummary(AppState& s, StatisticsSheet& sheet, int totalsOnly) {
     }
 }
 
-void ComputeAnnualHistory(AppState& s, StatisticsSheet& sheet, int totalsOnly) {
+void ComputeAnnualHistory(AppState& s, const StatisticsTables& tables, StatisticsSheet& sheet, int totalsOnly) {
     Handler h(s.Prompt, "Error calculating annual history: ");
     int row = 0;
     int rows = 0;
@@ -404,12 +419,11 @@ void ComputeAnnualHistory(AppState& s, StatisticsSheet& sheet, int totalsOnly) {
 
             for (int mode = Gasoline; mode <= Other; ++mode) {
                 h.Step(3);
-                Load(s, sheet, mode);
-                rows = s.RowCount;
-                const TableStore& t = s.TableData;
+                const RowsOf t(tables, mode);
+                rows = t.Count();
                 std::array<Fixed4, kHistoryYears> sums{};
                 h.Step(4);
-                for (row = 1; row <= s.RowCount; ++row) {
+                for (row = 1; row <= t.Count(); ++row) {
                     const auto d = ParseDate(t.Text(GasColumn::Date, row), year);
                     if (!d) continue;
                     const int k = Y - static_cast<int>(d->year());

@@ -1,6 +1,10 @@
 #pragma once
 
 #include "statistics/StatsSheet.h"
+#include "storage/Table.h"
+
+#include <array>
+#include <vector>
 
 #include <string>
 #include <string_view>
@@ -9,9 +13,18 @@ namespace tukan {
 
 struct AppState;
 
-// The calculations over the range of a sheet, for CurrentVehicle. Each
-// operation loads the tables it needs into TableData itself, reports its own
-// failures in a message box and leaves the cells it wrote as they are.
+// The calculations over the range of a sheet, for CurrentVehicle, on the
+// statistics' own rows: the main window's TableData stays its own. Each
+// operation reports its own failures in a message box and leaves the cells
+// it wrote as they are.
+
+// The vehicle's six tables, index 1..6, read once for a calculation.
+struct StatisticsTables {
+    std::array<std::vector<TableFileRow>, 7> byMode;
+};
+// Reads them with the messages of a table load (a table that cannot be read
+// is empty).
+StatisticsTables ReadStatisticsTables(AppState& state);
 
 // The four range boxes: the vehicle's start date and mileage, today, and the
 // highest "End Mi." of the gasoline table rounded up to a tenth.
@@ -24,19 +37,19 @@ int ValidateRange(AppState& state, StatisticsSheet& sheet);
 // 1 when a row of that date and mileage lies inside the range, 0 otherwise.
 int InRange(AppState& state, const StatisticsSheet& sheet, std::string_view date, std::string_view mileage);
 
-// The highest "End Mi." of the gasoline table (the open one when the main
-// window shows it), 0 when it has no rows.
-double HighestEndMileage(AppState& state, StatisticsSheet& sheet);
+// The highest "End Mi." of the gasoline table (the open one, edits included,
+// when the main window shows it), 0 when it has no rows.
+double HighestEndMileage(AppState& state);
 
-void ComputeGasolineStatistics(AppState& state, StatisticsSheet& sheet);
-void ComputeMaintenanceStatistics(AppState& state, StatisticsSheet& sheet);
+void ComputeGasolineStatistics(AppState& state, const StatisticsTables& tables, StatisticsSheet& sheet);
+void ComputeMaintenanceStatistics(AppState& state, const StatisticsTables& tables, StatisticsSheet& sheet);
 // Modes 3 to 6.
-void ComputeCategoryStatistics(AppState& state, StatisticsSheet& sheet, int mode);
+void ComputeCategoryStatistics(AppState& state, const StatisticsTables& tables, StatisticsSheet& sheet, int mode);
 // Averages (unless totalsOnly is 1), the Totals row and the formatting of OS.
 void TabulateSummary(AppState& state, StatisticsSheet& sheet, int totalsOnly);
 // Year headings and sums (unless totalsOnly is 1), Totals row, formatting and
 // blanking of AH.
-void ComputeAnnualHistory(AppState& state, StatisticsSheet& sheet, int totalsOnly);
+void ComputeAnnualHistory(AppState& state, const StatisticsTables& tables, StatisticsSheet& sheet, int totalsOnly);
 void FormatGasolineCells(AppState& state, StatisticsSheet& sheet);
 
 // The smallest one-decimal text not below a non-negative value ("611.24"

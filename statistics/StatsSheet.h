@@ -32,9 +32,6 @@ struct StatisticsSheet {
     std::array<bool, kCategoryRows> OSIncluded{true, true, true, true, true, true};
     std::array<bool, kCategoryRows> AHIncluded{true, true, true, true, true, true};
 
-    // Set once the window's work has loaded any table into TableData, which
-    // then no longer holds the main window's table.
-    bool TableLoaded = false;
     // Set by the summary tabulation of a calculation: from then on an
     // average column with no figure in any row has no total either.
     bool Calculated = false;

@@ -75,51 +75,76 @@ void WriteRowRecord(RecordWriter& out, const TableFileRow& row) {
     out.EndRecord();
 }
 
-void LoadTable(AppState& s, int mode) {
-    if (!IsTableMode(mode)) return;
+TableFileRead ReadVehicleTable(const FileSystem& files, std::string_view plate, int mode, int year) {
+    try {
+        if (!IsSafePlate(plate) || !files.Exists(DataFileName(plate, mode))) return {};
+        return ParseTableFile(files.Read(DataFileName(plate, mode)), year);
+    } catch (...) {
+        TableFileRead failed;
+        failed.Error = CurrentFailure();
+        return failed;
+    }
+}
+
+LoadedTable LoadTableRows(AppState& s, int mode) {
+    LoadedTable out;
     Handler h(s.Prompt, "Error loading data: ", 2);
     int r = 1;
-    s.PartlyLoadedFile.clear();
-    std::string name;
     try {
-        s.TableData.Clear();
         h.Step(3);
         const std::string& plate = s.CurrentVehicle.LicensePlate;
         h.Step(4);
-        if (!IsSafePlate(plate) || !FileExists(s.Files, s.Prompt, DataFileName(plate, mode))) {
-            s.CurrentGridRow = 1;
-            s.RowCount = 0;
-            return;
-        }
+        if (!IsSafePlate(plate) || !FileExists(s.Files, s.Prompt, DataFileName(plate, mode))) return out;
         h.Step(5);
-        name = DataFileName(plate, mode);
-        // Until it has loaded whole, a save must not simply replace it.
-        s.PartlyLoadedFile = name;
-        TableFileRead read = ParseTableFile(s.Files.Read(name), s.CurrentYear());
+        out.name = DataFileName(plate, mode);
+        out.found = true;
+        out.whole = false;
+        TableFileRead read = ParseTableFile(s.Files.Read(out.name), s.CurrentYear());
         if (read.Error) {
             if (!read.InHeader) h.Step(6);
             r = read.Row;
             throw *read.Error;
         }
         h.Step(6);
-        for (TableFileRow& row : read.File.Rows) {
-            for (int c = 1; c <= kStoredColumns; ++c) s.TableData.At(c, r) = std::move(row[c - 1]);
-            ++r;
-        }
+        out.rows = std::move(read.File.Rows);
         h.Step(7);
-        s.RowCount = static_cast<int>(read.File.Rows.size());
-        s.CurrentMode = mode;
         if (read.Truncated) {
-            Tell(s.Prompt, name + " holds more than " + std::to_string(kTableRows) + " rows: only the first " +
+            Tell(s.Prompt, out.name + " holds more than " + std::to_string(kTableRows) + " rows: only the first " +
                                std::to_string(kTableRows) + " are shown, and saving keeps the whole file as a backup.");
         } else {
-            s.PartlyLoadedFile.clear();
+            out.whole = true;
         }
     } catch (...) {
         h.Report({r, mode});
-        s.TableData.Clear();
-        s.RowCount = 0;
+        out.rows.clear();
+        out.failed = true;
     }
+    return out;
+}
+
+void LoadTable(AppState& s, int mode) {
+    if (!IsTableMode(mode)) return;
+    s.PartlyLoadedFile.clear();
+    s.TableData.Clear();
+    LoadedTable t = LoadTableRows(s, mode);
+    // Until it has loaded whole, a save must not simply replace it.
+    if (!t.whole) s.PartlyLoadedFile = t.name;
+    if (!t.found) {
+        s.CurrentGridRow = 1;
+        s.RowCount = 0;
+        return;
+    }
+    if (t.failed) {
+        s.RowCount = 0;
+        return;
+    }
+    int r = 1;
+    for (TableFileRow& row : t.rows) {
+        for (int c = 1; c <= kStoredColumns; ++c) s.TableData.At(c, r) = std::move(row[c - 1]);
+        ++r;
+    }
+    s.RowCount = static_cast<int>(t.rows.size());
+    s.CurrentMode = mode;
 }
 
 bool SaveTable(AppState& s, MainView* view) {

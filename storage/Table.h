@@ -36,8 +36,8 @@ struct TableFile {
 struct TableFileRead {
     TableFile File;
     std::optional<Failure> Error;
-    bool InHeader = false; // the failure came in the heading record
-    int Row = 1;           // the row being read, from 1
+    bool InHeader = false;  // the failure came in the heading record
+    int Row = 1;            // the row being read, from 1
     bool Truncated = false; // more rows follow the kTableRows read
 };
 
@@ -50,6 +50,23 @@ TableFileRead ParseTableFile(std::string_view bytes, int currentYear);
 // One stored row as a record of the table file: the date quoted, a number
 // cell bare, a text cell quoted, an empty cell empty, ended by CR LF.
 void WriteRowRecord(RecordWriter& out, const TableFileRow& row);
+
+// One table file of a vehicle, read without messages and never into
+// TableData: an empty read when there is none (or the plate cannot name
+// one), the failure that ended it in Error.
+TableFileRead ReadVehicleTable(const FileSystem& files, std::string_view plate, int mode, int currentYear);
+
+// The rows of the current vehicle's table of a mode as LoadTable takes them,
+// with LoadTable's messages, without touching TableData. `found` is false when
+// there is no file, `whole` when it read to its end.
+struct LoadedTable {
+    std::string name;
+    std::vector<TableFileRow> rows;
+    bool found = false;
+    bool failed = false;
+    bool whole = true;
+};
+LoadedTable LoadTableRows(AppState& state, int mode);
 
 // Fills TableData from the current vehicle's file of that mode and sets
 // RowCount and CurrentMode. A mode outside 1..6 does nothing; a missing file

@@ -111,7 +111,7 @@ std::vector<TableRow> TableRows(AppState& state, int mode) {
         take(state.TableData);
         return rows;
     }
-    TableFileRead read = ReadTableFile(state, mode);
+    TableFileRead read = ReadVehicleTable(state.Files, state.CurrentVehicle.LicensePlate, mode, state.CurrentYear());
     // A table that cannot be read is never written out as an empty one.
     if (read.Error) throw *read.Error;
     for (const TableFileRow& row : read.File.Rows) {

@@ -185,18 +185,6 @@ ImportSession StartImport(std::string_view bytes, std::string fileName, int curr
     return s;
 }
 
-TableFileRead ReadTableFile(AppState& state, int mode) {
-    const std::string& plate = state.CurrentVehicle.LicensePlate;
-    if (!IsSafePlate(plate) || !state.Files.Exists(DataFileName(plate, mode))) return {};
-    try {
-        return ParseTableFile(state.Files.Read(DataFileName(plate, mode)), state.CurrentYear());
-    } catch (...) {
-        TableFileRead failed;
-        failed.Error = CurrentFailure();
-        return failed;
-    }
-}
-
 namespace {
 
 bool RowEmpty(const TableFileRow& row) {
@@ -211,7 +199,7 @@ bool RowEmpty(const TableFileRow& row) {
 ExistingTables ReadExisting(AppState& state) {
     ExistingTables ex;
     for (int m = 1; m <= kModes; ++m) {
-        TableFileRead read = ReadTableFile(state, m);
+        TableFileRead read = ReadVehicleTable(state.Files, state.CurrentVehicle.LicensePlate, m, state.CurrentYear());
         if (read.Error) {
             ex.unreadable[m] = true;
             ex.problem[m] = read.Error->Text();

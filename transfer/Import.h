@@ -87,10 +87,6 @@ void RefreshLists(ImportSession& session, int currentYear);
 ImportPlan PlanImport(const ImportSession& session, const ExistingTables& existing, int currentYear,
                       int rowLimit = kTableRows);
 
-// One table file of the current vehicle, read without messages; an empty
-// table when there is none (or the plate cannot name one).
-TableFileRead ReadTableFile(AppState& state, int mode);
-
 // The current vehicle's six tables as their files hold them (the open
 // table's unsaved edits are not in them), read without messages.
 ExistingTables ReadExisting(AppState& state);

@@ -37,7 +37,7 @@ TEST_F(AnnualHistoryAgreementTest, YearlyAndMonthlyTotalsEqualTheAnnualHistory) 
     sheet.EDBox = "12/31/2024";
     sheet.SMBox = "0";
     sheet.EMBox = "100000";
-    ComputeAnnualHistory(state, sheet, 0);
+    ComputeAnnualHistory(state, ReadStatisticsTables(state), sheet, 0);
     ASSERT_TRUE(prompter.boxes.empty());
     ASSERT_EQ(sheet.AHL[0], "2024");
 

@@ -15,22 +15,20 @@ struct OpenStatisticsTest : test::StatsFixture {
     test::RecordingMainView main{state};
     int windows = 0;
 
-    // The window, as the main window sees it: opened once, and whether it loaded a table.
-    std::function<bool()> Window(bool loadsTable) {
-        return [this, loadsTable] {
+    // The window, as the main window sees it: opened once.
+    std::function<void()> Window() {
+        return [this] {
             ++windows;
             EXPECT_EQ(prompter.busy, prompter.normal) << "no hourglass over the statistics window";
-            state.CurrentMode = Other;
-            return loadsTable;
         };
     }
 };
 
-TEST_F(OpenStatisticsTest, AWindowThatLoadedATableHasTheMainWindowReloadItsOwnMode) {
+TEST_F(OpenStatisticsTest, TheMainWindowKeepsItsOwnTableAndIsNotReloaded) {
     state.CurrentMode = Maintenance;
-    OpenStatistics(state, main, Window(true));
+    OpenStatistics(state, main, Window());
     EXPECT_EQ(windows, 1);
-    EXPECT_EQ(main.calls, (Calls{"EndCellEditing", "StoreColumnWidths", "RefreshMainWindow 0"}));
+    EXPECT_EQ(main.calls, (Calls{"EndCellEditing", "StoreColumnWidths"}));
     EXPECT_EQ(state.CurrentMode, Maintenance);
     EXPECT_TRUE(prompter.boxes.empty());
     EXPECT_EQ(prompter.busy, 1);
@@ -38,17 +36,10 @@ TEST_F(OpenStatisticsTest, AWindowThatLoadedATableHasTheMainWindowReloadItsOwnMo
     EXPECT_GE(prompter.eventsRun, 2);
 }
 
-TEST_F(OpenStatisticsTest, AWindowThatLoadedNothingReloadsNothing) {
-    state.CurrentMode = Gasoline;
-    OpenStatistics(state, main, Window(false));
-    EXPECT_EQ(main.calls, (Calls{"EndCellEditing", "StoreColumnWidths"}));
-    EXPECT_EQ(state.CurrentMode, Other);
-}
-
 TEST_F(OpenStatisticsTest, TheUnsavedQuestionAnsweredNoOnlyRefreshesTheGrid) {
     state.DataChanged = 1;
     prompter.Queue(Answer::No);
-    OpenStatistics(state, main, Window(true));
+    OpenStatistics(state, main, Window());
     EXPECT_EQ(windows, 0);
     EXPECT_EQ(main.calls, (Calls{"EndCellEditing", "RefreshGrid"}));
     EXPECT_EQ(state.DataChanged, 1);
@@ -63,20 +54,19 @@ TEST_F(OpenStatisticsTest, TheUnsavedQuestionAnsweredYesDropsTheEdits) {
     state.DataChanged = 1;
     state.CurrentMode = Insurance;
     prompter.Queue(Answer::Yes);
-    OpenStatistics(state, main, Window(true));
+    OpenStatistics(state, main, Window());
     EXPECT_EQ(windows, 1);
+    // The grid shows its saved table again before the window opens.
+    EXPECT_EQ(main.calls, (Calls{"EndCellEditing", "StoreColumnWidths", "RefreshMainWindow 0"}));
     EXPECT_EQ(state.DataChanged, 0);
     EXPECT_EQ(state.CurrentMode, Insurance);
 }
 
-TEST_F(OpenStatisticsTest, AWindowThatFailsIsReportedAndTheTableReloadedAllTheSame) {
+TEST_F(OpenStatisticsTest, AWindowThatFailsIsReported) {
     state.CurrentMode = DMV;
-    OpenStatistics(state, main, [this]() -> bool {
-        state.CurrentMode = Gasoline;
-        throw Failure(err::OutOfMemory);
-    });
+    OpenStatistics(state, main, []() { throw Failure(err::OutOfMemory); });
     ExpectMessages({"Error with statistics form: Out of memory (Error # 7- 5)"});
-    EXPECT_EQ(main.calls, (Calls{"EndCellEditing", "StoreColumnWidths", "RefreshMainWindow 0"}));
+    EXPECT_EQ(main.calls, (Calls{"EndCellEditing", "StoreColumnWidths"}));
     EXPECT_EQ(state.CurrentMode, DMV);
     EXPECT_EQ(prompter.busy, prompter.normal);
 }
@@ -91,7 +81,7 @@ TEST_F(OpenStatisticsTest, AQuestionThatCannotBeAskedOpensNothing) {
     AppState st(files, failing, clock);
     st.DataChanged = 1;
     test::RecordingMainView view(st);
-    OpenStatistics(st, view, Window(true));
+    OpenStatistics(st, view, Window());
     EXPECT_EQ(windows, 0);
     EXPECT_EQ(st.DataChanged, 1);
     ASSERT_EQ(failing.boxes.size(), 1u);

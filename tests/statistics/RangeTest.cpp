@@ -123,8 +123,9 @@ TEST_F(RangeTest, DefaultRangeEndsAtTheLastFillUpRoundedUpToATenth) {
     state.CurrentMode = Maintenance;
     FillDefaultRange(state, sheet);
     ExpectCells(sheet, {{"SDBox", "1/1/2025"}, {"SMBox", "500.0"}, {"EDBox", "12/22/2026"}, {"EMBox", "1200.1"}});
-    EXPECT_TRUE(sheet.TableLoaded);
-    EXPECT_EQ(state.CurrentMode, Gasoline);
+    // Read beside the main window's table, which stays its own.
+    EXPECT_EQ(state.CurrentMode, Maintenance);
+    EXPECT_EQ(state.RowCount, 0);
 }
 
 TEST_F(RangeTest, TheMainWindowsGasolineTableIsReadAsItStandsEditsIncluded) {
@@ -135,7 +136,7 @@ TEST_F(RangeTest, TheMainWindowsGasolineTableIsReadAsItStandsEditsIncluded) {
     state.RowCount = 1;
     FillDefaultRange(state, sheet);
     EXPECT_EQ(sheet.EMBox, "611.2");
-    EXPECT_FALSE(sheet.TableLoaded);
+    EXPECT_EQ(state.TableData.Text(3, 1), "611.2");
 }
 
 TEST_F(RangeTest, NoFillUpsGiveAnEndingMileageOfZero) {

@@ -97,9 +97,9 @@ TEST_F(RowInclusionTest, ACalculationReportsEachStepsProgress) {
     EXPECT_EQ(note, (std::vector<bool>{true, false}));
     EXPECT_EQ(prompter.busy, 1);
     EXPECT_EQ(prompter.normal, 1);
-    EXPECT_TRUE(watched.Sheet().TableLoaded);
-    // The last table loaded is the other expenses'.
-    EXPECT_EQ(state.CurrentMode, Other);
+    // The main window's table and mode stay its own.
+    EXPECT_EQ(state.CurrentMode, NoMode);
+    EXPECT_EQ(state.RowCount, 0);
 }
 
 // A failing operation says so and the calculation goes on with the next.

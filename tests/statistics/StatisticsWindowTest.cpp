@@ -247,7 +247,7 @@ struct StatisticsMenuTest : VehicleWithTables {
     }
 };
 
-TEST_F(StatisticsMenuTest, AfterACalculationTheMainWindowReloadsItsOwnTable) {
+TEST_F(StatisticsMenuTest, ACalculationLeavesTheMainWindowItsOwnTable) {
     OpenMain(Maintenance);
     ASSERT_EQ(state.TableData.Text(3, 1), "Oil");
     ASSERT_TRUE(OpenStatistics([this](StatisticsWindow* w) {
@@ -258,6 +258,9 @@ TEST_F(StatisticsMenuTest, AfterACalculationTheMainWindowReloadsItsOwnTable) {
         EXPECT_EQ(w->frameGeometry().top(), m.top());
         QTest::mouseClick(Find<QPushButton>(w, "ReCalcButton"), Qt::LeftButton);
         EXPECT_EQ(w->Sheet().OS[7], "15.01");
+        // Behind the window the grid still shows the maintenance rows.
+        EXPECT_EQ(state.CurrentMode, Maintenance);
+        EXPECT_EQ(state.TableData.Text(3, 1), "Oil");
     }));
     EXPECT_EQ(state.CurrentMode, Maintenance);
     EXPECT_EQ(state.RowCount, 1);
@@ -277,7 +280,7 @@ TEST_F(StatisticsMenuTest, AMissingTableComesBackEmptyInItsOwnMode) {
     EXPECT_EQ(Str(main->windowTitle()), "Tukan: Other Expenses For Test Car");
 }
 
-TEST_F(StatisticsMenuTest, ClosingUncalculatedOverTheGasolineTableReloadsNothing) {
+TEST_F(StatisticsMenuTest, ClosingUncalculatedOverTheGasolineTableKeepsItsEdits) {
     OpenMain(Gasoline);
     state.TableData.SetText(6, 1, "kept in memory");
     ASSERT_TRUE(OpenStatistics(nullptr));
@@ -285,7 +288,7 @@ TEST_F(StatisticsMenuTest, ClosingUncalculatedOverTheGasolineTableReloadsNothing
     EXPECT_EQ(state.CurrentMode, Gasoline);
 }
 
-TEST_F(StatisticsMenuTest, ClosingUncalculatedOverAnotherTableReloadsIt) {
+TEST_F(StatisticsMenuTest, ClosingUncalculatedOverAnotherTableKeepsIt) {
     OpenMain(Insurance);
     ASSERT_TRUE(OpenStatistics([](StatisticsWindow* w) { EXPECT_EQ(w->Sheet().EMBox, "1000.1"); }));
     EXPECT_EQ(state.CurrentMode, Insurance);
