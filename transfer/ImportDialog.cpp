@@ -11,6 +11,7 @@
 #include "storage/AppState.h"
 #include "storage/Columns.h"
 #include "storage/MainView.h"
+#include "transfer/PreviewModels.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -25,6 +26,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -258,6 +260,8 @@ void ImportDialog::ReadChoices() {
 
 void ImportDialog::Replan() {
     Handler h(s_.Prompt, "Error reading the file: ");
+    // The views read the plan: they go before it changes.
+    ClearPreview();
     try {
         plan_ = PlanImport(session_, existing_, s_.CurrentYear());
     } catch (...) {
@@ -267,40 +271,43 @@ void ImportDialog::Replan() {
     ShowPlan();
 }
 
-void ImportDialog::ShowPlan() {
+namespace {
+
+// A read-only view over a preview model, its columns sized from a sample of rows.
+QTableView* PreviewView(const std::string& name, QAbstractItemModel* model, QWidget* parent) {
+    auto* v = new QTableView(parent);
+    v->setObjectName(Q(name));
+    v->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    v->verticalHeader()->setVisible(false);
+    v->horizontalHeader()->setStretchLastSection(true);
+    v->horizontalHeader()->setResizeContentsPrecision(kColumnSample);
+    model->setParent(v);
+    v->setModel(model);
+    v->resizeColumnsToContents();
+    return v;
+}
+
+} // namespace
+
+void ImportDialog::ClearPreview() {
     while (previewTabs_->count() > 0) delete previewTabs_->widget(0);
+}
+
+void ImportDialog::ShowPlan() {
+    ClearPreview();
     for (int m = 1; m <= kModes; ++m) {
         const auto& rows = plan_.newRows[m];
         if (rows.empty()) continue;
-        std::vector<std::string> headings;
-        for (int c = 1; c <= std::min(ColumnCount(m), kStoredColumns); ++c) headings.push_back(Heading(m, c));
-        auto* t = Grid(("Preview" + TableName(m)).c_str(), previewTabs_);
-        t->setColumnCount(static_cast<int>(headings.size()) + 1);
-        QStringList labels{"Line"};
-        for (const auto& h : headings) labels << Q(h);
-        t->setHorizontalHeaderLabels(labels);
-        t->setRowCount(static_cast<int>(rows.size()));
-        for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
-            SetCell(t, r, 0, std::to_string(plan_.newLines[m][static_cast<std::size_t>(r)]));
-            for (int c = 0; c < static_cast<int>(headings.size()); ++c)
-                SetCell(t, r, c + 1, rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
-        }
-        t->resizeColumnsToContents();
+        // A refused table's rows are not shown: they would not be written.
+        auto* t = PreviewView("Preview" + TableName(m), new PlanRowsModel(plan_, m), previewTabs_);
         std::string title = TableName(m) + " (" + std::to_string(rows.size()) + ")";
         if (plan_.refused[m]) title += " refused";
         previewTabs_->addTab(t, Q(title));
     }
-    auto* lines = Grid("PreviewLines", previewTabs_);
-    lines->setColumnCount(4);
-    lines->setHorizontalHeaderLabels({"Line", "Becomes", "Table", "Why"});
-    lines->setRowCount(static_cast<int>(plan_.fates.size()));
+    auto* lines = PreviewView("PreviewLines", new LineFatesModel(plan_), previewTabs_);
+    previewTabs_->addTab(lines, Q("Source lines (" + std::to_string(plan_.fates.size()) + ")"));
     int added = 0, dups = 0, skipped = 0, warned = 0;
-    for (int i = 0; i < static_cast<int>(plan_.fates.size()); ++i) {
-        const LineFate& f = plan_.fates[static_cast<std::size_t>(i)];
-        SetCell(lines, i, 0, std::to_string(f.line));
-        SetCell(lines, i, 1, FateWord(f.kind));
-        SetCell(lines, i, 2, TableName(f.mode));
-        SetCell(lines, i, 3, f.reason);
+    for (const LineFate& f : plan_.fates) {
         switch (f.kind) {
         case LineFate::Kind::New: ++added; break;
         case LineFate::Kind::Warning:
@@ -311,8 +318,6 @@ void ImportDialog::ShowPlan() {
         case LineFate::Kind::Skipped: ++skipped; break;
         }
     }
-    lines->resizeColumnsToContents();
-    previewTabs_->addTab(lines, Q("Source lines (" + std::to_string(plan_.fates.size()) + ")"));
 
     std::string summary = std::to_string(added) + " new rows (" + std::to_string(warned) + " with a warning), " +
                           std::to_string(dups) + " already in the tables, " + std::to_string(skipped) + " skipped.";

@@ -35,6 +35,7 @@ private:
     void FillChoices();
     void ReadChoices();
     void Replan();
+    void ClearPreview();
     void ShowPlan();
 
     AppState& s_;

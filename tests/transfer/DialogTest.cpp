@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 
 namespace tukan::transfer {
@@ -34,10 +35,10 @@ struct Dialogs : test::StateFixture {
         for (int i = 0; i < t->count(); ++i) v.push_back(Str(t->tabText(i)));
         return v;
     }
-    static std::string Row(QTableWidget* t, int r) {
+    static std::string Row(QTableView* t, int r) {
+        const QAbstractItemModel* m = t->model();
         std::string s;
-        for (int c = 0; c < t->columnCount(); ++c)
-            s += (c ? "|" : "") + (t->item(r, c) ? Str(t->item(r, c)->text()) : "");
+        for (int c = 0; c < m->columnCount(); ++c) s += (c ? "|" : "") + Str(m->data(m->index(r, c)).toString());
         return s;
     }
 };
@@ -57,9 +58,9 @@ TEST_F(Dialogs, ThePreviewShowsTheReadingAndTheRowsThenImportsAndReports) {
     auto* tabs = Find<QTabWidget>(&d, "PreviewTabs");
     EXPECT_EQ(Tabs(tabs), (std::vector<std::string>{"Gasoline (2)", "Maintenance (2)", "Insurance (1)", "Other (1)",
                                                     "Source lines (6)"}));
-    EXPECT_EQ(Row(Find<QTableWidget>(&d, "PreviewGasoline"), 1),
+    EXPECT_EQ(Row(Find<QTableView>(&d, "PreviewGasoline"), 1),
               "3|3/10/2024|24854.8|25165.5|10.567|5.5229|Shell; full tank");
-    EXPECT_EQ(Row(Find<QTableWidget>(&d, "PreviewLines"), 1),
+    EXPECT_EQ(Row(Find<QTableView>(&d, "PreviewLines"), 1),
               "4|new, with a warning|Gasoline|" + std::string("first fill-up: distance since the one before "
                                                               "is not known; partial fill-up"));
     EXPECT_EQ(Str(Find<QLabel>(&d, "SummaryLabel")->text()),
@@ -100,15 +101,15 @@ TEST_F(Dialogs, TheDateOrderIsAskedWhenTheDatesFitBoth) {
     EXPECT_EQ(Str(order->currentText()), "Day first (d/m/y)");
     EXPECT_EQ(order->count(), 2);
     EXPECT_TRUE(import->isEnabled());
-    EXPECT_EQ(Row(Find<QTableWidget>(&d, "PreviewGasoline"), 0), "2|2/1/2024|100|100|5.000|3|[first: distance unknown]");
+    EXPECT_EQ(Row(Find<QTableView>(&d, "PreviewGasoline"), 0), "2|2/1/2024|100|100|5.000|3|[first: distance unknown]");
 
     // Litres chosen, then the price column mapped away: the rows lose their
     // price and keep the unit and the date order.
     Find<QComboBox>(&d, "VolumeBox")->setCurrentIndex(1);
-    EXPECT_EQ(Row(Find<QTableWidget>(&d, "PreviewGasoline"), 0), "2|2/1/2024|100|100|1.321|11.3562|[first: distance unknown]");
+    EXPECT_EQ(Row(Find<QTableView>(&d, "PreviewGasoline"), 0), "2|2/1/2024|100|100|1.321|11.3562|[first: distance unknown]");
     Find<QComboBox>(&d, "ColumnBox7")->setCurrentIndex(0);
     EXPECT_EQ(Str(Find<QComboBox>(&d, "VolumeBox")->currentText()), "Litres");
-    EXPECT_EQ(Row(Find<QTableWidget>(&d, "PreviewGasoline"), 0), "2|2/1/2024|100|100|1.321||[first: distance unknown]");
+    EXPECT_EQ(Row(Find<QTableView>(&d, "PreviewGasoline"), 0), "2|2/1/2024|100|100|1.321||[first: distance unknown]");
 }
 
 TEST_F(Dialogs, ACategoryMovedToAnotherTable) {
@@ -137,7 +138,7 @@ TEST_F(Dialogs, TheUserOverridesTheDetectedFormat) {
     EXPECT_EQ(Str(Find<QComboBox>(&d, "ColumnBox6")->currentText()), "FuelConsumed");
     EXPECT_EQ(Str(Find<QComboBox>(&d, "DecimalBox")->currentText()), "Comma (12,5)");
     EXPECT_EQ(Str(Find<QComboBox>(&d, "DateOrderBox")->currentText()), "Day first (d/m/y)");
-    EXPECT_EQ(Row(Find<QTableWidget>(&d, "PreviewGasoline"), 0), "2|1/6/2024|1200|1200|41.370|1.720|[first: distance unknown]");
+    EXPECT_EQ(Row(Find<QTableView>(&d, "PreviewGasoline"), 0), "2|1/6/2024|1200|1200|41.370|1.720|[first: distance unknown]");
 }
 
 TEST_F(Dialogs, TheReportIsSavedAsText) {

@@ -1,0 +1,53 @@
+#include "transfer/PreviewModels.h"
+
+#include "Fixtures.h"
+
+#include <QAbstractItemModelTester>
+
+#include <gtest/gtest.h>
+
+namespace tukan::transfer {
+namespace {
+
+std::string Cells(const QAbstractItemModel& m, int row) {
+    std::string s;
+    for (int c = 0; c < m.columnCount(); ++c) s += (c ? "|" : "") + m.data(m.index(row, c)).toString().toStdString();
+    return s;
+}
+
+std::string Headings(const QAbstractItemModel& m) {
+    std::string s;
+    for (int c = 0; c < m.columnCount(); ++c)
+        s += (c ? "|" : "") + m.headerData(c, Qt::Horizontal).toString().toStdString();
+    return s;
+}
+
+// The preview reads the plan in place; a refused table offers no rows to build.
+TEST(PreviewModels, ShowThePlanAndNothingOfARefusedTable) {
+    ImportSession s = StartImport(fixtures::kDrivvo, "drivvo.csv", 2026);
+    ExistingTables ex;
+    ex.rows[Maintenance].assign(1999, TableRow{"1/1/20", "1", "x", "", "1", ""});
+    const ImportPlan plan = PlanImport(s, ex, 2026);
+    ASSERT_TRUE(plan.refused[Maintenance]);
+
+    PlanRowsModel gas(plan, Gasoline), maint(plan, Maintenance), other(plan, Other);
+    LineFatesModel lines(plan);
+    for (QAbstractItemModel* m : {static_cast<QAbstractItemModel*>(&gas), static_cast<QAbstractItemModel*>(&maint),
+                                  static_cast<QAbstractItemModel*>(&other), static_cast<QAbstractItemModel*>(&lines)})
+        QAbstractItemModelTester tester(m, QAbstractItemModelTester::FailureReportingMode::Fatal);
+
+    EXPECT_EQ(Headings(gas), "Line|Date|Start Mi.|End Mi.|Gal.|$/Gal.|Notes");
+    ASSERT_EQ(gas.rowCount(), 2);
+    EXPECT_EQ(Cells(gas, 1), "3|3/10/2024|24854.8|25165.5|10.567|5.5229|Shell; full tank");
+    EXPECT_EQ(maint.rowCount(), 0);
+    EXPECT_EQ(Headings(other), "Line|Date|Description|Cost");
+    EXPECT_EQ(Cells(other, 0), "14|3/6/2024|Parking|8.00");
+
+    EXPECT_EQ(Headings(lines), "Line|Becomes|Table|Why");
+    ASSERT_EQ(lines.rowCount(), 6);
+    EXPECT_EQ(Cells(lines, 2),
+              "8|skipped|Maintenance|the Maintenance table would have 2001 rows, more than 2000");
+}
+
+} // namespace
+} // namespace tukan::transfer
