@@ -102,9 +102,11 @@ void StatisticsForm::SetRowIncluded(bool summary, int row, bool included) {
         h.Step(2);
         // The Totals row goes blank until it is summed again.
         if (summary) {
-            for (i = 36; i < kSummaryCells; ++i) sheet_.OS[static_cast<std::size_t>(i)].clear();
+            for (i = static_cast<int>(SummaryCell(kTotalsRow, 0)); i < kSummaryCells; ++i)
+                sheet_.OS[static_cast<std::size_t>(i)].clear();
         } else {
-            for (i = 42; i < kHistoryCells; ++i) sheet_.AH[static_cast<std::size_t>(i)].clear();
+            for (i = static_cast<int>(HistoryCell(kTotalsRow, 0)); i < kHistoryCells; ++i)
+                sheet_.AH[static_cast<std::size_t>(i)].clear();
         }
         h.Step(3);
         (summary ? sheet_.OSIncluded : sheet_.AHIncluded)[static_cast<std::size_t>(row)] = included;

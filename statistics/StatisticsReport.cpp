@@ -109,8 +109,9 @@ private:
         return out;
     }
     std::vector<double> SummaryEdges() {
-        return Edges(p_.TextWidth(" Other Expenses: "), p_.TextWidth(" # of Entries "),
-                     Columns(sh_.OS, sh_.OSIncluded, kSummaryColumns, [](std::size_t c) { return kPrintedSummary[c]; }));
+        return Edges(
+            p_.TextWidth(" Other Expenses: "), p_.TextWidth(" # of Entries "),
+            Columns(sh_.OS, sh_.OSIncluded, kSummaryColumns, [](std::size_t c) { return kPrintedSummary[c]; }));
     }
     std::vector<double> HistoryEdges() {
         return Edges(p_.TextWidth(" Other Expenses: "), p_.TextWidth(" 2000 "),
@@ -120,7 +121,7 @@ private:
         std::vector<std::vector<std::string>> columns(3);
         for (std::size_t c = 0; c < 3; ++c) {
             columns[c].push_back(kFillupHeadings[c]);
-            for (std::size_t r = 0; r < 3; ++r) columns[c].push_back(sh_.GS[5 + r * 3 + c]);
+            for (std::size_t r = 0; r < 3; ++r) columns[c].push_back(sh_.GS[AverageMpg + r * 3 + c]);
         }
         return Edges(p_.TextWidth(" Total Gallons: "), p_.TextWidth("XXHighXX"), columns);
     }
@@ -245,7 +246,7 @@ void Report::Print(int& statement) {
     const char* fillupLabels[] = {"Miles/Gallon:", "Cost/Mile:", "Cost/Gallon:"};
     for (std::size_t r = 0; r < 3; ++r) {
         p_.Print(fillupLabels[r], false);
-        for (std::size_t c = 0; c < 3; ++c) RightAt(sh_.GS[5 + r * 3 + c], fillups[c]);
+        for (std::size_t c = 0; c < 3; ++c) RightAt(sh_.GS[AverageMpg + r * 3 + c], fillups[c]);
         p_.EndLine();
     }
 

@@ -36,6 +36,10 @@ private:
 // A quotient as a cell keeps it until it is formatted: unrounded.
 std::string Raw(double value) { return PlainDecimal(value); }
 
+// The rounding step a later figure takes on purpose: the value of a figure as
+// the window shows it.
+double AsShown(const std::string& shownFigure) { return Val(shownFigure); }
+
 // The range of a sheet, read once per operation.
 struct Bounds {
     std::optional<Date> start, end;
@@ -138,6 +142,7 @@ int ValidateRange(AppState& s, StatisticsSheet& sheet) {
             return 1;
         }
         sheet.TMo = FormatPattern(Raw(months), "####0.0");
+        sheet.ShownMonths = AsShown(sheet.TMo);
 
         h.Step(4);
         const Fixed4 miles = Fixed4::FromDouble(*endMiles) - Fixed4::FromDouble(*startMiles);
@@ -147,6 +152,7 @@ int ValidateRange(AppState& s, StatisticsSheet& sheet) {
             return 1;
         }
         sheet.TMi = FormatPattern(miles.ToText(), "#######0.0");
+        sheet.ShownMiles = AsShown(sheet.TMi);
 
         h.Step(5);
         sheet.SDBox = FormatDate(*startDate, "mm/dd/yyyy");
@@ -155,9 +161,8 @@ int ValidateRange(AppState& s, StatisticsSheet& sheet) {
         sheet.EMBox = FormatPattern(sheet.EMBox, "#######0.0");
 
         h.Step(6);
-        // The averages follow the one-decimal figures the window shows.
-        const double m = Val(sheet.TMo);
-        const double d = Val(sheet.TMi);
+        const double m = sheet.ShownMonths;
+        const double d = sheet.ShownMiles;
         if (m == 0) {
             sheet.AY.clear();
             sheet.AM.clear();
@@ -245,8 +250,8 @@ void ComputeGasolineStatistics(AppState& s, const StatisticsTables& tables, Stat
         row = 0;
 
         h.Step(6);
-        const double d = Val(sheet.TMi);
-        const double months = Val(sheet.TMo);
+        const double d = sheet.ShownMiles;
+        const double months = sheet.ShownMonths;
         const double g = gallons.ToDouble();
         const double c = cost.ToDouble();
         double avgMpg = 0, avgCpg = 0, avgCpm = 0, perYear = 0, perMonth = 0, perWeek = 0;
@@ -262,23 +267,23 @@ void ComputeGasolineStatistics(AppState& s, const StatisticsTables& tables, Stat
         }
 
         h.Step(7);
-        sheet.OS[0] = std::to_string(fillUps);
-        sheet.OS[1] = FormatPattern(cost.ToText(), kMoney);
+        sheet.OS[SummaryCell(Gasoline - 1, Entries)] = std::to_string(fillUps);
+        sheet.OS[SummaryCell(Gasoline - 1, TotalAmount)] = FormatPattern(cost.ToText(), kMoney);
         auto& gs = sheet.GS;
-        gs[0] = std::to_string(fillUps);
-        gs[1] = gallons.ToText();
-        gs[2] = Raw(perYear);
-        gs[3] = Raw(perMonth);
-        gs[4] = Raw(perWeek);
-        gs[5] = Raw(avgMpg);
-        gs[8] = Raw(avgCpm);
-        gs[11] = Raw(avgCpg);
-        gs[6] = highMpg > 0 ? Raw(highMpg) : "";
-        gs[9] = highCpm > 0 ? Raw(highCpm) : "";
-        gs[12] = highPrice > kZero ? highPrice.ToText() : "";
-        gs[7] = lowMpg < 20000 ? Raw(lowMpg) : "";
-        gs[10] = lowCpm < 20000 ? Raw(lowCpm) : "";
-        gs[13] = lowPrice < kStartLowest ? lowPrice.ToText() : "";
+        gs[FillUps] = std::to_string(fillUps);
+        gs[TotalGallons] = gallons.ToText();
+        gs[GallonsPerYear] = Raw(perYear);
+        gs[GallonsPerMonth] = Raw(perMonth);
+        gs[GallonsPerWeek] = Raw(perWeek);
+        gs[AverageMpg] = Raw(avgMpg);
+        gs[AverageCostPerMile] = Raw(avgCpm);
+        gs[AverageCostPerGallon] = Raw(avgCpg);
+        gs[HighestMpg] = highMpg > 0 ? Raw(highMpg) : "";
+        gs[HighestCostPerMile] = highCpm > 0 ? Raw(highCpm) : "";
+        gs[HighestPricePerGallon] = highPrice > kZero ? highPrice.ToText() : "";
+        gs[LowestMpg] = lowMpg < 20000 ? Raw(lowMpg) : "";
+        gs[LowestCostPerMile] = lowCpm < 20000 ? Raw(lowCpm) : "";
+        gs[LowestPricePerGallon] = lowPrice < kStartLowest ? lowPrice.ToText() : "";
     } catch (...) {
         h.Report({row});
     }
@@ -304,8 +309,8 @@ void ComputeMaintenanceStatistics(AppState& s, const StatisticsTables& tables, S
         }
         row = 0;
         h.Step(4);
-        sheet.OS[6] = std::to_string(entries);
-        sheet.OS[7] = FormatPattern(total.ToText(), kMoney);
+        sheet.OS[SummaryCell(Maintenance - 1, Entries)] = std::to_string(entries);
+        sheet.OS[SummaryCell(Maintenance - 1, TotalAmount)] = FormatPattern(total.ToText(), kMoney);
     } catch (...) {
         h.Report({row});
     }
@@ -331,9 +336,8 @@ void ComputeCategoryStatistics(AppState& s, const StatisticsTables& tables, Stat
         }
         row = 0;
         h.Step(4);
-        const int cell = (mode - 1) * kSummaryColumns;
-        sheet.OS[static_cast<std::size_t>(cell)] = std::to_string(entries);
-        sheet.OS[static_cast<std::size_t>(cell + 1)] = FormatPattern(total.ToText(), kMoney);
+        sheet.OS[SummaryCell(mode - 1, Entries)] = std::to_string(entries);
+        sheet.OS[SummaryCell(mode - 1, TotalAmount)] = FormatPattern(total.ToText(), kMoney);
     } catch (...) {
         h.Report({row});
     }
@@ -342,11 +346,11 @@ void ComputeCategoryStatistics(AppState& s, const StatisticsTables& tables, Stat
 void TabulateSummary(AppState& s, StatisticsSheet& sheet, int totalsOnly) {
     Handler h(s.Prompt, "Error tabulating summary table: ");
     auto& os = sheet.OS;
-    auto at = [&os](int r, int c) -> std::string& { return os[static_cast<std::size_t>(r * kSummaryColumns + c)]; };
+    auto at = [&os](int r, int c) -> std::string& { return os[SummaryCell(r, c)]; };
     try {
         if (totalsOnly != 1) {
-            const double m = Val(sheet.TMo);
-            const double d = Val(sheet.TMi);
+            const double m = sheet.ShownMonths;
+            const double d = sheet.ShownMiles;
             for (int r = 0; r < kCategoryRows; ++r) {
                 h.Step(2);
                 const double total = Val(at(r, 1));
@@ -384,12 +388,12 @@ void TabulateSummary(AppState& s, StatisticsSheet& sheet, int totalsOnly) {
                 if (sheet.OSIncluded[static_cast<std::size_t>(r)]) sum += CellAmount(at(r, c));
             }
             if (c == 0) {
-                at(6, 0) = sum.ToText();
+                at(kTotalsRow, 0) = sum.ToText();
             } else if (sheet.Calculated && !anyFigure) {
                 // An average no row has (a range under a tenth of a month) has no total.
-                at(6, c).clear();
+                at(kTotalsRow, c).clear();
             } else {
-                at(6, c) = FormatPattern(sum.ToText(), kMoney);
+                at(kTotalsRow, c) = FormatPattern(sum.ToText(), kMoney);
             }
         }
     } catch (...) {
@@ -402,7 +406,7 @@ void ComputeAnnualHistory(AppState& s, const StatisticsTables& tables, Statistic
     int row = 0;
     int rows = 0;
     auto& ah = sheet.AH;
-    auto at = [&ah](int r, int k) -> std::string& { return ah[static_cast<std::size_t>(r * kHistoryYears + k)]; };
+    auto at = [&ah](int r, int k) -> std::string& { return ah[HistoryCell(r, k)]; };
     try {
         if (totalsOnly != 1) {
             h.Step(2);
@@ -458,7 +462,7 @@ void ComputeAnnualHistory(AppState& s, const StatisticsTables& tables, Statistic
             for (int r = 0; r < kCategoryRows; ++r) {
                 if (sheet.AHIncluded[static_cast<std::size_t>(r)]) sum += CellAmount(at(r, k));
             }
-            at(6, k) = FormatPattern(sum.ToText(), kMoney);
+            at(kTotalsRow, k) = FormatPattern(sum.ToText(), kMoney);
         }
 
         h.Step(8);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 
 namespace tukan {
@@ -11,6 +12,34 @@ inline constexpr int kSummaryCells = 42;  // OS: row * 6 + column, row 6 the tot
 inline constexpr int kHistoryYears = 7;   // AH column k: the ending date's year minus k
 inline constexpr int kHistoryCells = 49;  // AH: row * 7 + column, row 6 the totals
 inline constexpr int kGasolineCells = 14;
+inline constexpr int kTotalsRow = 6; // of OS and AH
+
+// The columns of a summary row.
+enum SummaryColumn : int { Entries = 0, TotalAmount, PerYear, PerMonth, PerWeek, PerMile };
+
+// The cells of GS by what they hold.
+enum GasolineCell : int {
+    FillUps = 0,
+    TotalGallons,
+    GallonsPerYear,
+    GallonsPerMonth,
+    GallonsPerWeek,
+    AverageMpg,
+    HighestMpg,
+    LowestMpg,
+    AverageCostPerMile,
+    HighestCostPerMile,
+    LowestCostPerMile,
+    AverageCostPerGallon,
+    HighestPricePerGallon,
+    LowestPricePerGallon,
+};
+
+// Index into OS of a row (0..6) and column, into AH of a row and year column k.
+constexpr std::size_t SummaryCell(int row, int column) {
+    return static_cast<std::size_t>(row * kSummaryColumns + column);
+}
+constexpr std::size_t HistoryCell(int row, int k) { return static_cast<std::size_t>(row * kHistoryYears + k); }
 
 // Everything the statistics window shows, as the texts it shows them with.
 // The window draws it and the printed report reads it; the calculations
@@ -21,6 +50,9 @@ struct StatisticsSheet {
     // The range boxes and the range figures derived from them.
     std::string SDBox, EDBox, SMBox, EMBox;
     std::string TMo, TMi, AY, AM, AW;
+    // The range's months and miles rounded as TMo and TMi show them, to one
+    // decimal: the averages deliberately follow the figures shown.
+    double ShownMonths = 0, ShownMiles = 0;
 
     std::array<std::string, kSummaryCells> OS{};
     std::array<std::string, kHistoryCells> AH{};
