@@ -2,6 +2,7 @@
 
 #include "mainwindow/GridLogic.h"
 #include "platform/Handler.h"
+#include "reminders/ServiceRows.h"
 #include "storage/AppState.h"
 #include "storage/LastState.h"
 #include "storage/MainView.h"
@@ -74,8 +75,12 @@ void SaveData(AppState& s, MainView& view) {
         view.EndCellEditing();
         SaveLastState(s);
     });
-    h.Run(3, [&] { SaveTable(s, &view); });
+    // A new row naming a reminder marks it done once the table is saved.
+    reminders::SaveWatch watch(s);
+    bool saved = false;
+    h.Run(3, [&] { saved = SaveTable(s, &view); });
     h.Run(4, [&] { s.Prompt.NormalCursor(); });
+    if (saved) watch.Saved();
 }
 
 void Recalculate(AppState& s, MainView& view, const std::function<void()>& openTableFiller) {

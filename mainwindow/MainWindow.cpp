@@ -13,6 +13,8 @@
 #include "platform/Handler.h"
 #include "platform/qt/ProgramIcon.h"
 #include "platform/qt/Twips.h"
+#include "reminders/ReminderBanner.h"
+#include "reminders/RemindersMenu.h"
 #include "settings/Setup.h"
 #include "statistics/StatisticsWindow.h"
 #include "storage/AppState.h"
@@ -86,6 +88,9 @@ void MainWindow::BuildControls() {
         modeButtons_[m] = b;
     }
     column->addWidget(topButtonHolder_);
+    banner_ = new reminders::ReminderBanner(s_, central);
+    banner_->OnShow = [this] { OnRemindersMenu(); };
+    column->addWidget(banner_);
 
     auto* middle = new QWidget(central);
     auto* grid = new QGridLayout(middle);
@@ -163,6 +168,8 @@ void MainWindow::BuildMenus() {
     connect(AddAction(mAnalysis_, "MStats", "S&tatistics..."), &QAction::triggered, this,
             [this] { StatisticsMenu(s_, *this, this); });
     connect(AddAction(mAnalysis_, "MGraphs", "&Graphs..."), &QAction::triggered, this, [this] { GraphsMenu(s_); });
+    connect(AddAction(mAnalysis_, "MReminders", "&Reminders..."), &QAction::triggered, this,
+            &MainWindow::OnRemindersMenu);
 
     mHelp_ = menuBar()->addMenu("&Help");
     mHelp_->setObjectName("MHelp");
@@ -188,6 +195,7 @@ void MainWindow::RefreshMainWindow(int keepTable) {
     Handler h(s_.Prompt, "Error setting window: ");
     // The vehicle may be new, or its units changed in the vehicle list.
     s_.CurrentUnits = ReadVehicleUnits(s_.Files, s_.Prompt, v.LicensePlate);
+    banner_->Refresh();
     if (!v.LicensePlate.empty() && IsTableMode(s_.CurrentMode)) {
         const int mode = s_.CurrentMode;
         h.Run(1, [&] { s_.Prompt.BusyCursor(); });
@@ -328,7 +336,15 @@ void MainWindow::OnAboutMenu() {
     box.exec();
 }
 
-void MainWindow::OnSaveData() { SaveData(s_, *this); }
+void MainWindow::OnSaveData() {
+    SaveData(s_, *this);
+    banner_->Refresh();
+}
+
+void MainWindow::OnRemindersMenu() {
+    reminders::RemindersMenu(s_, *this, this, [this](int mode) { SwitchMode(mode); });
+    banner_->Refresh();
+}
 
 void MainWindow::OnRecalculate() { Recalculate(s_, *this, OpenTableFiller); }
 
@@ -353,6 +369,11 @@ void MainWindow::RefreshGrid() { table1_->Refresh(); }
 int MainWindow::CurrentGridRow() const { return table1_->CurrentRow(); }
 
 void MainWindow::HighlightGridRow(bool on) { table1_->HighlightRow(on); }
+
+void MainWindow::MoveGridCursor(int row, int column) {
+    table1_->SetCurrentCell(row, column);
+    table1_->setFocus();
+}
 
 bool MainWindow::IsNormalState() const { return !isMinimized() && !isMaximized() && !isFullScreen(); }
 

@@ -18,6 +18,9 @@ namespace tukan {
 struct AppState;
 class ExpenseGrid;
 class ExpenseModel;
+namespace reminders {
+class ReminderBanner;
+}
 
 // The main window "Tukan": mode buttons, the expense grid, the bottom
 // buttons and the menus that open every other window.
@@ -43,6 +46,7 @@ public:
     bool IsNormalState() const override;
     int CurrentGridRow() const override;
     void HighlightGridRow(bool on) override;
+    void MoveGridCursor(int row, int column) override;
 
     ExpenseGrid* Grid() const { return table1_; }
 
@@ -57,6 +61,7 @@ public:
     void OnSaveData();
     void OnRecalculate();
     void OnDeleteRow();
+    void OnRemindersMenu();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -80,6 +85,7 @@ private:
     QPushButton* reCalcButton_ = nullptr;
     QPushButton* deleteRowButton_ = nullptr;
     QLabel* noTableMessage_ = nullptr;
+    reminders::ReminderBanner* banner_ = nullptr;
     QMenu* mFile_ = nullptr;
     QMenu* mAnalysis_ = nullptr;
     QMenu* mHelp_ = nullptr;

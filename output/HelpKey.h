@@ -12,7 +12,7 @@ struct AppState;
 // Every window of the program calls this once, when it is built. The manual's
 // sections for windows: "vehicle-selection", "new-vehicle", "setup",
 // "advanced-setup", "table-filler", "sorter", "statistics", "printing", "graphs",
-// "import", "export".
+// "import", "export", "reminders".
 void InstallHelpKey(QWidget* window, AppState& state, const std::string& topic = {});
 
 } // namespace tukan

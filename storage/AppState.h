@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,14 @@ struct VehicleRecord {
 };
 
 inline constexpr int kMaxVehicles = 500;
+
+// The reminder whose "Done..." row waits in the open table: the next save of
+// that table marks it done.
+struct PendingDone {
+    std::string Plate;
+    int Mode = 0;
+    std::string Text;
+};
 
 // Column widths by mode 1..6 and grid column 1..9 (index 0 unused).
 using ColumnWidthTable = std::array<std::array<int, kGridColumns + 1>, 7>;
@@ -68,6 +77,8 @@ struct AppState {
     std::string PartlyLoadedFile;
     int CurrentGridColumn = 1;
     int CurrentGridRow = 1;
+
+    std::optional<PendingDone> ReminderDone;
 
     // Table filler: 1 when the last check of its entries found a fault.
     int FillerError = 0;

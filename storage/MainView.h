@@ -27,6 +27,8 @@ public:
     // The grid's current row (from 1), 0 for none; a view without a grid
     // cursor has none.
     virtual int CurrentGridRow() const { return 0; }
+    // Puts the grid's cursor on that cell (both from 1), showing it.
+    virtual void MoveGridCursor(int /*row*/, int /*column*/) {}
     // Shows the current row highlighted whole (a delete question is up) or not.
     virtual void HighlightGridRow(bool /*on*/) {}
 };

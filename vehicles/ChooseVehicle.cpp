@@ -158,6 +158,8 @@ void ChooseVehicle::BuildControls() {
 void ChooseVehicle::ApplyWidths() {
     applyingWidths_ = true;
     for (int c = 1; c <= 4; ++c) grid_->SetColumnWidthChars(c, selection_.Width(c));
+    // The reminder column's width is not kept in the widths file.
+    grid_->SetColumnWidthChars(kSelectionColumns, 30);
     applyingWidths_ = false;
 }
 

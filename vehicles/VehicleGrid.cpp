@@ -20,7 +20,7 @@ VehicleGridModel::VehicleGridModel(AppState& state, const VehicleSelection& sele
 
 int VehicleGridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : shownRows_; }
 
-int VehicleGridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 4; }
+int VehicleGridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kSelectionColumns; }
 
 QVariant VehicleGridModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || role != Qt::DisplayRole) return {};
@@ -56,7 +56,7 @@ void VehicleGridModel::Refresh() {
         shownRows_ = selection_.Rows();
         endResetModel();
     } else if (shownRows_ > 0) {
-        emit dataChanged(index(0, 0), index(shownRows_ - 1, 3), {Qt::DisplayRole});
+        emit dataChanged(index(0, 0), index(shownRows_ - 1, kSelectionColumns - 1), {Qt::DisplayRole});
     }
 }
 

@@ -3,6 +3,7 @@
 #include "platform/Failure.h"
 #include "platform/Handler.h"
 #include "platform/Prompter.h"
+#include "reminders/RemindersBook.h"
 #include "storage/AppState.h"
 #include "storage/OutsideChange.h"
 #include "storage/LastState.h"
@@ -39,19 +40,42 @@ void VehicleSelection::LoadList() {
     writable_ = result == ListLoad::Complete;
     rows_ = std::clamp(s_.VehicleCount, 0, kMaxVehicles);
     currentRow_ = rows_ > 0 ? 1 : 0;
+    FindNextReminders();
     Redraw();
+}
+
+void VehicleSelection::FindNextReminders() {
+    nextReminders_.clear();
+    try {
+        // One reading of the folder instead of a lookup per vehicle.
+        const std::set<std::string> names = reminders::LowerCaseNames(s_.Files);
+        const reminders::SoonDefaults defaults = reminders::ReadSoonDefaults(s_.Files);
+        for (int row = 1; row <= rows_; ++row) {
+            const std::string& plate = s_.VehicleList[static_cast<std::size_t>(row)].LicensePlate;
+            if (!reminders::HasRemindersFile(names, plate)) continue;
+            nextReminders_[plate] = reminders::NextReminderText(s_.Files, plate, s_.Today.Today(), defaults);
+        }
+    } catch (...) {
+        // The column is a hint: without it the list works as before.
+    }
 }
 
 void VehicleSelection::SetCurrentRow(int row) { currentRow_ = std::clamp(row, 0, rows_); }
 
 std::string VehicleSelection::CellText(int row, int column) const {
-    if (row < 1 || row > kMaxVehicles || column < 1 || column > 4) throw Failure(err::SubscriptOutOfRange);
+    if (row < 1 || row > kMaxVehicles || column < 1 || column > kSelectionColumns) {
+        throw Failure(err::SubscriptOutOfRange);
+    }
     const VehicleRecord& v = s_.VehicleList[static_cast<std::size_t>(row)];
     switch (column) {
     case 1: return v.Name;
     case 2: return v.LicensePlate;
     case 3: return v.StartDate;
-    default: return v.StartMileage;
+    case 4: return v.StartMileage;
+    default: {
+        auto it = nextReminders_.find(v.LicensePlate);
+        return it == nextReminders_.end() ? std::string() : it->second;
+    }
     }
 }
 
@@ -59,6 +83,7 @@ std::string VehicleSelection::Heading(int column) {
     switch (column) {
     case 1: return "Vehicle Name";
     case 2: return "License Plate";
+    case 5: return "Next Reminder";
     default: return "";
     }
 }
@@ -132,7 +157,8 @@ void VehicleSelection::Remove() {
         ScopedBusyCursor busy(s_.Prompt);
         const int k = currentRow_;
         h.Step(4);
-        wasCurrent = CellText(k, 2) == panel_.Plate;
+        const std::string plate = CellText(k, 2);
+        wasCurrent = plate == panel_.Plate;
         h.Step(5);
         before = Before{s_.VehicleList, s_.VehicleCount, s_.CurrentVehicle, panel_};
         ShiftOutVehicle(s_, k, rows_);
@@ -147,6 +173,10 @@ void VehicleSelection::Remove() {
         }
         h.Step(8);
         WriteVehicleList(s_, counter);
+        h.Step(11);
+        // The vehicle's reminders go with it; its data files stay.
+        reminders::RemoveReminders(s_, plate);
+        nextReminders_.erase(plate);
         h.Step(9);
         Tell(s_.Prompt, "Note:  To completely remove the vehicle's files from your hard disk, the data files will "
                         "also have to be deleted.");

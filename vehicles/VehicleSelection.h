@@ -3,6 +3,7 @@
 #include "vehicles/VehicleList.h"
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,10 @@ struct AppState;
 // What the selection window does, without its widgets: the grid's row count,
 // current row and column widths, the current-vehicle panel, and the
 // handlers of its buttons. The window hands in what only it can do.
+// The grid's columns: name, plate, start date, start mileage, and the
+// vehicle's most urgent reminder.
+inline constexpr int kSelectionColumns = 5;
+
 class VehicleSelection {
 public:
     struct Hooks {
@@ -62,6 +67,8 @@ public:
 
 private:
     void Redraw() const;
+    // The reminder column's texts for the vehicles of the list, by plate.
+    void FindNextReminders();
     // True when entry `row` is one of the list's vehicles, not a blank entry.
     bool RowHoldsVehicle(int row) const;
     void PutBack(std::vector<VehicleRecord> list, int count, const VehicleRecord& current, const VehiclePanel& panel,
@@ -74,6 +81,7 @@ private:
     SelectionWidths widths_ = kInitialSelectionWidths;
     VehiclePanel panel_;
     bool writable_ = true;
+    std::map<std::string, std::string> nextReminders_;
 };
 
 } // namespace tukan

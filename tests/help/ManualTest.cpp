@@ -35,7 +35,7 @@ TEST(ManualTest, EveryInternalLinkAndHelpTopicHasItsSection) {
     // Every section can be reached from somewhere.
     for (const std::string& a : anchors) EXPECT_TRUE(links.count("#" + a)) << "unreachable section " << a;
     for (const char* topic : {"vehicle-selection", "new-vehicle", "setup", "advanced-setup", "table-filler", "sorter",
-                              "statistics", "printing", "graphs", "import", "export"}) {
+                              "statistics", "printing", "graphs", "import", "export", "reminders"}) {
         EXPECT_TRUE(anchors.count(topic)) << topic;
     }
 }

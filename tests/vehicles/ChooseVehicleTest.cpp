@@ -123,11 +123,11 @@ TEST_F(ChooseVehicleTest, OpeningShowsEveryControlTheCurrentVehicleAndTheList) {
         lastX = b->x();
     }
 
-    ASSERT_EQ(Grid()->model()->columnCount(), 4);
+    ASSERT_EQ(Grid()->model()->columnCount(), 5);
     EXPECT_EQ(Grid()->model()->rowCount(), 4);
     std::string headings;
-    for (int c = 0; c < 4; ++c) headings += Str(Grid()->model()->headerData(c, Qt::Horizontal).toString()) + ";";
-    EXPECT_EQ(headings, "Vehicle Name;License Plate;;;");
+    for (int c = 0; c < 5; ++c) headings += Str(Grid()->model()->headerData(c, Qt::Horizontal).toString()) + ";";
+    EXPECT_EQ(headings, "Vehicle Name;License Plate;;;Next Reminder;");
     EXPECT_EQ(Column(2), "ABC123;TRK9;AB-1;;");
     EXPECT_EQ(Column(3), "1/15/1995;6/1/1998;7/7/1997;;");
     EXPECT_EQ(Grid()->CurrentRow(), 1);
@@ -606,6 +606,55 @@ TEST_F(ChooseVehicleTest, ClosingSavesNothing) {
     EXPECT_EQ(state.CurrentVehicle.LicensePlate, "ABC123");
     EXPECT_EQ(folder.Listing(), "TUKAN1VS.DAT;Tukan1LS.DAT;");
     EXPECT_EQ(folder.Read(kLastStateFile), kLastSaved);
+}
+
+const std::string kRemindersHead = "\"Tukan Reminders\",1\r\n";
+
+TEST_F(ChooseVehicleTest, TheReminderColumnShowsEachVehiclesMostUrgentReminder) {
+    folder.Write("ABC123.RMD", kRemindersHead + "\"Tyres\",2,\"6/1/2027\",,0,0,\"from done\",,,,,\r\n" +
+                                   "\"Oil change\",2,,20000,0,5000,\"from done\",,,,,\r\n");
+    folder.Write("ABC123.1DT", "\"My Car\",\"1/15/95\",\"850.0\"\r\n\"12/20/26\",\"19,800\",\"20,120\",\"9\",\"3\",\"\"\r\n");
+    folder.Write("trk9.rmd", kRemindersHead + "\"Registration\",4,\"1/3/2027\",,12,0,\"fixed\",,,,,\r\n");
+    Open();
+    EXPECT_EQ(Column(5), "Oil change: overdue by 120 miles;Registration: in 12 days;;;");
+    EXPECT_NEAR(Grid()->ColumnWidthChars(5), 30, 0.5);
+    // Selecting takes the four fields of the vehicle, nothing of the column.
+    Grid()->SetCurrentRow(2);
+    QTest::mouseClick(Button("SelectVehicleButton"), Qt::LeftButton);
+    EXPECT_EQ(state.CurrentVehicle, (VehicleRecord{"Truck", "TRK9", "6/1/1998", "12,000.0"}));
+    EXPECT_EQ(folder.Read(kSelectionWidthsFile), "24\r\n10\r\n10\r\n10\r\n");
+}
+
+TEST_F(ChooseVehicleTest, RemovingAVehicleRemovesItsRemindersAfterTheSameQuestion) {
+    const std::string reminders = kRemindersHead + "\"Registration\",4,\"1/3/2027\",,12,0,\"fixed\",,,,,\r\n";
+    folder.Write("TRK9.RMD", reminders);
+    folder.Write("TRK9.4DT", "\"Truck\",\"6/1/1998\",\"12,000.0\"\r\n");
+    Open();
+    Grid()->SetCurrentRow(2);
+    prompter.Queue(Answer::No);
+    QTest::mouseClick(Button("RemoveVehicleButton"), Qt::LeftButton);
+    EXPECT_EQ(folder.Read("TRK9.RMD"), reminders);
+
+    QTest::mouseClick(Button("RemoveVehicleButton"), Qt::LeftButton);
+    ASSERT_EQ(prompter.boxes.size(), 3u);
+    EXPECT_EQ(prompter.boxes[2].text, kNote);
+    EXPECT_FALSE(folder.Has("TRK9.RMD"));
+    EXPECT_TRUE(folder.Has("TRK9.4DT"));
+    EXPECT_EQ(folder.Read(kVehicleListFile), kCar + kOdd + kBlankLine);
+    EXPECT_EQ(Column(5), ";;;;");
+}
+
+TEST_F(ChooseVehicleTest, AFailedListWriteKeepsTheRemovedVehiclesReminders) {
+    const std::string reminders = kRemindersHead + "\"Registration\",4,\"1/3/2027\",,12,0,\"fixed\",,,,,\r\n";
+    folder.Write("TRK9.RMD", reminders);
+    Open();
+    Grid()->SetCurrentRow(2);
+    files.FailAt(FileSystem::Op::Write, 1, ENOSPC);
+    QTest::mouseClick(Button("RemoveVehicleButton"), Qt::LeftButton);
+    ASSERT_EQ(prompter.boxes.size(), 2u);
+    EXPECT_EQ(prompter.boxes[1].text, "Error removing vehicle from list: Disk full (Error # 61- 8- 4)");
+    EXPECT_EQ(folder.Read("TRK9.RMD"), reminders);
+    EXPECT_EQ(folder.Read(kVehicleListFile), kCar + kTruck + kOdd);
 }
 
 } // namespace

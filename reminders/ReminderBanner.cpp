@@ -1,0 +1,70 @@
+#include "reminders/ReminderBanner.h"
+
+#include "platform/Handler.h"
+#include "platform/qt/Buttons.h"
+#include "platform/qt/Text.h"
+#include "reminders/RemindersBook.h"
+#include "storage/AppState.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+namespace tukan::reminders {
+
+ReminderBanner::ReminderBanner(AppState& state, QWidget* parent) : QFrame(parent), s_(state) {
+    setObjectName("ReminderBanner");
+    setFrameShape(QFrame::StyledPanel);
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(0xFF, 0xF4, 0xC8));
+    p.setColor(QPalette::WindowText, QColor(0x40, 0x30, 0x00));
+    setPalette(p);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(8, 2, 4, 2);
+    label_ = new QLabel(this);
+    label_->setObjectName("ReminderBannerLabel");
+    label_->setTextFormat(Qt::PlainText);
+    row->addWidget(label_);
+    show_ = NewButton("ReminderShowButton", "Show", this);
+    show_->setFlat(true);
+    QFont link = show_->font();
+    link.setUnderline(true);
+    show_->setFont(link);
+    show_->setCursor(Qt::PointingHandCursor);
+    row->addWidget(show_);
+    row->addStretch(1);
+    QPushButton* close = NewButton("ReminderBannerCloseButton", "\u00D7", this);
+    close->setFlat(true);
+    close->setAccessibleName("Close the reminder line");
+    close->setToolTip("Close the reminder line");
+    row->addWidget(close);
+    connect(show_, &QPushButton::clicked, this, [this] {
+        if (OnShow) OnShow();
+    });
+    connect(close, &QPushButton::clicked, this, [this] {
+        closedFor_ = s_.CurrentVehicle.LicensePlate;
+        hide();
+    });
+    hide();
+}
+
+void ReminderBanner::Refresh() {
+    try {
+        const std::string& plate = s_.CurrentVehicle.LicensePlate;
+        if (plate != closedFor_) closedFor_.clear();
+        std::optional<std::string> text = closedFor_.empty() ? BannerText(s_) : std::nullopt;
+        if (!text) {
+            hide();
+            return;
+        }
+        label_->setText(Q(*text + " \u2014"));
+        setAccessibleName(Q(*text + " \u2014 Show"));
+        show();
+    } catch (...) {
+        // A line that cannot be worked out is not shown; the window says why.
+        hide();
+    }
+}
+
+} // namespace tukan::reminders

@@ -1,0 +1,163 @@
+#include "reminders/ReminderDialog.h"
+
+#include "output/HelpKey.h"
+#include "platform/Prompter.h"
+#include "platform/Values.h"
+#include "platform/qt/Buttons.h"
+#include "platform/qt/DialogPlacement.h"
+#include "platform/qt/FilteredEdit.h"
+#include "platform/qt/Text.h"
+#include "storage/AppState.h"
+#include "storage/Columns.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace tukan::reminders {
+
+namespace {
+
+// No double quote can be written inside a quoted field, nor a line break.
+int TextKey(int code) { return code == '"' ? '\'' : code; }
+std::string CleanText(std::string_view text) {
+    std::string t(text);
+    for (char& c : t) {
+        if (c == '"') c = '\'';
+        if (static_cast<unsigned char>(c) < 32) c = ' ';
+    }
+    return t;
+}
+
+constexpr int kModes[] = {Maintenance, Insurance, DMV, Other};
+
+std::string Str(const QString& s) { return s.toStdString(); }
+
+} // namespace
+
+ReminderDialog::ReminderDialog(AppState& state, const Reminder& base, const SoonDefaults& defaults, QWidget* parent)
+    : QDialog(parent), s_(state), base_(base), defaults_(defaults) {
+    setObjectName("ReminderEdit");
+    setWindowTitle("Tukan Reminder");
+    auto* column = new QVBoxLayout(this);
+    auto* grid = new QGridLayout;
+    column->addLayout(grid);
+    int row = 0;
+    auto label = [&](const char* name, const char* text, int r, int c = 0) {
+        auto* l = new QLabel(text, this);
+        l->setObjectName(name);
+        grid->addWidget(l, r, c);
+        return l;
+    };
+    auto box = [&](const char* name, const char* accessible, int r, int c = 1) {
+        auto* b = new FilteredEdit(this);
+        b->setObjectName(name);
+        b->setAccessibleName(accessible);
+        grid->addWidget(b, r, c);
+        return b;
+    };
+
+    label("ReminderTextLabel", "What is due:", row);
+    auto* text = box("ReminderTextBox", "What is due", row);
+    text->SetRules({&TextKey, &CleanText, 0});
+    text->setMaxLength(50);
+    grid->addWidget(text, row, 1, 1, 3);
+    text_ = text;
+    ++row;
+    label("ReminderTableLabel", "Its table:", row);
+    table_ = new QComboBox(this);
+    table_->setObjectName("ReminderTableBox");
+    table_->setAccessibleName("Its table");
+    for (int mode : kModes) table_->addItem(Q(TableName(mode)), mode);
+    grid->addWidget(table_, row, 1);
+    ++row;
+    label("DueDateLabel", "Due date:", row);
+    dueDate_ = box("DueDateBox", "Due date", row);
+    label("DueMileageLabel", "or at mileage:", row, 2);
+    dueMileage_ = box("DueMileageBox", "Due mileage", row, 3);
+    ++row;
+    label("RepeatMonthsLabel", "Repeat every months:", row);
+    repeatMonths_ = box("RepeatMonthsBox", "Repeat every months", row);
+    label("RepeatMilesLabel", "or miles:", row, 2);
+    repeatMiles_ = box("RepeatMilesBox", "Repeat every miles", row, 3);
+    ++row;
+    fixed_ = new QCheckBox("Fixed schedule: the next due counts from the last due, not from when it was done", this);
+    fixed_->setObjectName("FixedScheduleBox");
+    grid->addWidget(fixed_, row, 0, 1, 4);
+    ++row;
+    label("SoonDaysLabel", "Due soon within days:", row);
+    soonDays_ = box("SoonDaysBox", "Due soon within days", row);
+    label("SoonMilesLabel", "or miles:", row, 2);
+    soonMiles_ = box("SoonMilesBox", "Due soon within miles", row, 3);
+    soonDays_->setPlaceholderText(QString::number(defaults.Days));
+    soonMiles_->setPlaceholderText(Q(PlainDecimal(defaults.Miles)));
+    dueDate_->setPlaceholderText("m/d/yyyy");
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    QPushButton* save = AddButton(buttons, "SaveReminderButton", "Save", this, EnterKey::Presses);
+    QPushButton* cancel = AddButton(buttons, "CancelButton", "Cancel", this);
+    column->addLayout(buttons);
+    connect(save, &QPushButton::clicked, this, &ReminderDialog::OnSave);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    SetEntry(EntryOf(base));
+    InstallHelpKey(this, s_, "reminders");
+    PlaceOverOpener(this, parent, 400);
+}
+
+ReminderEntry ReminderDialog::Entry() const {
+    ReminderEntry e;
+    e.Text = Str(text_->text());
+    e.Mode = table_->currentData().toInt();
+    e.DueDate = Str(dueDate_->text());
+    e.DueMileage = Str(dueMileage_->text());
+    e.RepeatMonths = Str(repeatMonths_->text());
+    e.RepeatMiles = Str(repeatMiles_->text());
+    e.Fixed = fixed_->isChecked();
+    e.SoonDays = Str(soonDays_->text());
+    e.SoonMiles = Str(soonMiles_->text());
+    return e;
+}
+
+void ReminderDialog::SetEntry(const ReminderEntry& e) {
+    text_->setText(Q(e.Text));
+    table_->setCurrentIndex(std::max(0, table_->findData(e.Mode)));
+    dueDate_->setText(Q(e.DueDate));
+    dueMileage_->setText(Q(e.DueMileage));
+    repeatMonths_->setText(Q(e.RepeatMonths));
+    repeatMiles_->setText(Q(e.RepeatMiles));
+    fixed_->setChecked(e.Fixed);
+    soonDays_->setText(Q(e.SoonDays));
+    soonMiles_->setText(Q(e.SoonMiles));
+}
+
+QLineEdit* ReminderDialog::Box(EntryField field) const {
+    switch (field) {
+    case EntryField::Text: return text_;
+    case EntryField::DueDate: return dueDate_;
+    case EntryField::DueMileage: return dueMileage_;
+    case EntryField::RepeatMonths: return repeatMonths_;
+    case EntryField::RepeatMiles: return repeatMiles_;
+    case EntryField::SoonDays: return soonDays_;
+    default: return soonMiles_;
+    }
+}
+
+void ReminderDialog::OnSave() {
+    auto parsed = ParseEntry(Entry(), base_, s_.CurrentYear(), defaults_);
+    if (auto* refused = std::get_if<EntryRefusal>(&parsed)) {
+        s_.Prompt.Message(refused->Message, "Tukan", Buttons::OK, Icon::Exclamation);
+        QLineEdit* box = Box(refused->Field);
+        box->setFocus();
+        box->selectAll();
+        return;
+    }
+    result_ = std::get<Reminder>(parsed);
+    accept();
+}
+
+} // namespace tukan::reminders

@@ -1,0 +1,251 @@
+#include "reminders/RemindersBook.h"
+
+#include "platform/Files.h"
+#include "platform/Patterns.h"
+#include "platform/Values.h"
+#include "storage/AppState.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+namespace tukan::reminders {
+
+namespace {
+
+std::string Lower(std::string_view s) {
+    std::string r(s);
+    for (char& c : r) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return r;
+}
+
+std::string Trim(std::string_view s) {
+    std::size_t b = 0, e = s.size();
+    while (b < e && (s[b] == ' ' || s[b] == '\t')) ++b;
+    while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t')) --e;
+    return std::string(s.substr(b, e - b));
+}
+
+// A number as typed: digits with at most one point; commas only between
+// groups of three digits of the whole part, so that "44,1" is never 441.
+std::optional<double> TypedNumber(const std::string& t) {
+    const std::size_t point = t.find('.');
+    const std::string whole = t.substr(0, point);
+    for (std::size_t c = whole.find(','); c != std::string::npos; c = whole.find(',', c + 1)) {
+        std::size_t next = whole.find(',', c + 1);
+        if ((next == std::string::npos ? whole.size() : next) - c - 1 != 3) return std::nullopt;
+    }
+    auto v = NumberValue(t);
+    if (!v || !std::isfinite(*v) || *v < 0) return std::nullopt;
+    return v;
+}
+
+std::string Whole(double v) { return FormatPattern(PlainDecimal(v), "#,###,###,##0"); }
+
+VehicleReminders ReadCurrent(const AppState& s) {
+    return ReadReminders(s.Files, s.CurrentVehicle.LicensePlate, s.CurrentYear());
+}
+
+} // namespace
+
+std::string TableName(int mode) {
+    switch (mode) {
+    case Maintenance: return "Maintenance";
+    case Insurance: return "Insurance";
+    case DMV: return "DMV";
+    case Other: return "Other";
+    default: return "";
+    }
+}
+
+std::string MileageText(std::optional<double> mileage) {
+    if (!mileage) return "none yet";
+    return FormatPattern(PlainDecimal(*mileage), "#,###,###,##0.0");
+}
+
+RemindersBook::RemindersBook(AppState& state) : s_(state) { Reload(); }
+
+void RemindersBook::Reload() {
+    reminders_ = ReadCurrent(s_);
+    mileage_ = CurrentMileage(s_.Files, s_.CurrentVehicle.LicensePlate, s_.CurrentYear());
+    defaults_ = ReadSoonDefaults(s_.Files);
+    rows_.clear();
+    const int year = s_.CurrentYear();
+    for (const Ranked& r : ByUrgency(reminders_.List, s_.Today.Today(), mileage_, defaults_)) {
+        const Reminder& m = reminders_.List[r.Index];
+        rows_.push_back({r.Index, m.Text, m.DueDate ? CenturyForm(*m.DueDate, year) : "",
+                         m.DueMileage ? Whole(*m.DueMileage) : "", LeftText(m, r.Where, year), RepeatText(m),
+                         TableName(m.Mode), r.Where.State});
+    }
+}
+
+std::string RemindersBook::Note() const { return reminders_.Damaged ? DamageNote(reminders_) : ""; }
+
+bool RemindersBook::Write(std::vector<Reminder> list) {
+    std::swap(reminders_.List, list);
+    if (!WriteReminders(s_, reminders_)) {
+        std::swap(reminders_.List, list);
+        return false;
+    }
+    Reload();
+    return true;
+}
+
+bool RemindersBook::Add(Reminder r) {
+    ScheduleFirst(r, s_.Today.Today(), mileage_, Val(s_.CurrentVehicle.StartMileage));
+    std::vector<Reminder> list = reminders_.List;
+    list.push_back(std::move(r));
+    return Write(std::move(list));
+}
+
+bool RemindersBook::Replace(std::size_t index, Reminder r) {
+    ScheduleFirst(r, s_.Today.Today(), mileage_, Val(s_.CurrentVehicle.StartMileage));
+    std::vector<Reminder> list = reminders_.List;
+    list.at(index) = std::move(r);
+    return Write(std::move(list));
+}
+
+bool RemindersBook::Remove(std::size_t index) {
+    const Reminder& r = reminders_.List.at(index);
+    if (s_.Prompt.Message("Remove the reminder `" + r.Text + "'?", "Tukan Warning", Buttons::YesNo,
+                          Icon::Exclamation) != Answer::Yes) {
+        return false;
+    }
+    std::vector<Reminder> list = reminders_.List;
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
+    return Write(std::move(list));
+}
+
+ReminderEntry EntryOf(const Reminder& r) {
+    ReminderEntry e;
+    e.Text = r.Text;
+    e.Mode = r.Mode;
+    if (r.DueDate) e.DueDate = FormatDate(*r.DueDate, "m/d/yyyy");
+    if (r.DueMileage) e.DueMileage = PlainDecimal(*r.DueMileage);
+    if (r.RepeatMonths > 0) e.RepeatMonths = std::to_string(r.RepeatMonths);
+    if (r.RepeatMiles > 0) e.RepeatMiles = PlainDecimal(r.RepeatMiles);
+    e.Fixed = r.Repeat == Schedule::Fixed;
+    if (r.SoonDays) e.SoonDays = std::to_string(*r.SoonDays);
+    if (r.SoonMiles) e.SoonMiles = PlainDecimal(*r.SoonMiles);
+    return e;
+}
+
+std::variant<Reminder, EntryRefusal> ParseEntry(const ReminderEntry& e, const Reminder& base, int year,
+                                                const SoonDefaults& defaults) {
+    Reminder r = base;
+    r.Text = Trim(e.Text);
+    if (r.Text.empty()) return EntryRefusal{EntryField::Text, "Type what is due, as: Oil change"};
+    r.Mode = IsReminderMode(e.Mode) ? e.Mode : Maintenance;
+
+    const std::string due = Trim(e.DueDate);
+    r.DueDate.reset();
+    if (!due.empty()) {
+        r.DueDate = ParseDate(due, year);
+        if (!r.DueDate || static_cast<int>(r.DueDate->year()) > 9999) {
+            return EntryRefusal{EntryField::DueDate,
+                                "Type the due date as month/day/year, as 6/22/2027, or leave it empty."};
+        }
+    }
+    auto miles = [](const std::string& text, EntryField field, const std::string& message,
+                    std::optional<double>& out) -> std::optional<EntryRefusal> {
+        const std::string t = Trim(text);
+        out.reset();
+        if (t.empty()) return std::nullopt;
+        out = TypedNumber(t);
+        if (!out || *out > 100000000) return EntryRefusal{field, message};
+        return std::nullopt;
+    };
+    if (auto refused = miles(e.DueMileage, EntryField::DueMileage,
+                             "Type the due mileage as a number of miles, as 25000, or leave it empty.", r.DueMileage)) {
+        return *refused;
+    }
+    std::optional<double> months;
+    if (auto refused = miles(e.RepeatMonths, EntryField::RepeatMonths,
+                             "Type how many months apart as a whole number from 0 to 1200, as 6, or leave it empty.",
+                             months)) {
+        return *refused;
+    }
+    if (months && (*months != std::floor(*months) || *months > 1200)) {
+        return EntryRefusal{EntryField::RepeatMonths,
+                            "Type how many months apart as a whole number from 0 to 1200, as 6, or leave it empty."};
+    }
+    r.RepeatMonths = months ? static_cast<int>(*months) : 0;
+    std::optional<double> repeatMiles;
+    if (auto refused = miles(e.RepeatMiles, EntryField::RepeatMiles,
+                             "Type how many miles apart as a number, as 5000, or leave it empty.", repeatMiles)) {
+        return *refused;
+    }
+    r.RepeatMiles = repeatMiles.value_or(0);
+    r.Repeat = e.Fixed ? Schedule::Fixed : Schedule::FromDone;
+
+    std::optional<double> days;
+    const std::string daysMessage = "Type the days of the due-soon window as a whole number from 0 to 3660, as 30, "
+                                    "or leave it empty for the setup's " +
+                                    std::to_string(defaults.Days) + ".";
+    if (auto refused = miles(e.SoonDays, EntryField::SoonDays, daysMessage, days)) return *refused;
+    if (days && (*days != std::floor(*days) || *days > 3660)) return EntryRefusal{EntryField::SoonDays, daysMessage};
+    r.SoonDays.reset();
+    if (days) r.SoonDays = static_cast<int>(*days);
+    if (auto refused = miles(e.SoonMiles, EntryField::SoonMiles,
+                             "Type the miles of the due-soon window as a number, as 500, or leave it empty for the "
+                             "setup's " + Whole(defaults.Miles) + ".",
+                             r.SoonMiles)) {
+        return *refused;
+    }
+
+    if (!r.DueDate && !r.DueMileage && r.RepeatMonths == 0 && r.RepeatMiles == 0) {
+        return EntryRefusal{EntryField::DueDate,
+                            "Give a due date, a due mileage or how often it repeats, so that the reminder knows when "
+                            "it is due."};
+    }
+    // A new due date is where a fixed schedule counts from.
+    if (r.DueDate != base.DueDate || r.Repeat != base.Repeat || r.RepeatMonths != base.RepeatMonths) r.Anchor.reset();
+    return r;
+}
+
+std::optional<std::string> BannerText(const AppState& s) {
+    const std::string& plate = s.CurrentVehicle.LicensePlate;
+    if (!IsSafePlate(plate)) return std::nullopt;
+    VehicleReminders v = ReadCurrent(s);
+    if (v.Damaged) return RemindersFileName(plate) + " could not be read whole";
+    if (v.List.empty()) return std::nullopt;
+    const std::optional<double> mileage = CurrentMileage(s.Files, plate, s.CurrentYear());
+    std::vector<Ranked> ranked = ByUrgency(v.List, s.Today.Today(), mileage, ReadSoonDefaults(s.Files));
+    const auto due = [](const Ranked& r) { return r.Where.State == Urgency::Overdue || r.Where.State == Urgency::Soon; };
+    const long count = std::count_if(ranked.begin(), ranked.end(), due);
+    if (count == 0) return std::nullopt;
+    const Reminder& first = v.List[ranked.front().Index];
+    std::string left = LeftText(first, ranked.front().Where, s.CurrentYear());
+    if (left.rfind("in ", 0) == 0) left = "due " + left;
+    std::string text = first.Text + " " + left;
+    if (count > 1) text += " (and " + std::to_string(count - 1) + " more)";
+    return text;
+}
+
+std::string NextReminderText(const FileSystem& files, std::string_view plate, const Date& today,
+                             const SoonDefaults& defaults) {
+    const int year = static_cast<int>(today.year());
+    VehicleReminders v = ReadReminders(files, plate, year);
+    if (v.List.empty()) return v.Damaged ? "(reminders damaged)" : "";
+    const std::optional<double> mileage = CurrentMileage(files, plate, year);
+    const Ranked first = ByUrgency(v.List, today, mileage, defaults).front();
+    const Reminder& r = v.List[first.Index];
+    return r.Text + ": " + LeftText(r, first.Where, year);
+}
+
+std::set<std::string> LowerCaseNames(const FileSystem& files) {
+    std::set<std::string> names;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(files.Folder(), ec), end; !ec && it != end; it.increment(ec)) {
+        names.insert(Lower(it->path().filename().string()));
+    }
+    return names;
+}
+
+bool HasRemindersFile(const std::set<std::string>& names, std::string_view plate) {
+    return IsSafePlate(plate) && names.count(Lower(RemindersFileName(plate))) > 0;
+}
+
+} // namespace tukan::reminders
