@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, when missing, and
 # generates the comma-decimal locale the tests run under.
-# `install-deps.sh fuzz` also installs clang with libFuzzer for scripts/fuzz.sh.
+# `install-deps.sh fuzz` also installs clang with libFuzzer for scripts/fuzz.sh,
+# `install-deps.sh package` lintian for scripts/package.sh.
 set -euo pipefail
 
 packages=(cmake ninja-build g++ qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl1-mesa-dev libgtest-dev
           libbenchmark-dev dpkg-dev xvfb xauth fonts-dejavu-core fonts-liberation2 locales)
 if [ "${1:-}" = "fuzz" ]; then packages+=(clang libclang-rt-dev); fi
+if [ "${1:-}" = "package" ]; then packages+=(lintian); fi
 
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi

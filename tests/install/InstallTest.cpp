@@ -71,6 +71,63 @@ TEST_F(InstallTest, ProgramsManualLinkDesktopEntryAndIconInTheirPlaces) {
     EXPECT_NE(entry.find("\nType=Application\n"), std::string::npos);
 }
 
+std::string FileBytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+TEST_F(InstallTest, CopyrightChangelogAndManualPagesInDebiansPlaces) {
+    EXPECT_EQ(FileBytes(Installed("share/doc/tukan/copyright")),
+              FileBytes(fs::path(TUKAN_SOURCE_DIR) / "packaging/copyright"));
+    for (const char* file : {"share/doc/tukan/changelog.gz", "share/man/man1/tukan.1.gz", "share/man/man1/tukang1.1.gz",
+                             "share/man/man1/tukanhelp.1.gz"}) {
+        // Compressed without a name or a time stamp in the header.
+        const std::string gz = FileBytes(Installed(file));
+        ASSERT_GT(gz.size(), 10u) << file;
+        EXPECT_EQ(gz.substr(0, 4), std::string("\x1f\x8b\x08\x00", 4)) << file;
+        EXPECT_EQ(gz.substr(4, 4), std::string(4, '\0')) << file;
+    }
+}
+
+// The .deb itself, made by CPack from this build: its control fields and its file list.
+TEST_F(InstallTest, ThePackageDependsOnTheFontAndCarriesItsCopyright) {
+    const fs::path out = folder.Path() / "deb";
+    const std::string log = (folder.Path() / "cpack.log").string();
+    const std::string make = std::string("cd \"") + TUKAN_BINARY_DIR + "\" && \"" + TUKAN_CPACK + "\" -G DEB -B \"" +
+                             out.string() + "\" > \"" + log + "\" 2>&1";
+    ASSERT_EQ(std::system(make.c_str()), 0) << Read("cpack.log");
+    fs::path deb;
+    for (const auto& e : fs::directory_iterator(out)) {
+        if (e.path().extension() == ".deb") deb = e.path();
+    }
+    ASSERT_FALSE(deb.empty());
+    auto run = [&](const std::string& args) {
+        const std::string command = "dpkg-deb " + args + " \"" + deb.string() + "\" > \"" +
+                                    (folder.Path() / "out.txt").string() + "\" 2>&1";
+        EXPECT_EQ(std::system(command.c_str()), 0) << args;
+        return Read("out.txt");
+    };
+    const std::string depends = run("-f");
+    EXPECT_NE(depends.find("\nDepends: fonts-liberation2, "), std::string::npos) << depends;
+    EXPECT_NE(depends.find("\nSection: misc\n"), std::string::npos) << depends;
+    EXPECT_NE(depends.find("\nMaintainer: Seed a96e7ad9 maintainers "
+                           "<maintainers@users.noreply.c-seed-a96e7ad9.example>\n"),
+              std::string::npos)
+        << depends;
+    const std::string files = run("-c");
+    for (const char* file : {" ./usr/share/doc/tukan/copyright\n", " ./usr/share/doc/tukan/changelog.gz\n",
+                             " ./usr/share/man/man1/tukan.1.gz\n", " ./usr/share/man/man1/tukang1.1.gz\n",
+                             " ./usr/share/man/man1/tukanhelp.1.gz\n", " ./usr/lib/tukan/tukan\n",
+                             " ./usr/lib/tukan/TUKAN1.HLP\n", " ./usr/share/applications/tukan.desktop\n"}) {
+        EXPECT_NE(files.find(file), std::string::npos) << file;
+    }
+    const fs::path unpacked = folder.Path() / "unpacked";
+    const std::string extract = "dpkg-deb -x \"" + deb.string() + "\" \"" + unpacked.string() + "\"";
+    ASSERT_EQ(std::system(extract.c_str()), 0);
+    EXPECT_EQ(FileBytes(unpacked / "usr/share/doc/tukan/copyright"),
+              FileBytes(fs::path(TUKAN_SOURCE_DIR) / "packaging/copyright"));
+}
+
 TEST_F(InstallTest, TheInstalledProgramFindsGraphsAndHelpBesideItself) {
     // What the program takes as its own folder when started through bin/tukan.
     state.ProgramDirectory = fs::canonical(Installed("bin/tukan")).parent_path();
