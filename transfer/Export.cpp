@@ -9,6 +9,9 @@
 #include "transfer/Csv.h"
 #include "storage/CellValues.h"
 
+#include <algorithm>
+#include <array>
+
 namespace tukan::transfer {
 
 std::string ExportFileName(const std::string& plate, int mode) { return plate + " - " + TableName(mode) + ".csv"; }
@@ -24,6 +27,30 @@ namespace {
 
 bool IsNumberColumn(int mode, int c) { return KindOf(mode, c) == ColumnKind::Number; }
 
+int DecimalsOf(std::string_view text) {
+    const auto point = text.find('.');
+    if (point == std::string_view::npos) return 0;
+    int n = 0;
+    for (std::size_t i = point + 1; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) ++n;
+    return n;
+}
+
+// The one form of each number column: the decimals the grid shows it with,
+// or more where a cell holds more, so that no digit typed is lost.
+std::array<int, kStoredColumns + 1> ColumnDecimals(const std::vector<TableRow>& rows, int mode) {
+    std::array<int, kStoredColumns + 1> d{};
+    for (int c = 2; c <= kStoredColumns; ++c) {
+        if (!IsNumberColumn(mode, c)) continue;
+        d[static_cast<std::size_t>(c)] = DecimalsOf(ColumnFormat(mode, c));
+        for (const auto& row : rows) {
+            const std::string& t = row[static_cast<std::size_t>(c - 1)];
+            if (IsNumber(t)) d[static_cast<std::size_t>(c)] = std::max(d[static_cast<std::size_t>(c)], DecimalsOf(t));
+        }
+        d[static_cast<std::size_t>(c)] = std::min(d[static_cast<std::size_t>(c)], 9);
+    }
+    return d;
+}
+
 } // namespace
 
 ExportedTable ExportTable(const std::vector<TableRow>& rows, int mode, const ExportOptions& o, int year) {
@@ -32,6 +59,7 @@ ExportedTable ExportTable(const std::vector<TableRow>& rows, int mode, const Exp
     const auto headings = ExportHeadings(mode);
     AppendCsvRecord(out.bytes, headings);
     const int stored = mode == Gasoline || mode == Maintenance ? 6 : 3;
+    const auto decimals = ColumnDecimals(rows, mode);
     int outside = 0;
     int index = 0;
     for (const auto& row : rows) {
@@ -58,7 +86,10 @@ ExportedTable ExportTable(const std::vector<TableRow>& rows, int mode, const Exp
         for (int c = 2; c <= stored; ++c) {
             std::string t = row[static_cast<std::size_t>(c - 1)];
             if (IsNumberColumn(mode, c) && !BlankCell(t)) {
-                if (IsNumber(t)) {
+                const double value = CellValue(t);
+                if (IsNumber(t) && InRange(value)) {
+                    t = Fixed(value, decimals[static_cast<std::size_t>(c)]);
+                } else if (IsNumber(t)) {
                     std::string plain;
                     for (char ch : t) {
                         if (ch != ',' && ch != ' ' && ch != '\t') plain += ch;

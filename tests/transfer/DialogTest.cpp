@@ -162,7 +162,7 @@ TEST_F(Dialogs, ExportWritesTheChosenTablesAndSaysSo) {
     EXPECT_EQ(Listing(), "ABC123 - DMV.csv;ABC123 - Gasoline.csv;ABC123 - Insurance.csv;ABC123 - Maintenance.csv;"
                          "ABC123 - Other.csv;ABC123 - Purchase.csv;ABC123.1DT;");
     EXPECT_EQ(Read("ABC123 - Gasoline.csv"), "Date,Start Mi.,End Mi.,Gal.,$/Gal.,Notes,Miles,MPG,$/Mi.,Cost\r\n"
-                                             "2024-01-05,210,530.5,10.2,1.159,,320.5,31.42,0.037,11.82\r\n");
+                                             "2024-01-05,210.0,530.5,10.2,1.159,,320.5,31.42,0.037,11.82\r\n");
     EXPECT_EQ(Read("ABC123 - Maintenance.csv"),
               "Date,Mileage,Service Performed,Mechanic,Cost,Notes\r\n2024-02-02,,Oil,,,\r\n");
     ASSERT_EQ(prompter.boxes.size(), 1u);

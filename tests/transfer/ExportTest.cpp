@@ -2,6 +2,7 @@
 
 #include "platform/Values.h"
 #include "support/RecordingMainView.h"
+#include "storage/CellValues.h"
 #include "storage/Table.h"
 #include "support/StateFixture.h"
 
@@ -21,8 +22,8 @@ TEST(Export, GasolineBytesWithTheDerivedColumns) {
     };
     ExportedTable t = ExportTable(rows, Gasoline, {}, 2026);
     EXPECT_EQ(t.bytes, "Date,Start Mi.,End Mi.,Gal.,$/Gal.,Notes,Miles,MPG,$/Mi.,Cost\r\n"
-                       "2024-01-05,210,530.5,10.2,1.159,\"first, \"\"full\"\"\",320.5,31.42,0.037,11.82\r\n"
-                       "2024-02-01,15020,15020,4,abc,,,0.00,,0.00\r\n"
+                       "2024-01-05,210.0,530.5,10.2,1.159,\"first, \"\"full\"\"\",320.5,31.42,0.037,11.82\r\n"
+                       "2024-02-01,15020.0,15020.0,4.0,abc,,,0.00,,0.00\r\n"
                        "2024-03-01,,,,,note only,,,,\r\n");
     EXPECT_EQ(t.rows, 3);
     EXPECT_EQ(t.warnings, (std::vector<std::string>{"Row 3, $/Gal.: \"abc\" is not a number and is written as text"}));
@@ -40,7 +41,7 @@ TEST(Export, TheOtherTablesAndTheOptions) {
     o.from = std::chrono::year{2024} / 2 / 1;
     ExportedTable t = ExportTable(other, Other, o, 2026);
     EXPECT_EQ(t.bytes, "\xEF\xBB\xBF"
-                       "Date,Description,Cost\r\n2024-06-01,Toll,2.5\r\n");
+                       "Date,Description,Cost\r\n2024-06-01,Toll,2.50\r\n");
     EXPECT_EQ(t.warnings, (std::vector<std::string>{"2 rows outside the date range left out"}));
     EXPECT_EQ(ExportFileName("4ABC123", DMV), "4ABC123 - DMV.csv");
 }
@@ -52,11 +53,27 @@ TEST(Export, DerivedFiguresTooLargeForTheirColumnAreWrittenAsTheGridShowsThem) {
     ExportedTable t = ExportTable(rows, Gasoline, {}, 2026);
     const std::string shown = PlainDecimal(1e70);
     EXPECT_EQ(t.bytes, "Date,Start Mi.,End Mi.,Gal.,$/Gal.,Notes,Miles,MPG,$/Mi.,Cost\r\n"
-                       "2024-01-05,0," + huge + ",1,2,," + shown + "," + shown + ",0.000,2.00\r\n");
+                       "2024-01-05,0.0," + huge + ",1.0,2.000,," + shown + "," + shown + ",0.000,2.00\r\n");
     EXPECT_EQ(shown.size(), 71u);
     EXPECT_EQ(t.warnings, (std::vector<std::string>{
                               "Row 1, Miles: too large for the column's form and written as the grid shows it",
                               "Row 1, MPG: too large for the column's form and written as the grid shows it"}));
+}
+
+// Each number column in one form: the grid's decimals, more where a cell holds more.
+TEST(Export, EachNumberColumnInOneForm) {
+    std::vector<TableRow> rows = {
+        {"1/5/24", "41250", "41250.0", "10.567", "3.1", ""},
+        {"1/20/24", "51.", "41500", "12", "3.159", ""},
+    };
+    ExportedTable t = ExportTable(rows, Gasoline, {}, 2026);
+    EXPECT_EQ(t.bytes, "Date,Start Mi.,End Mi.,Gal.,$/Gal.,Notes,Miles,MPG,$/Mi.,Cost\r\n"
+                       "2024-01-05,41250.0,41250.0,10.567,3.100,,,0.00,,32.76\r\n"
+                       "2024-01-20,51.0,41500.0,12.000,3.159,,41449.0,3454.08,0.001,37.91\r\n");
+    std::vector<TableRow> maint = {{"1/6/24", "1200", "Oil", "", "30", ""}, {"1/7/24", "", "Wipers", "", "9.5", ""}};
+    EXPECT_EQ(ExportTable(maint, Maintenance, {}, 2026).bytes,
+              "Date,Mileage,Service Performed,Mechanic,Cost,Notes\r\n2024-01-06,1200.0,Oil,,30.00,\r\n"
+              "2024-01-07,,Wipers,,9.50,\r\n");
 }
 
 TEST(Export, TheSameBytesUnderACommaDecimalLocale) {
@@ -106,10 +123,14 @@ TEST_F(RoundTrip, EveryTableComesBackAsItWas) {
         ASSERT_EQ(before.size(), after.size()) << m;
         for (std::size_t i = 0; i < before.size(); ++i) {
             for (int c = 0; c < 6; ++c) {
-                // Grouping commas are the one thing an export drops.
-                std::string b = before[i][static_cast<std::size_t>(c)];
-                if (b == "15,020") b = "15020";
-                EXPECT_EQ(after[i][static_cast<std::size_t>(c)], b) << m << " row " << i << " column " << c + 1;
+                // A number comes back in its column's one form ("210" as "210.0", "15,020" as
+                // "15020.0"), with its value; every other cell as it was.
+                const std::string& b = before[i][static_cast<std::size_t>(c)];
+                const std::string& a = after[i][static_cast<std::size_t>(c)];
+                if (KindOf(m, c + 1) == ColumnKind::Number && !b.empty())
+                    EXPECT_EQ(CellValue(a), CellValue(b)) << m << " row " << i << " column " << c + 1 << ": " << a;
+                else
+                    EXPECT_EQ(a, b) << m << " row " << i << " column " << c + 1;
             }
         }
     }
@@ -139,7 +160,7 @@ TEST_F(RoundTrip, TheOpenTableIsExportedAsItStandsInMemory) {
     state.TableData.SetText(3, 1, "9");
     FileSystem out(folder.Path());
     ExportTables(state, out, {Insurance}, {});
-    EXPECT_EQ(Read("OLD1 - Insurance.csv"), "Date,Description,Cost\r\n2024-02-02,Typed,9\r\n");
+    EXPECT_EQ(Read("OLD1 - Insurance.csv"), "Date,Description,Cost\r\n2024-02-02,Typed,9.00\r\n");
     EXPECT_EQ(state.TableData.Text(2, 1), "Typed");
 }
 
