@@ -1,10 +1,10 @@
 #include "graph/GraphData.h"
 
-#include "output/Graphs.h"
 #include "platform/Failure.h"
 #include "platform/Files.h"
 #include "platform/Records.h"
 #include "platform/Values.h"
+#include "storage/ExchangeFile.h"
 #include "storage/Table.h"
 
 namespace tukan {

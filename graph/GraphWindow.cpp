@@ -1,12 +1,14 @@
 #include "graph/GraphWindow.h"
 
-#include "output/HelpKey.h"
+#include "platform/Help.h"
+#include "platform/qt/HelpKey.h"
 #include "platform/Failure.h"
 #include "platform/Placement.h"
 #include "platform/Patterns.h"
 #include "platform/Prompter.h"
 #include "platform/qt/Colour.h"
 #include "platform/qt/Text.h"
+#include "storage/AppState.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -467,7 +469,10 @@ QString GraphWindow::ImageCaption() const {
     return caption;
 }
 
-void GraphWindow::InstallHelp(AppState& state) { InstallHelpKey(this, state, "graphs"); }
+void GraphWindow::InstallHelp(AppState& state) {
+    InstallHelpKey(this,
+                   [&state] { OpenHelp(state.Prompt, state.Programs, state.ProgramDirectory, state.Files, "graphs"); });
+}
 
 void GraphWindow::PlaceOnScreen(const QRect& available) {
     const PixelRect r =

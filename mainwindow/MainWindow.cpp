@@ -8,7 +8,7 @@
 #include "mainwindow/MainHandlers.h"
 #include "output/Graphs.h"
 #include "output/Help.h"
-#include "output/HelpKey.h"
+#include "platform/qt/HelpKey.h"
 #include "output/PrintMenu.h"
 #include "platform/Handler.h"
 #include "platform/qt/ProgramIcon.h"
@@ -59,7 +59,7 @@ MainWindow::MainWindow(AppState& state, QWidget* parent) : QMainWindow(parent), 
     BuildControls();
     BuildMenus();
     OpenTableFiller = [this] { tukan::OpenTableFiller(s_, *this, this); };
-    InstallHelpKey(this, s_);
+    InstallHelpKey(this, [this] { HelpMenu(s_); });
 }
 
 void MainWindow::BuildControls() {
@@ -332,7 +332,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::OnAboutMenu() {
     AboutBox box(this);
-    InstallHelpKey(&box, s_);
+    InstallHelpKey(&box, [this] { HelpMenu(s_); });
     box.exec();
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "storage/ExchangeFile.h"
+
 #include <string>
 
 namespace tukan {
 
 struct AppState;
-
-inline constexpr const char* kExchangeFileName = "TUKAN1XF.DAT";
 
 // The exchange file's one record: plate, name, start date and start mileage
 // of the current vehicle as quoted texts, then the table colour bare.

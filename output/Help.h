@@ -1,17 +1,16 @@
 #pragma once
 
-#include <filesystem>
+#include "platform/Help.h"
+#include "storage/AppState.h"
+
 #include <string>
 
 namespace tukan {
 
-struct AppState;
-
-inline constexpr const char* kHelpFileName = "TUKAN1.HLP";
-
-// "Tukan Help" and F1: opens the manual that lies beside the program file in
-// the help viewer, maximized; `topic` names a section of the manual to open
-// at (empty for its beginning).
-void HelpMenu(AppState& state, const std::string& topic = {});
+// "Tukan Help" and F1: the manual in the help viewer, at `topic` when one is
+// named (empty for its beginning).
+inline void HelpMenu(AppState& s, const std::string& topic = {}) {
+    OpenHelp(s.Prompt, s.Programs, s.ProgramDirectory, s.Files, topic);
+}
 
 } // namespace tukan

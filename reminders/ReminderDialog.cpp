@@ -1,6 +1,7 @@
 #include "reminders/ReminderDialog.h"
 
-#include "output/HelpKey.h"
+#include "output/Help.h"
+#include "platform/qt/HelpKey.h"
 #include "platform/Prompter.h"
 #include "platform/Values.h"
 #include "platform/qt/Buttons.h"
@@ -105,7 +106,7 @@ ReminderDialog::ReminderDialog(AppState& state, const Reminder& base, const Soon
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     SetEntry(EntryOf(base));
-    InstallHelpKey(this, s_, "reminders");
+    InstallHelpKey(this, [this] { HelpMenu(s_, "reminders"); });
     PlaceOverOpener(this, parent, 400);
 }
 

@@ -1,6 +1,7 @@
 #include "reminders/RemindersWindow.h"
 
-#include "output/HelpKey.h"
+#include "output/Help.h"
+#include "platform/qt/HelpKey.h"
 #include "platform/qt/Buttons.h"
 #include "platform/qt/DialogPlacement.h"
 #include "platform/qt/Text.h"
@@ -83,7 +84,7 @@ RemindersWindow::RemindersWindow(AppState& state, QWidget* mainWindow)
 
     ShowRows();
     resize(760, 320);
-    InstallHelpKey(this, s_, "reminders");
+    InstallHelpKey(this, [this] { HelpMenu(s_, "reminders"); });
     PlaceOverOpener(this, mainWindow, 400);
 }
 

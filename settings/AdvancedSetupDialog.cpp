@@ -1,6 +1,7 @@
 #include "settings/AdvancedSetupDialog.h"
 
-#include "output/HelpKey.h"
+#include "output/Help.h"
+#include "platform/qt/HelpKey.h"
 #include "platform/qt/DialogPlacement.h"
 #include "platform/qt/FilteredEdit.h"
 #include "platform/Failure.h"
@@ -56,7 +57,7 @@ AdvancedSetupDialog::AdvancedSetupDialog(AppState& state, MainView& view, Choice
     setObjectName("SetupAdv");
     setWindowTitle("Tukan Advanced Setup");
     BuildControls();
-    InstallHelpKey(this, s_, "advanced-setup");
+    InstallHelpKey(this, [this] { HelpMenu(s_, "advanced-setup"); });
     // Opens at its natural size: the layout squeezed to its minimum clips the framed labels.
     adjustSize();
     Handler h(s_.Prompt, "Error loading Advanced Setup form: ");

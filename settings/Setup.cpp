@@ -1,6 +1,7 @@
 #include "settings/Setup.h"
 
-#include "output/HelpKey.h"
+#include "output/Help.h"
+#include "platform/qt/HelpKey.h"
 #include "platform/qt/DialogPlacement.h"
 #include "platform/Failure.h"
 #include "platform/Handler.h"
@@ -39,7 +40,7 @@ Setup::Setup(AppState& state, MainView& view, ChoiceDialogs& dialogs, QWidget* m
     setObjectName("Setup");
     setWindowTitle("Tukan Setup");
     BuildControls();
-    InstallHelpKey(this, s_, "setup");
+    InstallHelpKey(this, [this] { HelpMenu(s_, "setup"); });
     // Opens at its natural size: the layout squeezed to its minimum clips the framed labels.
     adjustSize();
     Handler h(s_.Prompt, "Error loading Setup form: ");

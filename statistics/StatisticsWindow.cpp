@@ -1,6 +1,7 @@
 #include "statistics/StatisticsWindow.h"
 
-#include "output/HelpKey.h"
+#include "output/Help.h"
+#include "platform/qt/HelpKey.h"
 #include "platform/ControlNames.h"
 #include "platform/Failure.h"
 #include "platform/Handler.h"
@@ -127,7 +128,7 @@ StatisticsWindow::StatisticsWindow(AppState& state, QWidget* mainWindow)
     setObjectName("Statistics2");
     setWindowTitle("Tukan Statistics");
     BuildControls();
-    InstallHelpKey(this, s_, "statistics");
+    InstallHelpKey(this, [this] { HelpMenu(s_, "statistics"); });
 
     Handler h(s_.Prompt, "Error starting statistics form: ");
     h.Run(1, [&] { ApplyColours(); });

@@ -1,6 +1,7 @@
 #include "tools/Sorter.h"
 
-#include "output/HelpKey.h"
+#include "output/Help.h"
+#include "platform/qt/HelpKey.h"
 #include "platform/Failure.h"
 #include "platform/Handler.h"
 #include "platform/Prompter.h"
@@ -23,7 +24,7 @@ Sorter::Sorter(AppState& state, MainView& view, QWidget* mainWindow) : QDialog(m
     setObjectName("Sorter");
     setWindowTitle("Tukan Table Sorter");
     BuildControls();
-    InstallHelpKey(this, s_, "sorter");
+    InstallHelpKey(this, [this] { HelpMenu(s_, "sorter"); });
     Handler h(s_.Prompt, "Error setting up sorting form: ");
     try {
         PlaceOverOpener(this, mainWindow, 800);

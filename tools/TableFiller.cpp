@@ -1,6 +1,7 @@
 #include "tools/TableFiller.h"
 
-#include "output/HelpKey.h"
+#include "output/Help.h"
+#include "platform/qt/HelpKey.h"
 #include "platform/Failure.h"
 #include "platform/Prompter.h"
 #include "platform/qt/Buttons.h"
@@ -41,7 +42,7 @@ TableFiller::TableFiller(AppState& state, MainView& view, QWidget* mainWindow)
     setObjectName("TableFiller");
     setWindowTitle("Tukan Table Filler");
     BuildControls();
-    InstallHelpKey(this, s_, "table-filler");
+    InstallHelpKey(this, [this] { HelpMenu(s_, "table-filler"); });
     PlaceOverOpener(this, mainWindow, 800);
 }
 

@@ -1,6 +1,7 @@
 #include "transfer/ExportDialog.h"
 
-#include "output/HelpKey.h"
+#include "output/Help.h"
+#include "platform/qt/HelpKey.h"
 #include "platform/Dates.h"
 #include "platform/Failure.h"
 #include "platform/Files.h"
@@ -30,7 +31,7 @@ namespace tukan::transfer {
 ExportDialog::ExportDialog(AppState& state, QWidget* opener) : QDialog(opener), s_(state) {
     setObjectName("ExportCsv");
     setWindowTitle("Tukan:  Export to CSV");
-    InstallHelpKey(this, s_, "export");
+    InstallHelpKey(this, [this] { HelpMenu(s_, "export"); });
     BuildControls();
     PlaceOverOpener(this, opener, 800);
 }

@@ -1,6 +1,7 @@
 #include "transfer/ImportDialog.h"
 
-#include "output/HelpKey.h"
+#include "output/Help.h"
+#include "platform/qt/HelpKey.h"
 #include "platform/Failure.h"
 #include "platform/Files.h"
 #include "platform/Handler.h"
@@ -78,7 +79,7 @@ ImportDialog::ImportDialog(AppState& state, MainView& view, std::string_view byt
     : QDialog(opener), s_(state), view_(view) {
     setObjectName("ImportHistory");
     setWindowTitle("Tukan:  Import History");
-    InstallHelpKey(this, s_, "import");
+    InstallHelpKey(this, [this] { HelpMenu(s_, "import"); });
     session_ = StartImport(bytes, fileName, s_.CurrentYear());
     existing_ = ReadExisting(s_);
     BuildControls();
@@ -351,7 +352,7 @@ ImportReport::ImportReport(AppState& state, const std::string& text, QWidget* op
     : QDialog(opener), s_(state), text_(text) {
     setObjectName("ImportReport");
     setWindowTitle("Tukan:  Import Report");
-    InstallHelpKey(this, s_, "import");
+    InstallHelpKey(this, [this] { HelpMenu(s_, "import"); });
     auto* outer = new QVBoxLayout(this);
     reportText_ = new QPlainTextEdit(this);
     reportText_->setObjectName("ReportText");

@@ -1,7 +1,8 @@
 #include "vehicles/ChooseVehicle.h"
 
 #include "history/HistoryMenu.h"
-#include "output/HelpKey.h"
+#include "output/Help.h"
+#include "platform/qt/HelpKey.h"
 #include "platform/Failure.h"
 #include "platform/Handler.h"
 #include "platform/Prompter.h"
@@ -56,7 +57,7 @@ ChooseVehicle::ChooseVehicle(AppState& state, QWidget* mainWindow)
     setObjectName("ChooseVehicle");
     setWindowTitle("Tukan Vehicle Selection");
     BuildControls();
-    InstallHelpKey(this, s_, "vehicle-selection");
+    InstallHelpKey(this, [this] { HelpMenu(s_, "vehicle-selection"); });
 
     Handler h(s_.Prompt, "Error loading or setting up Choose Vehicle form: ");
     try {
@@ -113,7 +114,8 @@ void ChooseVehicle::BuildControls() {
     grid_ = new VehicleGrid(model_, this);
     outer->addWidget(grid_, 1);
 
-    listNote_ = new QLabel("The vehicle list could not be read whole, so vehicles cannot be added, edited or removed.", this);
+    listNote_ =
+        new QLabel("The vehicle list could not be read whole, so vehicles cannot be added, edited or removed.", this);
     listNote_->setObjectName("ListNoteLabel");
     listNote_->setWordWrap(true);
     listNote_->hide();
@@ -135,8 +137,9 @@ void ChooseVehicle::BuildControls() {
     connect(selectButton_, &QPushButton::clicked, this, &ChooseVehicle::OnSelect);
     connect(versionsButton_, &QPushButton::clicked, this, &ChooseVehicle::OnEarlierVersions);
     connect(grid_, &VehicleGrid::RowDoubleClicked, this, &ChooseVehicle::OnSelect);
-    connect(grid_->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& current) { selection_.SetCurrentRow(current.isValid() ? current.row() + 1 : 0); });
+    connect(grid_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {
+        selection_.SetCurrentRow(current.isValid() ? current.row() + 1 : 0);
+    });
     // Widths the user drags (Ctrl held) are what a selection saves. Half
     // characters are finer than the eye needs and survive the trip through
     // pixels unchanged.
@@ -145,10 +148,10 @@ void ChooseVehicle::BuildControls() {
         selection_.SetWidth(section + 1, std::round(grid_->ColumnWidthChars(section + 1) * 2) / 2);
     });
 
-    for (QWidget* w : {static_cast<QWidget*>(grid_), static_cast<QWidget*>(closeButton_),
-                       static_cast<QWidget*>(addButton_), static_cast<QWidget*>(editButton_),
-                       static_cast<QWidget*>(removeButton_), static_cast<QWidget*>(versionsButton_),
-                       static_cast<QWidget*>(selectButton_)}) {
+    for (QWidget* w :
+         {static_cast<QWidget*>(grid_), static_cast<QWidget*>(closeButton_), static_cast<QWidget*>(addButton_),
+          static_cast<QWidget*>(editButton_), static_cast<QWidget*>(removeButton_),
+          static_cast<QWidget*>(versionsButton_), static_cast<QWidget*>(selectButton_)}) {
         w->installEventFilter(this);
     }
 

@@ -1,6 +1,7 @@
 #include "vehicles/NewVehicle.h"
 
-#include "output/HelpKey.h"
+#include "output/Help.h"
+#include "platform/qt/HelpKey.h"
 #include "platform/Failure.h"
 #include "platform/Handler.h"
 #include "platform/Prompter.h"
@@ -41,13 +42,12 @@ FilteredEdit* AddBox(QGridLayout* layout, int row, const char* labelName, const 
 
 } // namespace
 
-NewVehicle::NewVehicle(AppState& state, QWidget* opener, int editRow)
-    : QDialog(opener), s_(state), editRow_(editRow) {
+NewVehicle::NewVehicle(AppState& state, QWidget* opener, int editRow) : QDialog(opener), s_(state), editRow_(editRow) {
     setObjectName(editRow_ ? "EditVehicle" : "NewVehicle");
     setWindowTitle(editRow_ ? "Tukan:  Edit Vehicle" : "Tukan:  New Vehicle");
     BuildControls();
     if (editRow_) ShowVehicleToEdit();
-    InstallHelpKey(this, s_, "new-vehicle");
+    InstallHelpKey(this, [this] { HelpMenu(s_, "new-vehicle"); });
     PlaceOverOpener(this, opener, 400);
 }
 
@@ -103,7 +103,8 @@ void NewVehicle::BuildControls() {
     };
 
     auto* buttons = new QHBoxLayout;
-    okButton_ = AddButton(buttons, "OKButton", editRow_ ? "Save Changes" : "Enter New Vehicle", this, EnterKey::Presses);
+    okButton_ =
+        AddButton(buttons, "OKButton", editRow_ ? "Save Changes" : "Enter New Vehicle", this, EnterKey::Presses);
     closeButton_ = AddButton(buttons, "CloseButton", "Cancel", this);
     outer->addLayout(buttons);
 

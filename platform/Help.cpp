@@ -1,0 +1,48 @@
+#include "platform/Help.h"
+
+#include "platform/Failure.h"
+#include "platform/Files.h"
+#include "platform/Programs.h"
+#include "platform/Prompter.h"
+
+namespace tukan {
+
+namespace fs = std::filesystem;
+
+void OpenHelp(Prompter& prompt, ProgramStarter* programs, const fs::path& programDirectory,
+              const FileSystem& dataFolder, const std::string& topic) {
+    int step = 1;
+    try {
+        // Only the program's own folder counts, never the working directory.
+        bool found = false;
+        fs::path helpPath;
+        if (!programDirectory.empty()) {
+            FileSystem programFolder(programDirectory);
+            step = 2;
+            found = FileExists(programFolder, prompt, kHelpFileName);
+            if (found) helpPath = programFolder.Resolve(kHelpFileName);
+        }
+        if (!found) {
+            Tell(prompt, "Can't find Tukan's help file \"TUKAN1.HLP\".  Please be sure that it exists in the "
+                         "same directory as the other Tukan files.");
+            return;
+        }
+        step = 3;
+        const fs::path viewer = FindProgram(programDirectory, "tukanhelp");
+        if (viewer.empty() || !programs) throw Failure(err::FileNotFound);
+        std::vector<std::string> args{helpPath.string()};
+        if (!topic.empty()) args.push_back(topic);
+        std::error_code ec;
+        fs::path folder = fs::absolute(dataFolder.Folder(), ec);
+        if (ec) folder = dataFolder.Folder();
+        step = 4;
+        programs->Start(viewer, args, folder, WindowStyle::Maximized);
+    } catch (...) {
+        const Failure f = CurrentFailure();
+        Tell(prompt, "Can't seem to be able to open the Help file by this method.  Please press F1 instead.  "
+                     "(Error #" +
+                         SignedNumber(f.Number()) + SignedNumber(step) + ")");
+    }
+}
+
+} // namespace tukan
