@@ -61,7 +61,11 @@ HelpViewer::HelpViewer(QWidget* parent) : QMainWindow(parent) {
     bar->addWidget(findBox_);
     QAction* next = bar->addAction("Find &Next");
     next->setObjectName("FindNextButton");
-    next->setShortcuts({QKeySequence::FindNext, QKeySequence(Qt::Key_F3)});
+    // F3 everywhere; the desktop's own Find Next keys may hold it already,
+    // and a key bound twice is ambiguous and does nothing.
+    QList<QKeySequence> nextKeys = QKeySequence::keyBindings(QKeySequence::FindNext);
+    if (!nextKeys.contains(QKeySequence(Qt::Key_F3))) nextKeys.prepend(QKeySequence(Qt::Key_F3));
+    next->setShortcuts(nextKeys);
     findResult_ = new QLabel(bar);
     findResult_->setObjectName("FindResult");
     findResult_->setAccessibleName("Result of the last find");

@@ -29,10 +29,21 @@ std::string MissingGraphsMessage(const AppState& s) {
 }
 
 void GraphsMenu(AppState& s) {
-    fs::path program = FindProgram(s.Files.Folder(), "TUKANG1");
-    if (program.empty() && !s.ProgramDirectory.empty()) program = FindProgram(s.ProgramDirectory, "TUKANG1");
+    // The installed program first: whoever can write into a shared data
+    // folder must not choose what runs.
+    fs::path program;
+    if (!s.ProgramDirectory.empty()) program = FindProgram(s.ProgramDirectory, "TUKANG1");
+    bool refused = false;
     if (program.empty()) {
-        s.Prompt.Message(MissingGraphsMessage(s), "Tukan Error", Buttons::OK, Icon::Exclamation);
+        program = FindProgram(s.Files.Folder(), "TUKANG1");
+        if (!program.empty() && !OnlyTheUserCanChange(program)) {
+            program.clear();
+            refused = true;
+        }
+    }
+    if (program.empty()) {
+        s.Prompt.Message(MissingGraphsMessage(s) + (refused ? kRefusedGraphsNote : ""), "Tukan Error", Buttons::OK,
+                         Icon::Exclamation);
         return;
     }
     s.Prompt.BusyCursor();

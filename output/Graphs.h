@@ -16,8 +16,14 @@ std::string ExchangeRecord(const AppState& state);
 // looked (its own folder and the data folder) and what to do.
 std::string MissingGraphsMessage(const AppState& state);
 
-// "Graphs...": writes the exchange file and starts the graphing program,
-// found in the working directory or else beside the running program.
+// Added to that message when the data folder's copy was not started.
+inline constexpr const char* kRefusedGraphsNote =
+    "  The tukang1 in the data folder was not started: only a plain file of yours that no one else may change "
+    "is started from there.";
+
+// "Graphs...": writes the exchange file and starts the graphing program
+// installed beside the running program, or else the data folder's copy when
+// OnlyTheUserCanChange it.
 void GraphsMenu(AppState& state);
 
 } // namespace tukan

@@ -221,6 +221,7 @@ void ReplaceAtomically(const fs::path& target, const std::string& data, mode_t m
         ::unlink(tmpPath.c_str());
         ThrowErrno(e);
     }
+    check(Op::SyncFolder);
     SyncFolder(folder);
 }
 

@@ -32,7 +32,7 @@ void WriteFileAtomically(const std::filesystem::path& target, const std::string&
 // thrown as a Failure with the error number mapped from errno.
 class FileSystem {
 public:
-    enum class Op { Open, Read, Write, Flush, Rename };
+    enum class Op { Open, Read, Write, Flush, Rename, SyncFolder };
 
     explicit FileSystem(std::filesystem::path folder = ".");
 

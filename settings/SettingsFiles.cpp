@@ -78,6 +78,7 @@ void LoadDefaultSetup(AppState& s, ScreenSize screen) {
     } catch (...) {
         // Whatever went wrong (out of memory included) ends here, not in the event loop.
         h.Report();
+        s.DefaultSetupReported = true;
         Fallback(s);
     }
 }

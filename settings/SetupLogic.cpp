@@ -42,7 +42,8 @@ SavedDefaults ReadSavedDefaults(AppState& s) {
         d.Choices.Vehicle = Option(f[0]) == 1 ? kVehicleLastSave : kVehicleNone;
         d.Selected = true;
     } catch (...) {
-        h.Report({}, f[1] + f[0] + ")");
+        if (!s.DefaultSetupReported) h.Report({}, f[1] + f[0] + ")");
+        s.DefaultSetupReported = true;
         return SavedDefaults{};
     }
     return d;
@@ -102,6 +103,7 @@ void SaveSetup(AppState& s, const MainView& view, const SetupChoices& choices) {
         const int windowState = view.IsNormalState() ? 0 : (s.MainWindowState == 0 ? 0 : 2);
         defaults.Step(4);
         s.Files.Write(kDefaultSetupFile, DefaultSetupFileText(s, windowState, choices));
+        s.DefaultSetupReported = false;
     } catch (...) {
         defaults.Report();
     }

@@ -84,6 +84,9 @@ struct AppState {
     int FillerError = 0;
 
     // Settings.
+    // The default setup file failed to load and the user was told so: the
+    // Setup window does not tell again until a save writes it anew.
+    bool DefaultSetupReported = false;
     ColumnWidthTable ColumnWidths = FactoryColumnWidths();
     int MaxRows = kTableRows;
     // 0x00BBGGRR, red in the low byte.

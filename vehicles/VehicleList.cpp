@@ -48,9 +48,18 @@ ListLoad LoadVehicleList(AppState& s) {
             if (!attempt(3, [&] { *field = in.NextText(); })) return cancelled();
         }
         if (r.Name.empty() || r.LicensePlate.empty() || r.StartDate.empty() || r.StartMileage.empty()) continue;
+        if (i > kMaxVehicles) {
+            // Retrying cannot make room: say what can.
+            h.Step(4);
+            try {
+                throw Failure(err::SubscriptOutOfRange);
+            } catch (...) {
+                s.Prompt.Message(h.Message({i}) + "\r\r" + kTooManyVehiclesText, "Tukan Error", Buttons::OK,
+                                 Icon::Exclamation);
+            }
+            return cancelled();
+        }
         bool stored = attempt(4, [&] {
-            // More complete records than the list can hold.
-            if (i > kMaxVehicles) throw Failure(err::SubscriptOutOfRange);
             if (auto d = ParseDate(r.StartDate, year)) r.StartDate = CenturyForm(*d, year);
             s.VehicleList[static_cast<std::size_t>(i)] = r;
         });

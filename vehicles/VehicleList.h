@@ -13,6 +13,13 @@ class FileSystem;
 inline constexpr const char* kVehicleListFile = "TUKAN1VS.DAT";
 inline constexpr const char* kSelectionWidthsFile = "TUKAN1CC.DAT";
 
+// What to do about a vehicle list longer than the list can hold.
+inline constexpr const char* kTooManyVehiclesText =
+    "TUKAN1VS.DAT holds more than 500 vehicles, the most one list can hold, so only the first 500 are shown and the "
+    "list cannot be changed. To keep the others, move them to a second data folder: copy TUKAN1VS.DAT and their "
+    "data files there, delete the extra vehicles' lines from each copy of TUKAN1VS.DAT with a text editor, and start "
+    "Tukan in that folder.";
+
 // How a load of the vehicle list ended.
 enum class ListLoad {
     Missing,   // no list file: VehicleList emptied, VehicleCount left as it was

@@ -55,6 +55,29 @@ TEST(HelpViewerTest, OpensAtATopicAndFinds) {
     EXPECT_EQ(Str(Find<QLabel>(&viewer, "FindResult")->text()), " Not found");
 }
 
+TEST(HelpViewerTest, F3FindsTheNextPlaceAndIsBoundOnce) {
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler old = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) {
+        warnings << m;
+    });
+    HelpViewer viewer;
+    ASSERT_TRUE(viewer.Open(kManual));
+    ShowActive(&viewer);
+    QAction* next = Find<QAction>(&viewer, "FindNextButton");
+    EXPECT_EQ(next->shortcuts().count(QKeySequence(Qt::Key_F3)), 1);
+    Find<QLineEdit>(&viewer, "FindBox")->setText("Backing up");
+    viewer.Browser()->setFocus();
+    QTest::keyClick(viewer.Browser(), Qt::Key_F3);
+    const int first = viewer.Browser()->textCursor().selectionStart();
+    EXPECT_EQ(Str(viewer.Browser()->textCursor().selectedText()), "Backing up");
+    QTest::keyClick(viewer.Browser(), Qt::Key_F3);
+    EXPECT_EQ(Str(viewer.Browser()->textCursor().selectedText()), "Backing up");
+    EXPECT_GT(viewer.Browser()->textCursor().selectionStart(), first);
+    qInstallMessageHandler(old);
+    EXPECT_EQ(warnings.filter("Ambiguous").size(), 0) << Str(warnings.join("\n"));
+}
+
 TEST(HelpViewerTest, AMissingFileSaysSo) {
     TempFolder folder;
     HelpViewer viewer;

@@ -5,6 +5,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+
+#include <unistd.h>
 
 namespace tukan::test {
 namespace {
@@ -84,17 +87,67 @@ TEST_F(GraphsTest, ProgramNameIsMatchedWithoutCaseWithOrWithoutExe) {
     EXPECT_TRUE(prompter.boxes.empty());
 }
 
-TEST_F(GraphsTest, TheWorkingDirectoryComesBeforeTheProgramsFolder) {
+TEST_F(GraphsTest, TheInstalledProgramComesBeforeTheDataFoldersCopy) {
+    MakeProgram(folder.Path(), "TUKANG1.EXE");
     MakeProgram(programFolder.Path(), "tukang1");
     GraphsMenu(state);
     ASSERT_EQ(starter.calls.size(), 1u);
     EXPECT_EQ(starter.calls[0].program, programFolder.Path() / "tukang1");
     EXPECT_EQ(starter.calls[0].workingDirectory, fs::absolute(folder.Path()));
+}
 
-    MakeProgram(folder.Path(), "TUKANG1.EXE");
-    GraphsMenu(state);
-    ASSERT_EQ(starter.calls.size(), 2u);
-    EXPECT_EQ(starter.calls[1].program, folder.Path() / "TUKANG1.EXE");
+// A data folder may be shared or synced: its copy runs only when no one else
+// can have put it there.
+TEST_F(GraphsTest, TheDataFoldersCopyRunsOnlyWhenOnlyTheUserCanChangeIt) {
+    state.ProgramDirectory.clear();
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        bool started;
+    };
+    const std::vector<Case> cases = {
+        {"the user's own, private", [](const fs::path& p) { MakeProgram(p.parent_path(), "tukang1"); }, true},
+        {"writable by the group",
+         [](const fs::path& p) {
+             MakeProgram(p.parent_path(), "tukang1");
+             fs::permissions(p, fs::perms::group_write, fs::perm_options::add);
+         },
+         false},
+        {"writable by anyone",
+         [](const fs::path& p) {
+             MakeProgram(p.parent_path(), "tukang1");
+             fs::permissions(p, fs::perms::others_write, fs::perm_options::add);
+         },
+         false},
+        {"a link to a program elsewhere",
+         [this](const fs::path& p) {
+             MakeProgram(programFolder.Path(), "real");
+             fs::create_symlink(programFolder.Path() / "real", p);
+         },
+         false},
+        {"someone else's",
+         [](const fs::path& p) {
+             MakeProgram(p.parent_path(), "tukang1");
+             // Only root can give a file away; for anyone else the file stays theirs.
+             if (::geteuid() == 0) EXPECT_EQ(::chown(p.c_str(), 65534, 65534), 0);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        TempFolder wd;
+        FileSystem files(wd.Path());
+        ScriptedPrompter said;
+        AppState s(files, said, clock);
+        s.Programs = &starter;
+        starter.calls.clear();
+        c.make(wd.Path() / "tukang1");
+        if (std::string(c.what) == "someone else's" && ::geteuid() != 0) continue;
+        GraphsMenu(s);
+        EXPECT_EQ(starter.calls.size(), c.started ? 1u : 0u) << c.what;
+        if (c.started) continue;
+        ASSERT_EQ(said.boxes.size(), 1u) << c.what;
+        EXPECT_EQ(said.boxes[0].text, MissingGraphsMessage(s) + kRefusedGraphsNote) << c.what;
+    }
 }
 
 TEST_F(GraphsTest, AbsentProgramIsReportedEvenWhenOnTheSearchPath) {

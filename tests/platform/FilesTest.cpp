@@ -287,6 +287,21 @@ TEST_F(Files, AFailedRewriteLeavesTheOldFileByteForByte) {
     }
 }
 
+TEST_F(Files, TheRenameIsMadeDurableBySyncingTheFolder) {
+    folder.Write("ABC.1DT", kOld);
+    // A folder that cannot be synced after the rename: the new file is in
+    // place, yet not known to be on disk, so the save is not reported done.
+    files.FailAt(Op::SyncFolder, 1, EIO);
+    try {
+        files.Write("ABC.1DT", kNew);
+        ADD_FAILURE() << "reported done";
+    } catch (const Failure& f) {
+        EXPECT_EQ(f.Number(), err::DeviceIO);
+    }
+    EXPECT_EQ(folder.Read("ABC.1DT"), kNew);
+    EXPECT_EQ(folder.Listing(), "ABC.1DT;");
+}
+
 TEST_F(Files, AFailedFirstSaveLeavesNoFileAtAll) {
     for (const auto& c : kFaults) {
         SCOPED_TRACE(std::string(OpName(c.op)) + " errno " + std::to_string(c.errnoValue));

@@ -81,6 +81,14 @@ TEST_F(SetupLogicTest, ADefaultFileTooShortIsReportedWithItsFirstTwoFields) {
     ExpectMessages({"Error loading default data: Input past end of file (Error # 62- 271)"});
 }
 
+TEST_F(SetupLogicTest, ADamagedDefaultFileIsReportedAtStartAndNotAgainBySetup) {
+    Write(kDefaultSetupFile, "");
+    LoadDefaultSetup(state, kScreen);
+    EXPECT_FALSE(ReadSavedDefaults(state).Selected);
+    EXPECT_FALSE(ReadSavedDefaults(state).Selected);
+    ExpectMessages({"Error loading default setup data: Input past end of file (Error # 62- 2)"});
+}
+
 TEST_F(SetupLogicTest, ADefaultFileThatCannotBeReadIsReported) {
     Write(kDefaultSetupFile, "1,7,0,9000,6000,300,200,\r\n");
     files.FailAt(FileSystem::Op::Open, 1, EACCES);

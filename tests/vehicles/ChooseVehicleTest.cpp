@@ -443,7 +443,11 @@ TEST_F(ChooseVehicleTest, AListThatWasNotReadWholeCannotBeWrittenBack) {
     folder.Write(kVehicleListFile, big);
     Open();
     ASSERT_EQ(prompter.boxes.size(), 1u);
-    EXPECT_EQ(prompter.boxes[0].text, "Error loading vehicle list: Subscript out of range (Error # 9- 4- 501)");
+    // Retry could never succeed: the box says what to do instead.
+    EXPECT_EQ(prompter.boxes[0], (ScriptedPrompter::Box{"Error loading vehicle list: Subscript out of range (Error # "
+                                                         "9- 4- 501)\r\r" +
+                                                             std::string(kTooManyVehiclesText),
+                                                         "Tukan Error", Buttons::OK, Icon::Exclamation}));
     EXPECT_EQ(Grid()->model()->rowCount(), 500);
     EXPECT_FALSE(Button("AddVehicleButton")->isEnabled());
     EXPECT_FALSE(Button("RemoveVehicleButton")->isEnabled());

@@ -102,16 +102,12 @@ TEST_F(VehicleListFile, CancelledReadLeavesAnEmptyList) {
     EXPECT_EQ(state.VehicleCount, 0);
 }
 
-TEST_F(VehicleListFile, MoreCompleteRecordsThanTheListHoldsEndInTheLoadingMessage) {
+TEST_F(VehicleListFile, MoreCompleteRecordsThanTheListHoldsSayWhatToDoInsteadOfOfferingRetry) {
     folder.Write(kVehicleListFile, NumberedVehicles(501));
-    prompter.Queue(Answer::Retry);
     EXPECT_EQ(LoadVehicleList(state), ListLoad::Cancelled);
-    ASSERT_EQ(prompter.boxes.size(), 2u);
-    for (const auto& box : prompter.boxes) {
-        EXPECT_EQ(box.text, "Error loading vehicle list: Subscript out of range (Error # 9- 4- 501)");
-        EXPECT_EQ(box.buttons, Buttons::RetryCancel);
-        EXPECT_EQ(box.caption, "Tukan Error");
-    }
+    ExpectOneBox("Error loading vehicle list: Subscript out of range (Error # 9- 4- 501)\r\r" +
+                     std::string(kTooManyVehiclesText),
+                 Buttons::OK, Icon::Exclamation, "Tukan Error");
     EXPECT_EQ(state.VehicleCount, 500);
     EXPECT_EQ(Entry(500).LicensePlate, "P500");
 }
