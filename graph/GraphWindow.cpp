@@ -192,6 +192,12 @@ void GraphWindow::BuildControls() {
     valueLabel_->setObjectName("ValueLabel");
     valueLabel_->setAccessibleName("Value under the pointer");
     column->addWidget(valueLabel_);
+    noteLabel_ = new QLabel(central);
+    noteLabel_->setObjectName("ChartNoteLabel");
+    noteLabel_->setAccessibleName("What the chart leaves out");
+    noteLabel_->setWordWrap(true);
+    noteLabel_->hide();
+    column->addWidget(noteLabel_);
     setCentralWidget(central);
 
     connect(chartBox_, &QComboBox::activated, this, [this](int k) {
@@ -238,6 +244,7 @@ void GraphWindow::ShowChart(ChartKind kind) {
     chartBox_->setCurrentIndex(static_cast<int>(kind));
     ShowValue({});
     QChart* chart = nullptr;
+    chartNote_.clear();
     try {
         chart = BuildChart(kind);
     } catch (...) {
@@ -250,6 +257,11 @@ void GraphWindow::ShowChart(ChartKind kind) {
     QChart* old = view_->chart();
     view_->setChart(chart);
     delete old;
+    std::string note = chartNote_;
+    const std::string outside = OutsideYearsNote(RowsOutsideChartYears(tables_, range_, currentYear_));
+    if (!outside.empty()) note += (note.empty() ? "" : "  ") + outside;
+    noteLabel_->setText(Q(note));
+    noteLabel_->setVisible(!note.empty());
 }
 
 QChart* GraphWindow::BuildChart(ChartKind kind) {
@@ -266,9 +278,17 @@ QChart* GraphWindow::BuildChart(ChartKind kind) {
     };
 
     if (kind == ChartKind::MonthlyCosts || kind == ChartKind::YearlyCosts) {
-        const bool monthly = kind == ChartKind::MonthlyCosts;
-        const std::vector<PeriodCosts> periods =
-            monthly ? MonthlyCosts(tables_, range_, currentYear_) : YearlyCosts(tables_, range_, currentYear_);
+        // A span too long for monthly bars is shown by year.
+        CostBars bars;
+        if (kind == ChartKind::MonthlyCosts) {
+            bars = MonthlyBars(tables_, range_, currentYear_);
+        } else {
+            bars.periods = YearlyCosts(tables_, range_, currentYear_);
+            bars.monthly = false;
+        }
+        chartNote_ = bars.note;
+        const bool monthly = bars.monthly;
+        const std::vector<PeriodCosts>& periods = bars.periods;
         if (periods.empty()) return noData();
         QAbstractBarSeries* series = monthly ? static_cast<QAbstractBarSeries*>(new QStackedBarSeries)
                                              : static_cast<QAbstractBarSeries*>(new QBarSeries);

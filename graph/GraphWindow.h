@@ -66,6 +66,8 @@ private:
     QPushButton* saveImageButton_ = nullptr;
     QChartView* view_ = nullptr;
     QLabel* valueLabel_ = nullptr;
+    QLabel* noteLabel_ = nullptr;
+    std::string chartNote_; // said by the chart being built
     // The view width the shown chart's axis labels were spaced for.
     int spacedFor_ = 0;
 };

@@ -20,14 +20,19 @@ std::optional<Date> RowDate(const TableRow& row, int currentYear) {
     return ParseDate(At(row, ExpenseColumn::Date), currentYear);
 }
 
-// Calls fn(mode, date, row) for every dated row in range of the given modes.
+bool InChartYears(const Date& d) {
+    return static_cast<int>(d.year()) >= kFirstChartYear && static_cast<int>(d.year()) <= kLastChartYear;
+}
+
+// Calls fn(mode, date, row) for every dated row in range of the given modes
+// within the chart years.
 template <class Fn>
 void ForDatedRows(const ExpenseTables& t, const DateRange& range, int currentYear, int firstMode, int lastMode,
                   Fn&& fn) {
     for (int mode = firstMode; mode <= lastMode; ++mode) {
         for (const TableRow& row : t.byMode[mode]) {
             auto d = RowDate(row, currentYear);
-            if (!d || !range.Contains(*d)) continue;
+            if (!d || !range.Contains(*d) || !InChartYears(*d)) continue;
             fn(mode, *d, row);
         }
     }
@@ -102,6 +107,43 @@ std::vector<PeriodCosts> MonthlyCosts(const ExpenseTables& t, const DateRange& r
 
 std::vector<PeriodCosts> YearlyCosts(const ExpenseTables& t, const DateRange& range, int currentYear) {
     return PeriodTotals(t, range, currentYear, false);
+}
+
+int RowsOutsideChartYears(const ExpenseTables& t, const DateRange& range, int currentYear) {
+    int n = 0;
+    for (int mode = Gasoline; mode <= Other; ++mode) {
+        for (const TableRow& row : t.byMode[mode]) {
+            auto d = RowDate(row, currentYear);
+            if (d && range.Contains(*d) && !InChartYears(*d)) ++n;
+        }
+    }
+    return n;
+}
+
+std::string OutsideYearsNote(int rows) {
+    if (rows <= 0) return "";
+    return std::to_string(rows) + (rows == 1 ? " row" : " rows") + " dated before " +
+           std::to_string(kFirstChartYear) + " or after " + std::to_string(kLastChartYear) + " " +
+           (rows == 1 ? "is" : "are") + " left out.";
+}
+
+CostBars MonthlyBars(const ExpenseTables& t, const DateRange& range, int currentYear) {
+    CostBars bars;
+    std::optional<int> first, last;
+    ForDatedRows(t, range, currentYear, Gasoline, Other, [&](int, const Date& d, const TableRow&) {
+        const int m = MonthIndex(d);
+        if (!first || m < *first) first = m;
+        if (!last || m > *last) last = m;
+    });
+    if (first && *last - *first + 1 > kMostMonthlyBars) {
+        bars.periods = YearlyCosts(t, range, currentYear);
+        bars.monthly = false;
+        bars.note = "By year: the dates span more than " + std::to_string(kMostMonthlyBars / 12) +
+                    " years, too many months for one chart.";
+        return bars;
+    }
+    bars.periods = MonthlyCosts(t, range, currentYear);
+    return bars;
 }
 
 MpgSeries MilesPerGallon(const ExpenseTables& t, const DateRange& range, int currentYear) {

@@ -38,11 +38,31 @@ struct PeriodCosts {
     Fixed4 Total() const;
 };
 
+// Charts show the years 1900 to 2100; rows dated outside are left out of
+// every series below.
+inline constexpr int kFirstChartYear = 1900;
+inline constexpr int kLastChartYear = 2100;
+// Dated rows in range that the charts leave out for their year.
+int RowsOutsideChartYears(const ExpenseTables& t, const DateRange& range, int currentYear);
+// "2 rows dated before 1900 or after 2100 are left out."; "" for none.
+std::string OutsideYearsNote(int rows);
+
 // Costs per calendar month (or year) of the dated rows in range, by category,
 // every month (year) from the first to the last one with a dated row, empty
 // ones included. Rows whose date is not a date are left out.
 std::vector<PeriodCosts> MonthlyCosts(const ExpenseTables& t, const DateRange& range, int currentYear);
 std::vector<PeriodCosts> YearlyCosts(const ExpenseTables& t, const DateRange& range, int currentYear);
+
+// The most monthly bars a chart draws; a longer span is shown by year.
+inline constexpr int kMostMonthlyBars = 240;
+// The bars of the monthly chart: months when the span fits, else years
+// with a note saying so.
+struct CostBars {
+    std::vector<PeriodCosts> periods;
+    bool monthly = true;
+    std::string note;
+};
+CostBars MonthlyBars(const ExpenseTables& t, const DateRange& range, int currentYear);
 
 struct DatedValue {
     Date date;

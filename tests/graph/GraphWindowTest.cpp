@@ -151,6 +151,23 @@ TEST_F(GraphWindowTest, SavesThePictureAsPng) {
     EXPECT_EQ(prompter.boxes[0].caption, "Tukan Graphs");
 }
 
+// Dates from the year 100 to 9999 once took 15 s and 3 GB to draw 118,788 monthly bars.
+TEST_F(GraphWindowTest, DatesAcrossTheCenturiesGiveYearlyBarsAndSayWhatIsLeftOut) {
+    ExpenseTables t;
+    t.byMode[Other] = {{"1/1/0100", "a", "1", "", "", ""},  {"1/1/1950", "b", "2", "", "", ""},
+                       {"6/1/2026", "c", "3", "", "", ""},  {"12/31/9999", "d", "4", "", "", ""}};
+    Open(t);
+    const auto* series = qobject_cast<QAbstractBarSeries*>(window->View()->chart()->series().value(0));
+    ASSERT_NE(series, nullptr);
+    EXPECT_EQ(series->barSets().value(0)->count(), 2026 - 1950 + 1);
+    QLabel* note = Find<QLabel>(window.get(), "ChartNoteLabel");
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(Str(note->text()), "By year: the dates span more than 20 years, too many months for one chart.  "
+                                 "2 rows dated before 1900 or after 2100 are left out.");
+    window->ShowChart(ChartKind::CumulativeCost);
+    EXPECT_EQ(Str(note->text()), "2 rows dated before 1900 or after 2100 are left out.");
+}
+
 TEST_F(GraphWindowTest, HugeNumbersShowNoDataInsteadOfFailing) {
     ExpenseTables t;
     t.byMode[3] = {{"1/1/24", "x", "1e300", "", "", ""}};

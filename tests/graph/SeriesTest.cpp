@@ -216,3 +216,56 @@ TEST(SeriesTest, DataSpanCoversEveryTable) {
 
 } // namespace
 } // namespace tukan::test
+
+namespace tukan::test {
+namespace {
+
+TEST(ChartYears, RowsBefore1900OrAfter2100AreLeftOutOfEverySeries) {
+    ExpenseTables t;
+    t.byMode[1] = {{"12/31/1899", "0", "100", "10", "2", ""},
+                          {"1/1/1900", "0", "300", "10", "2", ""},
+                          {"12/31/2100", "0", "200", "10", "2", ""},
+                          {"1/1/2101", "0", "400", "10", "2", ""},
+                          {"1/1/0100", "0", "500", "10", "2", ""}};
+    t.byMode[6] = {{"6/1/9999", "far", "7", "", "", ""}};
+    const DateRange all{};
+    EXPECT_EQ(RowsOutsideChartYears(t, all, 2026), 4);
+    EXPECT_EQ(Describe(YearlyCosts(t, all, 2026)).substr(0, 22), "0/1900: 20 0 0 0 0 0 =");
+    EXPECT_EQ(YearlyCosts(t, all, 2026).size(), 201u);
+    const MpgSeries mpg = MilesPerGallon(t, all, 2026);
+    ASSERT_EQ(mpg.points.size(), 2u);
+    EXPECT_EQ(mpg.points[0].value, 30);
+    EXPECT_EQ(mpg.points[1].value, 20);
+    EXPECT_EQ(CumulativeCost(t, all, 2026).size(), 2u);
+    EXPECT_EQ(DataSpan(t, 2026)->from, std::optional<Date>(std::chrono::year{1900} / 1 / 1));
+    EXPECT_EQ(DataSpan(t, 2026)->to, std::optional<Date>(std::chrono::year{2100} / 12 / 31));
+    EXPECT_EQ(RowsOutsideChartYears(t, DateRange{std::chrono::year{2000} / 1 / 1, {}}, 2026), 2);
+}
+
+TEST(ChartYears, TheNoteSaysHowManyRowsAreLeftOut) {
+    EXPECT_EQ(OutsideYearsNote(0), "");
+    EXPECT_EQ(OutsideYearsNote(1), "1 row dated before 1900 or after 2100 is left out.");
+    EXPECT_EQ(OutsideYearsNote(3), "3 rows dated before 1900 or after 2100 are left out.");
+}
+
+TEST(MonthlyBars, AreMonthsUpToTwentyYearsAndYearsBeyond) {
+    struct Case {
+        const char* first;
+        const char* last;
+        bool monthly;
+        std::size_t bars;
+    };
+    for (const Case& c : {Case{"1/5/2000", "12/5/2019", true, 240}, Case{"1/5/2000", "1/5/2020", false, 21},
+                          Case{"3/1/2024", "3/31/2024", true, 1}, Case{"1/1/1900", "12/31/2100", false, 201}}) {
+        ExpenseTables t;
+        t.byMode[6] = {{c.first, "a", "1", "", "", ""}, {c.last, "b", "2", "", "", ""}};
+        const CostBars bars = MonthlyBars(t, DateRange{}, 2026);
+        EXPECT_EQ(bars.monthly, c.monthly) << c.first << " - " << c.last;
+        EXPECT_EQ(bars.periods.size(), c.bars) << c.first << " - " << c.last;
+        EXPECT_EQ(bars.note, c.monthly ? "" : "By year: the dates span more than 20 years, too many months for one chart.")
+            << c.first << " - " << c.last;
+    }
+}
+
+} // namespace
+} // namespace tukan::test
