@@ -41,10 +41,30 @@ QWidget* ExpenseDelegate::createEditor(QWidget* parent, const QStyleOptionViewIt
             .Report({s->CurrentMode, column, s->CurrentGridRow, s->RowCount, k});
         return true;
     };
+    // Undo and redo in a cell with nothing of its own to take back reach the
+    // table's history.
+    editor->installEventFilter(const_cast<ExpenseDelegate*>(this));
     // Typed replacements count as edits too.
     connect(editor, &QLineEdit::textEdited, editor, [s] { s->DataChanged = 1; });
     current_ = editor;
     return editor;
+}
+
+bool ExpenseDelegate::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* editor = qobject_cast<QLineEdit*>(watched);
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (editor && ((key->matches(QKeySequence::Undo) && !editor->isUndoAvailable()) ||
+                       (key->matches(QKeySequence::Redo) && !editor->isRedoAvailable()) ||
+                       key->keyCombination() == QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_Z))) {
+            if (!(key->keyCombination() == QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_Z) &&
+                  editor->isRedoAvailable())) {
+                event->ignore();
+                return true;
+            }
+        }
+    }
+    return QStyledItemDelegate::eventFilter(watched, event);
 }
 
 QString ExpenseDelegate::ShownText(const QStyleOptionViewItem& option, const QModelIndex& index) const {
@@ -73,6 +93,8 @@ ExpenseGrid::ExpenseGrid(AppState& state, ExpenseModel* model, QWidget* parent)
     setObjectName("Table1");
     setModel(model);
     setItemDelegate(delegate_);
+    // Cells and rows are selected as in a spreadsheet, to copy, cut, paste or clear.
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                     QAbstractItemView::AnyKeyPressed);
 }
@@ -97,6 +119,11 @@ void ExpenseGrid::ShowCurrentFromTop() {
 void ExpenseGrid::OpenEditor() {
     QModelIndex i = currentIndex();
     if (i.isValid()) edit(i);
+}
+
+void ExpenseGrid::DropEditing() {
+    if (!EditorActive()) return;
+    if (QLineEdit* editor = delegate_->CurrentEditor()) DataGrid::closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
 void ExpenseGrid::EndEditing() {
@@ -144,8 +171,36 @@ QModelIndex ExpenseGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers m
 }
 
 void ExpenseGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    // The focus the validation's message box took closes nothing: the
+    // commit under way decides.
+    if (model_->Committing()) return;
+    if (std::optional<ExpenseModel::Refusal> refused = model_->TakeRefusal()) {
+        DataGrid::closeEditor(editor, QAbstractItemDelegate::NoHint);
+        const QModelIndex at = model_->index(refused->row - 1, refused->column - 1);
+        if (currentIndex() == at) {
+            KeepEditing(*refused);
+        } else {
+            // A click elsewhere: once the view has done moving.
+            QTimer::singleShot(0, this, [this, r = *refused] { KeepEditing(r); });
+        }
+        return;
+    }
     if (hint == QAbstractItemDelegate::SubmitModelCache) hint = QAbstractItemDelegate::EditNextItem;
     DataGrid::closeEditor(editor, hint);
+}
+
+void ExpenseGrid::KeepEditing(const ExpenseModel::Refusal& refused) {
+    // The cell stays current and open with the text as typed, however the
+    // user left it (Tab, Enter, a click elsewhere).
+    const QModelIndex i = model_->index(refused.row - 1, refused.column - 1);
+    if (!i.isValid()) return;
+    setCurrentIndex(i);
+    scrollTo(i);
+    edit(i);
+    if (QLineEdit* editor = delegate_->CurrentEditor()) {
+        editor->setText(QString::fromStdString(refused.text));
+        editor->setFocus();
+    }
 }
 
 void ExpenseGrid::keyPressEvent(QKeyEvent* event) {

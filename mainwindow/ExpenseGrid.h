@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QStyledItemDelegate>
+#include "mainwindow/ExpenseModel.h"
 #include "platform/qt/DataGrid.h"
 
 #include <QLineEdit>
@@ -24,6 +25,9 @@ public:
     // "###" (a cut number would read as another), anything else as it is.
     QString ShownText(const QStyleOptionViewItem& option, const QModelIndex& index) const;
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     AppState& s_;
@@ -48,6 +52,9 @@ public:
     void OpenEditor();
     // Ends cell editing, handing the text in as leaving the cell would.
     void EndEditing();
+    // Closes the cell editor without handing its text in (the table under
+    // it has just been changed by undo or redo).
+    void DropEditing();
 
 
     void SetBackground(unsigned colour);
@@ -62,6 +69,8 @@ protected:
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
+    void KeepEditing(const ExpenseModel::Refusal& refused);
+
     AppState& s_;
     ExpenseModel* model_;
     ExpenseDelegate* delegate_;

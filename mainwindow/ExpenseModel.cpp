@@ -4,7 +4,11 @@
 #include "platform/Failure.h"
 #include "platform/Handler.h"
 #include "platform/Patterns.h"
+#include "mainwindow/TableHistory.h"
 #include "storage/AppState.h"
+
+#include <QBrush>
+#include <QColor>
 
 namespace tukan {
 
@@ -45,6 +49,20 @@ QVariant ExpenseModel::data(const QModelIndex& index, int role) const {
         }
         return QString::fromStdString(text);
     }
+    case Qt::BackgroundRole:
+    case Qt::ToolTipRole:
+        if (column == 1) {
+            // A date kept although it lies before the vehicle's start date is marked.
+            std::string note;
+            try {
+                note = DateBeforeStartNote(s_, row);
+            } catch (...) {
+            }
+            if (note.empty()) return {};
+            if (role == Qt::ToolTipRole) return QString::fromStdString(note);
+            return QBrush(QColor(0xFF, 0xD8, 0xA8));
+        }
+        return {};
     case Qt::TextAlignmentRole:
         if (!formats_[column].empty() && KindOf(s_.CurrentMode, column) != ColumnKind::Text) {
             return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
@@ -62,11 +80,42 @@ bool ExpenseModel::setData(const QModelIndex& index, const QVariant& value, int 
     // A message box shown by the validation takes the focus from the editor,
     // which would hand the same text in a second time.
     committing_ = true;
-    std::string text = ValidateCell(s_, row, column, value.toString().toStdString());
-    StoreCell(s_, row, column, std::move(text));
+    const std::string typed = value.toString().toStdString();
+    CellVerdict v = ValidateCell(s_, row, column, typed);
     committing_ = false;
+    if (v.refused) {
+        refusal_ = Refusal{row, column, typed};
+        return false;
+    }
+    // An unchanged cell keeps its kind: a number read bare stays bare in the file.
+    try {
+        if (s_.TableData.Text(column, row) == v.text) return true;
+    } catch (...) {
+        // The store reports a cell outside the table.
+    }
+    auto store = [&] {
+        bool wasEmpty = false;
+        try {
+            wasEmpty = s_.TableData.RowEmpty(row);
+        } catch (...) {
+        }
+        StoreCell(s_, row, column, v.text);
+        if (column == 1) FillStartMiles(s_, row, wasEmpty);
+    };
+    if (history_) {
+        history_->Change("Typing", store);
+    } else {
+        store();
+    }
     emit dataChanged(this->index(index.row(), 0), this->index(index.row(), 8));
+    if (OnNote && !v.note.empty()) OnNote(v.note);
     return true;
+}
+
+std::optional<ExpenseModel::Refusal> ExpenseModel::TakeRefusal() {
+    std::optional<Refusal> r = std::move(refusal_);
+    refusal_.reset();
+    return r;
 }
 
 Qt::ItemFlags ExpenseModel::flags(const QModelIndex& index) const {

@@ -3,11 +3,14 @@
 #include <QAbstractTableModel>
 
 #include <array>
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace tukan {
 
 struct AppState;
+class TableHistory;
 
 // The expense grid's view of TableData: every cell is asked for when drawn,
 // edits go through the validation and the store.
@@ -30,12 +33,31 @@ public:
     // Ask for every cell again.
     void Refresh();
 
+    // Where accepted edits are kept as undo steps; none: edits are simply made.
+    void SetHistory(TableHistory* history) { history_ = history; }
+    // Told what the status line should say after an edit (a date before the
+    // vehicle's start).
+    std::function<void(const std::string&)> OnNote;
+
+    // The edit the last commit refused: its cell (from 1) and its text, which
+    // the grid keeps editing.
+    struct Refusal {
+        int row;
+        int column;
+        std::string text;
+    };
+    std::optional<Refusal> TakeRefusal();
+    // True while a commit is being checked (its message box may be up).
+    bool Committing() const { return committing_; }
+
 private:
     AppState& s_;
     int rows_;
     std::array<std::string, 10> headings_{};
     std::array<std::string, 10> formats_{};
     bool committing_ = false;
+    TableHistory* history_ = nullptr;
+    std::optional<Refusal> refusal_;
 };
 
 } // namespace tukan

@@ -57,8 +57,10 @@ KeyVerdict FilterKey(int mode, int column, int k, bool editorActive, const Vehic
         break;
     }
     case ColumnKind::Number: {
-        const bool comma = units.mark == DecimalMark::Comma && k == 44;
-        if ((k >= 32 && k <= 44 && !comma) || k == 47 || k > 57) return {KeyVerdict::Drop, k};
+        // A comma goes through to the check, which takes it as the vehicle's
+        // decimal mark or as a thousands comma, or refuses it with a message,
+        // rather than the key vanishing.
+        if ((k >= 32 && k <= 43) || k == 47 || k > 57) return {KeyVerdict::Drop, k};
         break;
     }
     default: break;
@@ -67,6 +69,17 @@ KeyVerdict FilterKey(int mode, int column, int k, bool editorActive, const Vehic
 }
 
 namespace {
+// A date kept although it lies before the vehicle's start date (a two-digit
+// year read into the wrong century, most often) is pointed out.
+std::string BeforeStartNote(const AppState& s, const std::string& date) {
+    if (date.empty()) return "";
+    const int year = s.CurrentYear();
+    auto d = ParseDate(date, year);
+    auto start = ParseDate(s.CurrentVehicle.StartDate, year);
+    if (!d || !start || DayCount(*start, *d) >= 0) return "";
+    return date + " is before " + s.CurrentVehicle.Name + "'s start date " + s.CurrentVehicle.StartDate;
+}
+
 // A pasted line break would start a new record in the file.
 void BlankControlCharacters(std::string& t) {
     for (char& ch : t) {
@@ -75,49 +88,81 @@ void BlankControlCharacters(std::string& t) {
 }
 } // namespace
 
-std::string ValidateCell(AppState& s, int row, int column, std::string t) {
+CellVerdict CheckCellText(const AppState& s, int column, std::string t) {
     BlankControlCharacters(t);
+    CellVerdict v;
+    switch (KindOf(s.CurrentMode, column)) {
+    case ColumnKind::Date:
+        if (t.empty()) break;
+        if (auto d = ReadTypedDate(t, s.CurrentUnits.dates, s.CurrentYear())) {
+            // The century rule keeps every date reading back as itself;
+            // a two-digit short form would lose the century.
+            t = CenturyForm(*d, s.CurrentYear());
+            v.note = BeforeStartNote(s, t);
+        } else {
+            v.refusal = s.CurrentUnits.dates == DateOrder::MonthDayYear
+                            ? std::string(kDateFormMessage)
+                            : "Type the date as " + DateFormHint(s.CurrentUnits.dates) + ".";
+        }
+        break;
+    case ColumnKind::Number: {
+        // An emptied cell is simply empty.
+        if (t.empty()) break;
+        if (s.CurrentUnits.mark == DecimalMark::Comma) {
+            // Stored with '.' decimals, as every file holds its numbers.
+            if (auto stored = ReadTypedNumber(t, DecimalMark::Comma)) {
+                t = *stored;
+            } else {
+                v.refusal = t.find('.') != std::string::npos ? kUseCommaMessage : "Error: Invalid number format";
+            }
+            break;
+        }
+        const NumberEntry e = ReadNumberEntry(t);
+        if (e.problem == NumberEntry::Problem::DecimalComma) {
+            v.refusal = kDecimalCommaMessage;
+        } else if (e.problem == NumberEntry::Problem::NotANumber) {
+            v.refusal = "Error: Invalid number format";
+        }
+        break;
+    }
+    default: break;
+    }
+    v.refused = !v.refusal.empty();
+    v.text = std::move(t);
+    return v;
+}
+
+CellVerdict ValidateCell(AppState& s, int row, int column, std::string t) {
     Handler h(s.Prompt, "Error testing format of input: ");
     try {
-        switch (KindOf(s.CurrentMode, column)) {
-        case ColumnKind::Date:
-            if (t.empty()) break;
-            h.Step(2);
-            if (auto d = ReadTypedDate(t, s.CurrentUnits.dates, s.CurrentYear())) {
-                // The century rule keeps every date reading back as itself;
-                // a two-digit short form would lose the century.
-                t = CenturyForm(*d, s.CurrentYear());
-            } else {
-                Tell(s.Prompt, s.CurrentUnits.dates == DateOrder::MonthDayYear
-                                   ? "Error: Invalid date format"
-                                   : "Type the date as " + DateFormHint(s.CurrentUnits.dates) + ".");
-                t.clear();
-            }
-            break;
-        case ColumnKind::Number:
-            h.Step(3);
-            // An emptied cell is simply empty.
-            if (!t.empty() && s.CurrentUnits.mark == DecimalMark::Comma) {
-                // Stored with '.' decimals, as every file holds its numbers.
-                if (auto stored = ReadTypedNumber(t, DecimalMark::Comma)) {
-                    t = *stored;
-                } else {
-                    Tell(s.Prompt, t.find('.') != std::string::npos ? kUseCommaMessage : "Error: Invalid number format");
-                    t.clear();
-                }
-            } else if (!t.empty() && !IsNumber(t)) {
-                Tell(s.Prompt, "Error: Invalid number format");
-                t.clear();
-            }
-            break;
-        default: break;
-        }
+        h.Step(2);
+        CellVerdict v = CheckCellText(s, column, std::move(t));
+        if (v.refused) Tell(s.Prompt, v.refusal);
+        return v;
     } catch (...) {
-        t.clear();
         h.ReportAskingToGoOn({row, column, s.RowCount}, ").  Press `Yes' to continue, or `No' to terminate Tukan.",
                              Icon::None);
     }
-    return t;
+    return {};
+}
+
+std::string DateBeforeStartNote(const AppState& s, int row) {
+    if (!IsTableMode(s.CurrentMode) || row < 1 || row > kTableRows) return "";
+    return BeforeStartNote(s, s.TableData.Text(1, row));
+}
+
+
+bool FillStartMiles(AppState& s, int row, bool wasEmpty) {
+    using G = GasColumn;
+    if (s.CurrentMode != Gasoline || !wasEmpty || row < 2 || row > kTableRows) return false;
+    if (s.TableData.Text(G::Date, row).empty() || !s.TableData.Text(G::StartMiles, row).empty()) return false;
+    for (int r = row + 1; r <= kTableRows; ++r) {
+        if (!s.TableData.RowEmpty(r)) return false;
+    }
+    const std::string& previousEnd = s.TableData.Text(G::EndMiles, row - 1);
+    if (previousEnd.empty()) return false;
+    s.TableData.SetText(G::StartMiles, row, previousEnd);
+    return true;
 }
 
 void StoreCell(AppState& s, int row, int column, std::string t) {

@@ -26,9 +26,29 @@ struct KeyVerdict {
 // Date and number cells take the marks of the vehicle's style.
 KeyVerdict FilterKey(int mode, int column, int code, bool editorActive, const VehicleUnits& units = {});
 
-// The check of a finished cell: the text to store (rewritten or emptied),
-// with the message shown when it is refused.
-std::string ValidateCell(AppState& state, int row, int column, std::string text);
+// The check of a finished cell. A text that is not a date or a number in its
+// column is refused with its message, and the cell is edited on with the text
+// as typed; an accepted date is rewritten by the century rule.
+struct CellVerdict {
+    std::string text;   // what to store
+    bool refused = false;
+    std::string refusal; // the message of a refusal
+    // For the status line: an accepted date before the vehicle's start date.
+    std::string note;
+};
+// The check alone, without a message box.
+CellVerdict CheckCellText(const AppState& state, int column, std::string text);
+// The check as leaving a cell runs it: a refusal shows its message.
+CellVerdict ValidateCell(AppState& state, int row, int column, std::string text);
+
+// "5/16/1952 is before Blue Civic's start date 6/1/24" when row's date lies
+// before the current vehicle's start date, else empty.
+std::string DateBeforeStartNote(const AppState& state, int row);
+
+// A fill-up that has just been given its date in a new last row (`wasEmpty`:
+// the row held nothing before) takes the previous fill-up's End Mi. as its
+// Start Mi. when that is empty. True when it did.
+bool FillStartMiles(AppState& state, int row, bool wasEmpty);
 // Puts the accepted text into TableData.
 void StoreCell(AppState& state, int row, int column, std::string text);
 

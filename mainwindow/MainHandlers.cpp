@@ -9,6 +9,8 @@
 #include "storage/Table.h"
 #include "storage/UnsavedEdits.h"
 
+#include <cstdio>
+
 namespace tukan {
 
 void SwitchMode(AppState& s, MainView& view, int m) {
@@ -78,9 +80,29 @@ void SaveData(AppState& s, MainView& view) {
     // A new row naming a reminder marks it done once the table is saved.
     reminders::SaveWatch watch(s);
     bool saved = false;
-    h.Run(3, [&] { saved = SaveTable(s, &view); });
+    h.Run(3, [&] {
+        saved = SaveTable(s, &view);
+        if (saved) {
+            view.TableSaved();
+            view.ShowStatus(SavedStatus(s));
+        }
+    });
     h.Run(4, [&] { s.Prompt.NormalCursor(); });
     if (saved) watch.Saved();
+}
+
+std::string SavedStatus(const AppState& s) {
+    static const char* const kTables[] = {"", "gasoline", "maintenance", "insurance", "DMV", "purchase", "other expenses"};
+    int rows = 0;
+    for (int r = 1; r <= kTableRows; ++r) {
+        if (!s.TableData.RowEmpty(r)) ++rows;
+    }
+    const int minute = s.Today.MinuteOfDay();
+    char time[8];
+    std::snprintf(time, sizeof time, "%d:%02d", (minute / 60) % 24, minute % 60);
+    const char* table = IsTableMode(s.CurrentMode) ? kTables[s.CurrentMode] : "";
+    return "Saved " + std::to_string(rows) + (rows == 1 ? " row" : " rows") + " of " + s.CurrentVehicle.Name + "'s " +
+           table + " table at " + time;
 }
 
 void Recalculate(AppState& s, MainView& view, const std::function<void()>& openTableFiller) {
@@ -115,7 +137,7 @@ void DeleteRow(AppState& s, MainView& view) {
         h.Step(6);
         ScopedBusyCursor busy(s.Prompt);
         h.Step(7);
-        DeleteTableRow(s, row);
+        view.ChangeTable("Delete Row", [&] { DeleteTableRow(s, row); });
         h.Step(9);
         view.RefreshGrid();
     } catch (...) {

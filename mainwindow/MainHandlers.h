@@ -31,8 +31,11 @@ bool MayEnd(AppState& state, MainView& view);
 // "Exit": MayEnd, then the end.
 void ExitMenu(AppState& state, MainView& view);
 
-// "Save Data": the cell being edited, the last-saved file, the table file.
+// "Save Data": the cell being edited, the last-saved file, the table file,
+// and the status line saying what was saved.
 void SaveData(AppState& state, MainView& view);
+// "Saved 12 rows of Blue Civic's gasoline table at 10:42".
+std::string SavedStatus(const AppState& state);
 
 // "Recalculate" (gasoline: the grid repainted) or "Table Filler" (modes 3
 // to 6: `openTableFiller`).

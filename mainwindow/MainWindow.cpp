@@ -4,6 +4,8 @@
 #include "mainwindow/AboutBox.h"
 #include "mainwindow/ExpenseGrid.h"
 #include "mainwindow/ExpenseModel.h"
+#include "mainwindow/GridCommands.h"
+#include "mainwindow/TableHistory.h"
 #include "mainwindow/GridLogic.h"
 #include "mainwindow/MainHandlers.h"
 #include "output/Graphs.h"
@@ -35,6 +37,8 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStatusBar>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -59,7 +63,7 @@ MainWindow::MainWindow(AppState& state, QWidget* parent) : QMainWindow(parent), 
     BuildControls();
     BuildMenus();
     OpenTableFiller = [this] { tukan::OpenTableFiller(s_, *this, this); };
-    InstallHelpKey(this, [this] { HelpMenu(s_); });
+    statusBar()->setObjectName("StatusLine");
 }
 
 void MainWindow::BuildControls() {
@@ -96,7 +100,15 @@ void MainWindow::BuildControls() {
     auto* grid = new QGridLayout(middle);
     grid->setContentsMargins(0, 0, 0, 0);
     model_ = new ExpenseModel(s_, this);
+    history_ = new TableHistory(s_, this);
+    history_->AfterStep = [this] {
+        table1_->DropEditing();
+        table1_->Refresh();
+    };
+    model_->SetHistory(history_);
+    model_->OnNote = [this](const std::string& note) { ShowStatus(note); };
     table1_ = new ExpenseGrid(s_, model_, middle);
+    commands_ = new GridCommands(s_, *this, table1_, history_, this);
     table1_->installEventFilter(this);
     grid->addWidget(table1_, 0, 0);
     noTableMessage_ = new QLabel("Select Vehicle", middle);
@@ -151,15 +163,29 @@ void MainWindow::BuildControls() {
 void MainWindow::BuildMenus() {
     mFile_ = menuBar()->addMenu("&File");
     mFile_->setObjectName("MFile");
-    QAction* open = AddAction(mFile_, "MOpen", "&Vehicle...", QKeySequence(Qt::CTRL | Qt::Key_V));
+    // The desktop's standard keys; Vehicle... and Setup... take free ones.
+    QAction* open = AddAction(mFile_, "MOpen", "&Vehicle...", QKeySequence(Qt::CTRL | Qt::Key_O));
+    mSaveData_ = AddAction(mFile_, "MSaveData", "Save &Data", QKeySequence::Save);
     mFile_->addSeparator();
-    QAction* setup = AddAction(mFile_, "MSetup", "&Setup...", QKeySequence(Qt::CTRL | Qt::Key_S));
-    mPrint_ = AddAction(mFile_, "MPrint", "&Print...", QKeySequence(Qt::CTRL | Qt::Key_P));
+    QAction* setup = AddAction(mFile_, "MSetup", "&Setup...", QKeySequence(Qt::CTRL | Qt::Key_Comma));
+    mPrint_ = AddAction(mFile_, "MPrint", "&Print...", QKeySequence::Print);
     mImport_ = transfer::AddImportHistoryEntry(mFile_, s_, *this, this);
     mExport_ = transfer::AddExportEntry(mFile_, s_, *this, this);
     mEarlierVersions_ = AddEarlierVersionsEntry(mFile_, s_, *this, this);
     mFile_->addSeparator();
-    QAction* exit = AddAction(mFile_, "MExit", "E&xit", QKeySequence(Qt::CTRL | Qt::Key_X));
+    QAction* exit = AddAction(mFile_, "MExit", "E&xit", QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+    mEdit_ = commands_->AddEditMenu(menuBar());
+    mTable_ = menuBar()->addMenu("&Table");
+    mTable_->setObjectName("MTable");
+    const char* tableNames[] = {"", "MTableGas", "MTableMaint", "MTableInsurance", "MTableDMV", "MTablePurchase",
+                                "MTableOther"};
+    const char* tableCaptions[] = {"", "&Gasoline", "&Maintenance", "&Insurance", "&DMV", "&Purchase",
+                                   "&Other Expenses"};
+    for (int m = 1; m <= 6; ++m) {
+        QAction* a = AddAction(mTable_, tableNames[m], tableCaptions[m], QKeySequence(Qt::CTRL | (Qt::Key_0 + m)));
+        connect(a, &QAction::triggered, this, [this, m] { SwitchMode(m); });
+    }
 
     mAnalysis_ = menuBar()->addMenu("&Analyze");
     mAnalysis_->setObjectName("MAnalysis");
@@ -173,10 +199,12 @@ void MainWindow::BuildMenus() {
 
     mHelp_ = menuBar()->addMenu("&Help");
     mHelp_->setObjectName("MHelp");
-    connect(AddAction(mHelp_, "MVHelp", "&Tukan Help"), &QAction::triggered, this, [this] { HelpMenu(s_); });
+    connect(AddAction(mHelp_, "MVHelp", "&Tukan Help", QKeySequence::HelpContents), &QAction::triggered, this,
+            [this] { HelpMenu(s_); });
     QAction* about = AddAction(mHelp_, "MAbout", "&About ...");
 
     connect(open, &QAction::triggered, this, &MainWindow::OnVehicleMenu);
+    connect(mSaveData_, &QAction::triggered, this, &MainWindow::OnSaveData);
     connect(setup, &QAction::triggered, this, &MainWindow::OnSetupMenu);
     connect(mPrint_, &QAction::triggered, this,
             [this] { PrintMenu(s_, *this, this, !table1_->isHidden(), model_->rowCount()); });
@@ -185,6 +213,9 @@ void MainWindow::BuildMenus() {
 
     mPrint_->setEnabled(false);
     mEarlierVersions_->setEnabled(false);
+    mSaveData_->setEnabled(false);
+    mEdit_->menuAction()->setEnabled(false);
+    mTable_->menuAction()->setEnabled(false);
     mImport_->setEnabled(false);
     mExport_->setEnabled(false);
     mAnalysis_->menuAction()->setEnabled(false);
@@ -219,6 +250,9 @@ void MainWindow::RefreshMainWindow(int keepTable) {
             topButtonHolder_->show();
             mPrint_->setEnabled(true);
             mEarlierVersions_->setEnabled(true);
+            mSaveData_->setEnabled(true);
+            mEdit_->menuAction()->setEnabled(true);
+            mTable_->menuAction()->setEnabled(true);
             mImport_->setEnabled(true);
             mExport_->setEnabled(true);
             mAnalysis_->menuAction()->setEnabled(true);
@@ -227,6 +261,7 @@ void MainWindow::RefreshMainWindow(int keepTable) {
         if (keepTable != 1) {
             h.Run(6, [&] {
                 LoadTable(s_, mode);
+                history_->Loaded();
                 int row = 1;
                 if (s_.RowCount > 0 && s_.RowCount < model_->rowCount() - 1) row = s_.RowCount + 1;
                 table1_->SetCurrentCell(row, 1);
@@ -245,6 +280,9 @@ void MainWindow::RefreshMainWindow(int keepTable) {
             topButtonHolder_->show();
             mPrint_->setEnabled(false);
             mEarlierVersions_->setEnabled(false);
+            mSaveData_->setEnabled(false);
+            mEdit_->menuAction()->setEnabled(false);
+            mTable_->menuAction()->setEnabled(true);
             mImport_->setEnabled(true);
             mExport_->setEnabled(true);
             mAnalysis_->menuAction()->setEnabled(false);
@@ -259,6 +297,9 @@ void MainWindow::RefreshMainWindow(int keepTable) {
         topButtonHolder_->hide();
         mPrint_->setEnabled(false);
         mEarlierVersions_->setEnabled(false);
+        mSaveData_->setEnabled(false);
+        mEdit_->menuAction()->setEnabled(false);
+        mTable_->menuAction()->setEnabled(false);
         mImport_->setEnabled(false);
         mExport_->setEnabled(false);
         mAnalysis_->menuAction()->setEnabled(false);
@@ -359,6 +400,14 @@ void MainWindow::ApplyTableFont() {
     table1_->verticalHeader()->setDefaultSectionSize(QFontMetrics(f).height() + 6);
     if (IsTableMode(s_.CurrentMode)) SetupGridColumns();
 }
+
+void MainWindow::ChangeTable(const std::string& what, const std::function<void()>& change) {
+    history_->Change(QString::fromStdString(what), change);
+}
+
+void MainWindow::ShowStatus(const std::string& text) { statusBar()->showMessage(QString::fromStdString(text)); }
+
+void MainWindow::TableSaved() { history_->Saved(); }
 
 void MainWindow::ApplyTableColour() { table1_->SetBackground(s_.TableColour); }
 

@@ -18,6 +18,8 @@ namespace tukan {
 struct AppState;
 class ExpenseGrid;
 class ExpenseModel;
+class GridCommands;
+class TableHistory;
 namespace reminders {
 class ReminderBanner;
 }
@@ -47,8 +49,13 @@ public:
     int CurrentGridRow() const override;
     void HighlightGridRow(bool on) override;
     void MoveGridCursor(int row, int column) override;
+    void ChangeTable(const std::string& what, const std::function<void()>& change) override;
+    void ShowStatus(const std::string& text) override;
+    void TableSaved() override;
 
     ExpenseGrid* Grid() const { return table1_; }
+    TableHistory* History() const { return history_; }
+    GridCommands* Commands() const { return commands_; }
 
     // What "Table Filler" opens in modes 3 to 6.
     std::function<void()> OpenTableFiller;
@@ -78,6 +85,8 @@ private:
     AppState& s_;
     ExpenseModel* model_ = nullptr;
     ExpenseGrid* table1_ = nullptr;
+    TableHistory* history_ = nullptr;
+    GridCommands* commands_ = nullptr;
     QFrame* topButtonHolder_ = nullptr;
     QFrame* buttonHolder_ = nullptr;
     std::array<QPushButton*, 7> modeButtons_{};
@@ -91,6 +100,9 @@ private:
     QMenu* mHelp_ = nullptr;
     QAction* mEarlierVersions_ = nullptr;
     QAction* mPrint_ = nullptr;
+    QAction* mSaveData_ = nullptr;
+    QMenu* mEdit_ = nullptr;
+    QMenu* mTable_ = nullptr;
     QAction* mImport_ = nullptr;
     QAction* mExport_ = nullptr;
     bool restoringPlacement_ = false;

@@ -6,6 +6,13 @@ namespace tukan {
 
 using namespace std::chrono;
 
+int SystemClock::MinuteOfDay() const {
+    std::time_t t = system_clock::to_time_t(system_clock::now());
+    std::tm local{};
+    localtime_r(&t, &local);
+    return local.tm_hour * 60 + local.tm_min;
+}
+
 Date SystemClock::Today() const {
     auto now = system_clock::now();
     std::time_t t = system_clock::to_time_t(now);

@@ -14,12 +14,15 @@ class Clock {
 public:
     virtual ~Clock() = default;
     virtual Date Today() const = 0;
+    // Minutes since local midnight, for the times the status line tells.
+    virtual int MinuteOfDay() const { return 0; }
     int CurrentYear() const { return static_cast<int>(Today().year()); }
 };
 
 class SystemClock : public Clock {
 public:
     Date Today() const override;
+    int MinuteOfDay() const override;
 };
 
 // Recognises month/day/year, separated by "/" or "-" (the same one twice),
@@ -28,6 +31,9 @@ public:
 // currentYear + 19.
 std::optional<Date> ParseDate(std::string_view text, int currentYear);
 bool IsDate(std::string_view text, int currentYear);
+
+// What every date box and cell says when its text is not a date.
+inline constexpr const char* kDateFormMessage = "Type the date as month/day/year, for example 4/15/25.";
 
 // Patterns "m/d/yy", "m/d/yyyy", "mm/dd/yyyy" and "mm-dd-yyyy".
 std::string FormatDate(const Date& date, std::string_view pattern);

@@ -121,6 +121,31 @@ std::optional<double> NumberValue(std::string_view s) {
 
 bool IsNumber(std::string_view s) { return NumberValue(s).has_value(); }
 
+namespace {
+// Each comma stands between a digit and a group of exactly three digits that
+// ends the whole part or meets another such comma.
+bool CommasAreThousands(std::string_view s) {
+    const std::size_t point = s.find('.');
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] != ',') continue;
+        if (point != std::string_view::npos && i > point) return false;
+        if (i == 0 || !IsDigit(s[i - 1])) return false;
+        std::size_t j = i + 1;
+        while (j < s.size() && IsDigit(s[j])) ++j;
+        if (j - i - 1 != 3) return false;
+    }
+    return true;
+}
+} // namespace
+
+NumberEntry ReadNumberEntry(std::string_view s) {
+    if (s.find(',') != std::string_view::npos && !CommasAreThousands(s)) {
+        return {std::nullopt, NumberEntry::Problem::DecimalComma};
+    }
+    if (auto v = NumberValue(s)) return {v, NumberEntry::Problem::None};
+    return {std::nullopt, NumberEntry::Problem::NotANumber};
+}
+
 std::string PlainDecimal(double value) {
     if (!std::isfinite(value)) return "0";
     if (value == 0.0) return "0";

@@ -19,6 +19,19 @@ bool IsNumber(std::string_view text);
 // Value of a text that IsNumber accepts (commas skipped); nullopt otherwise.
 std::optional<double> NumberValue(std::string_view text);
 
+// What a typed number entry is worth. The decimal mark is the point; a comma
+// is a thousands separator only with exactly three digits after it (12,345.6),
+// so "44,1" is refused instead of being read as 441. Every box and cell that
+// takes a typed number reads it through this one rule.
+struct NumberEntry {
+    enum class Problem { None, DecimalComma, NotANumber };
+    std::optional<double> value; // set when Problem::None
+    Problem problem = Problem::None;
+};
+NumberEntry ReadNumberEntry(std::string_view text);
+// The message for Problem::DecimalComma.
+inline constexpr const char* kDecimalCommaMessage = "Use a point for decimals: 44.1";
+
 // Plain decimal text of a value: no exponent, no trailing zeros, the shortest
 // text that reads back as the same double ("0.5", "-320.5", "12").
 std::string PlainDecimal(double value);

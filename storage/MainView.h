@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 namespace tukan {
 
 // What the other windows and the handlers need from the main window, without
@@ -31,6 +34,15 @@ public:
     virtual void MoveGridCursor(int /*row*/, int /*column*/) {}
     // Shows the current row highlighted whole (a delete question is up) or not.
     virtual void HighlightGridRow(bool /*on*/) {}
+
+    // Runs `change` over TableData and RowCount as one step that undo takes
+    // back whole; `what` names it ("Paste", "Sort"). A view without an undo
+    // history simply runs it.
+    virtual void ChangeTable(const std::string& /*what*/, const std::function<void()>& change) { change(); }
+    // A line in the window's status line saying what just happened.
+    virtual void ShowStatus(const std::string& /*text*/) {}
+    // The open table now stands as its file holds it (saved).
+    virtual void TableSaved() {}
 };
 
 } // namespace tukan

@@ -191,6 +191,24 @@ std::string KeyFrameCaption(int mode) {
     }
 }
 
+SortRequest HeadingSortRequest(int mode, int column, const SortRequest& last) {
+    for (const SortOption& o : SortOptions(mode)) {
+        if (o.column != column) continue;
+        const bool again = last.column == column && last.kind == o.kind && last.direction == Ascending;
+        return {o.kind, column, again ? Descending : Ascending};
+    }
+    return {};
+}
+
+std::string SortedStatus(int mode, const SortRequest& q) {
+    for (const SortOption& o : SortOptions(mode)) {
+        if (o.column == q.column) {
+            return "Sorted by " + o.caption + (q.direction == Descending ? ", descending" : ", ascending");
+        }
+    }
+    return "";
+}
+
 bool SortTable(AppState& s, MainView& view, const SortRequest& q) {
     if (s.RowCount < 2 || !UsableRequest(q)) return false;
     Handler h(s.Prompt, "Error while preparing to sort table: ");

@@ -43,6 +43,13 @@ struct SortNotes {
 // nothing. True when the grid was refreshed.
 bool SortTable(AppState& state, MainView& view, const SortRequest& request);
 
+// A click on the heading of `column`: that column's key in the order of the
+// sorter, ascending, or descending when `last` was the same column ascending.
+// A column without a key gives a request with no kind.
+SortRequest HeadingSortRequest(int mode, int column, const SortRequest& last);
+// "Sorted by Miles Per Gallon, descending", for the status line.
+std::string SortedStatus(int mode, const SortRequest& request);
+
 // "Sort": reloads the stored table of CurrentMode and sorts it. The grid
 // shows the reloaded table even when nothing was sorted.
 void SortButton(AppState& state, MainView& view, const SortRequest& request);

@@ -8,6 +8,7 @@
 #include "platform/qt/DialogPlacement.h"
 #include "platform/qt/Buttons.h"
 #include "storage/AppState.h"
+#include "storage/MainView.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -119,7 +120,7 @@ void Sorter::OnSort() {
     try {
         const SortRequest q = Request();
         h.Step(2);
-        SortButton(s_, view_, q);
+        view_.ChangeTable("Sort", [&] { SortButton(s_, view_, q); });
     } catch (...) {
         h.Report({}, ").  Table not sorted.");
     }

@@ -9,6 +9,7 @@
 #include "platform/qt/FilteredEdit.h"
 #include "platform/qt/Twips.h"
 #include "storage/AppState.h"
+#include "storage/MainView.h"
 #include "tools/FillerLogic.h"
 
 #include <QGridLayout>
@@ -110,7 +111,9 @@ void TableFiller::OnTestData() {
 
 void TableFiller::OnEnterData() {
     std::optional<std::string> label;
-    EnterFillerData(s_, view_, EntryOf(descriptionBox_, costBox_, dateBox_, monthsBox_), label);
+    view_.ChangeTable("Table Filler", [&] {
+        EnterFillerData(s_, view_, EntryOf(descriptionBox_, costBox_, dateBox_, monthsBox_), label);
+    });
     if (label) expenseLabel_->setText(QString::fromStdString(*label));
 }
 

@@ -142,7 +142,7 @@ TEST_F(GridEntryTest, PastedLineBreaksInACellBecomeBlanks) {
     Grid()->EndEditing();
     EXPECT_EQ(state.TableData.Text(6, 1), "full  tank of gas");
 
-    EXPECT_EQ(ValidateCell(state, 1, 2, "12.5\r\n"), "12.5  ");
+    EXPECT_EQ(ValidateCell(state, 1, 2, "12.5\r\n").text, "12.5  ");
     EXPECT_TRUE(prompter.boxes.empty());
     StoreCell(state, 2, 6, "a\nb");
     EXPECT_EQ(state.TableData.Text(6, 2), "a b");

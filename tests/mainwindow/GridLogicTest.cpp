@@ -68,7 +68,7 @@ TEST_F(GridLogic, KeyboardFilterByColumnKind) {
         {1, 1, '/', true, P, '/'}, {1, 1, '-', true, P, '-'}, {1, 1, '7', true, P, '7'}, {1, 1, 8, true, P, 8},
         {3, 1, '"', true, D, '\''},
         // number columns
-        {1, 2, '/', true, D, '/'}, {1, 5, ',', true, D, ','}, {2, 5, ' ', true, D, ' '}, {3, 3, 'x', true, D, 'x'},
+        {1, 2, '/', true, D, '/'}, {1, 5, ',', true, P, ','}, {2, 5, ' ', true, D, ' '}, {3, 3, 'x', true, D, 'x'},
         {1, 3, ':', true, D, ':'}, {1, 4, '-', true, P, '-'}, {2, 2, '.', true, P, '.'}, {6, 3, '0', true, P, '0'},
         {1, 4, 13, true, P, 13},
         // text columns
@@ -87,47 +87,117 @@ TEST_F(GridLogic, KeyboardFilterByColumnKind) {
     }
 }
 
-TEST_F(GridLogic, ValidationRewritesOrEmptiesWithItsMessage) {
+TEST_F(GridLogic, ValidationRewritesADateOrRefusesWithItsMessageKeepingTheText) {
     struct Case {
         int mode, column;
         std::string typed, stored, message;
     };
+    const std::string date = "Type the date as month/day/year, for example 4/15/25.";
+    const std::string comma = "Use a point for decimals: 44.1";
     const std::vector<Case> cases = {
-        {1, 1, "2/30/95", "", "Error: Invalid date format"},
-        {1, 1, "abc", "", "Error: Invalid date format"},
+        {1, 1, "2/30/95", "2/30/95", date},
+        {1, 1, "abc", "abc", date},
+        {1, 1, "41525", "41525", date},
         {1, 1, "2/3/95", "2/3/1995", ""},
         {1, 1, "1-5-25", "1/5/25", ""},
         {1, 1, "1/5/1925", "1/5/1925", ""},
         {1, 1, "01/05/2025", "1/5/25", ""},
         {1, 1, "", "", ""},
-        {3, 3, "12.3.4", "", "Error: Invalid number format"},
-        {3, 3, "-", "", "Error: Invalid number format"},
+        {3, 3, "12.3.4", "12.3.4", "Error: Invalid number format"},
+        {3, 3, "-", "-", "Error: Invalid number format"},
+        {1, 4, "44,1", "44,1", comma},
+        {1, 4, "12,5", "12,5", comma},
+        {1, 5, "1,2,3", "1,2,3", comma},
+        {5, 3, "612,00", "612,00", comma},
+        {2, 2, "41,2000", "41,2000", comma},
         {1, 2, "1,234.5", "1,234.5", ""},
+        {1, 3, "12,345.6", "12,345.6", ""},
         {2, 5, "", "", ""},
         {1, 6, "anything \" at all", "anything \" at all", ""},
         {3, 2, "12.3.4", "12.3.4", ""},
+        {3, 2, "44,1", "44,1", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         prompter.boxes.clear();
         state.CurrentMode = c.mode;
-        EXPECT_EQ(ValidateCell(state, 1, c.column, c.typed), c.stored);
+        const CellVerdict v = ValidateCell(state, 1, c.column, c.typed);
+        EXPECT_EQ(v.text, c.stored);
+        EXPECT_EQ(v.refused, !c.message.empty());
         if (c.message.empty()) {
             EXPECT_TRUE(prompter.boxes.empty());
         } else {
-            ASSERT_EQ(prompter.boxes.size(), 1u);
-            EXPECT_EQ(prompter.boxes[0].text, c.message);
-            EXPECT_EQ(prompter.boxes[0].caption, "Tukan");
-            EXPECT_EQ(prompter.boxes[0].buttons, Buttons::OK);
+            ExpectMessages({c.message});
         }
     }
+}
+
+TEST_F(GridLogic, ADateBeforeTheVehiclesStartIsKeptAndNoted) {
+    state.CurrentVehicle = {"Blue Civic", "BC1", "6/1/24", "41,200.0"};
+    state.CurrentMode = Gasoline;
+    struct Case {
+        std::string typed, stored, note;
+    };
+    const std::vector<Case> cases = {
+        {"5/16/52", "5/16/1952", "5/16/1952 is before Blue Civic's start date 6/1/24"},
+        {"5/31/24", "5/31/24", "5/31/24 is before Blue Civic's start date 6/1/24"},
+        {"6/1/24", "6/1/24", ""},
+        {"7/4/25", "7/4/25", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const CellVerdict v = ValidateCell(state, 3, 1, c.typed);
+        EXPECT_FALSE(v.refused);
+        EXPECT_EQ(v.text, c.stored);
+        EXPECT_EQ(v.note, c.note);
+        StoreCell(state, 3, 1, v.text);
+        EXPECT_EQ(DateBeforeStartNote(state, 3), c.note);
+    }
+    EXPECT_TRUE(prompter.boxes.empty());
+}
+
+TEST_F(GridLogic, ANewLastFillUpStartsAtThePreviousEndMileage) {
+    state.CurrentMode = Gasoline;
+    auto fresh = [&] {
+        state.TableData.Clear();
+        state.TableData.SetText(1, 1, "1/5/25");
+        state.TableData.SetText(3, 1, "41,525.0");
+    };
+    struct Case {
+        const char* what;
+        int row;
+        std::function<void()> before; // what else the table holds
+        bool wasEmpty;
+        std::string startMiles;
+    };
+    const std::vector<Case> cases = {
+        {"new last row", 2, [] {}, true, "41,525.0"},
+        {"Start Mi. already typed", 2, [&] { state.TableData.SetText(2, 2, "41,600"); }, false, "41,600"},
+        {"row held a note before", 2, [&] { state.TableData.SetText(6, 2, "x"); }, false, ""},
+        {"a row below holds data", 2, [&] { state.TableData.SetText(1, 3, "2/1/25"); }, true, ""},
+        {"previous row has no End Mi.", 3, [] {}, true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fresh();
+        c.before();
+        state.TableData.SetText(1, c.row, "1/19/25");
+        EXPECT_EQ(FillStartMiles(state, c.row, c.wasEmpty), !c.startMiles.empty() && c.wasEmpty);
+        EXPECT_EQ(state.TableData.Text(2, c.row), c.startMiles);
+    }
+    // Only fill-ups have a Start Mi.
+    fresh();
+    state.CurrentMode = Maintenance;
+    state.TableData.SetText(1, 2, "1/19/25");
+    EXPECT_FALSE(FillStartMiles(state, 2, true));
+    EXPECT_EQ(state.TableData.Text(2, 2), "");
 }
 
 TEST_F(GridLogic, EveryDateTheValidationAcceptsReadsBackAsTheSameDate) {
     state.CurrentMode = Gasoline;
     for (int y = 1900; y <= 2099; ++y) {
         std::string typed = "7/4/" + std::to_string(y);
-        std::string stored = ValidateCell(state, 1, 1, typed);
+        std::string stored = ValidateCell(state, 1, 1, typed).text;
         auto back = ParseDate(stored, 2026);
         ASSERT_TRUE(back.has_value()) << stored;
         EXPECT_EQ(static_cast<int>(back->year()), y) << stored;

@@ -12,6 +12,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include <map>
+
 namespace tukan {
 namespace {
 
@@ -224,7 +226,7 @@ TEST_F(MainWindowTest, KeyboardFilterOnTypedKeys) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
 
     TypeCell(1, 2, "1,2/3 4:5-.6a", false);
-    EXPECT_EQ(Editor(), "12345-.6");
+    EXPECT_EQ(Editor(), "1,2345-.6");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
 
     TypeCell(1, 6, "Joe's \"best\" / 1,2.", false);
@@ -248,11 +250,17 @@ TEST_F(MainWindowTest, LeavingACellValidatesAndStores) {
     Open(Gasoline);
     TypeCell(1, 1, "2/30/95");
     ASSERT_EQ(prompter.boxes.size(), 1u);
-    EXPECT_EQ(prompter.boxes[0].text, "Error: Invalid date format");
+    EXPECT_EQ(prompter.boxes[0].text, "Type the date as month/day/year, for example 4/15/25.");
     EXPECT_EQ(prompter.boxes[0].caption, "Tukan");
     EXPECT_EQ(prompter.boxes[0].buttons, Buttons::OK);
     EXPECT_EQ(state.TableData.Text(1, 1), "");
     EXPECT_EQ(state.DataChanged, 1);
+    // The cell stays current and open with what was typed.
+    EXPECT_EQ(Grid()->CurrentRow(), 1);
+    EXPECT_EQ(Grid()->CurrentColumn(), 1);
+    EXPECT_TRUE(Grid()->EditorActive());
+    EXPECT_EQ(Editor(), "2/30/95");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
 
     prompter.boxes.clear();
     TypeCell(1, 1, "2-3-25");
@@ -260,11 +268,12 @@ TEST_F(MainWindowTest, LeavingACellValidatesAndStores) {
     EXPECT_EQ(state.TableData.Text(1, 1), "2/3/25");
     EXPECT_EQ(Shown(1, 1), "2/3/25");
 
-    Find<QPushButton>(window.get(), "MInsurance");
     TypeCell(1, 5, "12.3.4");
     ASSERT_EQ(prompter.boxes.size(), 1u);
     EXPECT_EQ(prompter.boxes[0].text, "Error: Invalid number format");
     EXPECT_EQ(state.TableData.Text(5, 1), "");
+    EXPECT_EQ(Editor(), "12.3.4");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
 
     TypeCell(1, 2, "210");
     TypeCell(1, 3, "530.5");
@@ -390,26 +399,46 @@ TEST_F(MainWindowTest, ATableFontChangeReachesCellsAndBothHeaders) {
     }
 }
 
-TEST_F(MainWindowTest, MenusCarryTheirCaptionsAndShortcuts) {
+TEST_F(MainWindowTest, MenusShowEveryKeyAndTheKeysAreTheDesktopsOwn) {
     Open(NoMode, false);
     struct Case {
         const char* name;
         const char* caption;
         const char* shortcut;
     };
-    for (Case c : {Case{"MOpen", "&Vehicle...", "Ctrl+V"}, Case{"MSetup", "&Setup...", "Ctrl+S"},
-                   Case{"MPrint", "&Print...", "Ctrl+P"}, Case{"MExit", "E&xit", "Ctrl+X"},
-                   Case{"MSort", "&Sort Table...", ""}, Case{"MStats", "S&tatistics...", ""},
-                   Case{"MGraphs", "&Graphs...", ""}, Case{"MVHelp", "&Tukan Help", ""},
-                   Case{"MAbout", "&About ...", ""}}) {
+    const std::vector<Case> cases = {
+        {"MOpen", "&Vehicle...", "Ctrl+O"},   {"MSaveData", "Save &Data", "Ctrl+S"},
+        {"MSetup", "&Setup...", "Ctrl+,"},    {"MPrint", "&Print...", "Ctrl+P"},
+        {"MExit", "E&xit", "Ctrl+Q"},         {"MUndo", "&Undo", "Ctrl+Z"},
+        {"MRedo", "&Redo", "Ctrl+Shift+Z"},   {"MCut", "Cu&t", "Ctrl+X"},
+        {"MCopy", "&Copy", "Ctrl+C"},         {"MPaste", "&Paste", "Ctrl+V"},
+        {"MClear", "&Delete", "Del"},         {"MTableGas", "&Gasoline", "Ctrl+1"},
+        {"MTableMaint", "&Maintenance", "Ctrl+2"}, {"MTableInsurance", "&Insurance", "Ctrl+3"},
+        {"MTableDMV", "&DMV", "Ctrl+4"},      {"MTablePurchase", "&Purchase", "Ctrl+5"},
+        {"MTableOther", "&Other Expenses", "Ctrl+6"}, {"MSort", "&Sort Table...", ""},
+        {"MStats", "S&tatistics...", ""},     {"MGraphs", "&Graphs...", ""},
+        {"MVHelp", "&Tukan Help", "F1"},      {"MAbout", "&About ...", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         QAction* a = Action(c.name);
         ASSERT_NE(a, nullptr);
         EXPECT_EQ(Str(a->text()), c.caption);
         EXPECT_EQ(Str(a->shortcut().toString()), c.shortcut);
     }
+    // No key is claimed twice.
+    std::map<std::string, std::string> owners;
+    for (QAction* a : window->findChildren<QAction*>()) {
+        for (const QKeySequence& k : a->shortcuts()) {
+            const std::string key = Str(k.toString());
+            auto [it, fresh] = owners.emplace(key, Str(a->objectName()));
+            EXPECT_TRUE(fresh || it->second == Str(a->objectName())) << key << ": " << it->second << " and "
+                                                                     << Str(a->objectName());
+        }
+    }
     std::string menus;
     for (QAction* a : window->menuBar()->actions()) menus += Str(a->text()) + ";";
-    EXPECT_EQ(menus, "&File;&Analyze;&Help;");
+    EXPECT_EQ(menus, "&File;&Edit;&Table;&Analyze;&Help;");
 }
 
 TEST_F(MainWindowTest, AboutBoxShowsIconNameAndVersionWithoutButtons) {

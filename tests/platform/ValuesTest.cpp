@@ -126,6 +126,43 @@ TEST(IsNumber, AcceptsOnlyAWholeTextThatIsOneNumber) {
     }
 }
 
+TEST(ReadNumberEntry, TakesThousandsCommasAndRefusesADecimalComma) {
+    using P = NumberEntry::Problem;
+    struct Case {
+        const char* typed;
+        P problem;
+        double value;
+    };
+    const std::vector<Case> cases = {
+        {"44.1", P::None, 44.1},
+        {"12,345.6", P::None, 12345.6},
+        {"1,234,567", P::None, 1234567},
+        {"-1,000", P::None, -1000},
+        {" 2,500 ", P::None, 2500},
+        {"44,1", P::DecimalComma, 0},
+        {"612,00", P::DecimalComma, 0},
+        {"12,5", P::DecimalComma, 0},
+        {"1,2,3", P::DecimalComma, 0},
+        {"15,65", P::DecimalComma, 0},
+        {"1,2345", P::DecimalComma, 0},
+        {"12,345,6", P::DecimalComma, 0},
+        {",500", P::DecimalComma, 0},
+        {"1.5,000", P::DecimalComma, 0},
+        {"1,,000", P::DecimalComma, 0},
+        {"12.3.4", P::NotANumber, 0},
+        {"-", P::NotANumber, 0},
+        {"abc", P::NotANumber, 0},
+        {"", P::NotANumber, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const NumberEntry e = ReadNumberEntry(c.typed);
+        EXPECT_EQ(e.problem, c.problem);
+        ASSERT_EQ(e.value.has_value(), c.problem == P::None);
+        if (e.value) EXPECT_EQ(*e.value, c.value);
+    }
+}
+
 // ---- PlainDecimal -----------------------------------------------------------
 
 struct PlainCase {
