@@ -123,7 +123,8 @@ TEST_F(UnitsGridTest, KeysTypedIntoTheEditorPassTheVehiclesMarks) {
     };
     VehicleUnits ymd;
     ymd.dates = DateOrder::YearMonthDay;
-    for (Case c : {Case{4, ',', true, false}, Case{4, '.', true, true}, Case{1, '.', true, false},
+    // A point vehicle's comma reaches the check too, which refuses a decimal comma with a message.
+    for (Case c : {Case{4, ',', true, true}, Case{4, '.', true, true}, Case{1, '.', true, false},
                    Case{1, '/', true, true}, Case{1, '-', true, true}, Case{4, 'x', false, false}}) {
         SCOPED_TRACE(std::string(1, c.key) + " in column " + std::to_string(c.column));
         EXPECT_EQ(FilterKey(Gasoline, c.column, c.key, true, kEuro).action == KeyVerdict::Pass, c.euro);
