@@ -23,9 +23,7 @@ std::string Signature(int mode, CellText text) {
     return sig;
 }
 
-int CostColumn(int mode) {
-    return mode == Maintenance ? int{MaintenanceColumn::Cost} : int{ExpenseColumn::Cost};
-}
+int CostColumn(int mode) { return mode == Maintenance ? int{MaintenanceColumn::Cost} : int{ExpenseColumn::Cost}; }
 
 } // namespace
 
@@ -46,7 +44,7 @@ bool StartDone(AppState& s, MainView& view, const Reminder& r, const std::functi
         while (row > 0 && s.TableData.RowEmpty(row)) --row;
         ++row;
         if (row > rows) {
-            s.Prompt.Message("The table has no free row for `" + r.Text + "'.", "Tukan", Buttons::OK, Icon::None);
+            Tell(s.Prompt, "The table has no free row for `" + r.Text + "'.");
             return false;
         }
         h.Step(3);

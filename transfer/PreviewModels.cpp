@@ -1,16 +1,11 @@
 #include "transfer/PreviewModels.h"
 
 #include "storage/Columns.h"
+#include "platform/qt/Text.h"
 
 #include <algorithm>
 
 namespace tukan::transfer {
-
-namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-} // namespace
 
 PlanRowsModel::PlanRowsModel(const ImportPlan& plan, int mode, QObject* parent)
     : QAbstractTableModel(parent), plan_(plan), mode_(mode), columns_(std::min(ColumnCount(mode), kStoredColumns)) {}

@@ -13,7 +13,6 @@
 #include <QFileDialog>
 #include <QMenu>
 
-
 namespace tukan::transfer {
 
 namespace {
@@ -45,11 +44,10 @@ void ImportHistoryMenu(AppState& s, MainView& view, QWidget* window, const FileC
         }
         switch (read.refusal) {
         case FileSystem::OutsideRead::Refusal::NotRegular:
-            s.Prompt.Message(name + " is not a file that can be imported: only regular files can.", "Tukan",
-                             Buttons::OK, Icon::None);
+            Tell(s.Prompt, name + " is not a file that can be imported: only regular files can.");
             return;
         case FileSystem::OutsideRead::Refusal::TooLarge:
-            s.Prompt.Message("The file is too large to be a logbook's export.", "Tukan", Buttons::OK, Icon::None);
+            Tell(s.Prompt, "The file is too large to be a logbook's export.");
             return;
         case FileSystem::OutsideRead::Refusal::None: break;
         }

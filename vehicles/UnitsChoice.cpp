@@ -1,5 +1,7 @@
 #include "vehicles/UnitsChoice.h"
 
+#include "platform/qt/Text.h"
+
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -9,8 +11,6 @@
 namespace tukan {
 
 namespace {
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 QComboBox* AddChoice(QFormLayout* form, const char* name, const char* label, QWidget* parent) {
     auto* box = new QComboBox(parent);
@@ -48,7 +48,8 @@ UnitsChoice::UnitsChoice(QWidget* parent) : QGroupBox("Units, money and number s
     currencyPlaceBox_->addItem("before the amount", 0);
     currencyPlaceBox_->addItem("after the amount", 1);
     decimalMarkBox_ = AddChoice(form, "DecimalMarkBox", "Numbers are written:", this);
-    for (DecimalMark m : {DecimalMark::Point, DecimalMark::Comma}) decimalMarkBox_->addItem(Q(DecimalMarkChoice(m)), int(m));
+    for (DecimalMark m : {DecimalMark::Point, DecimalMark::Comma})
+        decimalMarkBox_->addItem(Q(DecimalMarkChoice(m)), int(m));
     dateOrderBox_ = AddChoice(form, "DateOrderBox", "Dates are written:", this);
     for (DateOrder o : {DateOrder::MonthDayYear, DateOrder::DayMonthYear, DateOrder::YearMonthDay})
         dateOrderBox_->addItem(Q(DateOrderChoice(o)), int(o));
