@@ -130,10 +130,11 @@ void StatisticsForm::SetSummaryRow(int row, bool included) { SetRowIncluded(true
 
 void StatisticsForm::SetHistoryRow(int row, bool included) { SetRowIncluded(false, row, included); }
 
-bool RangeKeyDiscarded(RangeBox box, int code) {
+bool RangeKeyDiscarded(RangeBox box, int code, DecimalMark mark) {
     if (code < 32) return false;
     if (code > 57) return true;
     if (box == RangeBox::Date) return code <= 44;
+    if (code == 44 && mark == DecimalMark::Comma) return false;
     return code != 46 && code <= 47;
 }
 

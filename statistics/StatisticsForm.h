@@ -1,5 +1,7 @@
 #pragma once
 
+#include "units/Units.h"
+
 #include "statistics/StatsSheet.h"
 
 #include <functional>
@@ -56,8 +58,9 @@ private:
 };
 
 // The range boxes' key filter: true when a typed character code is dropped.
+// A mileage box takes the vehicle's decimal and thousands marks.
 enum class RangeBox { Date, Mileage };
-bool RangeKeyDiscarded(RangeBox box, int code);
+bool RangeKeyDiscarded(RangeBox box, int code, DecimalMark mark = DecimalMark::Point);
 
 // "Statistics..." from the main window: the unsaved-edit question (edits
 // dropped leave the grid, which shows its saved table again), the column

@@ -8,6 +8,7 @@
 #include "platform/Values.h"
 #include "statistics/StatsSheet.h"
 #include "storage/AppState.h"
+#include "statistics/StatsEngine.h"
 
 #include <algorithm>
 #include <array>
@@ -31,13 +32,16 @@ constexpr const char* kPrinterCancelled = "Printer cancellation or error.  Cance
 class Report {
 public:
     Report(AppState& s, Printer& p, const StatisticsSheet& sh)
-        : s_(s), p_(p), sh_(sh), asked_(s.PrinterFontSize), size_(s.PrinterFontSize) {}
+        : s_(s), p_(p), sh_(sh), u_(s.CurrentUnits), asked_(s.PrinterFontSize), size_(s.PrinterFontSize) {}
 
     // The report from its heading to the end of the document; `statement`
     // tells the failure message which part was printing.
     void Print(int& statement);
 
 private:
+    // A label in the vehicle's units, a figure in its marks.
+    std::string Word(std::string_view label) const { return InUnits(label, u_); }
+    std::string Fig(const std::string& figure) const { return EditText(figure, u_.mark); }
     void Heading(const std::string& text) {
         p_.SetFontSize(size_ + 2);
         p_.SetBold(false);
@@ -54,13 +58,15 @@ private:
         p_.Print(text, false);
     }
     void RangeLine(const std::string& label, const std::string& value) {
-        p_.Print(label, false);
+        p_.Print(Word(label), false);
         p_.TabToColumn(20);
         p_.Print(value, true);
     }
     std::string DateBox(const std::string& text) const {
-        if (auto d = ParseDate(text, s_.CurrentYear())) return FormatDate(*d, "mm/dd/yyyy");
-        return text;
+        auto d = ParseDate(text, s_.CurrentYear());
+        if (!d) return text;
+        if (u_.dates == DateOrder::MonthDayYear) return FormatDate(*d, "mm/dd/yyyy");
+        return ShowDate(FormatDate(*d, "m/d/yyyy"), u_.dates, s_.CurrentYear());
     }
     // Rows 0 to 6 of a table, its cells ending at the edges: left-out
     // category rows leave no line, "Other Expenses:" is underlined.
@@ -72,7 +78,7 @@ private:
             if (r < kCategories && !included[r]) continue;
             if (r == 5) p_.SetUnderline(true);
             p_.Print(kRowLabels[r], false);
-            for (std::size_t c = 0; c < columns; ++c) RightAt(cells[r * columns + c], edges[c]);
+            for (std::size_t c = 0; c < columns; ++c) RightAt(Fig(cells[r * columns + c]), edges[c]);
             p_.EndLine();
             if (r == 5) p_.SetUnderline(false);
         }
@@ -109,9 +115,9 @@ private:
         return out;
     }
     std::vector<double> SummaryEdges() {
-        return Edges(
-            p_.TextWidth(" Other Expenses: "), p_.TextWidth(" # of Entries "),
-            Columns(sh_.OS, sh_.OSIncluded, kSummaryColumns, [](std::size_t c) { return kPrintedSummary[c]; }));
+        return Edges(p_.TextWidth(" Other Expenses: "), p_.TextWidth(" # of Entries "),
+                     Columns(sh_.OS, sh_.OSIncluded, kSummaryColumns,
+                             [this](std::size_t c) { return Word(kPrintedSummary[c]); }));
     }
     std::vector<double> HistoryEdges() {
         return Edges(p_.TextWidth(" Other Expenses: "), p_.TextWidth(" 2000 "),
@@ -123,7 +129,7 @@ private:
             columns[c].push_back(kFillupHeadings[c]);
             for (std::size_t r = 0; r < 3; ++r) columns[c].push_back(sh_.GS[AverageMpg + r * 3 + c]);
         }
-        return Edges(p_.TextWidth(" Total Gallons: "), p_.TextWidth("XXHighXX"), columns);
+        return Edges(p_.TextWidth(Word(" Total Gallons: ")), p_.TextWidth("XXHighXX"), columns);
     }
     // How far right the report's widest line reaches at the current size.
     double Reach() {
@@ -135,17 +141,17 @@ private:
         double reach = 0;
         for (const std::string& v : RangeValues()) reach = std::max(reach, column20 + p_.TextWidth(v));
         reach = std::max({reach, SummaryEdges().back(), HistoryEdges().back(), FillupEdges().back()});
-        const double valueAt = p_.TextWidth("Avg. Gallons/Yearxxx");
+        const double valueAt = p_.TextWidth(Word("Avg. Gallons/Yearxxx"));
         for (std::size_t i = 1; i <= 4; ++i) reach = std::max(reach, valueAt + p_.TextWidth(sh_.GS[i]));
         return reach;
     }
     std::vector<std::string> RangeValues() const {
         return {DateBox(sh_.SDBox),
                 DateBox(sh_.EDBox),
-                FormatPattern(sh_.TMo, "###,##0.00"),
-                FormatPattern(sh_.SMBox, "###,###,##0.0"),
-                FormatPattern(sh_.EMBox, "###,###,##0.0"),
-                FormatPattern(sh_.TMi, "###,###,##0.0")};
+                Fig(FormatPattern(sh_.TMo, "###,##0.00")),
+                Fig(FormatPattern(sh_.SMBox, "###,###,##0.0")),
+                Fig(FormatPattern(sh_.EMBox, "###,###,##0.0")),
+                Fig(FormatPattern(sh_.TMi, "###,###,##0.0"))};
     }
 
 public:
@@ -165,6 +171,7 @@ private:
     AppState& s_;
     Printer& p_;
     const StatisticsSheet& sh_;
+    const VehicleUnits& u_;
     double asked_;
     double size_;
 };
@@ -178,7 +185,10 @@ void Report::Print(int& statement) {
     p_.Print("Statistics for: " + v.Name + ", License Plate " + v.LicensePlate, true);
     p_.SetFontSize(size_);
     p_.SetUnderline(false);
-    p_.Print("Printed " + FormatDate(s_.Today.Today(), "mm-dd-yyyy"), true);
+    const std::string today = u_.dates == DateOrder::MonthDayYear
+                                  ? FormatDate(s_.Today.Today(), "mm-dd-yyyy")
+                                  : ShowDate(FormatDate(s_.Today.Today(), "m/d/yyyy"), u_.dates, s_.CurrentYear());
+    p_.Print("Printed " + today, true);
     if (size_ != asked_) {
         p_.SetBold(false);
         p_.SetItalic(true);
@@ -206,7 +216,7 @@ void Report::Print(int& statement) {
     Heading("Summary");
     p_.SetFontSize(size_);
     const std::vector<double> summary = SummaryEdges();
-    for (std::size_t c = 0; c < kSummaryColumns; ++c) RightAt(kPrintedSummary[c], summary[c]);
+    for (std::size_t c = 0; c < kSummaryColumns; ++c) RightAt(Word(kPrintedSummary[c]), summary[c]);
     p_.EndLine();
     p_.SetUnderline(false);
     Rows(sh_.OS, sh_.OSIncluded, summary);
@@ -223,16 +233,16 @@ void Report::Print(int& statement) {
     EmptyLines(3);
 
     statement = 50;
-    const double valueAt = p_.TextWidth("Avg. Gallons/Yearxxx");
-    Heading("Gallons of Gasoline Used:");
+    const double valueAt = p_.TextWidth(Word("Avg. Gallons/Yearxxx"));
+    Heading(Word("Gallons of Gasoline Used:"));
     p_.SetFontSize(size_);
     p_.SetUnderline(false);
     EmptyLines(1);
     const char* gallonLabels[] = {"Total Gallons:", "Avg. Gallons/Year:", "Avg. Gallons/Mo.:", "Avg. Gallons/Wk.:"};
     for (int i = 0; i < 4; ++i) {
-        p_.Print(gallonLabels[i], false);
+        p_.Print(Word(gallonLabels[i]), false);
         p_.SetCurrentX(valueAt);
-        p_.Print(sh_.GS[static_cast<std::size_t>(i + 1)], true);
+        p_.Print(Fig(sh_.GS[static_cast<std::size_t>(i + 1)]), true);
     }
     EmptyLines(3);
 
@@ -245,9 +255,13 @@ void Report::Print(int& statement) {
     p_.SetUnderline(false);
     const char* fillupLabels[] = {"Miles/Gallon:", "Cost/Mile:", "Cost/Gallon:"};
     for (std::size_t r = 0; r < 3; ++r) {
-        p_.Print(fillupLabels[r], false);
-        for (std::size_t c = 0; c < 3; ++c) RightAt(sh_.GS[AverageMpg + r * 3 + c], fillups[c]);
+        p_.Print(Word(fillupLabels[r]), false);
+        for (std::size_t c = 0; c < 3; ++c) RightAt(Fig(sh_.GS[AverageMpg + r * 3 + c]), fillups[c]);
         p_.EndLine();
+    }
+    if (LowerIsBetter(u_.economy)) {
+        p_.EndLine();
+        p_.Print(Word("MPG: the lower figure is the better one, so High is the worst fill-up and Low the best."), true);
     }
 
     statement = 70;
@@ -295,7 +309,8 @@ void PrintStatistics(AppState& s, Printer& p, const StatisticsSheet& sheet) {
 
     int statement = 1;
     try {
-        Report report(s, p, sheet);
+        const StatisticsSheet inFileForm = RangeInFileForm(s, sheet);
+        Report report(s, p, inFileForm);
         report.FitToPage();
         report.Print(statement);
     } catch (...) {

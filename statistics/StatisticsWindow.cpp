@@ -128,6 +128,7 @@ StatisticsWindow::StatisticsWindow(AppState& state, QWidget* mainWindow)
     setObjectName("Statistics2");
     setWindowTitle("Tukan Statistics");
     BuildControls();
+    SpeakUnits();
     InstallHelpKey(this, [this] { HelpMenu(s_, "statistics"); });
 
     Handler h(s_.Prompt, "Error starting statistics form: ");
@@ -135,6 +136,22 @@ StatisticsWindow::StatisticsWindow(AppState& state, QWidget* mainWindow)
     h.Run(3, [&] { PlaceOverOpener(this, mainWindow_, 0); });
     form_.Start();
     ShowState();
+}
+
+void StatisticsWindow::SpeakUnits() {
+    const VehicleUnits& u = s_.CurrentUnits;
+    if (u.IsDefault()) return;
+    // Every caption and name is written for miles, gallons and dollars.
+    for (QLabel* label : findChildren<QLabel*>()) {
+        if (label == vnLabel_) continue;
+        label->setText(Q(InUnits(label->text().toStdString(), u)));
+        label->setAccessibleName(Q(InUnits(label->accessibleName().toStdString(), u)));
+    }
+    if (LowerIsBetter(u.economy)) {
+        economyNote_->show();
+        gs_[6]->setAccessibleName(gs_[6]->accessibleName() + " (the worst)");
+        gs_[7]->setAccessibleName(gs_[7]->accessibleName() + " (the best)");
+    }
 }
 
 void StatisticsWindow::BuildControls() {
@@ -220,7 +237,8 @@ QWidget* StatisticsWindow::BuildRange() {
         b->setAccessibleName(QString::fromLatin1(label).chopped(1));
         b->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 12);
         // Typed keys only: pasted text is taken as it is and checked by Calculate.
-        b->SetRules({[kind](int code) { return RangeKeyDiscarded(kind, code) ? 0 : code; }, nullptr, 0});
+        const DecimalMark mark = s_.CurrentUnits.mark;
+        b->SetRules({[kind, mark](int code) { return RangeKeyDiscarded(kind, code, mark) ? 0 : code; }, nullptr, 0});
         grid->addWidget(Caption(label, range, Qt::AlignRight | Qt::AlignVCenter), row, column);
         grid->addWidget(b, row, column + 1);
         return b;
@@ -374,6 +392,12 @@ QWidget* StatisticsWindow::BuildGasoline() {
         }
     }
     column->addLayout(grid);
+    economyNote_ = new QLabel("MPG: the lower figure is the better one, so High is the worst fill-up and Low the best.",
+                              gasHolder_);
+    economyNote_->setObjectName("EconomyNoteLabel");
+    economyNote_->setWordWrap(true);
+    economyNote_->hide();
+    column->addWidget(economyNote_);
     inside->addWidget(gasHolder_);
     inside->addStretch(1);
     return agPanel_;
@@ -404,14 +428,17 @@ void StatisticsWindow::ShowState() {
     SetIfChanged(edBox_, sh.EDBox);
     SetIfChanged(smBox_, sh.SMBox);
     SetIfChanged(emBox_, sh.EMBox);
-    tmo_->setText(Q(sh.TMo));
-    tmi_->setText(Q(sh.TMi));
-    ay_->setText(Q(sh.AY));
-    am_->setText(Q(sh.AM));
-    aw_->setText(Q(sh.AW));
-    for (std::size_t i = 0; i < os_.size(); ++i) os_[i]->setText(Q(sh.OS[i]));
-    for (std::size_t i = 0; i < ah_.size(); ++i) ah_[i]->setText(Q(sh.AH[i]));
-    for (std::size_t i = 0; i < gs_.size(); ++i) gs_[i]->setText(Q(sh.GS[i]));
+    // Figures in the vehicle's marks; the sheet keeps them with points.
+    const DecimalMark mark = s_.CurrentUnits.mark;
+    auto figure = [mark](const std::string& text) { return Q(EditText(text, mark)); };
+    tmo_->setText(figure(sh.TMo));
+    tmi_->setText(figure(sh.TMi));
+    ay_->setText(figure(sh.AY));
+    am_->setText(figure(sh.AM));
+    aw_->setText(figure(sh.AW));
+    for (std::size_t i = 0; i < os_.size(); ++i) os_[i]->setText(figure(sh.OS[i]));
+    for (std::size_t i = 0; i < ah_.size(); ++i) ah_[i]->setText(figure(sh.AH[i]));
+    for (std::size_t i = 0; i < gs_.size(); ++i) gs_[i]->setText(figure(sh.GS[i]));
     for (int k = 0; k < kHistoryYears; ++k) {
         const std::string& heading = sh.AHL[static_cast<std::size_t>(k)];
         ahl_[static_cast<std::size_t>(k)]->setText(Q(heading));

@@ -34,6 +34,8 @@ public:
 
 private:
     void BuildControls();
+    // Captions and names in the units of the current vehicle.
+    void SpeakUnits();
     QWidget* BuildRange();
     QWidget* BuildSummary();
     QWidget* BuildHistory();
@@ -48,6 +50,7 @@ private:
     StatisticsForm form_;
 
     QLabel* vnLabel_ = nullptr;
+    QLabel* economyNote_ = nullptr;
     FilteredEdit* sdBox_ = nullptr;
     FilteredEdit* edBox_ = nullptr;
     FilteredEdit* smBox_ = nullptr;

@@ -33,6 +33,20 @@ private:
     const std::vector<TableFileRow>& rows_;
 };
 
+// The range boxes hold their texts in the vehicle's style, as typed.
+std::optional<double> BoxNumber(const AppState& s, std::string_view text) {
+    if (s.CurrentUnits.mark == DecimalMark::Point) return NumberValue(text);
+    const auto stored = ReadTypedNumber(text, s.CurrentUnits.mark);
+    return stored ? NumberValue(*stored) : std::nullopt;
+}
+std::optional<Date> BoxDate(const AppState& s, std::string_view text) {
+    return ReadTypedDate(text, s.CurrentUnits.dates, s.CurrentYear());
+}
+std::string ShownDate(const AppState& s, const Date& d, std::string_view pattern) {
+    if (s.CurrentUnits.dates == DateOrder::MonthDayYear) return FormatDate(d, pattern);
+    return ShowDate(FormatDate(d, "m/d/yyyy"), s.CurrentUnits.dates, s.CurrentYear());
+}
+
 // A quotient as a cell keeps it until it is formatted: unrounded.
 std::string Raw(double value) { return PlainDecimal(value); }
 
@@ -47,10 +61,15 @@ struct Bounds {
     int year = 0;
 
     Bounds(const AppState& s, const StatisticsSheet& sheet) : year(s.CurrentYear()) {
-        start = ParseDate(sheet.SDBox, year);
-        end = ParseDate(sheet.EDBox, year);
-        startMiles = CellValue(sheet.SMBox);
-        endMiles = CellValue(sheet.EMBox);
+        start = BoxDate(s, sheet.SDBox);
+        end = BoxDate(s, sheet.EDBox);
+        if (s.CurrentUnits.mark == DecimalMark::Point) {
+            startMiles = CellValue(sheet.SMBox);
+            endMiles = CellValue(sheet.EMBox);
+        } else {
+            startMiles = BoxNumber(s, sheet.SMBox).value_or(0);
+            endMiles = BoxNumber(s, sheet.EMBox).value_or(0);
+        }
     }
 
     bool Contains(std::string_view dateText, double miles) const {
@@ -105,11 +124,25 @@ std::string TenthAtOrAbove(double value) {
     return out;
 }
 
+StatisticsSheet RangeInFileForm(const AppState& s, const StatisticsSheet& sheet) {
+    StatisticsSheet out = sheet;
+    for (std::string* box : {&out.SDBox, &out.EDBox}) {
+        if (auto d = BoxDate(s, *box)) *box = FormatDate(*d, "mm/dd/yyyy");
+    }
+    if (s.CurrentUnits.mark == DecimalMark::Comma) {
+        for (std::string* box : {&out.SMBox, &out.EMBox}) {
+            if (auto stored = ReadTypedNumber(*box, DecimalMark::Comma)) *box = *stored;
+        }
+    }
+    return out;
+}
+
 void FillDefaultRange(AppState& s, StatisticsSheet& sheet) {
-    sheet.SDBox = s.CurrentVehicle.StartDate;
-    sheet.SMBox = s.CurrentVehicle.StartMileage;
-    sheet.EMBox = FormatPattern(TenthAtOrAbove(HighestEndMileage(s)), "######0.0");
-    sheet.EDBox = FormatDate(s.Today.Today(), "m/d/yyyy");
+    const VehicleUnits& u = s.CurrentUnits;
+    sheet.SDBox = ShowDate(s.CurrentVehicle.StartDate, u.dates, s.CurrentYear());
+    sheet.SMBox = EditText(s.CurrentVehicle.StartMileage, u.mark);
+    sheet.EMBox = ShowMarks(FormatPattern(TenthAtOrAbove(HighestEndMileage(s)), "######0.0"), u.mark);
+    sheet.EDBox = ShownDate(s, s.Today.Today(), "m/d/yyyy");
 }
 
 int ValidateRange(AppState& s, StatisticsSheet& sheet) {
@@ -124,14 +157,13 @@ int ValidateRange(AppState& s, StatisticsSheet& sheet) {
         if (sheet.SMBox.empty()) return refuse("A starting mileage must be entered");
         if (sheet.EMBox.empty()) return refuse("An ending mileage must be entered");
         h.Step(2);
-        const int year = s.CurrentYear();
-        const auto startMiles = NumberValue(sheet.SMBox);
+        const auto startMiles = BoxNumber(s, sheet.SMBox);
         if (!startMiles) return refuse("Starting mileage is not in a valid format");
-        const auto startDate = ParseDate(sheet.SDBox, year);
+        const auto startDate = BoxDate(s, sheet.SDBox);
         if (!startDate) return refuse("Starting date is not in a valid format");
-        const auto endMiles = NumberValue(sheet.EMBox);
+        const auto endMiles = BoxNumber(s, sheet.EMBox);
         if (!endMiles) return refuse("Ending mileage is not in a valid format");
-        const auto endDate = ParseDate(sheet.EDBox, year);
+        const auto endDate = BoxDate(s, sheet.EDBox);
         if (!endDate) return refuse("Ending date is not in a valid format");
 
         h.Step(3);
@@ -155,10 +187,15 @@ int ValidateRange(AppState& s, StatisticsSheet& sheet) {
         sheet.ShownMiles = AsShown(sheet.TMi);
 
         h.Step(5);
-        sheet.SDBox = FormatDate(*startDate, "mm/dd/yyyy");
-        sheet.EDBox = FormatDate(*endDate, "mm/dd/yyyy");
-        sheet.SMBox = FormatPattern(sheet.SMBox, "#######0.0");
-        sheet.EMBox = FormatPattern(sheet.EMBox, "#######0.0");
+        sheet.SDBox = ShownDate(s, *startDate, "mm/dd/yyyy");
+        sheet.EDBox = ShownDate(s, *endDate, "mm/dd/yyyy");
+        if (s.CurrentUnits.mark == DecimalMark::Point) {
+            sheet.SMBox = FormatPattern(sheet.SMBox, "#######0.0");
+            sheet.EMBox = FormatPattern(sheet.EMBox, "#######0.0");
+        } else {
+            sheet.SMBox = ShowMarks(FormatPattern(PlainDecimal(*startMiles), "#######0.0"), DecimalMark::Comma);
+            sheet.EMBox = ShowMarks(FormatPattern(PlainDecimal(*endMiles), "#######0.0"), DecimalMark::Comma);
+        }
 
         h.Step(6);
         const double m = sheet.ShownMonths;
@@ -219,6 +256,7 @@ void ComputeGasolineStatistics(AppState& s, const StatisticsTables& tables, Stat
         Fixed4 gallons, cost;
         double highMpg = 0, lowMpg = 20000, highCpm = 0, lowCpm = 20000;
         Fixed4 highPrice, lowPrice = kStartLowest;
+        const bool defaultUnits = s.CurrentUnits.IsDefault();
         h.Step(3);
         for (row = 1; row <= t.Count(); ++row) {
             if (!range.Contains(t.Text(GasColumn::Date, row), CellValue(t.Text(GasColumn::EndMiles, row)))) continue;
@@ -234,9 +272,11 @@ void ComputeGasolineStatistics(AppState& s, const StatisticsTables& tables, Stat
             cost += c;
             h.Step(5);
             if (g > kZero) {
-                const double mpg = m.ToDouble() / g.ToDouble();
-                if (mpg > highMpg) highMpg = mpg;
-                if (mpg < lowMpg) lowMpg = mpg;
+                // L/100 km has no figure without distance; its highest is its worst.
+                const auto mpg = defaultUnits ? std::optional<double>(m.ToDouble() / g.ToDouble())
+                                              : EconomyOf(m.ToDouble(), g.ToDouble(), s.CurrentUnits);
+                if (mpg && *mpg > highMpg) highMpg = *mpg;
+                if (mpg && *mpg < lowMpg) lowMpg = *mpg;
             }
             if (m > kZero) {
                 const double cpm = c.ToDouble() / m.ToDouble();
@@ -256,7 +296,8 @@ void ComputeGasolineStatistics(AppState& s, const StatisticsTables& tables, Stat
         const double c = cost.ToDouble();
         double avgMpg = 0, avgCpg = 0, avgCpm = 0, perYear = 0, perMonth = 0, perWeek = 0;
         if (gallons > kZero) {
-            avgMpg = d / g;
+            // A range's economy comes from its totals, never from fill-up figures.
+            avgMpg = defaultUnits ? d / g : EconomyOf(d, g, s.CurrentUnits).value_or(0);
             avgCpg = c / g;
         }
         if (d > 0) avgCpm = c / d;
@@ -411,9 +452,9 @@ void ComputeAnnualHistory(AppState& s, const StatisticsTables& tables, Statistic
         if (totalsOnly != 1) {
             h.Step(2);
             const int year = s.CurrentYear();
-            const auto end = ParseDate(sheet.EDBox, year);
+            const auto end = BoxDate(s, sheet.EDBox);
             if (!end) return;
-            const auto start = ParseDate(sheet.SDBox, year);
+            const auto start = BoxDate(s, sheet.SDBox);
             const int Y = static_cast<int>(end->year());
             sheet.AHL[0] = std::to_string(Y);
             for (int k = 1; k < kHistoryYears; ++k) {

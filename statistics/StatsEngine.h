@@ -52,6 +52,11 @@ void TabulateSummary(AppState& state, StatisticsSheet& sheet, int totalsOnly);
 void ComputeAnnualHistory(AppState& state, const StatisticsTables& tables, StatisticsSheet& sheet, int totalsOnly);
 void FormatGasolineCells(AppState& state, StatisticsSheet& sheet);
 
+// The sheet with its range boxes, which hold the vehicle's style, in the
+// form of the files (month/day/year, '.' decimals); a box that does not
+// read stays as it is.
+StatisticsSheet RangeInFileForm(const AppState& state, const StatisticsSheet& sheet);
+
 // The smallest one-decimal text not below a non-negative value ("611.24"
 // gives "611.3", "611.2" stays "611.2").
 std::string TenthAtOrAbove(double value);

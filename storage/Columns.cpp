@@ -88,24 +88,6 @@ std::string ColumnFormat(int mode, int column) { return std::string(SpecOf(mode,
 
 ColumnKind KindOf(int mode, int column) { return SpecOf(mode, column).Kind; }
 
-std::string Heading(int mode, int column, const VehicleUnits& u) {
-    if (u.IsDefault()) return Heading(mode, column);
-    const std::string distance = DistanceShort(u.distance);
-    if (mode == Gasoline) {
-        switch (column) {
-        case GasColumn::StartMiles: return "Start " + distance;
-        case GasColumn::EndMiles: return "End " + distance;
-        case GasColumn::Gallons: return VolumeShort(u.volume);
-        case GasColumn::PricePerGallon: return CurrencyOf(u) + "/" + VolumeShort(u.volume);
-        case GasColumn::Miles: return DistanceWord(u.distance);
-        case GasColumn::Mpg: return EconomyName(u.economy);
-        case GasColumn::CostPerMile: return CurrencyOf(u) + "/" + distance;
-        default: break;
-        }
-    } else if (mode == Maintenance && column == MaintenanceColumn::Mileage && u.distance != Distance::Miles) {
-        return "Odometer " + distance;
-    }
-    return Heading(mode, column);
-}
+std::string Heading(int mode, int column, const VehicleUnits& u) { return InUnits(Heading(mode, column), u); }
 
 } // namespace tukan

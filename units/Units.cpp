@@ -141,6 +141,47 @@ std::string VolumeWord(Volume v) {
     }
 }
 
+std::string VolumeSingular(Volume v) {
+    switch (v) {
+    case Volume::UsGallons: return "Gallon";
+    case Volume::ImperialGallons: return "Imp. Gallon";
+    default: return "Litre";
+    }
+}
+
+std::string InUnits(std::string_view label, const VehicleUnits& u) {
+    if (u.IsDefault()) return std::string(label);
+    const bool km = u.distance == Distance::Kilometres;
+    // Longest first, so that "Miles Per Gallon" is one economy and "Mileage" no "Mile".
+    const std::pair<std::string_view, std::string> words[] = {
+        {"Miles Per Gallon", EconomyName(u.economy)},
+        {"Miles/Gallon", EconomyName(u.economy)},
+        {"MPG", EconomyName(u.economy)},
+        {"Gallons", VolumeWord(u.volume)},
+        {"Gallon", VolumeSingular(u.volume)},
+        {"Gal.", VolumeShort(u.volume)},
+        {"Mileage", km ? "Odometer" : "Mileage"},
+        {"Miles", DistanceWord(u.distance)},
+        {"Mile", DistanceSingular(u.distance)},
+        {"Mi.", DistanceShort(u.distance)},
+        {"$", u.currency},
+    };
+    std::string out;
+    for (std::size_t i = 0; i < label.size();) {
+        bool replaced = false;
+        for (const auto& [word, with] : words) {
+            if (label.substr(i, word.size()) == word) {
+                out += with;
+                i += word.size();
+                replaced = true;
+                break;
+            }
+        }
+        if (!replaced) out += label[i++];
+    }
+    return out;
+}
+
 std::string EconomyName(Economy e) {
     switch (e) {
     case Economy::MpgUs: return "MPG";

@@ -63,6 +63,13 @@ std::string DistanceSingular(Distance d); // "Mile" / "km"
 std::string VolumeShort(Volume v);      // "Gal." / "Imp. Gal." / "L"
 std::string VolumeWord(Volume v);       // "Gallons" / "Imp. Gallons" / "Litres"
 std::string EconomyName(Economy e);     // "MPG" / "MPG (Imp.)" / "km/L" / "L/100 km"
+std::string VolumeSingular(Volume v);   // "Gallon" / "Imp. Gallon" / "Litre"
+// A label written for the default vehicle in the vehicle's units: "Miles Per
+// Gallon", "Miles/Gallon", "MPG", "Gallons", "Gallon", "Gal.", "Mileage", "Miles", "Mile",
+// "Mi." and "$" each become the vehicle's words ("Cost Per Mile" gives
+// "Cost Per km", "Avg. $/Mi." gives "Avg. €/km"). The default vehicle's
+// labels come back unchanged.
+std::string InUnits(std::string_view label, const VehicleUnits& units);
 // Names in the choice boxes.
 std::string DistanceChoice(Distance d);
 std::string VolumeChoice(Volume v);

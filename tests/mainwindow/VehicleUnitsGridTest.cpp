@@ -136,7 +136,7 @@ TEST_F(UnitsGridTest, KeysTypedIntoTheEditorPassTheVehiclesMarks) {
 TEST_F(UnitsGridTest, OtherTablesShowTheirCostsInTheVehiclesMoney) {
     Write("M123AB.2DT", kHeader + "\"3/2/25\",41500,\"Oil change\",\"Bosch\",1234.5,\"\"\r\n");
     Open(Maintenance, kEuro);
-    EXPECT_EQ(Headings(), "Date|Odometer km|Service Performed|Mechanic|Cost|Notes||||");
+    EXPECT_EQ(Headings(), "Date|Odometer|Service Performed|Mechanic|Cost|Notes||||");
     EXPECT_EQ(Row(1, Qt::DisplayRole, 6), "2/3/25|41.500,0|Oil change|Bosch|1.234,50 €||");
 }
 

@@ -144,3 +144,39 @@ TEST(TypedDate, EachOrderReadsItsOwnSeparatorsAndRefusesTheOthers) {
 
 } // namespace
 } // namespace tukan
+
+namespace tukan {
+namespace {
+
+TEST(InUnits, LabelsSpeakTheVehiclesUnits) {
+    VehicleUnits euro{Distance::Kilometres, Volume::Litres, Economy::LitresPer100Km, "€", true, DecimalMark::Comma,
+                      DateOrder::DayMonthYear};
+    VehicleUnits uk{Distance::Miles, Volume::ImperialGallons, Economy::MpgImperial, "£", false, DecimalMark::Point,
+                    DateOrder::DayMonthYear};
+    struct Case {
+        const char* label;
+        const char* euro;
+        const char* uk;
+    };
+    const Case cases[] = {
+        {"Miles Per Gallon:", "L/100 km:", "MPG (Imp.):"},
+        {"Cost Per Mile:", "Cost Per km:", "Cost Per Mile:"},
+        {"Cost Per Gallon:", "Cost Per Litre:", "Cost Per Imp. Gallon:"},
+        {"Gallons Used", "Litres Used", "Imp. Gallons Used"},
+        {"Avg. $/Mi.", "Avg. €/km", "Avg. £/Mi."},
+        {"Total $", "Total €", "Total £"},
+        {"Starting Mileage:", "Starting Odometer:", "Starting Mileage:"},
+        {"Avg. Miles Per Year:", "Avg. km Per Year:", "Avg. Miles Per Year:"},
+        {"$/Gal.", "€/L", "£/Imp. Gal."},
+        {"MPG", "L/100 km", "MPG (Imp.)"},
+        {"Notes", "Notes", "Notes"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(InUnits(c.label, euro), c.euro);
+        EXPECT_EQ(InUnits(c.label, uk), c.uk);
+        EXPECT_EQ(InUnits(c.label, VehicleUnits{}), c.label);
+    }
+}
+
+} // namespace
+} // namespace tukan
