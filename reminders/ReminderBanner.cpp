@@ -22,12 +22,14 @@ ReminderBanner::ReminderBanner(AppState& state, QWidget* parent) : QFrame(parent
     setPalette(p);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(8, 2, 4, 2);
+    row->setSpacing(4);
     label_ = new QLabel(this);
     label_->setObjectName("ReminderBannerLabel");
     label_->setTextFormat(Qt::PlainText);
     row->addWidget(label_);
     show_ = NewButton("ReminderShowButton", "Show", this);
     show_->setFlat(true);
+    show_->setStyleSheet("QPushButton { border: none; padding: 0px 2px; }");
     QFont link = show_->font();
     link.setUnderline(true);
     show_->setFont(link);

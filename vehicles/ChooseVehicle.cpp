@@ -63,6 +63,8 @@ ChooseVehicle::ChooseVehicle(AppState& state, QWidget* mainWindow)
     try {
         selection_.LoadWidths();
         ApplyWidths();
+        // Room for the reminder column beside the four of the widths file.
+        resize(width() + grid_->columnWidth(kSelectionColumns - 1), height());
         h.Step(2);
         SetPanelColour();
         h.Step(3);
