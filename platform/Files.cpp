@@ -400,6 +400,7 @@ void FileSystem::Write(std::string_view name, const std::string& data) {
 
 void FileSystem::Remove(std::string_view name) {
     fs::path target = Resolve(name);
+    if (readOnly_) throw Failure(err::PermissionDenied, *readOnly_);
     Check(Op::Write);
     if (::unlink(target.c_str()) != 0 && errno != ENOENT) ThrowErrno(errno);
 }

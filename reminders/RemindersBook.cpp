@@ -1,6 +1,7 @@
 #include "reminders/RemindersBook.h"
 
 #include "platform/Files.h"
+#include "platform/Handler.h"
 #include "platform/Patterns.h"
 #include "platform/Values.h"
 #include "storage/AppState.h"
@@ -203,6 +204,35 @@ std::variant<Reminder, EntryRefusal> ParseEntry(const ReminderEntry& e, const Re
     // A new due date is where a fixed schedule counts from.
     if (r.DueDate != base.DueDate || r.Repeat != base.Repeat || r.RepeatMonths != base.RepeatMonths) r.Anchor.reset();
     return r;
+}
+
+std::variant<SoonDefaults, std::string> ParseSoonDefaults(const std::string& daysText, const std::string& milesText) {
+    SoonDefaults d;
+    const std::string days = Trim(daysText), miles = Trim(milesText);
+    if (!days.empty()) {
+        auto v = TypedNumber(days);
+        if (!v || *v != std::floor(*v) || *v > 3660) {
+            return std::string("Type the days of the due-soon window as a whole number from 0 to 3660, as 30.");
+        }
+        d.Days = static_cast<int>(*v);
+    }
+    if (!miles.empty()) {
+        auto v = TypedNumber(miles);
+        if (!v || *v > 100000000) return std::string("Type the miles of the due-soon window as a number, as 500.");
+        d.Miles = *v;
+    }
+    return d;
+}
+
+bool SaveSoonDefaults(AppState& s, const SoonDefaults& d) {
+    Handler h(s.Prompt, "Error saving reminder defaults to disk: ");
+    try {
+        WriteSoonDefaults(s.Files, d);
+        return true;
+    } catch (...) {
+        h.Report();
+        return false;
+    }
 }
 
 std::optional<std::string> BannerText(const AppState& s) {

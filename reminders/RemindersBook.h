@@ -97,6 +97,12 @@ struct EntryRefusal {
 std::variant<Reminder, EntryRefusal> ParseEntry(const ReminderEntry& entry, const Reminder& base, int currentYear,
                                                 const SoonDefaults& defaults);
 
+// The setup's two boxes of the due-soon window (empty: the factory 30 days
+// and 500 miles), or the message that shows the right form.
+std::variant<SoonDefaults, std::string> ParseSoonDefaults(const std::string& days, const std::string& miles);
+// Writes the setup's window; false after "Error saving reminder defaults to disk: ...".
+bool SaveSoonDefaults(AppState& state, const SoonDefaults& defaults);
+
 // The main window's line for the current vehicle: its most urgent reminder
 // that is due soon or overdue ("Oil change overdue by 120 miles", "Tyres due
 // in 12 days", " (and 2 more)"), or a word on a damaged file; nothing when

@@ -8,6 +8,9 @@
 #include "platform/Prompter.h"
 #include "platform/qt/Buttons.h"
 #include "platform/qt/QtChoiceDialogs.h"
+#include "platform/qt/Text.h"
+#include "platform/Values.h"
+#include "reminders/RemindersBook.h"
 #include "settings/AdvancedSetupDialog.h"
 #include "storage/AppState.h"
 #include "storage/MainView.h"
@@ -16,6 +19,8 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -77,6 +82,29 @@ void Setup::BuildControls() {
     frames->addWidget(modeFrame, 1);
     outer->addLayout(frames);
 
+    // The due-soon window a reminder has unless it names its own.
+    auto* remindersFrame = new QGroupBox("Reminders", this);
+    remindersFrame->setObjectName("RemindersFrame");
+    auto* soon = new QHBoxLayout(remindersFrame);
+    auto label = [&](const char* name, const char* text) {
+        auto* l = new QLabel(text, remindersFrame);
+        l->setObjectName(name);
+        soon->addWidget(l);
+    };
+    label("SoonDaysLabel", "Due soon within");
+    soonDays_ = new QLineEdit(remindersFrame);
+    soonDays_->setObjectName("SoonDaysBox");
+    soonDays_->setAccessibleName("Reminders due soon within days");
+    soon->addWidget(soonDays_);
+    label("SoonUnitsLabel", "days or");
+    soonMiles_ = new QLineEdit(remindersFrame);
+    soonMiles_->setObjectName("SoonMilesBox");
+    soonMiles_->setAccessibleName("Reminders due soon within miles");
+    soon->addWidget(soonMiles_);
+    label("SoonMilesLabel", "miles");
+    soon->addStretch(1);
+    outer->addWidget(remindersFrame);
+
     // Shown as chosen before anything is read; the pending choices stay 0.
     vn->setChecked(true);
     mn->setChecked(true);
@@ -103,6 +131,9 @@ void Setup::BuildControls() {
 }
 
 void Setup::ShowSavedDefaults() {
+    const reminders::SoonDefaults soon = reminders::ReadSoonDefaults(s_.Files);
+    soonDays_->setText(QString::number(soon.Days));
+    soonMiles_->setText(Q(PlainDecimal(soon.Miles)));
     const SavedDefaults saved = ReadSavedDefaults(s_);
     if (!saved.Selected) return;
     vehicleGroup_->button(saved.Choices.Vehicle)->setChecked(true);
@@ -113,7 +144,17 @@ void Setup::ShowSavedDefaults() {
 
 void Setup::OnColor() { ChooseTableColour(s_, view_, dialogs_); }
 
-void Setup::OnSave() { SaveSetup(s_, view_, choices_); }
+void Setup::OnSave() {
+    // A window that does not read is refused before anything is written.
+    auto soon = reminders::ParseSoonDefaults(soonDays_->text().toStdString(), soonMiles_->text().toStdString());
+    if (auto* refused = std::get_if<std::string>(&soon)) {
+        s_.Prompt.Message(*refused, "Tukan", Buttons::OK, Icon::Exclamation);
+        (refused->find("days") != std::string::npos ? soonDays_ : soonMiles_)->setFocus();
+        return;
+    }
+    SaveSetup(s_, view_, choices_);
+    if (!s_.Files.ReadOnly()) reminders::SaveSoonDefaults(s_, std::get<reminders::SoonDefaults>(soon));
+}
 
 void Setup::OnAdvancedSettings() {
     Handler(s_.Prompt, "Error loading Advanced Setup form: ", 0).Run(0, [&] {

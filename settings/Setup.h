@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class QButtonGroup;
+class QLineEdit;
 class QPushButton;
 
 namespace tukan {
@@ -37,6 +38,8 @@ private:
     SetupChoices choices_;
     QButtonGroup* vehicleGroup_ = nullptr;
     QButtonGroup* modeGroup_ = nullptr;
+    QLineEdit* soonDays_ = nullptr;
+    QLineEdit* soonMiles_ = nullptr;
 };
 
 // "Setup...": the Setup dialog over the main window, with the platform's

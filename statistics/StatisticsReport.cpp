@@ -6,6 +6,7 @@
 #include "platform/Patterns.h"
 #include "platform/Printer.h"
 #include "platform/Values.h"
+#include "reminders/RemindersPage.h"
 #include "statistics/StatsSheet.h"
 #include "storage/AppState.h"
 #include "statistics/StatsEngine.h"
@@ -263,6 +264,9 @@ void Report::Print(int& statement) {
         p_.EndLine();
         p_.Print(Word("MPG: the lower figure is the better one, so High is the worst fill-up and Low the best."), true);
     }
+
+    statement = 65;
+    reminders::PrintRemindersPage(s_, p_, size_);
 
     statement = 70;
     p_.EndDocument();

@@ -4,6 +4,7 @@
 #include "platform/Files.h"
 #include "platform/Handler.h"
 #include "platform/Values.h"
+#include "reminders/RemindersBook.h"
 #include "storage/AppState.h"
 #include "storage/Table.h"
 #include "transfer/Csv.h"
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 
 namespace tukan::transfer {
 
@@ -128,6 +130,39 @@ ExportedTable ExportTable(const std::vector<TableRow>& rows, int mode, const Exp
     return out;
 }
 
+std::string RemindersExportName(const std::string& plate) { return plate + " - Reminders.csv"; }
+
+std::optional<ExportedTable> ExportReminders(AppState& state, const ExportOptions& o) {
+    reminders::RemindersBook book(state);
+    if (book.Rows().empty()) return std::nullopt;
+    ExportedTable out;
+    if (o.byteOrderMark) out.bytes = "\xEF\xBB\xBF";
+    AppendCsvRecord(out.bytes, {"Reminder", "Table", "Due Date", "Due Mileage", "Repeat Months", "Repeat Miles",
+                                "Schedule", "Due Soon Days", "Due Soon Miles", "Last Done", "Last Done Mileage",
+                                "Left"});
+    auto date = [](const std::optional<Date>& d) -> std::string {
+        if (!d) return "";
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "%04d-%02u-%02u", static_cast<int>(d->year()), static_cast<unsigned>(d->month()),
+                      static_cast<unsigned>(d->day()));
+        return buf;
+    };
+    auto number = [](const std::optional<double>& v) { return v ? PlainDecimal(*v) : std::string(); };
+    for (const reminders::RemindersBook::Row& row : book.Rows()) {
+        const reminders::Reminder& r = book.At(row.Index);
+        AppendCsvRecord(out.bytes,
+                        {r.Text, row.Table, date(r.DueDate), number(r.DueMileage),
+                         r.RepeatMonths > 0 ? std::to_string(r.RepeatMonths) : "",
+                         r.RepeatMiles > 0 ? PlainDecimal(r.RepeatMiles) : "",
+                         r.Repeat == reminders::Schedule::Fixed ? "fixed" : "from done",
+                         r.SoonDays ? std::to_string(*r.SoonDays) : "", number(r.SoonMiles), date(r.LastDoneDate),
+                         number(r.LastDoneMileage), row.Left});
+        ++out.rows;
+    }
+    if (!book.Note().empty()) out.warnings.push_back(book.Note());
+    return out;
+}
+
 std::vector<TableRow> TableRows(AppState& state, int mode) {
     std::vector<TableRow> rows;
     auto take = [&](const TableStore& t) {
@@ -174,6 +209,20 @@ ExportSummary ExportTables(AppState& state, FileSystem& folder, const std::vecto
             sum.files.push_back(name);
             sum.text += name + ": " + std::to_string(t.rows) + (t.rows == 1 ? " row" : " rows") + "\r\n";
             for (const auto& w : t.warnings) sum.text += "  " + w + "\r\n";
+        } catch (...) {
+            sum.failed = true;
+            sum.text += ErrorMessage("Error exporting " + name + ": ", CurrentFailure()) + "\r\n";
+        }
+    }
+    if (o.reminders) {
+        const std::string name = RemindersExportName(plate);
+        try {
+            if (auto t = ExportReminders(state, o)) {
+                folder.Write(name, t->bytes);
+                sum.files.push_back(name);
+                sum.text += name + ": " + std::to_string(t->rows) + (t->rows == 1 ? " reminder" : " reminders") + "\r\n";
+                for (const auto& w : t->warnings) sum.text += "  " + w + "\r\n";
+            }
         } catch (...) {
             sum.failed = true;
             sum.text += ErrorMessage("Error exporting " + name + ": ", CurrentFailure()) + "\r\n";

@@ -17,6 +17,7 @@ namespace tukan::transfer {
 struct ExportOptions {
     bool byteOrderMark = false;   // for spreadsheets that want one
     std::optional<Date> from, to; // rows dated outside are left out
+    bool reminders = false;       // the vehicle's reminders too, in a file of their own
 };
 
 struct ExportedTable {
@@ -35,12 +36,20 @@ std::vector<std::string> ExportHeadings(int mode);
 // yyyy-mm-dd; numbers with '.' and no grouping; empty rows left out.
 ExportedTable ExportTable(const std::vector<TableRow>& rows, int mode, const ExportOptions& options, int currentYear);
 
+// "4ABC123 - Reminders.csv".
+std::string RemindersExportName(const std::string& plate);
+// The current vehicle's reminders as CSV, in the form of the tables' files
+// (dates yyyy-mm-dd, plain numbers), with what is left as of today; nothing
+// when it has none.
+std::optional<ExportedTable> ExportReminders(AppState& state, const ExportOptions& options);
+
 // The rows of one table of the current vehicle: the open table as it is in
 // memory, the others read from their files (a file that cannot be read
 // throws its failure). Empty rows are left out.
 std::vector<TableRow> TableRows(AppState& state, int mode);
 
-// Writes the tables' files into `folder` (each replaced whole); the summary
+// Writes the tables' files into `folder` (each replaced whole), and with
+// options.reminders the reminders' file when the vehicle has any; the summary
 // to show, one line per table.
 struct ExportSummary {
     std::vector<std::string> files;

@@ -42,7 +42,7 @@ void ExportDialog::BuildControls() {
     openTableOption_ = new QRadioButton(Q("The open table" + (open ? ": " + TableName(s_.CurrentMode) : "")), this);
     openTableOption_->setObjectName("OpenTableOption");
     openTableOption_->setEnabled(open);
-    allTablesOption_ = new QRadioButton("All six tables", this);
+    allTablesOption_ = new QRadioButton("All six tables and the reminders", this);
     allTablesOption_->setObjectName("AllTablesOption");
     (open ? openTableOption_ : allTablesOption_)->setChecked(true);
     outer->addWidget(openTableOption_);
@@ -118,6 +118,8 @@ void ExportDialog::OnExport() {
             modes.push_back(s_.CurrentMode);
         else
             modes = {1, 2, 3, 4, 5, 6};
+        // The whole vehicle takes its reminders along.
+        o.reminders = allTablesOption_->isChecked();
         h.Step(3);
         FileSystem folder(dir);
         std::string existing;
@@ -125,6 +127,8 @@ void ExportDialog::OnExport() {
             const std::string name = ExportFileName(s_.CurrentVehicle.LicensePlate, m);
             if (folder.Exists(name)) existing += "\r" + name;
         }
+        if (o.reminders && folder.Exists(RemindersExportName(s_.CurrentVehicle.LicensePlate)))
+            existing += "\r" + RemindersExportName(s_.CurrentVehicle.LicensePlate);
         if (!existing.empty() && s_.Prompt.Message("These files are there already:" + existing + "\rReplace them?",
                                                    "Tukan Warning", Buttons::YesNo, Icon::Warning) != Answer::Yes)
             return;

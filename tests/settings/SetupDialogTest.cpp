@@ -50,7 +50,7 @@ TEST_F(SetupDialogTest, ShowsItsFramesOptionsAndButtons) {
     EXPECT_EQ(Str(setup->windowTitle()), "Tukan Setup");
     std::string frames;
     for (auto* f : setup->findChildren<QGroupBox*>()) frames += Str(f->title()) + ";";
-    EXPECT_EQ(frames, "Default Vehicle;Default Mode;");
+    EXPECT_EQ(frames, "Default Vehicle;Default Mode;Reminders;");
     std::string captions;
     for (const char* n : kOptions) captions += Str(Find<QRadioButton>(setup.get(), n)->text()) + ";";
     EXPECT_EQ(captions, "Last \"Save Data\";None;Gasoline;Maintenance;Insurance;DMV;Purchase;\"Other\" Expenses;"
@@ -114,6 +114,40 @@ TEST_F(SetupDialogTest, ClickedOptionsAreSavedAndCloseWithoutSaveKeepsTheFile) {
     QTest::mouseClick(Find<QRadioButton>(setup.get(), "MO"), Qt::LeftButton);
     Click(setup.get(), "SaveButton");
     EXPECT_EQ(Read(kDefaultSetupFile), "1,6,0,9336,6144,720,720,16777215\r\n");
+}
+
+TEST_F(SetupDialogTest, TheRemindersDueSoonWindowIsShownAndSavedInItsOwnFile) {
+    Open();
+    QLineEdit* days = Find<QLineEdit>(setup.get(), "SoonDaysBox");
+    QLineEdit* miles = Find<QLineEdit>(setup.get(), "SoonMilesBox");
+    EXPECT_EQ(Str(days->text()), "30");
+    EXPECT_EQ(Str(miles->text()), "500");
+    days->setText("45");
+    miles->setText("1,000");
+    Click(setup.get(), "SaveButton");
+    EXPECT_EQ(Read("TUKAN1RM.DAT"), "45,1000\r\n");
+    EXPECT_TRUE(prompter.boxes.empty());
+
+    Open();
+    EXPECT_EQ(Str(Find<QLineEdit>(setup.get(), "SoonDaysBox")->text()), "45");
+    EXPECT_EQ(Str(Find<QLineEdit>(setup.get(), "SoonMilesBox")->text()), "1000");
+}
+
+TEST_F(SetupDialogTest, AWindowThatDoesNotReadIsRefusedBeforeAnythingIsWritten) {
+    Open();
+    QLineEdit* miles = Find<QLineEdit>(setup.get(), "SoonMilesBox");
+    miles->setText("44,1");
+    Click(setup.get(), "SaveButton");
+    ASSERT_EQ(prompter.boxes.size(), 1u);
+    EXPECT_EQ(prompter.boxes[0], (ScriptedPrompter::Box{"Type the miles of the due-soon window as a number, as 500.",
+                                                         "Tukan", Buttons::OK, Icon::Exclamation}));
+    EXPECT_EQ(Str(miles->text()), "44,1");
+    EXPECT_EQ(Listing(), "");
+    Find<QLineEdit>(setup.get(), "SoonDaysBox")->setText("2.5");
+    Click(setup.get(), "SaveButton");
+    ASSERT_EQ(prompter.boxes.size(), 2u);
+    EXPECT_EQ(prompter.boxes[1].text, "Type the days of the due-soon window as a whole number from 0 to 3660, as 30.");
+    EXPECT_EQ(Listing(), "");
 }
 
 TEST_F(SetupDialogTest, ColourCancelledOrChosen) {

@@ -169,6 +169,45 @@ TEST_F(StatisticsReportTest, PrintsEverySectionLineByLine) {
     EXPECT_EQ(state.PrinterFontSize, 10);
 }
 
+TEST_F(StatisticsReportTest, TheVehiclesRemindersFillTheLastPageMostUrgentFirst) {
+    FillSheet();
+    Table(Gasoline, {{"12/20/26", "19,800", "20,120", "9", "3", ""}});
+    Write("ABC123.RMD", "\"Tukan Reminders\",1\r\n"
+                        "\"Registration\",4,\"1/3/2027\",,12,0,\"fixed\",,,,,\r\n"
+                        "\"Oil change\",2,,20000,0,5000,\"from done\",,,,,\r\n");
+    Print();
+    EXPECT_EQ(printer.ended, 1);
+    int first = -1;
+    for (const auto& item : printer.items) {
+        if (item.text == "Reminders" && first < 0) {
+            first = item.line;
+            EXPECT_EQ(item.page, 2);
+        }
+    }
+    ASSERT_GT(first, 0);
+    // Right after the gasoline figures' last line, on a page of its own.
+    ASSERT_FALSE(printer.Line(first - 1).empty());
+    EXPECT_EQ(printer.Line(first - 1).front()->text, "Cost/Gallon:");
+    EXPECT_EQ(printer.Line(first - 1).front()->page, 1);
+    ExpectLine(first, {{"Reminders", 0}}, kHeading);
+    ExpectLine(first + 1, {{"Current mileage: 20,120.0, on 12/22/26", 0}}, kPlain);
+    ExpectEmpty({first + 2});
+    // Columns as wide as their widest text and two blanks (200); the due mileage ends at its column's edge.
+    const double date = Width("Registration") + 200, mileageEdge = date + Width("Due Date") + 200 + Width("Due Mileage");
+    const double left = mileageEdge + 200, repeats = left + Width("overdue by 120 miles") + 200;
+    ExpectLine(first + 3,
+               {{"Reminder", 0}, {"Due Date", date}, Right("Due Mileage", mileageEdge), {"Left", left},
+                {"Repeats", repeats}},
+               kUnderlined);
+    ExpectLine(first + 4,
+               {{"Oil change", 0}, Right("20,000", mileageEdge), {"overdue by 120 miles", left},
+                {"every 5,000 miles", repeats}},
+               kPlain);
+    ExpectLine(first + 5, {{"Registration", 0}, {"1/3/27", date}, {"in 12 days", left}, {"every 12 months", repeats}},
+               kPlain);
+    EXPECT_EQ(printer.LastLine(), first + 5);
+}
+
 TEST_F(StatisticsReportTest, ARangeOfTwoYearsPrintsThreeHistoryColumns) {
     FillSheet();
     sheet.AHL = {"2026", "2025", "2024", "", "", "", ""};

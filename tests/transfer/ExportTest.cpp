@@ -164,5 +164,34 @@ TEST_F(RoundTrip, TheOpenTableIsExportedAsItStandsInMemory) {
     EXPECT_EQ(state.TableData.Text(2, 1), "Typed");
 }
 
+TEST_F(RoundTrip, TheVehiclesRemindersGoToAFileOfTheirOwnWithTheWholeVehicle) {
+    UseVehicle("OLD1");
+    Write("OLD1.1DT", kHeader + "\"12/20/26\",\"19,800\",\"20,120\",\"9\",\"3\",\"\"\r\n");
+    Write("OLD1.RMD", "\"Tukan Reminders\",1\r\n"
+                      "\"Registration, yearly\",4,\"1/3/2027\",,12,0,\"fixed\",60,,,,\"1/3/2025\"\r\n"
+                      "\"Oil change\",2,\"6/1/2027\",20000,6,5000,\"from done\",,250.5,\"12/1/2026\",15000.5,\r\n");
+    FileSystem out(folder.Path());
+    ExportOptions withReminders;
+    withReminders.reminders = true;
+    ExportSummary sum = ExportTables(state, out, {Gasoline}, withReminders);
+    ASSERT_FALSE(sum.failed) << sum.text;
+    EXPECT_EQ(sum.files, (std::vector<std::string>{"OLD1 - Gasoline.csv", "OLD1 - Reminders.csv"}));
+    EXPECT_EQ(sum.text, "OLD1 - Gasoline.csv: 1 row\r\nOLD1 - Reminders.csv: 2 reminders\r\n");
+    EXPECT_EQ(Read("OLD1 - Reminders.csv"),
+              "Reminder,Table,Due Date,Due Mileage,Repeat Months,Repeat Miles,Schedule,Due Soon Days,Due Soon Miles,"
+              "Last Done,Last Done Mileage,Left\r\n"
+              "Oil change,Maintenance,2027-06-01,20000,6,5000,from done,,250.5,2026-12-01,15000.5,overdue by 120 miles\r\n"
+              "\"Registration, yearly\",DMV,2027-01-03,,12,,fixed,60,,,,in 12 days\r\n");
+
+    // Without the option, or for a vehicle without reminders, there is no such file.
+    std::filesystem::remove(folder.Path() / "OLD1 - Reminders.csv");
+    ExportTables(state, out, {Gasoline}, {});
+    EXPECT_FALSE(folder.Has("OLD1 - Reminders.csv"));
+    UseVehicle("NEW1");
+    sum = ExportTables(state, out, {Gasoline}, withReminders);
+    EXPECT_EQ(sum.files, std::vector<std::string>{"NEW1 - Gasoline.csv"});
+    EXPECT_TRUE(prompter.boxes.empty());
+}
+
 } // namespace
 } // namespace tukan::transfer
