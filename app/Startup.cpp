@@ -52,7 +52,9 @@ bool OpenDataFolder(AppState& s, FolderLock& lock) {
     } else {
         const std::string holder = lock.Holder();
         std::error_code ec;
-        const std::string where = std::filesystem::absolute(s.Files.Folder(), ec).lexically_normal().string();
+        std::filesystem::path folder = std::filesystem::absolute(s.Files.Folder(), ec).lexically_normal();
+        if (!folder.has_filename()) folder = folder.parent_path(); // "/data/." gives "/data/"
+        const std::string where = folder.string();
         const int c = s.Prompt.Choose("Another Tukan" + (holder.empty() ? "" : " (" + holder + ")") +
                                           " is using this data folder:\r" + where +
                                           "\r\rOpen it read-only (nothing can be saved), or quit?",

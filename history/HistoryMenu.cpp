@@ -43,7 +43,7 @@ void EarlierVersionsMenu(AppState& s, MainView& view, QWidget* window) {
 }
 
 QAction* AddEarlierVersionsEntry(QMenu* menu, AppState& s, MainView& view, QWidget* window) {
-    QAction* a = menu->addAction("Earlier &Versions...");
+    QAction* a = menu->addAction("Ea&rlier Versions...");
     a->setObjectName("MEarlierVersions");
     QObject::connect(a, &QAction::triggered, window, [&s, &view, window] { EarlierVersionsMenu(s, view, window); });
     return a;

@@ -91,6 +91,7 @@ TEST_F(SharedFolder, TheSecondProgramIsToldAndOpensReadOnlyOrQuits) {
     EXPECT_FALSE(OpenDataFolder(b->state, lockB));
     ASSERT_EQ(b->prompter.boxes.size(), 1u);
     const std::string where = fs::absolute(folder.Path()).lexically_normal().string();
+    ASSERT_NE(where.back(), '/');
     const std::string holder = "process " + std::to_string(QCoreApplication::applicationPid()) + " on " +
                                QSysInfo::machineHostName().toStdString();
     EXPECT_EQ(b->prompter.boxes[0],
@@ -102,6 +103,13 @@ TEST_F(SharedFolder, TheSecondProgramIsToldAndOpensReadOnlyOrQuits) {
     EXPECT_TRUE(OpenDataFolder(b->state, lockB));
     EXPECT_TRUE(b->files.ReadOnly());
     EXPECT_FALSE(lockB.Held());
+
+    // The working directory as the program names it, ".", reads as the folder itself.
+    Program c(folder.Path() / ".");
+    FolderLock lockC(c.files.Folder());
+    EXPECT_FALSE(OpenDataFolder(c.state, lockC));
+    ASSERT_EQ(c.prompter.boxes.size(), 1u);
+    EXPECT_EQ(c.prompter.boxes[0].text, b->prompter.boxes[0].text);
 }
 
 TEST_F(SharedFolder, ALockLeftByAProgramThatEndedIsTakenOver) {
