@@ -5,6 +5,7 @@
 #include "mainwindow/ExpenseGrid.h"
 #include "mainwindow/ExpenseModel.h"
 #include "mainwindow/GridCommands.h"
+#include "mainwindow/StartPanel.h"
 #include "mainwindow/TableHistory.h"
 #include "mainwindow/GridLogic.h"
 #include "mainwindow/MainHandlers.h"
@@ -20,12 +21,16 @@
 #include "settings/Setup.h"
 #include "statistics/StatisticsWindow.h"
 #include "storage/AppState.h"
+#include "storage/LastState.h"
 #include "units/UnitsFile.h"
 #include "storage/Table.h"
 #include "transfer/TransferMenu.h"
 #include "tools/Sorter.h"
 #include "tools/TableFiller.h"
 #include "vehicles/ChooseVehicle.h"
+#include "vehicles/NewVehicle.h"
+#include "vehicles/NewVehicleLogic.h"
+#include "vehicles/VehicleList.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -111,7 +116,16 @@ void MainWindow::BuildControls() {
     commands_ = new GridCommands(s_, *this, table1_, history_, this);
     table1_->installEventFilter(this);
     grid->addWidget(table1_, 0, 0);
-    noTableMessage_ = new QLabel("Select Vehicle", middle);
+    noTableMessage_ = new PressablePanel(middle);
+    noTableMessage_->setText("Select Vehicle");
+    // It looks like a button, so it acts as one.
+    noTableMessage_->OnPress = [this] {
+        if (s_.CurrentVehicle.LicensePlate.empty()) {
+            OnVehicleMenu();
+        } else if (modeButtons_[1]) {
+            modeButtons_[1]->setFocus(Qt::OtherFocusReason);
+        }
+    };
     noTableMessage_->setObjectName("NoTableMessage");
     noTableMessage_->setAlignment(Qt::AlignCenter);
     noTableMessage_->setFrameShape(QFrame::Panel);
@@ -123,6 +137,11 @@ void MainWindow::BuildControls() {
     noTableMessage_->setFont(big);
     noTableMessage_->setFixedSize(TwipsToPixelsX(3600, this), TwipsToPixelsY(600, this));
     grid->addWidget(noTableMessage_, 0, 0, Qt::AlignCenter);
+    startPanel_ = new StartPanel(middle);
+    startPanel_->OnAddVehicle = [this] { OnAddFirstVehicle(); };
+    startPanel_->OnFirstSteps = [this] { HelpMenu(s_, "getting-started"); };
+    startPanel_->hide();
+    grid->addWidget(startPanel_, 0, 0, Qt::AlignCenter);
     column->addWidget(middle, 1);
 
     buttonHolder_ = new QFrame(central);
@@ -245,6 +264,7 @@ void MainWindow::RefreshMainWindow(int keepTable) {
         h.Run(4, [&] { SetupGridColumns(); });
         h.Run(5, [&] {
             noTableMessage_->hide();
+            startPanel_->hide();
             table1_->show();
             table1_->setFocus();
             topButtonHolder_->show();
@@ -290,6 +310,7 @@ void MainWindow::RefreshMainWindow(int keepTable) {
             table1_->hide();
             noTableMessage_->setText("Select Mode");
             noTableMessage_->show();
+            startPanel_->hide();
         });
         return;
     }
@@ -306,7 +327,10 @@ void MainWindow::RefreshMainWindow(int keepTable) {
         buttonHolder_->hide();
         table1_->hide();
         noTableMessage_->setText("Select Vehicle");
-        noTableMessage_->show();
+        // A folder without any vehicle yet shows where to begin instead.
+        const bool first = !AnyVehicleListed(s_.Files);
+        noTableMessage_->setVisible(!first);
+        startPanel_->setVisible(first);
     });
 }
 
@@ -355,6 +379,27 @@ void MainWindow::SwitchMode(int m) { tukan::SwitchMode(s_, *this, m); }
 
 void MainWindow::OnVehicleMenu() {
     VehicleMenu(s_, *this, [this] { ChooseVehicle(s_, this).exec(); });
+}
+
+void MainWindow::OnAddFirstVehicle() {
+    Handler h(s_.Prompt, "Error adding new vehicle: ");
+    try {
+        {
+            NewVehicle dialog(s_, this);
+            dialog.exec();
+        }
+        if (s_.VehicleListChanged != 1) return;
+        s_.VehicleListChanged = 0;
+        h.Step(2);
+        // The first vehicle is the one to work on: straight to its fill-ups.
+        if (SelectAddedVehicle(s_)) {
+            s_.CurrentMode = Gasoline;
+            SaveLastState(s_);
+        }
+        RefreshMainWindow(0);
+    } catch (...) {
+        h.Report();
+    }
 }
 
 void MainWindow::OnSetupMenu() {

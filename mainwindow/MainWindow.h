@@ -19,6 +19,8 @@ struct AppState;
 class ExpenseGrid;
 class ExpenseModel;
 class GridCommands;
+class PressablePanel;
+class StartPanel;
 class TableHistory;
 namespace reminders {
 class ReminderBanner;
@@ -62,6 +64,8 @@ public:
 
     // Menu and button handlers: each calls its subsystem (mainwindow/MainHandlers.h for the window's own).
     void OnVehicleMenu();
+    // "Add your first vehicle" of the start panel.
+    void OnAddFirstVehicle();
     void OnSetupMenu();
     void OnExitMenu();
     void OnAboutMenu();
@@ -93,7 +97,8 @@ private:
     QPushButton* saveDataButton_ = nullptr;
     QPushButton* reCalcButton_ = nullptr;
     QPushButton* deleteRowButton_ = nullptr;
-    QLabel* noTableMessage_ = nullptr;
+    PressablePanel* noTableMessage_ = nullptr;
+    StartPanel* startPanel_ = nullptr;
     reminders::ReminderBanner* banner_ = nullptr;
     QMenu* mFile_ = nullptr;
     QMenu* mAnalysis_ = nullptr;

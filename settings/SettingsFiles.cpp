@@ -35,9 +35,11 @@ void LoadDefaultSetup(AppState& s, ScreenSize screen) {
     Handler h(s.Prompt, "Error loading default setup data: ");
     try {
         if (!FileExists(s.Files, s.Prompt, kDefaultSetupFile)) {
-            s.CurrentVehicle = VehicleRecord{};
-            s.CurrentMode = NoMode;
+            // A folder without a setup starts where the last save or
+            // selection left it, as "Last Save Data" for both would.
+            const int lastMode = s.CurrentMode;
             Fallback(s);
+            s.CurrentMode = lastMode;
             return;
         }
         h.Step(2);

@@ -190,7 +190,10 @@ void StatisticsWindow::BuildControls() {
     for (QRadioButton* b : {osob_, ahob_, agob_}) options->addWidget(b);
     options->addStretch(1);
     outer->addLayout(options);
-    connect(group, &QButtonGroup::idClicked, this, [this](int id) { form_.SwitchView(id); });
+    // Arrow keys and an accessibility toggle check an option without a click.
+    connect(group, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (checked) form_.SwitchView(id);
+    });
 
     auto* stack = new QWidget(this);
     views_ = new QStackedLayout(stack);

@@ -7,9 +7,12 @@
 #include "platform/Prompter.h"
 #include "platform/Values.h"
 #include "storage/AppState.h"
+#include "storage/LastState.h"
 #include "storage/OutsideChange.h"
 #include "units/UnitsFile.h"
 #include "vehicles/VehicleList.h"
+
+#include <algorithm>
 
 namespace tukan {
 
@@ -196,6 +199,18 @@ bool EnterNewVehicle(AppState& s, const NewVehicleEntry& typed) {
         h.Report({counter, count});
         return false;
     }
+}
+
+bool SelectAddedVehicle(AppState& s) {
+    if (LoadVehicleList(s) != ListLoad::Complete) return false;
+    for (int i = std::min(s.VehicleCount, kMaxVehicles); i >= 1; --i) {
+        const VehicleRecord& v = s.VehicleList[static_cast<std::size_t>(i)];
+        if (v.LicensePlate.empty()) continue;
+        s.CurrentVehicle = v;
+        SaveLastState(s);
+        return true;
+    }
+    return false;
 }
 
 bool EditVehicle(AppState& s, int row, const NewVehicleEntry& e) {

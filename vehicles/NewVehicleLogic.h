@@ -69,6 +69,11 @@ VehicleRecord RecordFor(const NewVehicleEntry& entry, int currentYear);
 // leaves the list as the file has it.
 bool EnterNewVehicle(AppState& state, const NewVehicleEntry& entry);
 
+// After the new-vehicle dialog added a vehicle from the start panel: the
+// list is read again and the vehicle added last becomes the current one (the
+// last-saved file follows). True when there was one to take.
+bool SelectAddedVehicle(AppState& state);
+
 // "Save Changes" of the edit dialog: the checks of a new vehicle, then entry
 // `row` takes the name, start date, start mileage and units (its units file
 // rewritten, and CurrentUnits when it is the current vehicle), and the list

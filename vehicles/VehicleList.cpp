@@ -82,6 +82,22 @@ std::string VehicleListText(const AppState& s, int& counter) {
     return out.Data();
 }
 
+bool AnyVehicleListed(const FileSystem& files) {
+    try {
+        if (!files.Exists(kVehicleListFile)) return false;
+        RecordReader in(files.Read(kVehicleListFile));
+        while (!in.AtEnd()) {
+            bool complete = true;
+            for (int f = 0; f < 4; ++f) complete = !in.NextText().empty() && complete;
+            if (complete) return true;
+        }
+    } catch (...) {
+        // A list that cannot be read is there: the selection window says why.
+        return true;
+    }
+    return false;
+}
+
 void WriteVehicleList(AppState& s, int& counter) {
     counter = 0;
     std::string text = VehicleListText(s, counter);

@@ -34,6 +34,9 @@ enum class ListLoad {
 // the file holds records the list does not.
 ListLoad LoadVehicleList(AppState& state);
 
+// True when "TUKAN1VS.DAT" holds at least one complete vehicle; no message.
+bool AnyVehicleListed(const FileSystem& files);
+
 // The bytes of "TUKAN1VS.DAT" for entries 1 to VehicleCount. `counter` follows
 // the entry being written.
 std::string VehicleListText(const AppState& state, int& counter);

@@ -30,7 +30,9 @@ TEST_F(SetupRoundTrip, EverySettingIsBackAtTheNextStart) {
         MainWindow window(state);
         StartUp(state, window);
         ASSERT_TRUE(prompter.boxes.empty());
-        ASSERT_EQ(state.CurrentVehicle, VehicleRecord{}); // no default setup yet
+        // No default setup yet: the last save's vehicle and table.
+        ASSERT_EQ(state.CurrentVehicle, car);
+        ASSERT_EQ(state.CurrentMode, Insurance);
         // The normal placement the window has recorded, and widths of a mode.
         state.MainWindowState = 0;
         state.MainWindowLeft = 300;

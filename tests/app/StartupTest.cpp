@@ -7,6 +7,8 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
 namespace tukan {
 namespace {
@@ -124,6 +126,65 @@ TEST_F(Startup, DamagedSettingsAreReportedAndTheProgramStillStarts) {
     EXPECT_EQ(NoTable(), "Select Vehicle");
     EXPECT_EQ(state.MainWindowState, 2);
     EXPECT_EQ(folder.Read("TUKAN1CW.DAT"), "1,2,3\r\n");
+}
+
+} // namespace
+} // namespace tukan
+
+namespace tukan {
+namespace {
+
+TEST_F(Startup, AnEmptyFolderGuidesToTheFirstVehicleAndTheNextStartReturnsToItsTable) {
+    Start();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QWidget* panel = Find(window.get(), "StartPanel");
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_FALSE(Find(window.get(), "NoTableMessage")->isVisible());
+    EXPECT_EQ(Str(Find<QPushButton>(window.get(), "AddFirstVehicleButton")->text()), "Add your first vehicle");
+    EXPECT_EQ(Str(Find<QLabel>(window.get(), "ImportNoteLabel")->text()),
+              "Kept your costs in another logbook app? Add the vehicle first, then File \u2192 Import History... "
+              "brings that history in.");
+    EXPECT_EQ(Str(Find<QLabel>(window.get(), "FirstStepsLink")->text()),
+              "<a href=\"getting-started\">Read the first steps in the manual</a>");
+
+    test::OnNextModal([](QWidget* w) {
+        QTest::keyClicks(Find<QLineEdit>(w, "VehicleNameBox"), "Blue Civic");
+        QTest::keyClicks(Find<QLineEdit>(w, "LicenseBox"), "bc2024");
+        QTest::keyClicks(Find<QLineEdit>(w, "StartDateBox"), "6/1/24");
+        QTest::keyClicks(Find<QLineEdit>(w, "StartMileBox"), "41200");
+        QTest::mouseClick(Find<QPushButton>(w, "OKButton"), Qt::LeftButton);
+    });
+    QTest::mouseClick(Find<QPushButton>(window.get(), "AddFirstVehicleButton"), Qt::LeftButton);
+    EXPECT_TRUE(prompter.boxes.empty());
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(Str(window->windowTitle()), "Tukan: Gasoline For Blue Civic");
+    EXPECT_EQ(state.CurrentVehicle, (VehicleRecord{"Blue Civic", "BC2024", "6/1/24", "41,200.0"}));
+
+    state.TableData.SetText(1, 1, "6/3/24");
+    state.TableData.SetText(3, 1, "41525");
+    window->OnSaveData();
+    EXPECT_EQ(Read("Tukan1LS.DAT"), "\"Blue Civic\",\"BC2024\",\"6/1/24\",\"41,200.0\",1\r\n");
+    window.reset();
+
+    // Started again on the same folder, without a setup saved: the last save's table.
+    ScriptedPrompter again;
+    AppState next{files, again, clock};
+    MainWindow second(next);
+    StartUp(next, second);
+    EXPECT_TRUE(again.boxes.empty());
+    EXPECT_EQ(Str(second.windowTitle()), "Tukan: Gasoline For Blue Civic");
+    EXPECT_EQ(next.TableData.Text(3, 1), "41525");
+    EXPECT_FALSE(Find(&second, "StartPanel")->isVisible());
+
+    // A setup that says "no vehicle" keeps that choice.
+    Write("TUKAN1DW.DAT", "0,8,0,9000,6000,300,200,16777215\r\n");
+    ScriptedPrompter third;
+    AppState chosen{files, third, clock};
+    MainWindow window3(chosen);
+    StartUp(chosen, window3);
+    EXPECT_EQ(chosen.CurrentVehicle, VehicleRecord{});
+    EXPECT_EQ(Str(window3.windowTitle()), "Tukan");
 }
 
 } // namespace

@@ -59,6 +59,7 @@ struct MainWindowTest : test::MainWindowFixture {
 };
 
 TEST_F(MainWindowTest, NoVehicleShowsSelectVehicle) {
+    Write("TUKAN1VS.DAT", "\"My Car\",\"ABC123\",\"1/15/1995\",\"850.0\"\r\n");
     Open(Gasoline, false);
     EXPECT_EQ(Str(window->windowTitle()), "Tukan");
     EXPECT_EQ(Str(Find<QLabel>(window.get(), "NoTableMessage")->text()), "Select Vehicle");
@@ -68,6 +69,24 @@ TEST_F(MainWindowTest, NoVehicleShowsSelectVehicle) {
     EXPECT_FALSE(Grid()->isVisible());
     EXPECT_FALSE(Action("MPrint")->isEnabled());
     EXPECT_FALSE(Find<QMenu>(window.get(), "MAnalysis")->menuAction()->isEnabled());
+    EXPECT_FALSE(Find(window.get(), "StartPanel")->isVisible());
+
+    // The panel looks like a button and opens the vehicle list.
+    bool opened = false;
+    test::OnNextModal([&](QWidget* w) {
+        opened = Str(w->objectName()) == "ChooseVehicle";
+        w->close();
+    });
+    QTest::mouseClick(Find<QLabel>(window.get(), "NoTableMessage"), Qt::LeftButton);
+    EXPECT_TRUE(opened);
+}
+
+TEST_F(MainWindowTest, SelectModeMovesToTheTableButtonsWhenClicked) {
+    Open(NoMode);
+    auto* panel = Find<QLabel>(window.get(), "NoTableMessage");
+    panel->setFocus();
+    QTest::keyClick(panel, Qt::Key_Space);
+    EXPECT_EQ(QApplication::focusWidget(), Find(window.get(), "MGas"));
 }
 
 TEST_F(MainWindowTest, VehicleWithoutModeShowsSelectMode) {

@@ -148,12 +148,14 @@ TEST_F(DefaultSetupTest, TakesEachFieldOnlyWithinItsBounds) {
     }
 }
 
-TEST_F(DefaultSetupTest, MissingFileMeansNoVehicleNoModeAndAMaximizedWindow) {
+TEST_F(DefaultSetupTest, MissingFileKeepsTheLastSavedVehicleAndModeInAMaximizedWindow) {
     Preset();
 
     LoadDefaultSetup(state, kScreen);
 
-    EXPECT_EQ(Now(), FallbackAfterPreset(VehicleRecord{}));
+    Outcome expected = FallbackAfterPreset(kCarX);
+    expected.mode = 3;
+    EXPECT_EQ(Now(), expected);
     ExpectMessages({});
     EXPECT_EQ(Listing(), "");
 }

@@ -8,6 +8,7 @@
 #include "support/WindowHelpers.h"
 
 #include <QCheckBox>
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -319,6 +320,29 @@ TEST_F(StatisticsMenuTest, YesToTheUnsavedQuestionDropsTheEdits) {
     ASSERT_TRUE(OpenStatistics(nullptr));
     EXPECT_EQ(state.DataChanged, 0);
     EXPECT_EQ(state.TableData.Text(3, 1), "Oil");
+}
+
+} // namespace
+} // namespace tukan
+
+namespace tukan {
+namespace {
+
+TEST_F(StatisticsWindowTest, TheViewSwitchFollowsTheKeyboardAndAccessibilityActions) {
+    Open();
+    auto* summary = Find<QAbstractButton>(window.get(), "OSOB");
+    summary->setFocus();
+    QTest::keyClick(summary, Qt::Key_Right);
+    EXPECT_TRUE(Find<QAbstractButton>(window.get(), "AHOB")->isChecked());
+    EXPECT_TRUE(Visible("AHPanel"));
+    EXPECT_FALSE(Visible("OSPanel"));
+
+    QAccessibleInterface* gas = QAccessible::queryAccessibleInterface(Find<QAbstractButton>(window.get(), "AGOB"));
+    ASSERT_NE(gas, nullptr);
+    ASSERT_NE(gas->actionInterface(), nullptr);
+    gas->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(Visible("AGPanel"));
+    EXPECT_FALSE(Visible("AHPanel"));
 }
 
 } // namespace
