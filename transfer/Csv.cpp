@@ -240,6 +240,8 @@ std::vector<CsvRow> ReadCsv(std::string_view s, char sep) {
         if (i < n && s[i] == '\n') ++i;
         ++line;
         if (anyField && row.fields.size() == 1 && row.fields[0].empty()) row.fields.clear();
+        // A long file holds many rows: none keeps the room its growth left over.
+        row.fields.shrink_to_fit();
         rows.push_back(std::move(row));
     }
     return rows;

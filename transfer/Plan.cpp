@@ -137,7 +137,8 @@ struct Planner {
 
     // A row of our own export: its cells as they are, the date written in full.
     void DirectRow(const SourceRecord& r, Date date, int minutes) {
-        Pending p{r.line, r.mode, r.cells, date, minutes, r.warnings};
+        Pending p{r.line, r.mode, {}, date, minutes, r.warnings};
+        std::copy_n(r.cells.begin(), std::min(r.cells.size(), p.row.size()), p.row.begin());
         if (p.mode == 0) p.mode = TableOf(r.category);
         p.row[0] = FormatDate(date, "m/d/yyyy");
         if (p.mode > Maintenance) p.row[3] = p.row[4] = p.row[5] = "";
@@ -352,7 +353,7 @@ struct Planner {
                 Fate(p.line, LineFate::Kind::Duplicate, p.mode, "already in " + TableName(p.mode));
                 continue;
             }
-            plan.newRows[p.mode].push_back(p.row);
+            plan.newRows[p.mode].push_back(std::move(p.row));
             plan.newLines[p.mode].push_back(p.line);
             Fate(p.line, p.warnings.empty() ? LineFate::Kind::New : LineFate::Kind::Warning, p.mode,
                  JoinRaw(p.warnings, "; "));
@@ -393,6 +394,9 @@ ImportPlan PlanImport(const ImportSession& s, const ExistingTables& existing, in
     for (auto& [line, why] : ex.skipped) p.Skip(line, why);
     p.TakeRecords(ex);
     p.OdometerChain();
+    // The rows hold what they need of the records from here on.
+    p.fillUps.clear();
+    ex = Extracted{};
     p.Duplicates();
     p.Refusals(rowLimit);
     std::stable_sort(p.plan.fates.begin(), p.plan.fates.end(),

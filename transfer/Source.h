@@ -91,7 +91,8 @@ struct SourceRecord {
     int table = 0;
     // Direct rows (our own export) and the table they belong to.
     int mode = 0;
-    std::array<std::string, 6> cells;
+    // Only direct rows have them: a long file's records stay small.
+    std::vector<std::string> cells;
     // A value that could not be read: the row is skipped with this reason.
     std::string error;
     // Kept, with these words in the report.

@@ -37,6 +37,7 @@ void Read(Reader& rd) {
         r.category = category;
         r.dateText = row.At(0);
         const int count = mode == 0 ? 3 : 6;
+        r.cells.resize(6);
         for (int c = 1; c < count; ++c)
             r.cells[static_cast<std::size_t>(c)] = Cleaned(row.At(static_cast<std::size_t>(c)));
         rd.out.records.push_back(std::move(r));
