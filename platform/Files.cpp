@@ -93,34 +93,40 @@ bool FileSystem::Exists(std::string_view name) const {
     return S_ISREG(st.st_mode);
 }
 
+namespace {
+
+// Closes a file however the reading of it ends.
+struct FdCloser {
+    int fd;
+    ~FdCloser() { ::close(fd); }
+};
+
+} // namespace
+
+bool FileSystem::ReadAll(int fd, std::size_t limit, std::string& data) const {
+    char buf[65536];
+    for (;;) {
+        Check(Op::Read);
+        ssize_t got = ::read(fd, buf, sizeof buf);
+        if (got < 0) {
+            if (errno == EINTR || errno == EAGAIN) continue;
+            ThrowErrno(errno);
+        }
+        if (got == 0) return true;
+        // The limit holds on what is read, whatever the size said.
+        if (data.size() + static_cast<std::size_t>(got) > limit) return false;
+        data.append(buf, static_cast<std::size_t>(got));
+    }
+}
+
 std::string FileSystem::Read(std::string_view name) const {
     Check(Op::Open);
     fs::path p = Resolve(name);
     int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) ThrowErrno(errno);
+    FdCloser closer{fd};
     std::string data;
-    char buf[65536];
-    for (;;) {
-        try {
-            Check(Op::Read);
-        } catch (...) {
-            ::close(fd);
-            throw;
-        }
-        ssize_t got = ::read(fd, buf, sizeof buf);
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            int e = errno;
-            ::close(fd);
-            ThrowErrno(e);
-        }
-        if (got == 0) break;
-        data.append(buf, static_cast<std::size_t>(got));
-        if (data.size() > kMaxReadBytes) {
-            ::close(fd);
-            throw Failure(err::OutOfMemory);
-        }
-    }
+    if (!ReadAll(fd, kMaxReadBytes, data)) throw Failure(err::OutOfMemory);
     Seen read;
     struct stat st {};
     if (::fstat(fd, &st) == 0) {
@@ -129,7 +135,6 @@ std::string FileSystem::Read(std::string_view name) const {
         read.mtimeNs = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
     }
     read.hash = Hash(data);
-    ::close(fd);
     seen_[Lower(p.filename().string())] = read;
     return data;
 }
@@ -333,10 +338,7 @@ FileSystem::OutsideRead FileSystem::ReadAt(const fs::path& path, std::size_t lim
     // Not blocking: a pipe without a writer would hold the open forever.
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) ThrowErrno(errno);
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
+    FdCloser closer{fd};
     struct stat st {};
     if (::fstat(fd, &st) != 0) ThrowErrno(errno);
     if (!S_ISREG(st.st_mode)) {
@@ -344,22 +346,9 @@ FileSystem::OutsideRead FileSystem::ReadAt(const fs::path& path, std::size_t lim
         return out;
     }
     if (!MayRead(st.st_uid, st.st_gid, st.st_mode)) ThrowErrno(EACCES);
-    char buf[65536];
-    for (;;) {
-        Check(Op::Read);
-        ssize_t got = ::read(fd, buf, sizeof buf);
-        if (got < 0) {
-            if (errno == EINTR || errno == EAGAIN) continue;
-            ThrowErrno(errno);
-        }
-        if (got == 0) break;
-        // The limit holds on what is read, whatever the size said.
-        if (out.bytes.size() + static_cast<std::size_t>(got) > limit) {
-            out.bytes.clear();
-            out.refusal = OutsideRead::Refusal::TooLarge;
-            return out;
-        }
-        out.bytes.append(buf, static_cast<std::size_t>(got));
+    if (!ReadAll(fd, limit, out.bytes)) {
+        out.bytes.clear();
+        out.refusal = OutsideRead::Refusal::TooLarge;
     }
     return out;
 }

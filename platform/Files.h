@@ -97,6 +97,8 @@ private:
     void Check(Op op) const;
     bool MayWrite(const std::filesystem::path& path, unsigned owner, unsigned group, unsigned mode) const;
     bool MayRead(unsigned owner, unsigned group, unsigned mode) const;
+    // Reads an open file to its end into `data`; false when it holds more than `limit` bytes.
+    bool ReadAll(int fd, std::size_t limit, std::string& data) const;
 
     std::filesystem::path folder_;
     struct Fault {

@@ -4,6 +4,7 @@
 #include "platform/Dates.h"
 #include "platform/Failure.h"
 #include "storage/CellValues.h"
+#include "transfer/formats/Reading.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,17 +41,6 @@ bool SameRow(int mode, const TableRow& a, const TableRow& b, int year) {
     if (mode == Maintenance)
         return SameNumber(a[4], b[4], 0.005) && LowerText(TrimS(a[2])) == LowerText(TrimS(b[2]));
     return SameNumber(a[2], b[2], 0.005) && LowerText(TrimS(a[1])) == LowerText(TrimS(b[1]));
-}
-
-std::string Join(const std::vector<std::string>& parts, const std::string& sep) {
-    std::string out;
-    for (const auto& p : parts) {
-        std::string t = Cleaned(p);
-        if (t.empty()) continue;
-        if (!out.empty()) out += sep;
-        out += t;
-    }
-    return out;
 }
 
 std::string JoinRaw(const std::vector<std::string>& parts, const std::string& sep) {
@@ -289,7 +279,7 @@ struct Planner {
                 warnings.push_back("missed fill-up before");
             }
             const std::string price = PricePerGallon(r, gal, vu, warnings);
-            std::string notes = Join({JoinRaw(flags, " "), r.station, r.notes}, "; ");
+            std::string notes = formats::JoinNotes({JoinRaw(flags, " "), r.station, r.notes});
             pending.push_back({r.line,
                                Gasoline,
                                {FormatDate(f.date, "m/d/yyyy"), Trimmed(start, 1), Trimmed(end, 1), Fixed(gal, 3),

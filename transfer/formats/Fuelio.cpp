@@ -49,15 +49,7 @@ void Log(Reader& rd, const Block& b, const Header& h) {
         r.missed = IsYes(Get(row, missed));
         r.notes = Get(row, notes);
         r.station = Get(row, city);
-        if (Trim(Get(row, tank)) == "2") {
-            // A second tank (LPG, CNG, electric) would corrupt the miles per gallon.
-            r.kind = SourceRecord::Kind::Cost;
-            r.tank = 2;
-            r.category = "Fuel tank 2";
-            std::string unit = rd.s.volume == VolumeUnit::Litres ? " L" : " gal";
-            r.title = "Fuel tank 2" + (r.volume ? ": " + Trimmed(*r.volume, 2) + unit : std::string());
-            r.odometer.reset();
-        }
+        if (Trim(Get(row, tank)) == "2") AsSecondTank(r, rd.s.volume == VolumeUnit::Litres ? "L" : "gal");
         rd.out.records.push_back(std::move(r));
     }
 }

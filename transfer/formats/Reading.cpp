@@ -229,6 +229,14 @@ std::string JoinNotes(std::initializer_list<std::string> parts, std::string_view
     return out;
 }
 
+void AsSecondTank(SourceRecord& r, std::string_view unit) {
+    r.kind = SourceRecord::Kind::Cost;
+    r.tank = 2;
+    r.category = "Fuel tank 2";
+    r.title = "Fuel tank 2" + (r.volume ? ": " + Trimmed(*r.volume, 2) + " " + std::string(unit) : std::string());
+    r.odometer.reset();
+}
+
 SourceRecord Reader::Record(const CsvRow& row) const {
     SourceRecord r;
     r.line = row.line;

@@ -73,6 +73,10 @@ void UnitsFromColumns(const Header& h, const std::vector<int>& distance, const s
 // The decimal mark most number texts of these columns show, from row `from` on.
 char GuessMark(const std::vector<CsvRow>& rows, std::size_t from, const std::vector<int>& columns);
 
+// A fill-up of a second tank (LPG, CNG, electric) becomes a cost: mixed into
+// the gallons it would corrupt the miles per gallon. `unit` names its volume.
+void AsSecondTank(SourceRecord& r, std::string_view unit);
+
 std::string JoinNotes(std::initializer_list<std::string> parts, std::string_view sep = "; ");
 
 // One format's reading of a file into records.

@@ -58,14 +58,7 @@ void Fuel(Reader& rd, const Block& b, const Header& h) {
         r.restart = !Trim(Get(row, reset)).empty();
         r.station = Get(row, location);
         r.notes = Get(row, note);
-        if (Trim(Get(row, tank)) == "2") {
-            // A second tank would corrupt the miles per gallon.
-            r.kind = SourceRecord::Kind::Cost;
-            r.tank = 2;
-            r.category = "Fuel tank 2";
-            r.title = "Fuel tank 2" + (r.volume ? ": " + Trimmed(*r.volume, 2) + " " + Trim(Get(row, units)) : "");
-            r.odometer.reset();
-        }
+        if (Trim(Get(row, tank)) == "2") AsSecondTank(r, Trim(Get(row, units)));
         rd.out.records.push_back(std::move(r));
     }
 }
