@@ -1,5 +1,7 @@
 #include "transfer/Import.h"
 
+#include "reminders/RemindersFile.h"
+
 #include "platform/Dates.h"
 #include "platform/Failure.h"
 #include "platform/Files.h"
@@ -121,7 +123,7 @@ int ImportPlan::TotalNew() const {
     for (int m = 1; m <= kModes; ++m) {
         if (!refused[m]) n += static_cast<int>(newRows[m].size());
     }
-    return n;
+    return n + static_cast<int>(newReminders.size());
 }
 
 std::string FateWord(LineFate::Kind k) {
@@ -213,6 +215,8 @@ ExistingTables ReadExisting(AppState& state) {
             ex.rows[m].push_back(std::move(texts));
         }
     }
+    for (const auto& r : reminders::ReadReminders(state.Files, state.CurrentVehicle.LicensePlate, state.CurrentYear()).List)
+        ex.reminderTexts.push_back(r.Text);
     return ex;
 }
 
@@ -279,6 +283,15 @@ ImportOutcome WriteImport(AppState& state, MainView& view, const ImportSession& 
         else
             out.failed[m] = true;
     }
+    if (!plan.newReminders.empty()) {
+        reminders::VehicleReminders v =
+            reminders::ReadReminders(state.Files, state.CurrentVehicle.LicensePlate, state.CurrentYear());
+        v.List.insert(v.List.end(), plan.newReminders.begin(), plan.newReminders.end());
+        if (reminders::WriteReminders(state, v))
+            out.remindersAdded = static_cast<int>(plan.newReminders.size());
+        else
+            out.remindersFailed = true;
+    }
     busy.End();
     out.done = true;
     if (touchesOpen) view.RefreshMainWindow(0);
@@ -296,6 +309,11 @@ std::string ReportText(const ImportSession& s, const ImportPlan& plan, const Imp
             t += " (refused: " + plan.refusal[m] + ")";
         else if (out.failed[m])
             t += " (not written: the table could not be read or saved)";
+        t += "\r\n";
+    }
+    if (!plan.newReminders.empty()) {
+        t += "  Reminders: " + std::to_string(out.remindersAdded);
+        if (out.remindersFailed) t += " (not written: the reminders could not be saved)";
         t += "\r\n";
     }
     std::string skipped, warned;

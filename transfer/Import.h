@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reminders/Reminder.h"
 #include "storage/Table.h"
 #include "storage/TableData.h"
 #include "transfer/Source.h"
@@ -53,6 +54,7 @@ struct ExistingTables {
     std::array<std::vector<TableRow>, kModes + 1> rows;
     std::array<bool, kModes + 1> unreadable{};
     std::array<std::string, kModes + 1> problem; // why it could not be read
+    std::vector<std::string> reminderTexts;      // what the vehicle's reminders are of
 };
 
 // The preview: what would be written and why.
@@ -63,6 +65,9 @@ struct ImportPlan {
     std::array<std::string, kModes + 1> refusal;
     std::vector<LineFate> fates; // in line order
     std::vector<std::string> notices;
+    // The source's reminders, for the vehicle's reminders file.
+    std::vector<reminders::Reminder> newReminders;
+    // Rows and reminders that would be written.
     int TotalNew() const;
 };
 
@@ -98,6 +103,8 @@ struct ImportOutcome {
     bool done = false;
     std::array<int, kModes + 1> added{};
     std::array<bool, kModes + 1> failed{};
+    int remindersAdded = 0;
+    bool remindersFailed = false;
     std::string report;
 };
 ImportOutcome WriteImport(AppState& state, MainView& view, const ImportSession& session, const ImportPlan& plan);

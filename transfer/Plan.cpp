@@ -93,6 +93,53 @@ struct Planner {
         return it != o.categoryTable.end() ? it->second : TableForCategory(category);
     }
 
+    // The source's reminders: what, when, how often, in miles; one the
+    // vehicle has already (by its words) is a duplicate.
+    void Reminders(const Extracted& ex) {
+        for (const SourceReminder& r : ex.reminders) try {
+            if (s.vehicles.size() > 1 && r.vehicle != o.vehicle) {
+                Skip(r.line, "another vehicle (" + Cleaned(r.vehicle) + ")");
+                continue;
+            }
+            reminders::Reminder m;
+            m.Text = Cleaned(r.title);
+            const int table = TableOf(r.category);
+            m.Mode = reminders::IsReminderMode(table) ? table : table == Purchase ? Other : Maintenance;
+            if (!TrimS(r.dateText).empty()) {
+                auto d = ParseSourceDate(r.dateText, o.dateOrder, year);
+                if (!d) {
+                    Skip(r.line, "reminder date \"" + Cleaned(r.dateText) + "\" is not a date");
+                    continue;
+                }
+                m.DueDate = d->date;
+            }
+            auto miles = [&](double distance) { return std::round(ToMiles(distance, o.distance) * 10) / 10; };
+            if (r.odometer) m.DueMileage = miles(*r.odometer);
+            if (r.repeatDistance) m.RepeatMiles = miles(*r.repeatDistance);
+            m.RepeatMonths = std::clamp(r.repeatMonths, 0, 1200);
+            if (m.Text.empty() || (!m.DueDate && !m.DueMileage && m.RepeatMonths == 0 && m.RepeatMiles == 0)) {
+                Skip(r.line, "a reminder without a date, an odometer reading or a repeat");
+                continue;
+            }
+            auto same = [&](const std::string& text) { return reminders::ServiceMatches(text, m.Text); };
+            if (std::any_of(existing.reminderTexts.begin(), existing.reminderTexts.end(), same) ||
+                std::any_of(plan.newReminders.begin(), plan.newReminders.end(),
+                            [&](const reminders::Reminder& n) { return same(n.Text); })) {
+                Fate(r.line, LineFate::Kind::Duplicate, 0, "the reminder `" + m.Text + "' is there already");
+                continue;
+            }
+            std::string when;
+            if (m.DueDate) when = ", due " + FormatDate(*m.DueDate, "m/d/yyyy");
+            if (m.DueMileage) when += (m.DueDate ? " or at " : ", due at ") + reminders::MilesText(*m.DueMileage);
+            const std::string repeats = reminders::RepeatText(m);
+            Fate(r.line, LineFate::Kind::New, 0,
+                 "a reminder: " + m.Text + when + (repeats.empty() ? "" : ", " + repeats));
+            plan.newReminders.push_back(std::move(m));
+        } catch (const Failure&) {
+            Skip(r.line, kWorkedOutBeyond);
+        }
+    }
+
     // Records of the chosen vehicle with a readable date: fill-ups wait for
     // the chain, the others become rows.
     void TakeRecords(const Extracted& ex) {
@@ -383,6 +430,7 @@ ImportPlan PlanImport(const ImportSession& s, const ExistingTables& existing, in
     p.plan.notices = ex.notices;
     for (auto& [line, why] : ex.skipped) p.Skip(line, why);
     p.TakeRecords(ex);
+    p.Reminders(ex);
     p.OdometerChain();
     // The rows hold what they need of the records from here on.
     p.fillUps.clear();

@@ -130,8 +130,21 @@ ColumnMap GuessColumns(const std::vector<std::string>& header);
 // decimal mark and date order worked out from the data where it says nothing.
 ReadSettings SettingsFor(const SourceFile& file, Format format, const ColumnMap& columns);
 
+// A source row that reminds of a service rather than recording one.
+struct SourceReminder {
+    int line = 0;
+    std::string vehicle;
+    std::string title;
+    std::string category;
+    std::string dateText;             // remind on this day
+    std::optional<double> odometer;   // remind at this reading, source distance units
+    std::optional<double> repeatDistance;
+    int repeatMonths = 0;
+};
+
 struct Extracted {
     std::vector<SourceRecord> records;
+    std::vector<SourceReminder> reminders;
     // Source lines that are not records, with the reason (sections skipped,
     // reminders, income ...).
     std::vector<std::pair<int, std::string>> skipped;

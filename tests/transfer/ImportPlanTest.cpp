@@ -102,6 +102,7 @@ TEST_P(EveryFormat, ContinuesAFilledVehicleAndAddsNothingTheSecondTime) {
     ExistingTables again = filled;
     for (int m = 1; m <= kModes; ++m)
         again.rows[m].insert(again.rows[m].end(), p.newRows[m].begin(), p.newRows[m].end());
+    for (const auto& r : p.newReminders) again.reminderTexts.push_back(r.Text);
     ImportPlan second = PlanImport(s, again, 2026);
     EXPECT_EQ(second.TotalNew(), 0) << Rows(second);
 }
@@ -150,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
              "Other:2/10/2024|Fuel tank 2: 30.1 L|21.07\n",
              "6 new\n7 new\n8 new, with a warning: " + std::string(kUnknown) +
                  "\n16 new\n17 new\n"
-                 "18 skipped: a reminder, not an expense\n19 skipped: a reminder, not an expense\n"
+                 "18 new: a reminder: Next service, due 1/20/2025\n19 new: a reminder: Tyre change, due 10/1/2024\n"
                  "20 skipped: income is not an expense\n"},
         Case{"Drivvo", &kDrivvo, Format::Drivvo, "UTF-8 ',' '.' month-first km L",
              "Gasoline:2/20/2024|24854.8|24854.8|5.283|5.6743|[first: distance unknown] [partial]; BP; Trip\n"
@@ -473,6 +474,49 @@ TEST(ImportPlan, AChainBreaksAtAGapOrAnImpossibleEconomy) {
         EXPECT_EQ(Rows(p), c.rows) << c.name;
         EXPECT_EQ(Fates(p), c.fates) << c.name;
     }
+}
+
+const std::string kFuelioReminders =
+    "\"## Vehicle\"\n\"Name\",\"Description\",\"DistUnit\",\"FuelUnit\"\n\"Car\",\"\",\"0\",\"0\"\n"
+    "\"## CostCategories\"\n\"CostTypeID\",\"Name\",\"priority\",\"color\"\n\"1\",\"Service\",\"0\",\"#f00\"\n"
+    "\"2\",\"Registration\",\"0\",\"#0f0\"\n"
+    "\"## Costs\"\n"
+    "\"CostTitle\",\"Date\",\"Odo\",\"CostTypeID\",\"Notes\",\"Cost\",\"flag\",\"idR\",\"read\",\"RemindOdo\","
+    "\"RemindDate\",\"isTemplate\",\"RepeatOdo\",\"RepeatMonths\",\"isIncome\",\"UniqueId\"\n"
+    "\"Oil change\",\"2024-06-01\",\"0\",\"1\",\"\",\"0\",\"0\",\"0\",\"0\",\"32186.88\",\"2024-12-01\",\"1\","
+    "\"8046.72\",\"6\",\"0\",\"7\"\n"
+    "\"Road tax\",\"2024-06-01\",\"0\",\"2\",\"\",\"0\",\"0\",\"0\",\"0\",\"0\",\"2025-03-01\",\"1\",\"0\",\"12\","
+    "\"0\",\"8\"\n"
+    "\"Check\",\"2024-06-01\",\"0\",\"1\",\"\",\"0\",\"0\",\"0\",\"0\",\"0\",\"soon\",\"1\",\"0\",\"0\",\"0\",\"9\"\n"
+    "\"Oil change\",\"2024-06-01\",\"0\",\"1\",\"\",\"0\",\"0\",\"0\",\"0\",\"0\",\"2025-01-01\",\"1\",\"0\",\"0\","
+    "\"0\",\"10\"\n";
+
+TEST(FuelioReminders, BecomeRemindersInMilesWithTheirRepeatsAndTables) {
+    ImportSession s = StartImport(kFuelioReminders, "vehicle-1-sync.csv", 2026);
+    ASSERT_EQ(s.file.detected, Format::Fuelio);
+    ImportPlan p = PlanImport(s, ExistingTables{}, 2026);
+    EXPECT_EQ(Fates(p), "10 new: a reminder: Oil change, due 12/1/2024 or at 20,000 miles, every 5,000 miles or 6 months\n"
+                        "11 new: a reminder: Road tax, due 3/1/2025, every 12 months\n"
+                        "12 skipped: reminder date \"soon\" is not a date\n"
+                        "13 duplicate: the reminder `Oil change' is there already\n");
+    ASSERT_EQ(p.newReminders.size(), 2u);
+    const reminders::Reminder& oil = p.newReminders[0];
+    EXPECT_EQ(oil.Text, "Oil change");
+    EXPECT_EQ(oil.Mode, Maintenance);
+    EXPECT_EQ(oil.DueDate, Date(std::chrono::year{2024} / 12 / 1));
+    EXPECT_EQ(oil.DueMileage, 20000);
+    EXPECT_EQ(oil.RepeatMiles, 5000);
+    EXPECT_EQ(oil.RepeatMonths, 6);
+    EXPECT_EQ(p.newReminders[1].Mode, DMV);
+    EXPECT_EQ(p.newReminders[1].DueMileage, std::nullopt);
+    EXPECT_EQ(p.TotalNew(), 2);
+
+    // A reminder the vehicle has already, by its words, is not added again.
+    ExistingTables existing;
+    existing.reminderTexts = {"road TAX"};
+    ImportPlan again = PlanImport(s, existing, 2026);
+    EXPECT_EQ(again.newReminders.size(), 1u);
+    EXPECT_NE(Fates(again).find("11 duplicate: the reminder `Road tax' is there already\n"), std::string::npos);
 }
 
 } // namespace

@@ -190,5 +190,24 @@ TEST_F(ImportWrite, ImportedRowsLoadAsTheProgramShowsThem) {
                                           "e");
 }
 
+TEST_F(ImportWrite, FuelioRemindersBecomeTheVehiclesRemindersOnce) {
+    ImportOutcome first = Import(kFuelio, "vehicle-1-sync.csv");
+    ASSERT_TRUE(first.done);
+    EXPECT_EQ(first.remindersAdded, 2);
+    const std::string reminders = "\"Tukan Reminders\",1\r\n"
+                                  "\"Next service\",2,\"1/20/2025\",,0,0,\"from done\",,,,,\r\n"
+                                  "\"Tyre change\",2,\"10/1/2024\",,0,0,\"from done\",,,,,\r\n";
+    EXPECT_EQ(Read("ABC123.RMD"), reminders);
+    EXPECT_NE(first.report.find("  Other: 1\r\n  Reminders: 2\r\n"), std::string::npos) << first.report;
+    EXPECT_EQ(first.report.find("a reminder, not an expense"), std::string::npos);
+
+    ImportOutcome again = Import(kFuelio, "vehicle-1-sync.csv");
+    EXPECT_EQ(again.remindersAdded, 0);
+    EXPECT_EQ(Read("ABC123.RMD"), reminders);
+    EXPECT_NE(again.report.find("  Line 18: duplicate, the reminder `Next service' is there already\r\n"),
+              std::string::npos)
+        << again.report;
+}
+
 } // namespace
 } // namespace tukan::transfer

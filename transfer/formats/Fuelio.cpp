@@ -68,6 +68,26 @@ CostRow KindOf(const CsvRow& row, const Header& h) {
     return CostRow::Expense;
 }
 
+// A reminder row: what, when (RemindDate, RemindOdo) and how often (RepeatOdo, RepeatMonths); 0 means none.
+void Reminder(Reader& rd, const CsvRow& row, const Header& h, const std::map<std::string, std::string>& categories) {
+    SourceReminder r;
+    r.line = row.line;
+    auto c = categories.find(Trim(Get(row, h.Exact({"costtypeid"}))));
+    r.category = c != categories.end() ? c->second : "Other";
+    r.title = Trim(Get(row, h.Exact({"costtitle"})));
+    if (r.title.empty()) r.title = r.category;
+    r.dateText = Trim(Get(row, h.Exact({"reminddate"})));
+    auto positive = [&](const char* name) -> std::optional<double> {
+        auto v = ParseNumber(Trim(Get(row, h.Exact({name}))), '.');
+        if (v && *v > 0) return v;
+        return std::nullopt;
+    };
+    r.odometer = positive("remindodo");
+    r.repeatDistance = positive("repeatodo");
+    if (auto months = positive("repeatmonths")) r.repeatMonths = static_cast<int>(*months);
+    rd.out.reminders.push_back(std::move(r));
+}
+
 // The rows of the Costs section: which are expenses and which table they go to.
 void Costs(Reader& rd, const Block& b, const Header& h, const std::map<std::string, std::string>& categories) {
     const int title = h.Exact({"costtitle"}), date = h.Exact({"date"}), odo = h.Exact({"odo"});
@@ -77,7 +97,7 @@ void Costs(Reader& rd, const Block& b, const Header& h, const std::map<std::stri
         if (row.Blank()) continue;
         switch (KindOf(row, h)) {
         case CostRow::Income: rd.Skip(row, "income is not an expense"); continue;
-        case CostRow::Reminder: rd.Skip(row, "a reminder, not an expense"); continue;
+        case CostRow::Reminder: Reminder(rd, row, h, categories); continue;
         case CostRow::Expense: break;
         }
         SourceRecord r = rd.Record(row);
