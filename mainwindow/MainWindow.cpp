@@ -245,7 +245,6 @@ void MainWindow::RefreshMainWindow(int keepTable) {
     Handler h(s_.Prompt, "Error setting window: ");
     // The vehicle may be new, or its units changed in the vehicle list.
     s_.CurrentUnits = ReadVehicleUnits(s_.Files, s_.Prompt, v.LicensePlate);
-    banner_->Refresh();
     if (!v.LicensePlate.empty() && IsTableMode(s_.CurrentMode)) {
         const int mode = s_.CurrentMode;
         h.Run(1, [&] { s_.Prompt.BusyCursor(); });
@@ -291,6 +290,8 @@ void MainWindow::RefreshMainWindow(int keepTable) {
         } else {
             table1_->Refresh();
         }
+        // After the load: the open table's mileages need no second reading.
+        banner_->Refresh();
         h.Run(7, [&] { s_.Prompt.NormalCursor(); });
         return;
     }
@@ -312,6 +313,7 @@ void MainWindow::RefreshMainWindow(int keepTable) {
             noTableMessage_->show();
             startPanel_->hide();
         });
+        banner_->Refresh();
         return;
     }
     h.Run(10, [&] {
@@ -332,6 +334,7 @@ void MainWindow::RefreshMainWindow(int keepTable) {
         noTableMessage_->setVisible(!first);
         startPanel_->setVisible(first);
     });
+    banner_->Refresh();
 }
 
 void MainWindow::SetupGridColumns() {

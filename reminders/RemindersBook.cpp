@@ -70,7 +70,7 @@ RemindersBook::RemindersBook(AppState& state) : s_(state) { Reload(); }
 
 void RemindersBook::Reload() {
     reminders_ = ReadCurrent(s_);
-    mileage_ = CurrentMileage(s_.Files, s_.CurrentVehicle.LicensePlate, s_.CurrentYear());
+    mileage_ = CurrentMileage(s_);
     defaults_ = ReadSoonDefaults(s_.Files);
     rows_.clear();
     const int year = s_.CurrentYear();
@@ -241,7 +241,7 @@ std::optional<std::string> BannerText(const AppState& s) {
     VehicleReminders v = ReadCurrent(s);
     if (v.Damaged) return RemindersFileName(plate) + " could not be read whole";
     if (v.List.empty()) return std::nullopt;
-    const std::optional<double> mileage = CurrentMileage(s.Files, plate, s.CurrentYear());
+    const std::optional<double> mileage = CurrentMileage(s);
     std::vector<Ranked> ranked = ByUrgency(v.List, s.Today.Today(), mileage, ReadSoonDefaults(s.Files));
     const auto due = [](const Ranked& r) { return r.Where.State == Urgency::Overdue || r.Where.State == Urgency::Soon; };
     const long count = std::count_if(ranked.begin(), ranked.end(), due);

@@ -204,25 +204,46 @@ bool RemoveReminders(AppState& s, std::string_view plate) {
     }
 }
 
-std::optional<double> CurrentMileage(const FileSystem& files, std::string_view plate, int year) {
+namespace {
+
+// The highest mileage of the gasoline and maintenance tables; `open` gives a
+// table's rows from memory instead of its file, or nothing.
+template <class Open>
+std::optional<double> HighestMileage(const FileSystem& files, std::string_view plate, int year, Open open) {
     if (!IsSafePlate(plate)) return std::nullopt;
     std::optional<double> highest;
+    auto take = [&](const std::string& text) {
+        auto v = NumberValue(text);
+        if (v && std::isfinite(*v) && (!highest || *v > *highest)) highest = v;
+    };
     const std::pair<int, int> columns[] = {{Gasoline, GasColumn::EndMiles}, {Maintenance, MaintenanceColumn::Mileage}};
     for (auto [mode, column] : columns) {
+        if (open(mode, column, take)) continue;
         const std::string name = DataFileName(plate, mode);
         try {
             if (!files.Exists(name)) continue;
             // A damaged table still gives the rows before the fault.
             TableFileRead read = ParseTableFile(files.Read(name), year);
-            for (const TableFileRow& row : read.File.Rows) {
-                auto v = NumberValue(row[column - 1].text);
-                if (v && std::isfinite(*v) && (!highest || *v > *highest)) highest = v;
-            }
+            for (const TableFileRow& row : read.File.Rows) take(row[column - 1].text);
         } catch (...) {
             // An unreadable table has no mileage to give.
         }
     }
     return highest;
+}
+
+} // namespace
+
+std::optional<double> CurrentMileage(const FileSystem& files, std::string_view plate, int year) {
+    return HighestMileage(files, plate, year, [](int, int, auto&) { return false; });
+}
+
+std::optional<double> CurrentMileage(const AppState& s) {
+    return HighestMileage(s.Files, s.CurrentVehicle.LicensePlate, s.CurrentYear(), [&](int mode, int column, auto& take) {
+        if (s.CurrentMode != mode || s.DataChanged != 0 || !s.PartlyLoadedFile.empty()) return false;
+        for (int r = 1; r <= kTableRows; ++r) take(s.TableData.Text(column, r));
+        return true;
+    });
 }
 
 SoonDefaults ReadSoonDefaults(const FileSystem& files) {

@@ -63,6 +63,9 @@ bool RemoveReminders(AppState& state, std::string_view plate);
 // The highest End Mi. of the gasoline table and Mileage of the maintenance
 // table, as their files hold them; nothing while there is none.
 std::optional<double> CurrentMileage(const FileSystem& files, std::string_view plate, int currentYear);
+// The same for the current vehicle, taking the open table as it is in memory
+// while it holds what its file holds (no unsaved edits), without reading it again.
+std::optional<double> CurrentMileage(const AppState& state);
 
 // The setup's due-soon window: 30 days and 500 miles when the file is missing or unreadable.
 SoonDefaults ReadSoonDefaults(const FileSystem& files);

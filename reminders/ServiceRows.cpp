@@ -50,7 +50,7 @@ bool StartDone(AppState& s, MainView& view, const Reminder& r, const std::functi
         h.Step(3);
         s.TableData.SetText(1, row, CenturyForm(s.Today.Today(), s.CurrentYear()));
         if (r.Mode == Maintenance) {
-            if (auto m = CurrentMileage(s.Files, s.CurrentVehicle.LicensePlate, s.CurrentYear())) {
+            if (auto m = CurrentMileage(s)) {
                 s.TableData.SetText(MaintenanceColumn::Mileage, row, PlainDecimal(*m));
             }
         }
@@ -112,7 +112,7 @@ void SaveWatch::Saved() {
         }
         h.Step(2);
         VehicleReminders v = ReadReminders(s_.Files, plate, year);
-        const std::optional<double> mileageNow = CurrentMileage(s_.Files, plate, year);
+        const std::optional<double> mileageNow = CurrentMileage(s_);
         bool changed = false;
         for (Reminder& r : v.List) {
             if (r.Mode != mode_) continue;

@@ -1,5 +1,6 @@
 #include "reminders/RemindersFile.h"
 
+#include "storage/Table.h"
 #include "support/StateFixture.h"
 
 #include <gtest/gtest.h>
@@ -209,6 +210,17 @@ TEST_F(VehicleFile, CurrentMileageIsTheHighestEndMileageOrMaintenanceMileage) {
     Write("ABC123.2DT", head + "\"12/10/26\",\"21,000\",\"Oil change\",\"Joe\",\"45\",\"\"\r\n\"12/11/26\",\"x\"");
     EXPECT_EQ(CurrentMileage(files, "ABC123", 2026), 21000);
     EXPECT_EQ(CurrentMileage(files, "../ABC123", 2026), std::nullopt);
+}
+
+TEST_F(VehicleFile, TheOpenTableCountsAsSavedNotWithItsUnsavedEdits) {
+    UseVehicle();
+    Write("ABC123.1DT", "\"My Car\",\"1/15/95\",\"850.0\"\r\n\"12/1/26\",\"19,500\",\"20,100\",\"10\",\"3.1\",\"\"\r\n");
+    state.CurrentMode = Gasoline;
+    LoadTable(state, Gasoline);
+    EXPECT_EQ(CurrentMileage(state), 20100);
+    state.TableData.SetText(GasColumn::EndMiles, 2, "99999");
+    state.DataChanged = 1;
+    EXPECT_EQ(CurrentMileage(state), 20100);
 }
 
 TEST_F(VehicleFile, TheSetupsDueSoonWindowHasDefaultsAndItsOwnFile) {
