@@ -21,16 +21,7 @@ namespace {
 struct Fixture : BenchState {
     explicit Fixture(int reminders) : BenchState("tukan-bench-startup") {
         std::filesystem::remove(dir / "BENCH1.RMD");
-        state.CurrentVehicle = {"Bench Car", "BENCH1", "1/15/95", "850.0"};
-        state.CurrentMode = Gasoline;
-        for (int r = 1; r <= kTableRows; ++r) {
-            state.TableData.SetText(1, r, "3/" + std::to_string(r % 28 + 1) + "/24");
-            state.TableData.SetText(2, r, std::to_string(10000 + r * 300));
-            state.TableData.SetText(3, r, std::to_string(10300 + r * 300));
-            state.TableData.SetText(4, r, "10.2");
-            state.TableData.SetText(5, r, "1.159");
-            state.TableData.SetText(6, r, "Regular unleaded, station on Main Street");
-        }
+        FillGasolineTable();
         SaveTable(state);
         SaveLastState(state);
         files.Write("TUKAN1DW.DAT", "1,7,0,9336,6144,720,720,16777215\r\n");
