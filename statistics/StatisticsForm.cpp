@@ -134,7 +134,10 @@ bool RangeKeyDiscarded(RangeBox box, int code, DecimalMark mark) {
     if (code < 32) return false;
     if (code > 57) return true;
     if (box == RangeBox::Date) return code <= 44;
-    if (code == 44 && mark == DecimalMark::Comma) return false;
+    // A comma reaches the check: the vehicle's decimal mark, a thousands
+    // comma, or a decimal comma refused with a message.
+    if (code == 44) return false;
+    (void)mark;
     return code != 46 && code <= 47;
 }
 

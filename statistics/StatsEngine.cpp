@@ -157,14 +157,24 @@ int ValidateRange(AppState& s, StatisticsSheet& sheet) {
         if (sheet.SMBox.empty()) return refuse("A starting mileage must be entered");
         if (sheet.EMBox.empty()) return refuse("An ending mileage must be entered");
         h.Step(2);
+        if (s.CurrentUnits.mark == DecimalMark::Point) {
+            for (const std::string* miles : {&sheet.SMBox, &sheet.EMBox}) {
+                if (ReadNumberEntry(*miles).problem == NumberEntry::Problem::DecimalComma) {
+                    return refuse(kDecimalCommaMessage);
+                }
+            }
+        }
         const auto startMiles = BoxNumber(s, sheet.SMBox);
         if (!startMiles) return refuse("Starting mileage is not in a valid format");
         const auto startDate = BoxDate(s, sheet.SDBox);
-        if (!startDate) return refuse("Starting date is not in a valid format");
+        const std::string dateForm = s.CurrentUnits.dates == DateOrder::MonthDayYear
+                                         ? std::string(kDateFormMessage)
+                                         : "Type the date as " + DateFormHint(s.CurrentUnits.dates) + ".";
+        if (!startDate) return refuse(("Starting date is not in a valid format. " + dateForm).c_str());
         const auto endMiles = BoxNumber(s, sheet.EMBox);
         if (!endMiles) return refuse("Ending mileage is not in a valid format");
         const auto endDate = BoxDate(s, sheet.EDBox);
-        if (!endDate) return refuse("Ending date is not in a valid format");
+        if (!endDate) return refuse(("Ending date is not in a valid format. " + dateForm).c_str());
 
         h.Step(3);
         const double months = static_cast<double>(DayCount(*startDate, *endDate)) / 30.41;

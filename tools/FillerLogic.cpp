@@ -40,7 +40,8 @@ int FilterDescriptionKey(int code) {
 }
 
 int FilterCostKey(int code) {
-    if (code < 32 || IsDigit(code) || code == '.') return code;
+    // A comma reaches the check, which tells a thousands comma from a decimal one.
+    if (code < 32 || IsDigit(code) || code == '.' || code == ',') return code;
     return 0;
 }
 
@@ -58,7 +59,7 @@ std::string CleanDescription(std::string_view text) {
 std::string CleanCost(std::string_view text) {
     std::string r;
     for (char c : text) {
-        if (IsDigit(c) || c == '.') r += c;
+        if (IsDigit(c) || c == '.' || c == ',') r += c;
     }
     return r;
 }
@@ -106,6 +107,8 @@ std::optional<std::string> TestFillerData(AppState& s, const FillerEntry& e) {
         std::optional<double> total;
         if (e.TotalCost.empty()) {
             Fault(s, "\"Total Cost\" has not been entered");
+        } else if (ReadNumberEntry(e.TotalCost).problem == NumberEntry::Problem::DecimalComma) {
+            Fault(s, kDecimalCommaMessage);
         } else if (!(total = NumberValue(e.TotalCost))) {
             Fault(s, "Total Cost entry is in an invalid format");
         }
@@ -114,9 +117,9 @@ std::optional<std::string> TestFillerData(AppState& s, const FillerEntry& e) {
         if (e.StartDate.empty()) {
             Fault(s, "\"Starting Date\" has not been entered");
         } else if (auto start = ParseDate(e.StartDate, year); !start) {
-            Fault(s, "Starting Date is invalid");
+            Fault(s, std::string("Starting Date is invalid. ") + kDateFormMessage);
         } else if (auto vehicle = ParseDate(s.CurrentVehicle.StartDate, year);
-                   vehicle && DayCount(*vehicle, *start) < 1) {
+                   vehicle && DayCount(*vehicle, *start) < 0) {
             Fault(s, "Error: Starting date precedes starting date of vehicle");
         }
 

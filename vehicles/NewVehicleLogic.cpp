@@ -47,7 +47,8 @@ int FilterPlateKey(int code) {
 int FilterDateKey(int code) { return code == kQuote ? kApostrophe : code; }
 
 int FilterMileKey(int code) {
-    if (code == '.') return code;
+    // A comma reaches the check, which tells a thousands comma from a decimal one.
+    if (code == '.' || code == ',') return code;
     bool discard = (code >= 32 && code <= 47) || code > 57;
     return discard ? 0 : code;
 }
@@ -79,7 +80,11 @@ std::string CheckNewVehicle(const NewVehicleEntry& e, int currentYear) {
     if (e.Name.empty() || e.Plate.empty() || e.StartDate.empty()) {
         return "All information is necessary to enter a new vehicle";
     }
-    if (!IsDate(e.StartDate, currentYear)) return "Date is not in a valid format";
+    if (!IsDate(e.StartDate, currentYear)) return std::string("Date is not in a valid format. ") + kDateFormMessage;
+    if (e.Units.mark != DecimalMark::Comma &&
+        ReadNumberEntry(e.StartMileage).problem == NumberEntry::Problem::DecimalComma) {
+        return kDecimalCommaMessage;
+    }
     std::optional<double> miles = e.StartMileage.empty() ? std::nullopt : NumberValue(e.StartMileage);
     if (!miles) return "Start mileage is not in a valid format";
     if (*miles < 0 || *miles > 1000000) {

@@ -30,13 +30,15 @@ TEST_F(RangeTest, ChecksTheBoxesInOrderAndTouchesNothingFurther) {
         {{"1/1/2025", "", "", ""}, "And ending date must be entered", "9.9", "99.9"},
         {{"1/1/2025", "1/1/2026", "", ""}, "A starting mileage must be entered", "9.9", "99.9"},
         {{"1/1/2025", "1/1/2026", "500", ""}, "An ending mileage must be entered", "9.9", "99.9"},
+        {{"1/1/2025", "1/1/2026", "41,2", "1100"}, "Use a point for decimals: 44.1", "9.9", "99.9"},
+        {{"1/1/2025", "1/1/2026", "500", "1,2,3"}, "Use a point for decimals: 44.1", "9.9", "99.9"},
         // The starting mileage is checked before the starting date.
         {{"13/1/2025", "1/1/2026", "5OO", "1100"}, "Starting mileage is not in a valid format", "9.9", "99.9"},
-        {{"13/1/2025", "1/1/2026", "500", "11OO"}, "Starting date is not in a valid format", "9.9", "99.9"},
+        {{"13/1/2025", "1/1/2026", "500", "11OO"}, "Starting date is not in a valid format. Type the date as month/day/year, for example 4/15/25.", "9.9", "99.9"},
         // A blank is not empty: it is a date in no valid format.
-        {{" ", "1/1/2026", "500", "1100"}, "Starting date is not in a valid format", "9.9", "99.9"},
+        {{" ", "1/1/2026", "500", "1100"}, "Starting date is not in a valid format. Type the date as month/day/year, for example 4/15/25.", "9.9", "99.9"},
         {{"1/1/2025", "2/30/2026", "500", "11OO"}, "Ending mileage is not in a valid format", "9.9", "99.9"},
-        {{"1/1/2025", "2/30/2026", "500", "1100"}, "Ending date is not in a valid format", "9.9", "99.9"},
+        {{"1/1/2025", "2/30/2026", "500", "1100"}, "Ending date is not in a valid format. Type the date as month/day/year, for example 4/15/25.", "9.9", "99.9"},
         {{"1/1/2025", "1/1/2025", "500", "1100"}, "Ending date must succeed starting date", "", "99.9"},
         {{"1/2/2025", "1/1/2025", "500", "1100"}, "Ending date must succeed starting date", "", "99.9"},
         {{"1/1/2025", "1/1/2026", "500", "500.0"}, "Ending mileage must succeed starting mileage", "12.0", ""},
@@ -166,7 +168,8 @@ TEST(RangeKeyFilter, DatesTakeDigitsAndSeparatorsMileagesDigitsAndAPoint) {
         return s;
     };
     EXPECT_EQ(passing(RangeBox::Date), "-./0123456789");
-    EXPECT_EQ(passing(RangeBox::Mileage), ".0123456789");
+    // The comma reaches the check, which refuses a decimal comma with a message.
+    EXPECT_EQ(passing(RangeBox::Mileage), ",.0123456789");
     for (int code : {8, 9, 13, 27, 31}) {
         EXPECT_FALSE(RangeKeyDiscarded(RangeBox::Date, code));
         EXPECT_FALSE(RangeKeyDiscarded(RangeBox::Mileage, code));

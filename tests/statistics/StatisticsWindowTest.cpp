@@ -156,9 +156,9 @@ TEST_F(StatisticsWindowTest, TheRangeBoxesDropKeysTheyDoNotTake) {
     EXPECT_EQ(Str(Box("SDBox")->text()), "12/3-4.5");
     Box("EMBox")->clear();
     QTest::keyClicks(Box("EMBox"), "1-2,3.5/x");
-    EXPECT_EQ(Str(Box("EMBox")->text()), "123.5");
+    EXPECT_EQ(Str(Box("EMBox")->text()), "12,3.5"); // the comma is kept for the check
     QTest::keyClick(Box("EMBox"), Qt::Key_Backspace);
-    EXPECT_EQ(Str(Box("EMBox")->text()), "123.");
+    EXPECT_EQ(Str(Box("EMBox")->text()), "12,3.");
     // Pasted text is not filtered, and the calculation reads what the box holds.
     Box("SMBox")->setText("1,000");
     EXPECT_EQ(window->Sheet().SMBox, "1,000");

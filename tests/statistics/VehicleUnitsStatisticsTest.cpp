@@ -115,7 +115,8 @@ TEST_F(EuroStatistics, RangeBoxesTakeTheVehiclesMarksAndOrderAndRefuseTheOthers)
     const Case cases[] = {
         {"SMBox", "41000.5", "Starting mileage is not in a valid format"},
         {"EMBox", "42.000.0", "Ending mileage is not in a valid format"},
-        {"SDBox", "12/31/2025", "Starting date is not in a valid format"},
+        {"SDBox", "12/31/2025",
+         "Starting date is not in a valid format. Type the date as day/month/year, for example 15/4/25."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);

@@ -64,8 +64,10 @@ const std::vector<FillCase> kFillCases = {
      {"Number of months must be greater than one", "Data not entered into table"}, 1, {}, 0, 0, ""},
     {"ManyMonthsRefused", 2026, {}, {}, 2000, {"Fee", "100", "3/1/2026", "121"}, {Answer::No},
      {"Divide expense into 121 months?", "Data not entered into table"}, 1, {}, 0, 0, ""},
-    {"DateOfTheVehicle", 2026, {}, {}, 2000, {"Fee", "100", "1/1/1950", "12"}, {},
-     {"Error: Starting date precedes starting date of vehicle", "Data not entered into table"}, 1, {}, 0, 0, ""},
+    {"DateOfTheVehicle", 2026, {}, {}, 2000, {"Fee", "100", "1/1/1950", "2"}, {}, {}, 1,
+     Monthly({"1/1/1950", "2/1/1950"}, "Fee", "50."), 2, 1, "$50.00"},
+    {"DecimalCommaTotal", 2026, {}, {}, 2000, {"Fee", "612,00", "3/1/2026", "12"}, {},
+     {"Use a point for decimals: 44.1", "Data not entered into table"}, 1, {}, 0, 0, ""},
     {"DateBeforeTheVehicle", 2026, {}, {}, 2000, {"Fee", "100", "12/31/1949", "12"}, {},
      {"Error: Starting date precedes starting date of vehicle", "Data not entered into table"}, 1, {}, 0, 0, ""},
     {"TooFewFreeRows", 2026, kFiveRows,
@@ -78,7 +80,8 @@ const std::vector<FillCase> kFillCases = {
      {"\"Total Cost\" has not been entered", "\"Starting Date\" has not been entered", "Data not entered into table"},
      1, {}, 0, 0, ""},
     {"EveryGroupFails", 2026, {}, {}, 2000, {"Fee", "1.2.3", "2/30/2026", "x"}, {},
-     {"Total Cost entry is in an invalid format", "Starting Date is invalid",
+     {"Total Cost entry is in an invalid format",
+      "Starting Date is invalid. Type the date as month/day/year, for example 4/15/25.",
       "Number of months is in an invalid format", "Data not entered into table"},
      1, {}, 0, 0, ""},
     {"EmptyMonthsCountAsNone", 2026, {}, {{1999, {"1/1/26", "typed", "1"}}}, 2000, {"Fee", "100", "3/1/2026", ""}, {},
@@ -207,11 +210,7 @@ const std::vector<TestCase> kTestCases = {
     {"DayAfterTheVehicle", "11/14/94", {"", "10", "11/15/94", "2"}, {}, "$5.00"},
     {"VehicleDateEmptySkipsTheOrder", "", {"", "10", "11/15/1894", "2"}, {}, "$5.00"},
     {"VehicleDateInvalidSkipsTheOrder", "someday", {"", "10", "11/15/1894", "2"}, {}, "$5.00"},
-    {"SameDayAsTheVehicle",
-     "11/15/94",
-     {"", "10", "11/15/1994", "2"},
-     {"Error: Starting date precedes starting date of vehicle"},
-     ""},
+    {"SameDayAsTheVehicle", "11/15/94", {"", "10", "11/15/1994", "2"}, {}, "$5.00"},
     {"OnlyTheFirstCheckOfAGroup",
      "1/1/1950",
      {"", "", "", ""},
@@ -273,11 +272,11 @@ TEST(FillerKeys, FiltersOfTheBoxes) {
     EXPECT_EQ(FilterDescriptionKey('"'), '\'');
     EXPECT_EQ(FilterDescriptionKey('a'), 'a');
     EXPECT_EQ(FilterDescriptionKey(8), 8);
-    for (int k : {int('0'), int('9'), int('.'), 8, 13, 22}) EXPECT_EQ(FilterCostKey(k), k) << k;
-    for (int k : {int('-'), int(','), int('a'), int(' '), int('$'), 127}) EXPECT_EQ(FilterCostKey(k), 0) << k;
+    for (int k : {int('0'), int('9'), int('.'), int(','), 8, 13, 22}) EXPECT_EQ(FilterCostKey(k), k) << k;
+    for (int k : {int('-'), int('a'), int(' '), int('$'), 127}) EXPECT_EQ(FilterCostKey(k), 0) << k;
     for (int k : {int('0'), int('9'), 8, 3}) EXPECT_EQ(FilterMonthsKey(k), k) << k;
     for (int k : {'.', '-', 'a', ' '}) EXPECT_EQ(FilterMonthsKey(k), 0) << k;
-    EXPECT_EQ(CleanCost("$1,234.50 "), "1234.50");
+    EXPECT_EQ(CleanCost("$1,234.50 "), "1,234.50");
     EXPECT_EQ(CleanMonths("1.2a"), "12");
     EXPECT_EQ(CleanDescription("say \"hi\" ~"), "say 'hi' `");
 }

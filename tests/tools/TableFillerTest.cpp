@@ -89,11 +89,11 @@ TEST_F(TableFillerTest, KeyFiltersOfTheBoxes) {
     Type("MonthsBox", "1.2x34");
     Type("DateBox", "1/2/95~");
     EXPECT_EQ(Str(Box("DescriptionBox")->text()), "a`b'c");
-    EXPECT_EQ(Str(Box("CostBox")->text()), "123.45");
+    EXPECT_EQ(Str(Box("CostBox")->text()), "12,3.45"); // the comma is kept for the check
     EXPECT_EQ(Str(Box("MonthsBox")->text()), "123");
     EXPECT_EQ(Str(Box("DateBox")->text()), "1/2/95~");
     QTest::keyClick(Box("CostBox"), Qt::Key_Backspace);
-    EXPECT_EQ(Str(Box("CostBox")->text()), "123.4");
+    EXPECT_EQ(Str(Box("CostBox")->text()), "12,3.4");
 }
 
 // Ctrl+V as the keyboard sends it: the key with the control character 22.
@@ -106,7 +106,7 @@ TEST_F(TableFillerTest, PastedTextIsCleanedToo) {
     QApplication::clipboard()->setText("$1,000.50");
     Box("CostBox")->setFocus();
     PressCtrlV(Box("CostBox"));
-    EXPECT_EQ(Str(Box("CostBox")->text()), "1000.50");
+    EXPECT_EQ(Str(Box("CostBox")->text()), "1,000.50");
     QApplication::clipboard()->setText("12 months");
     Box("MonthsBox")->setFocus();
     PressCtrlV(Box("MonthsBox"));

@@ -504,7 +504,7 @@ TEST_F(ChooseVehicleTest, EditChangesTheCurrentVehicleEverywhereButItsPlate) {
     QTest::mouseClick(Button("EditVehicleButton"), Qt::LeftButton);
     ASSERT_TRUE(sawDialog);
     ASSERT_EQ(prompter.boxes.size(), 1u);
-    EXPECT_EQ(prompter.boxes[0].text, "Date is not in a valid format");
+    EXPECT_EQ(prompter.boxes[0].text, "Date is not in a valid format. Type the date as month/day/year, for example 4/15/25.");
     EXPECT_EQ(folder.Read(kVehicleListFile),
               VehicleLine("Blue Civic", "ABC123", "6/1/2024", "41,200.0") + kTruck + kOdd + kBlankLine);
     EXPECT_EQ(Column(1), "Blue Civic;Truck;Odd;;");

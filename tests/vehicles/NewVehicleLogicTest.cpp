@@ -14,7 +14,9 @@ using test::NumberedVehicles;
 using test::VehicleLine;
 
 const std::string kAllInformation = "All information is necessary to enter a new vehicle";
-const std::string kBadDate = "Date is not in a valid format";
+const std::string kBadDate =
+    "Date is not in a valid format. Type the date as month/day/year, for example 4/15/25.";
+const std::string kComma = "Use a point for decimals: 44.1";
 const std::string kBadMileage = "Start mileage is not in a valid format";
 const std::string kMileageRange = "Start mileage must be between 0 and 1,000,000 miles";
 const std::string kDuplicate = "Error: A vehicle with this license plate has already been entered into the list";
@@ -40,6 +42,10 @@ TEST_F(NewVehicleLogic, ChecksRunInOrderAndTheFirstFailingOneIsShown) {
         {{"Car", "ABC1", "1/1/2000", ""}, kBadMileage},
         {{"Car", "ABC1", "1/1/2000", "."}, kBadMileage},
         {{"Car", "ABC1", "1/1/2000", "1.2.3"}, kBadMileage},
+        {{"Car", "ABC1", "1/1/2000", "41,2"}, kComma},
+        {{"Car", "ABC1", "1/1/2000", "12,5"}, kComma},
+        {{"Car", "ABC1", "1/1/2000", "1,2,3"}, kComma},
+        {{"Car", "ABC1", "1/1/2000", "41,200"}, ""},
         {{"Car", "ABC1", "1/1/2000", "1000000.1"}, kMileageRange},
         {{"Car", "ABC1", "1/1/2000", "-1"}, kMileageRange},
         {{"Car", "ABC1", "1/1/2000", "1000000"}, ""},
@@ -160,7 +166,7 @@ TEST_F(NewVehicleLogic, KeyFiltersLetThroughOnlyWhatEachBoxTakes) {
     };
     const std::vector<Case> cases = {
         {&FilterPlateKey, "plate", {'a', 'z', 'A', 'Z', '0', '9', 8, 13}, {' ', '-', '.', '/', ':', '@', '[', '`', '{', '~', 200}},
-        {&FilterMileKey, "mileage", {'0', '9', '.', 8}, {' ', '-', ',', '/', '+', ':', 'a', 'E', 233}},
+        {&FilterMileKey, "mileage", {'0', '9', '.', ',', 8}, {' ', '-', '/', '+', ':', 'a', 'E', 233}},
         {&FilterNameKey, "name", {'a', ' ', '-', '\'', '~', 127, 8}, {128, 233, 1000}},
         {&FilterDateKey, "date", {'1', '/', '-', 'x', ' ', 233}, {}},
     };

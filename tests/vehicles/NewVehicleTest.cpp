@@ -126,7 +126,7 @@ TEST_F(NewVehicleTest, TypedKeysPassEachBoxFilter) {
         {"VehicleNameBox", "My \"Car\" #1", "My 'Car' #1"},
         {"VehicleNameBox", QString::fromUtf8("Caf\xc3\xa9!"), "Caf!"},
         {"StartDateBox", "1/15/95\"x", "1/15/95'x"},
-        {"StartMileBox", "1,2a.5- e", "12.5"},
+        {"StartMileBox", "1,2a.5- e", "1,2.5"}, // the comma is kept for the check to refuse
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.box);
@@ -205,7 +205,7 @@ TEST_F(NewVehicleTest, EachRefusedEntryShowsItsMessageAndKeepsTheDialogOpen) {
         {"", "XYZ1", "1/15/95", "850", "All information is necessary to enter a new vehicle"},
         {"Car", "", "1/15/95", "850", "All information is necessary to enter a new vehicle"},
         {"Car", "XYZ1", "", "850", "All information is necessary to enter a new vehicle"},
-        {"Car", "XYZ1", "13/45/95", "850", "Date is not in a valid format"},
+        {"Car", "XYZ1", "13/45/95", "850", "Date is not in a valid format. Type the date as month/day/year, for example 4/15/25."},
         {"Car", "XYZ1", "1/15/95", "", "Start mileage is not in a valid format"},
         {"Car", "XYZ1", "1/15/95", ".", "Start mileage is not in a valid format"},
         {"Car", "XYZ1", "1/15/95", "1000000.1", "Start mileage must be between 0 and 1,000,000 miles"},

@@ -147,7 +147,7 @@ TEST_F(UnitsDialog, EconomiesFollowDistanceAndVolumeAndTheMarkFollowsTheChoice) 
     EXPECT_EQ(Shown(), "Miles|US gallons|MPG (US)|before the amount|1,234.5|month/day/year|$");
     EXPECT_EQ(Example(), "A fill-up shows as: 4/15/2025,  41,234.5 Mi.,  45.3 Gal. at $1.659,  economy in MPG");
     QTest::keyClicks(Box("StartMileBox"), "1,5");
-    EXPECT_EQ(Str(Box("StartMileBox")->text()), "15") << "a point vehicle's box takes no comma";
+    EXPECT_EQ(Str(Box("StartMileBox")->text()), "1,5") << "the check, not the key, refuses a point vehicle's comma";
 
     Choice("VolumeBox")->setCurrentIndex(2); // Litres
     EXPECT_EQ(Offered("EconomyBox"), "MPG (imperial);MPG (US);km/L;L/100 km;");
