@@ -144,7 +144,7 @@ TEST_F(SharedFolder, ReadOnlyKeepsEverySaveFromHappeningAndSaysSo) {
     EXPECT_EQ(b->state.DataChanged, 1) << "the edits stay to be saved elsewhere";
     EXPECT_FALSE(SaveLastState(b->state));
     LoadVehicleList(b->state);
-    EXPECT_FALSE(EnterNewVehicle(b->state, {"Van", "XYZ9", "1/1/2020", "10"}));
+    EXPECT_FALSE(EnterNewVehicle(b->state, {"Van", "XYZ9", "1/1/2020", "10", {}}));
     try {
         b->files.Write("TUKAN1DW.DAT", "x");
         ADD_FAILURE() << "written";
@@ -281,9 +281,9 @@ TEST_F(SharedFolder, TwoSelectionWindowsAddingVehiclesLoseNeither) {
     folder.Write("TUKAN1VS.DAT", "\"My Car\",\"ABC123\",\"1/15/1995\",\"850.0\"\r\n");
     ASSERT_EQ(LoadVehicleList(a->state), ListLoad::Complete);
     ASSERT_EQ(LoadVehicleList(b->state), ListLoad::Complete);
-    ASSERT_TRUE(EnterNewVehicle(a->state, {"Van", "VAN1", "1/1/2020", "10"}));
+    ASSERT_TRUE(EnterNewVehicle(a->state, {"Van", "VAN1", "1/1/2020", "10", {}}));
     b->prompter.chosen = {1}; // Reload: the list as it is now, and the new vehicle on it
-    ASSERT_TRUE(EnterNewVehicle(b->state, {"Truck", "TRK2", "2/2/2021", "20"}));
+    ASSERT_TRUE(EnterNewVehicle(b->state, {"Truck", "TRK2", "2/2/2021", "20", {}}));
     // The list as read again (its blank entry closed up), the new vehicle after it.
     EXPECT_EQ(folder.Read("TUKAN1VS.DAT"), "\"My Car\",\"ABC123\",\"1/15/1995\",\"850.0\"\r\n"
                                            "\"Van\",\"VAN1\",\"1/1/20\",\"10.0\"\r\n"
@@ -302,10 +302,10 @@ TEST_F(SharedFolder, KeepBothOnTheVehicleListKeepsTheOtherListInTheHistory) {
     folder.Write("TUKAN1VS.DAT", "\"My Car\",\"ABC123\",\"1/15/1995\",\"850.0\"\r\n");
     LoadVehicleList(a->state);
     LoadVehicleList(b->state);
-    ASSERT_TRUE(EnterNewVehicle(a->state, {"Van", "VAN1", "1/1/2020", "10"}));
+    ASSERT_TRUE(EnterNewVehicle(a->state, {"Van", "VAN1", "1/1/2020", "10", {}}));
     const std::string aList = folder.Read("TUKAN1VS.DAT");
     b->prompter.chosen = {0};
-    ASSERT_TRUE(EnterNewVehicle(b->state, {"Truck", "TRK2", "2/2/2021", "20"}));
+    ASSERT_TRUE(EnterNewVehicle(b->state, {"Truck", "TRK2", "2/2/2021", "20", {}}));
     EXPECT_EQ(folder.Read("TUKAN1VS.DAT"), "\"My Car\",\"ABC123\",\"1/15/1995\",\"850.0\"\r\n"
                                            "\"\",\"\",\"\",\"\"\r\n"
                                            "\"Truck\",\"TRK2\",\"2/2/2021\",\"20.0\"\r\n");

@@ -6,6 +6,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tukan {
@@ -16,6 +17,11 @@ class ScriptedPrompter : public Prompter {
 public:
     // One box as shown; compare a whole box with ==.
     struct Box {
+        Box(std::string text, std::string caption, Buttons buttons = Buttons::OK, Icon icon = Icon::None,
+            std::vector<std::string> choices = {})
+            : text(std::move(text)), caption(std::move(caption)), buttons(buttons), icon(icon),
+              choices(std::move(choices)) {}
+
         std::string text;
         std::string caption;
         Buttons buttons = Buttons::OK;
