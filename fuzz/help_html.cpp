@@ -19,11 +19,11 @@ QApplication& App() {
     static int argc = 1;
     static char name[] = "fuzz_help_html";
     static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
-    }();
-    return *app;
+    // Made once and ended with the run, so that nothing of it is left behind.
+    static const bool offscreen = qputenv("QT_QPA_PLATFORM", "offscreen");
+    (void)offscreen;
+    static QApplication app(argc, argv);
+    return app;
 }
 
 void CheckItems(QTreeWidgetItem* item, const QTextDocument* doc) {
