@@ -67,9 +67,9 @@ void BM_WholeCalculation(benchmark::State& st) {
         form.Sheet().SDBox = "1/1/2019";
         form.Sheet().SMBox = "10,000.0";
         form.Calculate();
-        benchmark::DoNotOptimize(form.Sheet().OS[37]);
+        benchmark::DoNotOptimize(form.Sheet().Summary[37]);
     }
-    if (!f.prompter.boxes.empty() || form.Sheet().OS[0] == "0") {
+    if (!f.prompter.boxes.empty() || form.Sheet().Summary[SummaryCell(0, Entries)].Plain() == "0") {
         st.SkipWithError(
             (f.prompter.boxes.empty() ? std::string("no fill-ups in range") : f.prompter.boxes[0].text).c_str());
     }

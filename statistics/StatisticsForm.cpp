@@ -69,7 +69,6 @@ void StatisticsForm::Calculate() {
         SetProgress(75);
         ComputeAnnualHistory(s_, tables, sheet_, 0);
         SetProgress(90);
-        FormatGasolineCells(s_, sheet_);
         SetProgress(100);
     });
     h.Run(7, {k}, [&] {
@@ -103,10 +102,10 @@ void StatisticsForm::SetRowIncluded(bool summary, int row, bool included) {
         // The Totals row goes blank until it is summed again.
         if (summary) {
             for (i = static_cast<int>(SummaryCell(kTotalsRow, 0)); i < kSummaryCells; ++i)
-                sheet_.OS[static_cast<std::size_t>(i)].clear();
+                sheet_.Summary[static_cast<std::size_t>(i)] = {};
         } else {
             for (i = static_cast<int>(HistoryCell(kTotalsRow, 0)); i < kHistoryCells; ++i)
-                sheet_.AH[static_cast<std::size_t>(i)].clear();
+                sheet_.History[static_cast<std::size_t>(i)] = {};
         }
         h.Step(3);
         (summary ? sheet_.OSIncluded : sheet_.AHIncluded)[static_cast<std::size_t>(row)] = included;

@@ -10,6 +10,7 @@
 #include "statistics/StatsSheet.h"
 #include "storage/AppState.h"
 #include "statistics/StatsEngine.h"
+#include "statistics/StatsTexts.h"
 
 #include <algorithm>
 #include <array>
@@ -32,8 +33,8 @@ constexpr const char* kPrinterCancelled = "Printer cancellation or error.  Cance
 
 class Report {
 public:
-    Report(AppState& s, Printer& p, const StatisticsSheet& sh)
-        : s_(s), p_(p), sh_(sh), u_(s.CurrentUnits), asked_(s.PrinterFontSize), size_(s.PrinterFontSize) {}
+    Report(AppState& s, Printer& p, const StatisticsSheet& sh, const StatisticsTexts& t)
+        : s_(s), p_(p), sh_(sh), t_(t), u_(s.CurrentUnits), asked_(s.PrinterFontSize), size_(s.PrinterFontSize) {}
 
     // The report from its heading to the end of the document; `statement`
     // tells the failure message which part was printing.
@@ -42,7 +43,7 @@ public:
 private:
     // A label in the vehicle's units, a figure in its marks.
     std::string Word(std::string_view label) const { return InUnits(label, u_); }
-    std::string Fig(const std::string& figure) const { return EditText(figure, u_.mark); }
+    std::string Fig(const std::string& figure) const { return InMarks(figure, u_); }
     void Heading(const std::string& text) {
         p_.SetFontSize(size_ + 2);
         p_.SetBold(false);
@@ -117,18 +118,18 @@ private:
     }
     std::vector<double> SummaryEdges() {
         return Edges(p_.TextWidth(" Other Expenses: "), p_.TextWidth(" # of Entries "),
-                     Columns(sh_.OS, sh_.OSIncluded, kSummaryColumns,
+                     Columns(t_.OS, sh_.OSIncluded, kSummaryColumns,
                              [this](std::size_t c) { return Word(kPrintedSummary[c]); }));
     }
     std::vector<double> HistoryEdges() {
         return Edges(p_.TextWidth(" Other Expenses: "), p_.TextWidth(" 2000 "),
-                     Columns(sh_.AH, sh_.AHIncluded, kYears, [this](std::size_t k) { return sh_.AHL[k]; }));
+                     Columns(t_.AH, sh_.AHIncluded, kYears, [this](std::size_t k) { return t_.AHL[k]; }));
     }
     std::vector<double> FillupEdges() {
         std::vector<std::vector<std::string>> columns(3);
         for (std::size_t c = 0; c < 3; ++c) {
             columns[c].push_back(kFillupHeadings[c]);
-            for (std::size_t r = 0; r < 3; ++r) columns[c].push_back(sh_.GS[AverageMpg + r * 3 + c]);
+            for (std::size_t r = 0; r < 3; ++r) columns[c].push_back(t_.GS[AverageMpg + r * 3 + c]);
         }
         return Edges(p_.TextWidth(Word(" Total Gallons: ")), p_.TextWidth("XXHighXX"), columns);
     }
@@ -143,16 +144,17 @@ private:
         for (const std::string& v : RangeValues()) reach = std::max(reach, column20 + p_.TextWidth(v));
         reach = std::max({reach, SummaryEdges().back(), HistoryEdges().back(), FillupEdges().back()});
         const double valueAt = p_.TextWidth(Word("Avg. Gallons/Yearxxx"));
-        for (std::size_t i = 1; i <= 4; ++i) reach = std::max(reach, valueAt + p_.TextWidth(sh_.GS[i]));
+        for (std::size_t i = 1; i <= 4; ++i) reach = std::max(reach, valueAt + p_.TextWidth(t_.GS[i]));
         return reach;
     }
     std::vector<std::string> RangeValues() const {
         return {DateBox(sh_.SDBox),
                 DateBox(sh_.EDBox),
-                Fig(FormatPattern(sh_.TMo, "###,##0.00")),
+                // The months as the window shows them, to one decimal, printed with two.
+                Fig(FormatPattern(t_.TMo, "###,##0.00")),
                 Fig(FormatPattern(sh_.SMBox, "###,###,##0.0")),
                 Fig(FormatPattern(sh_.EMBox, "###,###,##0.0")),
-                Fig(FormatPattern(sh_.TMi, "###,###,##0.0"))};
+                Fig(FormatPattern(t_.TMi, "###,###,##0.0"))};
     }
 
 public:
@@ -172,6 +174,7 @@ private:
     AppState& s_;
     Printer& p_;
     const StatisticsSheet& sh_;
+    const StatisticsTexts& t_;
     const VehicleUnits& u_;
     double asked_;
     double size_;
@@ -220,17 +223,17 @@ void Report::Print(int& statement) {
     for (std::size_t c = 0; c < kSummaryColumns; ++c) RightAt(Word(kPrintedSummary[c]), summary[c]);
     p_.EndLine();
     p_.SetUnderline(false);
-    Rows(sh_.OS, sh_.OSIncluded, summary);
+    Rows(t_.OS, sh_.OSIncluded, summary);
     EmptyLines(3);
 
     statement = 40;
     Heading("Annual History");
     p_.SetFontSize(size_);
     const std::vector<double> edges = HistoryEdges();
-    for (std::size_t k = 0; k < kYears; ++k) RightAt(sh_.AHL[k], edges[k]);
+    for (std::size_t k = 0; k < kYears; ++k) RightAt(t_.AHL[k], edges[k]);
     p_.EndLine();
     p_.SetUnderline(false);
-    Rows(sh_.AH, sh_.AHIncluded, edges);
+    Rows(t_.AH, sh_.AHIncluded, edges);
     EmptyLines(3);
 
     statement = 50;
@@ -243,7 +246,7 @@ void Report::Print(int& statement) {
     for (int i = 0; i < 4; ++i) {
         p_.Print(Word(gallonLabels[i]), false);
         p_.SetCurrentX(valueAt);
-        p_.Print(Fig(sh_.GS[static_cast<std::size_t>(i + 1)]), true);
+        p_.Print(Fig(t_.GS[static_cast<std::size_t>(i + 1)]), true);
     }
     EmptyLines(3);
 
@@ -257,7 +260,7 @@ void Report::Print(int& statement) {
     const char* fillupLabels[] = {"Miles/Gallon:", "Cost/Mile:", "Cost/Gallon:"};
     for (std::size_t r = 0; r < 3; ++r) {
         p_.Print(Word(fillupLabels[r]), false);
-        for (std::size_t c = 0; c < 3; ++c) RightAt(Fig(sh_.GS[AverageMpg + r * 3 + c]), fillups[c]);
+        for (std::size_t c = 0; c < 3; ++c) RightAt(Fig(t_.GS[AverageMpg + r * 3 + c]), fillups[c]);
         p_.EndLine();
     }
     if (LowerIsBetter(u_.economy)) {
@@ -275,6 +278,10 @@ void Report::Print(int& statement) {
 } // namespace
 
 void PrintStatistics(AppState& s, Printer& p, const StatisticsSheet& sheet) {
+    PrintStatistics(s, p, sheet, SheetTexts(sheet));
+}
+
+void PrintStatistics(AppState& s, Printer& p, const StatisticsSheet& sheet, const StatisticsTexts& texts) {
     ScopedBusyCursor busy(s.Prompt);
     s.Prompt.LetEventsRun();
     bool fallback = false;
@@ -314,7 +321,7 @@ void PrintStatistics(AppState& s, Printer& p, const StatisticsSheet& sheet) {
     int statement = 1;
     try {
         const StatisticsSheet inFileForm = RangeInFileForm(s, sheet);
-        Report report(s, p, inFileForm);
+        Report report(s, p, inFileForm, texts);
         report.FitToPage();
         report.Print(statement);
     } catch (...) {

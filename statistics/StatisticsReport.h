@@ -5,6 +5,7 @@ namespace tukan {
 struct AppState;
 class Printer;
 struct StatisticsSheet;
+struct StatisticsTexts;
 
 // "Print..." of the statistics window: the print dialog, the printer font
 // (an empty name becomes "Arial", a size of 0 becomes 10, both kept in the
@@ -12,5 +13,8 @@ struct StatisticsSheet;
 // range, summary, annual history and gasoline figures. It computes nothing,
 // so it prints before any calculation too.
 void PrintStatistics(AppState& state, Printer& printer, const StatisticsSheet& sheet);
+// The same with the sheet's figures already shown as texts: the range boxes
+// and the rows left out come from the sheet, every figure from the texts.
+void PrintStatistics(AppState& state, Printer& printer, const StatisticsSheet& sheet, const StatisticsTexts& texts);
 
 } // namespace tukan

@@ -14,6 +14,7 @@
 #include "platform/qt/Buttons.h"
 #include "statistics/FloodBar.h"
 #include "statistics/StatisticsReport.h"
+#include "statistics/StatsTexts.h"
 #include "storage/AppState.h"
 
 #include <QButtonGroup>
@@ -44,7 +45,7 @@ QLabel* Caption(const QString& text, QWidget* parent, Qt::Alignment align = Qt::
 }
 
 // A label showing a figure: named for tests, described for screen readers.
-QLabel* Figure(const QString& name, const QString& accessible, QWidget* parent) {
+QLabel* FigureLabel(const QString& name, const QString& accessible, QWidget* parent) {
     auto* l = new QLabel(parent);
     l->setObjectName(name);
     l->setAccessibleName(accessible);
@@ -57,7 +58,7 @@ QLabel* Figure(const QString& name, const QString& accessible, QWidget* parent) 
 
 // A result cell: white figures on grey, as the tables have always shown them.
 QLabel* ResultCell(const QString& name, const QString& accessible, QWidget* parent) {
-    QLabel* l = Figure(name, accessible, parent);
+    QLabel* l = FigureLabel(name, accessible, parent);
     l->setAutoFillBackground(true);
     l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     QPalette p = l->palette();
@@ -258,7 +259,7 @@ QWidget* StatisticsWindow::BuildRange() {
         };
     }
     auto figure = [&](const char* name, const char* label, int row, int column) {
-        QLabel* f = Figure(name, QString::fromLatin1(label).chopped(1), range);
+        QLabel* f = FigureLabel(name, QString::fromLatin1(label).chopped(1), range);
         f->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         grid->addWidget(Caption(label, range, Qt::AlignRight | Qt::AlignVCenter), row, column);
         grid->addWidget(f, row, column + 1);
@@ -431,19 +432,19 @@ void StatisticsWindow::ShowState() {
     SetIfChanged(edBox_, sh.EDBox);
     SetIfChanged(smBox_, sh.SMBox);
     SetIfChanged(emBox_, sh.EMBox);
-    // Figures in the vehicle's marks; the sheet keeps them with points.
-    const DecimalMark mark = s_.CurrentUnits.mark;
-    auto figure = [mark](const std::string& text) { return Q(EditText(text, mark)); };
-    tmo_->setText(figure(sh.TMo));
-    tmi_->setText(figure(sh.TMi));
-    ay_->setText(figure(sh.AY));
-    am_->setText(figure(sh.AM));
-    aw_->setText(figure(sh.AW));
-    for (std::size_t i = 0; i < os_.size(); ++i) os_[i]->setText(figure(sh.OS[i]));
-    for (std::size_t i = 0; i < ah_.size(); ++i) ah_[i]->setText(figure(sh.AH[i]));
-    for (std::size_t i = 0; i < gs_.size(); ++i) gs_[i]->setText(figure(sh.GS[i]));
+    // The figures as the printed report shows them, in the vehicle's marks.
+    const StatisticsTexts t = SheetTexts(sh);
+    auto figure = [this](const std::string& text) { return Q(InMarks(text, s_.CurrentUnits)); };
+    tmo_->setText(figure(t.TMo));
+    tmi_->setText(figure(t.TMi));
+    ay_->setText(figure(t.AY));
+    am_->setText(figure(t.AM));
+    aw_->setText(figure(t.AW));
+    for (std::size_t i = 0; i < os_.size(); ++i) os_[i]->setText(figure(t.OS[i]));
+    for (std::size_t i = 0; i < ah_.size(); ++i) ah_[i]->setText(figure(t.AH[i]));
+    for (std::size_t i = 0; i < gs_.size(); ++i) gs_[i]->setText(figure(t.GS[i]));
     for (int k = 0; k < kHistoryYears; ++k) {
-        const std::string& heading = sh.AHL[static_cast<std::size_t>(k)];
+        const std::string& heading = t.AHL[static_cast<std::size_t>(k)];
         ahl_[static_cast<std::size_t>(k)]->setText(Q(heading));
         for (int r = 0; r <= kCategoryRows; ++r) {
             ah_[static_cast<std::size_t>(r * kHistoryYears + k)]->setAccessibleName(

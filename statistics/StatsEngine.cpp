@@ -9,6 +9,7 @@
 #include "storage/AppState.h"
 #include "storage/Table.h"
 #include "storage/CellValues.h"
+#include "statistics/StatsTexts.h"
 
 #include <optional>
 
@@ -16,7 +17,6 @@ namespace tukan {
 
 namespace {
 
-constexpr const char* kMoney = "########0.00";
 const Fixed4 kZero{};
 const Fixed4 kStartLowest = Fixed4::FromRaw(20000LL * 10000);
 
@@ -47,12 +47,14 @@ std::string ShownDate(const AppState& s, const Date& d, std::string_view pattern
     return ShowDate(FormatDate(d, "m/d/yyyy"), s.CurrentUnits.dates, s.CurrentYear());
 }
 
-// A quotient as a cell keeps it until it is formatted: unrounded.
-std::string Raw(double value) { return PlainDecimal(value); }
-
-// The rounding step a later figure takes on purpose: the value of a figure as
-// the window shows it.
+// The rounding steps later figures take on purpose: the value of a figure as
+// the window shows it. The range's averages follow the one-decimal months and
+// miles, a summary row's averages its total in cents, and a Totals cell adds
+// up the figures shown above it.
 double AsShown(const std::string& shownFigure) { return Val(shownFigure); }
+double ShownMonths(const StatisticsSheet& sheet) { return AsShown(MonthsText(sheet.Months)); }
+double ShownMiles(const StatisticsSheet& sheet) { return AsShown(MilesText(sheet.Miles)); }
+Fixed4 AmountAsShown(const std::string& shownFigure) { return CellAmount(shownFigure); }
 
 // The range of a sheet, read once per operation.
 struct Bounds {
@@ -180,21 +182,19 @@ int ValidateRange(AppState& s, StatisticsSheet& sheet) {
         const double months = static_cast<double>(DayCount(*startDate, *endDate)) / 30.41;
         if (!(months > 0)) {
             refuse("Ending date must succeed starting date");
-            sheet.TMo.clear();
+            sheet.Months = {};
             return 1;
         }
-        sheet.TMo = FormatPattern(Raw(months), "####0.0");
-        sheet.ShownMonths = AsShown(sheet.TMo);
+        sheet.Months = months;
 
         h.Step(4);
         const Fixed4 miles = Fixed4::FromDouble(*endMiles) - Fixed4::FromDouble(*startMiles);
         if (!(miles > kZero)) {
             refuse("Ending mileage must succeed starting mileage");
-            sheet.TMi.clear();
+            sheet.Miles = {};
             return 1;
         }
-        sheet.TMi = FormatPattern(miles.ToText(), "#######0.0");
-        sheet.ShownMiles = AsShown(sheet.TMi);
+        sheet.Miles = miles;
 
         h.Step(5);
         sheet.SDBox = ShownDate(s, *startDate, "mm/dd/yyyy");
@@ -208,16 +208,14 @@ int ValidateRange(AppState& s, StatisticsSheet& sheet) {
         }
 
         h.Step(6);
-        const double m = sheet.ShownMonths;
-        const double d = sheet.ShownMiles;
+        const double m = ShownMonths(sheet);
+        const double d = ShownMiles(sheet);
         if (m == 0) {
-            sheet.AY.clear();
-            sheet.AM.clear();
-            sheet.AW.clear();
+            sheet.MilesPerYear = sheet.MilesPerMonth = sheet.MilesPerWeek = {};
         } else {
-            sheet.AY = FormatPattern(Raw((d / m) * 12), "#####0.0");
-            sheet.AM = FormatPattern(Raw(d / m), "#####0.0");
-            sheet.AW = FormatPattern(Raw((d / m) / 4.33), "#####0.0");
+            sheet.MilesPerYear = (d / m) * 12;
+            sheet.MilesPerMonth = d / m;
+            sheet.MilesPerWeek = (d / m) / 4.33;
         }
         return 0;
     } catch (...) {
@@ -300,8 +298,8 @@ void ComputeGasolineStatistics(AppState& s, const StatisticsTables& tables, Stat
         row = 0;
 
         h.Step(6);
-        const double d = sheet.ShownMiles;
-        const double months = sheet.ShownMonths;
+        const double d = ShownMiles(sheet);
+        const double months = ShownMonths(sheet);
         const double g = gallons.ToDouble();
         const double c = cost.ToDouble();
         double avgMpg = 0, avgCpg = 0, avgCpm = 0, perYear = 0, perMonth = 0, perWeek = 0;
@@ -318,23 +316,23 @@ void ComputeGasolineStatistics(AppState& s, const StatisticsTables& tables, Stat
         }
 
         h.Step(7);
-        sheet.OS[SummaryCell(Gasoline - 1, Entries)] = std::to_string(fillUps);
-        sheet.OS[SummaryCell(Gasoline - 1, TotalAmount)] = FormatPattern(cost.ToText(), kMoney);
-        auto& gs = sheet.GS;
-        gs[FillUps] = std::to_string(fillUps);
-        gs[TotalGallons] = gallons.ToText();
-        gs[GallonsPerYear] = Raw(perYear);
-        gs[GallonsPerMonth] = Raw(perMonth);
-        gs[GallonsPerWeek] = Raw(perWeek);
-        gs[AverageMpg] = Raw(avgMpg);
-        gs[AverageCostPerMile] = Raw(avgCpm);
-        gs[AverageCostPerGallon] = Raw(avgCpg);
-        gs[HighestMpg] = highMpg > 0 ? Raw(highMpg) : "";
-        gs[HighestCostPerMile] = highCpm > 0 ? Raw(highCpm) : "";
-        gs[HighestPricePerGallon] = highPrice > kZero ? highPrice.ToText() : "";
-        gs[LowestMpg] = lowMpg < 20000 ? Raw(lowMpg) : "";
-        gs[LowestCostPerMile] = lowCpm < 20000 ? Raw(lowCpm) : "";
-        gs[LowestPricePerGallon] = lowPrice < kStartLowest ? lowPrice.ToText() : "";
+        sheet.Summary[SummaryCell(Gasoline - 1, Entries)] = Figure::Count(fillUps);
+        sheet.Summary[SummaryCell(Gasoline - 1, TotalAmount)] = cost;
+        auto& gs = sheet.Gasoline;
+        gs[FillUps] = Figure::Count(fillUps);
+        gs[TotalGallons] = gallons;
+        gs[GallonsPerYear] = perYear;
+        gs[GallonsPerMonth] = perMonth;
+        gs[GallonsPerWeek] = perWeek;
+        gs[AverageMpg] = avgMpg;
+        gs[AverageCostPerMile] = avgCpm;
+        gs[AverageCostPerGallon] = avgCpg;
+        gs[HighestMpg] = highMpg > 0 ? Figure(highMpg) : Figure();
+        gs[HighestCostPerMile] = highCpm > 0 ? Figure(highCpm) : Figure();
+        gs[HighestPricePerGallon] = highPrice > kZero ? Figure(highPrice) : Figure();
+        gs[LowestMpg] = lowMpg < 20000 ? Figure(lowMpg) : Figure();
+        gs[LowestCostPerMile] = lowCpm < 20000 ? Figure(lowCpm) : Figure();
+        gs[LowestPricePerGallon] = lowPrice < kStartLowest ? Figure(lowPrice) : Figure();
     } catch (...) {
         h.Report({row});
     }
@@ -360,8 +358,8 @@ void ComputeMaintenanceStatistics(AppState& s, const StatisticsTables& tables, S
         }
         row = 0;
         h.Step(4);
-        sheet.OS[SummaryCell(Maintenance - 1, Entries)] = std::to_string(entries);
-        sheet.OS[SummaryCell(Maintenance - 1, TotalAmount)] = FormatPattern(total.ToText(), kMoney);
+        sheet.Summary[SummaryCell(Maintenance - 1, Entries)] = Figure::Count(entries);
+        sheet.Summary[SummaryCell(Maintenance - 1, TotalAmount)] = total;
     } catch (...) {
         h.Report({row});
     }
@@ -387,8 +385,8 @@ void ComputeCategoryStatistics(AppState& s, const StatisticsTables& tables, Stat
         }
         row = 0;
         h.Step(4);
-        sheet.OS[SummaryCell(mode - 1, Entries)] = std::to_string(entries);
-        sheet.OS[SummaryCell(mode - 1, TotalAmount)] = FormatPattern(total.ToText(), kMoney);
+        sheet.Summary[SummaryCell(mode - 1, Entries)] = Figure::Count(entries);
+        sheet.Summary[SummaryCell(mode - 1, TotalAmount)] = total;
     } catch (...) {
         h.Report({row});
     }
@@ -396,55 +394,42 @@ void ComputeCategoryStatistics(AppState& s, const StatisticsTables& tables, Stat
 
 void TabulateSummary(AppState& s, StatisticsSheet& sheet, int totalsOnly) {
     Handler h(s.Prompt, "Error tabulating summary table: ");
-    auto& os = sheet.OS;
-    auto at = [&os](int r, int c) -> std::string& { return os[SummaryCell(r, c)]; };
+    auto at = [&sheet](int r, int c) -> Figure& { return sheet.Summary[SummaryCell(r, c)]; };
     try {
         if (totalsOnly != 1) {
-            const double m = sheet.ShownMonths;
-            const double d = sheet.ShownMiles;
+            const double m = ShownMonths(sheet);
+            const double d = ShownMiles(sheet);
             for (int r = 0; r < kCategoryRows; ++r) {
                 h.Step(2);
-                const double total = Val(at(r, 1));
+                const double total = AsShown(MoneyText(at(r, TotalAmount)));
                 if (m != 0) {
-                    at(r, 2) = Raw(total / (m / 12));
-                    at(r, 3) = Raw(total / m);
-                    at(r, 4) = Raw(total / (m * 4.3));
+                    at(r, PerYear) = total / (m / 12);
+                    at(r, PerMonth) = total / m;
+                    at(r, PerWeek) = total / (m * 4.3);
                 } else {
-                    at(r, 2).clear();
-                    at(r, 3).clear();
-                    at(r, 4).clear();
+                    at(r, PerYear) = at(r, PerMonth) = at(r, PerWeek) = {};
                 }
-                if (d != 0) {
-                    at(r, 5) = Raw(total / d);
-                } else {
-                    at(r, 5).clear();
-                }
+                at(r, PerMile) = d != 0 ? Figure(total / d) : Figure();
             }
             sheet.Calculated = true;
         }
 
-        // The rows are shown first and the totals add up what is shown, so
-        // that a Totals cell is the sum of the figures above it.
-        h.Step(3);
-        for (int r = 0; r < kCategoryRows; ++r) {
-            for (int c = 1; c < kSummaryColumns; ++c) at(r, c) = FormatPattern(at(r, c), kMoney);
-        }
-
+        // The totals add up what is shown, so that a Totals cell is the sum
+        // of the figures above it.
         h.Step(4);
         for (int c = 0; c < kSummaryColumns; ++c) {
             Fixed4 sum;
             bool anyFigure = false;
             for (int r = 0; r < kCategoryRows; ++r) {
-                if (!at(r, c).empty()) anyFigure = true;
-                if (sheet.OSIncluded[static_cast<std::size_t>(r)]) sum += CellAmount(at(r, c));
+                const std::string shown = SummaryText(at(r, c), c);
+                if (!shown.empty()) anyFigure = true;
+                if (sheet.OSIncluded[static_cast<std::size_t>(r)]) sum += AmountAsShown(shown);
             }
-            if (c == 0) {
-                at(kTotalsRow, 0) = sum.ToText();
-            } else if (sheet.Calculated && !anyFigure) {
+            if (c != Entries && sheet.Calculated && !anyFigure) {
                 // An average no row has (a range under a tenth of a month) has no total.
-                at(kTotalsRow, c).clear();
+                at(kTotalsRow, c) = {};
             } else {
-                at(kTotalsRow, c) = FormatPattern(sum.ToText(), kMoney);
+                at(kTotalsRow, c) = sum;
             }
         }
     } catch (...) {
@@ -456,8 +441,7 @@ void ComputeAnnualHistory(AppState& s, const StatisticsTables& tables, Statistic
     Handler h(s.Prompt, "Error calculating annual history: ");
     int row = 0;
     int rows = 0;
-    auto& ah = sheet.AH;
-    auto at = [&ah](int r, int k) -> std::string& { return ah[HistoryCell(r, k)]; };
+    auto at = [&sheet](int r, int k) -> Figure& { return sheet.History[HistoryCell(r, k)]; };
     try {
         if (totalsOnly != 1) {
             h.Step(2);
@@ -466,10 +450,10 @@ void ComputeAnnualHistory(AppState& s, const StatisticsTables& tables, Statistic
             if (!end) return;
             const auto start = BoxDate(s, sheet.SDBox);
             const int Y = static_cast<int>(end->year());
-            sheet.AHL[0] = std::to_string(Y);
+            sheet.HistoryYears[0] = Y;
             for (int k = 1; k < kHistoryYears; ++k) {
                 const bool shown = !start || Y - k >= static_cast<int>(start->year());
-                sheet.AHL[static_cast<std::size_t>(k)] = shown ? std::to_string(Y - k) : "";
+                sheet.HistoryYears[static_cast<std::size_t>(k)] = shown ? Y - k : 0;
             }
 
             for (int mode = Gasoline; mode <= Other; ++mode) {
@@ -497,43 +481,33 @@ void ComputeAnnualHistory(AppState& s, const StatisticsTables& tables, Statistic
                 }
                 row = 0;
                 h.Step(5);
-                for (int k = 0; k < kHistoryYears; ++k) at(mode - 1, k) = sums[static_cast<std::size_t>(k)].ToText();
+                for (int k = 0; k < kHistoryYears; ++k) at(mode - 1, k) = Figure::Unrounded(sums[static_cast<std::size_t>(k)]);
             }
             rows = 0;
         }
 
         h.Step(6);
         for (int r = 0; r < kCategoryRows; ++r) {
-            for (int k = 0; k < kHistoryYears; ++k) at(r, k) = FormatPattern(at(r, k), kMoney);
+            for (int k = 0; k < kHistoryYears; ++k) at(r, k) = at(r, k).Rounded();
         }
 
+        // As in the summary, a Totals cell adds up the figures shown above it.
         h.Step(7);
         for (int k = 0; k < kHistoryYears; ++k) {
             Fixed4 sum;
             for (int r = 0; r < kCategoryRows; ++r) {
-                if (sheet.AHIncluded[static_cast<std::size_t>(r)]) sum += CellAmount(at(r, k));
+                if (sheet.AHIncluded[static_cast<std::size_t>(r)]) sum += AmountAsShown(MoneyText(at(r, k)));
             }
-            at(kTotalsRow, k) = FormatPattern(sum.ToText(), kMoney);
+            at(kTotalsRow, k) = sum;
         }
 
         h.Step(8);
         for (int k = 1; k < kHistoryYears; ++k) {
-            if (!sheet.AHL[static_cast<std::size_t>(k)].empty()) continue;
-            for (int r = 0; r <= kCategoryRows; ++r) at(r, k).clear();
+            if (sheet.HistoryYears[static_cast<std::size_t>(k)] != 0) continue;
+            for (int r = 0; r <= kCategoryRows; ++r) at(r, k) = {};
         }
     } catch (...) {
         h.Report({row, rows});
-    }
-}
-
-void FormatGasolineCells(AppState& s, StatisticsSheet& sheet) {
-    try {
-        for (int i = 1; i < kGasolineCells; ++i) {
-            auto& cell = sheet.GS[static_cast<std::size_t>(i)];
-            if (!cell.empty()) cell = FormatPattern(cell, kGasolinePatterns[static_cast<std::size_t>(i)]);
-        }
-    } catch (...) {
-        Handler(s.Prompt, "Error formatting gasoline statistics table: ").Report();
     }
 }
 

@@ -30,8 +30,8 @@ StatisticsTables ReadStatisticsTables(AppState& state);
 // highest "End Mi." of the gasoline table rounded up to a tenth.
 void FillDefaultRange(AppState& state, StatisticsSheet& sheet);
 
-// Checks the boxes in order, derives TMo TMi AY AM AW and rewrites the boxes
-// canonically. 1 when a check failed (its message shown), 0 when it passed.
+// Checks the boxes in order, derives the range's months, miles and average
+// miles, and rewrites the boxes canonically. 1 when a check failed (its message shown), 0 when it passed.
 int ValidateRange(AppState& state, StatisticsSheet& sheet);
 
 // 1 when a row of that date and mileage lies inside the range, 0 otherwise.
@@ -45,12 +45,11 @@ void ComputeGasolineStatistics(AppState& state, const StatisticsTables& tables, 
 void ComputeMaintenanceStatistics(AppState& state, const StatisticsTables& tables, StatisticsSheet& sheet);
 // Modes 3 to 6.
 void ComputeCategoryStatistics(AppState& state, const StatisticsTables& tables, StatisticsSheet& sheet, int mode);
-// Averages (unless totalsOnly is 1), the Totals row and the formatting of OS.
+// Averages (unless totalsOnly is 1) and the Totals row of the summary.
 void TabulateSummary(AppState& state, StatisticsSheet& sheet, int totalsOnly);
-// Year headings and sums (unless totalsOnly is 1), Totals row, formatting and
-// blanking of AH.
+// Year headings and sums (unless totalsOnly is 1), the Totals row, and the
+// blanking of the columns without a year, of the annual history.
 void ComputeAnnualHistory(AppState& state, const StatisticsTables& tables, StatisticsSheet& sheet, int totalsOnly);
-void FormatGasolineCells(AppState& state, StatisticsSheet& sheet);
 
 // The sheet with its range boxes, which hold the vehicle's style, in the
 // form of the files (month/day/year, '.' decimals); a box that does not

@@ -3,6 +3,9 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <variant>
+
+#include "platform/Values.h"
 
 namespace tukan {
 
@@ -41,23 +44,56 @@ constexpr std::size_t SummaryCell(int row, int column) {
 }
 constexpr std::size_t HistoryCell(int row, int k) { return static_cast<std::size_t>(row * kHistoryYears + k); }
 
-// Everything the statistics window shows, as the texts it shows them with.
-// The window draws it and the printed report reads it; the calculations
-// write it.
+// A figure of the sheet: blank where the window shows nothing, else a count,
+// an exact amount or a quotient, each kept as it was worked out.
+class Figure {
+public:
+    Figure() = default;
+    Figure(Fixed4 amount) : value_(amount) {}
+    Figure(double quotient) : value_(quotient) {}
+    static Figure Count(long long n) {
+        Figure f;
+        f.value_ = n;
+        return f;
+    }
+    // A sum a calculation wrote before the step that rounds its table: until
+    // that step it shows as it stands, so a calculation that fails half way
+    // shows what it got to.
+    static Figure Unrounded(Fixed4 sum) {
+        Figure f(sum);
+        f.unrounded_ = true;
+        return f;
+    }
+    Figure Rounded() const {
+        Figure f = *this;
+        f.unrounded_ = false;
+        return f;
+    }
+
+    bool Blank() const { return std::holds_alternative<std::monostate>(value_); }
+    bool IsUnrounded() const { return unrounded_; }
+    // The figure unformatted ("" when blank): a count in digits, an amount
+    // without trailing zeros, a quotient in its shortest decimals.
+    std::string Plain() const;
+
+private:
+    std::variant<std::monostate, long long, Fixed4, double> value_;
+    bool unrounded_ = false;
+};
+
+// Everything the statistics window shows, as numbers: the calculations write
+// it, the window and the printed report format it through SheetTexts.
 struct StatisticsSheet {
     std::string VNLabel;
 
-    // The range boxes and the range figures derived from them.
+    // The range boxes, as typed, and the range figures derived from them.
     std::string SDBox, EDBox, SMBox, EMBox;
-    std::string TMo, TMi, AY, AM, AW;
-    // The range's months and miles rounded as TMo and TMi show them, to one
-    // decimal: the averages deliberately follow the figures shown.
-    double ShownMonths = 0, ShownMiles = 0;
+    Figure Months, Miles, MilesPerYear, MilesPerMonth, MilesPerWeek;
 
-    std::array<std::string, kSummaryCells> OS{};
-    std::array<std::string, kHistoryCells> AH{};
-    std::array<std::string, kHistoryYears> AHL{};
-    std::array<std::string, kGasolineCells> GS{};
+    std::array<Figure, kSummaryCells> Summary{};    // SummaryCell(row, column)
+    std::array<Figure, kHistoryCells> History{};    // HistoryCell(row, k)
+    std::array<int, kHistoryYears> HistoryYears{};  // 0: the column has no year
+    std::array<Figure, kGasolineCells> Gasoline{};  // by GasolineCell
 
     // Whether a category row counts in its view's Totals row (the window
     // shows an included row in white, a left-out one in black).
@@ -74,9 +110,4 @@ inline constexpr std::array<const char*, 7> kRowLabels{
     "Gasoline:", "Maintenance:", "Insurance:", "DMV:", "Purchase:", "Other Expenses:", "Totals:"};
 inline constexpr std::array<const char*, kSummaryColumns> kSummaryHeadings{"# of Entries", "Total $",    "Avg. $/Yr.",
                                                                            "Avg. $/Mo.",   "Avg. $/Wk.", "Avg. $/Mi."};
-// Display pattern of each GS cell ("" for cell 0, a plain count).
-inline constexpr std::array<const char*, kGasolineCells> kGasolinePatterns{
-    "",          "###,##0.0",   "###,##0",     "###,##0",     "###,##0.0",  "###,##0.0",  "###,##0.0",
-    "###,##0.0", "###,##0.000", "###,##0.000", "###,##0.000", "###,##0.00", "###,##0.00", "###,##0.00"};
-
 } // namespace tukan

@@ -4,6 +4,7 @@
 #include "GraphFixture.h"
 #include "platform/Patterns.h"
 #include "statistics/StatsEngine.h"
+#include "statistics/StatsTexts.h"
 #include "storage/Table.h"
 #include "support/StateFixture.h"
 
@@ -39,7 +40,8 @@ TEST_F(AnnualHistoryAgreementTest, YearlyAndMonthlyTotalsEqualTheAnnualHistory) 
     sheet.EMBox = "100000";
     ComputeAnnualHistory(state, ReadStatisticsTables(state), sheet, 0);
     ASSERT_TRUE(prompter.boxes.empty());
-    ASSERT_EQ(sheet.AHL[0], "2024");
+    const StatisticsTexts shown = SheetTexts(sheet);
+    ASSERT_EQ(shown.AHL[0], "2024");
 
     std::vector<std::string> problems;
     const ExpenseTables loaded = ReadExpenseTables(files, "ABC123", 2026, problems);
@@ -55,15 +57,15 @@ TEST_F(AnnualHistoryAgreementTest, YearlyAndMonthlyTotalsEqualTheAnnualHistory) 
             for (const PeriodCosts& m : months)
                 if (m.year == y.year) monthSum += m.byMode[mode];
             EXPECT_EQ(monthSum, y.byMode[mode]);
-            EXPECT_EQ(FormatPattern(y.byMode[mode].ToText(), "########0.00"), sheet.AH[(mode - 1) * 7 + k])
+            EXPECT_EQ(FormatPattern(y.byMode[mode].ToText(), "########0.00"), shown.AH[(mode - 1) * 7 + k])
                 << "mode " << mode << " year " << y.year;
             total += y.byMode[mode];
         }
-        EXPECT_EQ(FormatPattern(total.ToText(), "########0.00"), sheet.AH[42 + k]) << y.year;
+        EXPECT_EQ(FormatPattern(total.ToText(), "########0.00"), shown.AH[42 + k]) << y.year;
     }
-    EXPECT_EQ(sheet.AH[1 * 7 + 2], "1234.56");
-    EXPECT_EQ(sheet.AH[4 * 7 + 2], "200.00");
-    EXPECT_EQ(sheet.AH[42 + 0], "1118.29");
+    EXPECT_EQ(shown.AH[1 * 7 + 2], "1234.56");
+    EXPECT_EQ(shown.AH[4 * 7 + 2], "200.00");
+    EXPECT_EQ(shown.AH[42 + 0], "1118.29");
 }
 
 } // namespace

@@ -50,9 +50,9 @@ TEST_F(RangeTest, ChecksTheBoxesInOrderAndTouchesNothingFurther) {
         prompter.Clear();
         sheet = Sheet{};
         SetRange(sheet, c.range[0], c.range[1], c.range[2], c.range[3]);
-        sheet.TMo = "9.9";
-        sheet.TMi = "99.9";
-        sheet.AY = "1.0";
+        sheet.Months = 9.9;
+        sheet.Miles = Fixed4::FromText("99.9");
+        sheet.MilesPerYear = 1.0;
         EXPECT_EQ(ValidateRange(state, sheet), 1);
         ExpectMessages({c.message});
         ExpectCells(sheet, {{"TMo", c.tmo},
@@ -70,7 +70,7 @@ TEST_F(RangeTest, ARefusedRangeLeavesTheResultsAndTheCaptionAsTheyWere) {
     StatisticsForm form(state, {});
     SetRange(form.Sheet(), "1/1/2025", "1/1/2026", "500", "1100");
     form.Calculate();
-    ASSERT_EQ(form.Sheet().OS[13], "123.45");
+    ASSERT_EQ(SheetTexts(form.Sheet()).OS[13], "123.45");
     form.Sheet().EDBox = "1/1/2025";
     Write(DataFileName("ABC123", Insurance), "");
     form.Calculate();

@@ -21,8 +21,14 @@ struct RowInclusionTest : test::StatsFixture {
         form.Calculate();
         ASSERT_TRUE(prompter.boxes.empty());
     }
-    std::vector<std::string> SummaryTotals() const { return {form.Sheet().OS.begin() + 36, form.Sheet().OS.end()}; }
-    std::vector<std::string> HistoryTotals() const { return {form.Sheet().AH.begin() + 42, form.Sheet().AH.end()}; }
+    std::vector<std::string> SummaryTotals() const {
+        const auto os = SheetTexts(form.Sheet()).OS;
+        return {os.begin() + 36, os.end()};
+    }
+    std::vector<std::string> HistoryTotals() const {
+        const auto ah = SheetTexts(form.Sheet()).AH;
+        return {ah.begin() + 42, ah.end()};
+    }
 };
 
 TEST_F(RowInclusionTest, UntickingASummaryRowTakesItOutOfTheTotalsOnlyAndTickingRestoresThem) {
@@ -31,11 +37,13 @@ TEST_F(RowInclusionTest, UntickingASummaryRowTakesItOutOfTheTotalsOnlyAndTicking
     // 17.01 / 1.42 / 0.33 / 0.03; insurance and DMV 1 / 1.50 / 1.50 / 0.13 / 0.03 / 0.00.
     const std::vector<std::string> all{"5", "60.01", "60.01", "5.01", "1.17", "0.10"};
     ASSERT_EQ(SummaryTotals(), all);
-    const std::vector<std::string> gasRow(form.Sheet().OS.begin(), form.Sheet().OS.begin() + 6);
+    const auto before = SheetTexts(form.Sheet()).OS;
+    const std::vector<std::string> gasRow(before.begin(), before.begin() + 6);
 
     form.SetSummaryRow(0, false);
     EXPECT_EQ(SummaryTotals(), (std::vector<std::string>{"4", "20.01", "20.01", "1.68", "0.39", "0.03"}));
-    EXPECT_EQ(std::vector<std::string>(form.Sheet().OS.begin(), form.Sheet().OS.begin() + 6), gasRow);
+    const auto after = SheetTexts(form.Sheet()).OS;
+    EXPECT_EQ(std::vector<std::string>(after.begin(), after.begin() + 6), gasRow);
     EXPECT_FALSE(form.Sheet().OSIncluded[0]);
     // The history keeps its own flags.
     EXPECT_EQ(HistoryTotals()[1], "58.01");
@@ -51,8 +59,8 @@ TEST_F(RowInclusionTest, UntickingAHistoryRowTakesItOutOfTheTotalsOnly) {
     ASSERT_EQ(HistoryTotals(), (std::vector<std::string>{"2.00", "58.01", "", "", "", "", ""}));
     form.SetHistoryRow(1, false);
     EXPECT_EQ(HistoryTotals(), (std::vector<std::string>{"0.00", "43.00", "", "", "", "", ""}));
-    EXPECT_EQ(form.Sheet().AH[7], "2.00");
-    EXPECT_EQ(form.Sheet().AH[8], "15.01");
+    EXPECT_EQ(SheetTexts(form.Sheet()).AH[7], "2.00");
+    EXPECT_EQ(SheetTexts(form.Sheet()).AH[8], "15.01");
     form.SetHistoryRow(1, true);
     EXPECT_EQ(HistoryTotals(), (std::vector<std::string>{"2.00", "58.01", "", "", "", "", ""}));
 }
@@ -63,13 +71,13 @@ TEST_F(RowInclusionTest, AnUntickedRowStaysOutOfTheTotalsOfTheNextCalculation) {
     Calculate();
     EXPECT_EQ(SummaryTotals(), (std::vector<std::string>{"3", "43.00", "43.00", "3.59", "0.84", "0.07"}));
     EXPECT_EQ(HistoryTotals(), (std::vector<std::string>{"2.00", "18.01", "", "", "", "", ""}));
-    EXPECT_EQ(form.Sheet().OS[7], "17.01");
+    EXPECT_EQ(SheetTexts(form.Sheet()).OS[7], "17.01");
 }
 
 TEST_F(RowInclusionTest, BeforeACalculationTheTotalsShowZeros) {
     form.SetSummaryRow(3, false);
     EXPECT_EQ(SummaryTotals(), (std::vector<std::string>{"0", "0.00", "0.00", "0.00", "0.00", "0.00"}));
-    for (int i = 0; i < 36; ++i) EXPECT_EQ(form.Sheet().OS[static_cast<std::size_t>(i)], "") << i;
+    for (int i = 0; i < 36; ++i) EXPECT_EQ(SheetTexts(form.Sheet()).OS[static_cast<std::size_t>(i)], "") << i;
     // No years yet: only the column of the ending year has a total.
     form.SetHistoryRow(3, false);
     EXPECT_EQ(HistoryTotals(), (std::vector<std::string>{"0.00", "", "", "", "", "", ""}));

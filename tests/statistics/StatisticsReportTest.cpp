@@ -6,6 +6,7 @@
 #include "statistics/StatisticsForm.h"
 #include "statistics/StatsFixture.h"
 #include "statistics/StatsSheet.h"
+#include "statistics/StatsTexts.h"
 #include "platform/qt/QtPrinter.h"
 #include "support/PageInk.h"
 #include "support/RecordingPrinter.h"
@@ -42,23 +43,24 @@ const Font kPlain{"Arial", 10, false, false, false};
 struct StatisticsReportTest : test::StatsFixture {
     RecordingPrinter printer;
     StatisticsSheet sheet;
+    StatisticsTexts texts;
 
     // A page wide enough for the report at size 10 (its summary reaches 10500), so that
     // it prints at the size asked for.
     StatisticsReportTest() { printer.pageWidth = 20000; }
 
-    void Print() { PrintStatistics(state, printer, sheet); }
+    void Print() { PrintStatistics(state, printer, sheet, texts); }
 
     // A sheet as a calculation leaves it, every cell with a text of its own.
     void FillSheet() {
         SetRange(sheet, "01/01/2025", "12/22/2026", "1500.0", "12000.5");
-        sheet.TMo = "23.7";
-        sheet.TMi = "10500.5";
-        for (int i = 0; i < kSummaryCells; ++i) sheet.OS[i] = std::to_string(i) + ".5";
+        texts.TMo = "23.7";
+        texts.TMi = "10500.5";
+        for (int i = 0; i < kSummaryCells; ++i) texts.OS[i] = std::to_string(i) + ".5";
         // History figures with a blank as wide as " 2000 " exactly: they fit its columns.
-        for (int i = 0; i < kHistoryCells; ++i) sheet.AH[i] = std::to_string(10 + i) + ".25";
-        for (int k = 0; k < kHistoryYears; ++k) sheet.AHL[k] = std::to_string(2026 - k);
-        for (int i = 0; i < kGasolineCells; ++i) sheet.GS[i] = std::to_string(i) + ".1";
+        for (int i = 0; i < kHistoryCells; ++i) texts.AH[i] = std::to_string(10 + i) + ".25";
+        for (int k = 0; k < kHistoryYears; ++k) texts.AHL[k] = std::to_string(2026 - k);
+        for (int i = 0; i < kGasolineCells; ++i) texts.GS[i] = std::to_string(i) + ".1";
     }
 
     void ExpectLine(int line, const std::vector<At>& expected, const Font& font) const {
@@ -85,12 +87,12 @@ struct StatisticsReportTest : test::StatsFixture {
     }
     std::vector<std::string> OSRow(int r) const {
         std::vector<std::string> t;
-        for (int c = 0; c < 6; ++c) t.push_back(sheet.OS[r * 6 + c]);
+        for (int c = 0; c < 6; ++c) t.push_back(texts.OS[r * 6 + c]);
         return t;
     }
     std::vector<std::string> AHRow(int r) const {
         std::vector<std::string> t;
-        for (int k = 0; k < 7; ++k) t.push_back(sheet.AH[r * 7 + k]);
+        for (int k = 0; k < 7; ++k) t.push_back(texts.AH[r * 7 + k]);
         return t;
     }
 };
@@ -210,9 +212,9 @@ TEST_F(StatisticsReportTest, TheVehiclesRemindersFillTheLastPageMostUrgentFirst)
 
 TEST_F(StatisticsReportTest, ARangeOfTwoYearsPrintsThreeHistoryColumns) {
     FillSheet();
-    sheet.AHL = {"2026", "2025", "2024", "", "", "", ""};
+    texts.AHL = {"2026", "2025", "2024", "", "", "", ""};
     for (int r = 0; r < 7; ++r) {
-        for (int k = 3; k < 7; ++k) sheet.AH[r * 7 + k] = "";
+        for (int k = 3; k < 7; ++k) texts.AH[r * 7 + k] = "";
     }
     Print();
     const int heading = printer.LineOf("Annual History");
@@ -228,12 +230,12 @@ TEST_F(StatisticsReportTest, ARangeOfTwoYearsPrintsThreeHistoryColumns) {
 
 TEST_F(StatisticsReportTest, YearlyTotalsOfThousandsWidenTheirHistoryColumns) {
     FillSheet();
-    sheet.AH[0] = "1749.80"; // Gasoline
-    sheet.AH[1] = "1879.26";
-    sheet.AH[42] = "12345.67"; // Totals
-    sheet.AH[43] = "3629.06";
+    texts.AH[0] = "1749.80"; // Gasoline
+    texts.AH[1] = "1879.26";
+    texts.AH[42] = "12345.67"; // Totals
+    texts.AH[43] = "3629.06";
     sheet.AHIncluded[5] = false;
-    sheet.AH[37] = "99999999.99"; // left out, so it widens nothing
+    texts.AH[37] = "99999999.99"; // left out, so it widens nothing
     Print();
     const int heading = printer.LineOf("Annual History");
     ASSERT_GT(heading, 0);
@@ -341,25 +343,26 @@ TEST_F(StatisticsReportTest, ACalculatedVehiclePrintsTheFiguresTheWindowShows) {
     form.Calculate();
     ASSERT_TRUE(prompter.boxes.empty());
     const StatisticsSheet& sh = form.Sheet();
-    ASSERT_FALSE(sh.OS[1].empty());
+    const StatisticsTexts shown = SheetTexts(sh);
+    ASSERT_FALSE(shown.OS[1].empty());
     PrintStatistics(state, printer, sh);
 
-    ExpectLine(6, {{"Total Months: ", 0}, {FormatPattern(sh.TMo, "###,##0.00"), 1900}}, kPlain);
-    ExpectLine(10, {{"Total Miles: ", 0}, {FormatPattern(sh.TMi, "###,###,##0.0"), 1900}}, kPlain);
+    ExpectLine(6, {{"Total Months: ", 0}, {FormatPattern(shown.TMo, "###,##0.00"), 1900}}, kPlain);
+    ExpectLine(10, {{"Total Miles: ", 0}, {FormatPattern(shown.TMi, "###,###,##0.0"), 1900}}, kPlain);
     const double L = Width(" Other Expenses: ");
     const double W = Width(" # of Entries ");
-    sheet = sh;
+    texts = shown;
     ExpectLine(15, TableRow("Gasoline:", OSRow(0), L, W), kPlain);
     ExpectLine(17, TableRow("Insurance:", OSRow(2), L, W), kPlain);
     ExpectLine(21, TableRow("Totals:", OSRow(6), L, W), kPlain);
     const double V = Width("Avg. Gallons/Yearxxx");
     const int gallons = printer.LineOf("Total Gallons:");
-    ExpectLine(gallons, {{"Total Gallons:", 0}, {sh.GS[1], V}}, kPlain);
+    ExpectLine(gallons, {{"Total Gallons:", 0}, {shown.GS[1], V}}, kPlain);
     const double FL = Width(" Total Gallons: ");
     const double FW = Width("XXHighXX");
     const int mpg = printer.LineOf("Miles/Gallon:");
     EXPECT_EQ(mpg, printer.LastLine() - 2);
-    ExpectLine(mpg, TableRow("Miles/Gallon:", {sh.GS[5], sh.GS[6], sh.GS[7]}, FL, FW), kPlain);
+    ExpectLine(mpg, TableRow("Miles/Gallon:", {shown.GS[5], shown.GS[6], shown.GS[7]}, FL, FW), kPlain);
     EXPECT_EQ(printer.ended, 1);
 }
 
@@ -444,7 +447,7 @@ TEST_F(StatisticsReportTest, FailuresEndTheReportByTheirKind) {
         } else {
             printer.fontFailure = c.error;
         }
-        PrintStatistics(state, printer, sheet);
+        PrintStatistics(state, printer, sheet, texts);
         ExpectMessages({c.message});
         if (c.lastLine < 0) {
             EXPECT_TRUE(printer.items.empty());
@@ -461,7 +464,7 @@ TEST_F(StatisticsReportTest, TheQtPrinterPageHasInkWhereTheHeadingAndTheRangeSta
     FillSheet();
     state.PrinterFontName = test::SomeInstalledFamily();
     QtPrinter printer(QSize(1100, 1400), 130);
-    PrintStatistics(state, printer, sheet);
+    PrintStatistics(state, printer, sheet, texts);
     EXPECT_TRUE(prompter.boxes.empty());
     ASSERT_EQ(printer.Pages().size(), 1u);
     const QImage& page = printer.Pages()[0];
@@ -498,6 +501,7 @@ std::ostream& operator<<(std::ostream& os, const FitCase& c) { return os << c.si
 struct StatisticsReportFit : test::StatsFixture, ::testing::WithParamInterface<FitCase> {
     RecordingPrinter printer;
     StatisticsSheet sheet;
+    StatisticsTexts texts;
 };
 
 TEST_P(StatisticsReportFit, EveryFigurePrintsWholeWithinThePageAndNoTwoTextsTouch) {
@@ -505,13 +509,13 @@ TEST_P(StatisticsReportFit, EveryFigurePrintsWholeWithinThePageAndNoTwoTextsTouc
     state.PrinterFontName = "Arial";
     state.PrinterFontSize = c.size;
     SetRange(sheet, "01/01/1987", "12/22/2026", "1234567.8", "1407326.9");
-    sheet.TMo = "479.7";
-    sheet.TMi = "172759.1";
-    for (int i = 0; i < kSummaryCells; ++i) sheet.OS[i] = i % 6 == 0 ? std::to_string(1900 + i) : "$12,345.67";
-    for (int i = 0; i < kHistoryCells; ++i) sheet.AH[i] = "$12,345.67";
-    for (int k = 0; k < kHistoryYears; ++k) sheet.AHL[k] = std::to_string(2026 - k);
-    for (int i = 0; i < kGasolineCells; ++i) sheet.GS[i] = "44,135.7";
-    PrintStatistics(state, printer, sheet);
+    texts.TMo = "479.7";
+    texts.TMi = "172759.1";
+    for (int i = 0; i < kSummaryCells; ++i) texts.OS[i] = i % 6 == 0 ? std::to_string(1900 + i) : "$12,345.67";
+    for (int i = 0; i < kHistoryCells; ++i) texts.AH[i] = "$12,345.67";
+    for (int k = 0; k < kHistoryYears; ++k) texts.AHL[k] = std::to_string(2026 - k);
+    for (int i = 0; i < kGasolineCells; ++i) texts.GS[i] = "44,135.7";
+    PrintStatistics(state, printer, sheet, texts);
     EXPECT_TRUE(prompter.boxes.empty());
 
     int line = 2;

@@ -258,7 +258,7 @@ TEST_F(StatisticsMenuTest, ACalculationLeavesTheMainWindowItsOwnTable) {
         EXPECT_NEAR(w->frameGeometry().center().x(), m.center().x(), 4);
         EXPECT_EQ(w->frameGeometry().top(), m.top());
         QTest::mouseClick(Find<QPushButton>(w, "ReCalcButton"), Qt::LeftButton);
-        EXPECT_EQ(w->Sheet().OS[7], "15.01");
+        EXPECT_EQ(SheetTexts(w->Sheet()).OS[7], "15.01");
         // Behind the window the grid still shows the maintenance rows.
         EXPECT_EQ(state.CurrentMode, Maintenance);
         EXPECT_EQ(state.TableData.Text(3, 1), "Oil");

@@ -2,6 +2,7 @@
 
 #include "statistics/StatisticsForm.h"
 #include "statistics/StatsSheet.h"
+#include "statistics/StatsTexts.h"
 #include "storage/Table.h"
 #include "support/StateFixture.h"
 
@@ -17,14 +18,15 @@ using Row = std::vector<std::string>;
 // "AH42", or a range box or figure ("SDBox", "TMo" ...).
 inline std::string SheetText(const StatisticsSheet& sh, const std::string& key) {
     auto index = [&](std::size_t prefix) { return static_cast<std::size_t>(std::stoi(key.substr(prefix))); };
-    if (key.rfind("AHL", 0) == 0) return sh.AHL.at(index(3));
-    if (key.rfind("AH", 0) == 0) return sh.AH.at(index(2));
-    if (key.rfind("OS", 0) == 0) return sh.OS.at(index(2));
-    if (key.rfind("GS", 0) == 0) return sh.GS.at(index(2));
+    const StatisticsTexts t = SheetTexts(sh);
+    if (key.rfind("AHL", 0) == 0) return t.AHL.at(index(3));
+    if (key.rfind("AH", 0) == 0) return t.AH.at(index(2));
+    if (key.rfind("OS", 0) == 0) return t.OS.at(index(2));
+    if (key.rfind("GS", 0) == 0) return t.GS.at(index(2));
     const std::map<std::string, const std::string*> named{
         {"VNLabel", &sh.VNLabel}, {"SDBox", &sh.SDBox}, {"EDBox", &sh.EDBox}, {"SMBox", &sh.SMBox},
-        {"EMBox", &sh.EMBox},     {"TMo", &sh.TMo},     {"TMi", &sh.TMi},     {"AY", &sh.AY},
-        {"AM", &sh.AM},           {"AW", &sh.AW}};
+        {"EMBox", &sh.EMBox},     {"TMo", &t.TMo},      {"TMi", &t.TMi},      {"AY", &t.AY},
+        {"AM", &t.AM},            {"AW", &t.AW}};
     auto it = named.find(key);
     if (it == named.end()) throw std::invalid_argument("no sheet cell " + key);
     return *it->second;
