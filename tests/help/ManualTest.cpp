@@ -113,12 +113,12 @@ TEST(ManualTest, NamesEveryMenuEntryButtonAndFile) {
     }
 }
 
-TEST(ManualTest, GettingStartedSaysHowToReopenTheLastSaveAtStart) {
-    // Without a saved setup the program starts on no vehicle, so the manual must not promise it.
+TEST(ManualTest, GettingStartedSaysTheLastSaveReopensAtStart) {
+    // Without a saved setup the program starts on the last save, so the manual must not say it starts on none.
     const std::string html = Manual();
-    EXPECT_EQ(html.find("Next time Tukan starts, it opens"), std::string::npos);
-    EXPECT_NE(html.find("Tukan starts without a vehicle until you choose otherwise: to have it open the vehicle and "
-                        "table\nyou last saved, choose <i>Last \"Save Data\"</i> for both in"),
+    EXPECT_EQ(html.find("Tukan starts without a vehicle until you choose otherwise"), std::string::npos);
+    EXPECT_NE(html.find("<p>Tukan starts again on the vehicle and table you last saved or selected. To choose otherwise (a\n"
+                        "fixed table, or no vehicle), set it in <a href=\"#setup\">Setup</a>"),
               std::string::npos);
 }
 
