@@ -16,6 +16,8 @@ class FileSystem;
 struct GraphVehicle {
     VehicleRecord vehicle;
     std::uint32_t colour = 0xFFFFFF; // 0x00BBGGRR
+    // From the vehicle's units file, read beside its data files.
+    VehicleUnits units;
 };
 
 // Reads the exchange file from the folder. A missing file throws Failure 53,

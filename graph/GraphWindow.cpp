@@ -270,7 +270,16 @@ QChart* GraphWindow::BuildChart(ChartKind kind) {
     QChart* chart = owned.get();
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->legend()->setAlignment(Qt::AlignBottom);
-    const QString caption = ChartCaption(kind);
+    const bool plain = vehicle_.units.IsDefault();
+    const QString caption = UnitsCaption(kind);
+    std::string economyUnit;
+    // Axis figures in the vehicle's marks.
+    if (vehicle_.units.mark == DecimalMark::Comma) {
+        QLocale marks(QLocale::German, QLocale::Germany);
+        marks.setNumberOptions(QLocale::DefaultNumberOptions);
+        chart->setLocale(marks);
+        chart->setLocalizeNumbers(true);
+    }
     auto noData = [&] {
         chart->setTitle("No data");
         chart->legend()->hide();
@@ -308,9 +317,10 @@ QChart* GraphWindow::BuildChart(ChartKind kind) {
             }
             connect(set, &QBarSet::hovered, this, [this, set, periods, m](bool on, int i) {
                 if (!on || i < 0 || i >= static_cast<int>(periods.size())) return ShowValue({});
+                const VehicleUnits& u = vehicle_.units;
                 ShowValue(PeriodText(periods[i]) + " " + set->label() + ": " +
-                          Q(FormatPattern(periods[i].byMode[m].ToText(), "$###,##0.00")) +
-                          "   (all categories: " + Q(FormatPattern(periods[i].Total().ToText(), "$###,##0.00")) + ")");
+                          Q(ShowNumber(periods[i].byMode[m].ToText(), "$###,##0.00", u)) +
+                          "   (all categories: " + Q(ShowNumber(periods[i].Total().ToText(), "$###,##0.00", u)) + ")");
             });
             series->append(set);
         }
@@ -340,7 +350,7 @@ QChart* GraphWindow::BuildChart(ChartKind kind) {
         }
         chart->addAxis(x, Qt::AlignBottom);
         series->attachAxis(x);
-        QValueAxis* y = ValueAxis(0, high, "Dollars", "%.0f");
+        QValueAxis* y = ValueAxis(0, high, MoneyTitle(), "%.0f");
         chart->addAxis(y, Qt::AlignLeft);
         series->attachAxis(y);
         chart->setTitle(caption);
@@ -361,15 +371,16 @@ QChart* GraphWindow::BuildChart(ChartKind kind) {
     MpgSeries mpg;
     switch (kind) {
     case ChartKind::MilesPerGallon:
-        mpg = MilesPerGallon(tables_, range_, currentYear_);
+        mpg = MilesPerGallon(tables_, range_, currentYear_, vehicle_.units);
         for (const DatedValue& v : mpg.points) points.push_back({Msecs(v.date), v.value});
-        yTitle = "Miles per gallon";
-        unit = " MPG";
+        yTitle = plain ? "Miles per gallon" : Q(EconomyName(vehicle_.units.economy));
+        economyUnit = " " + EconomyName(vehicle_.units.economy);
+        unit = economyUnit.c_str();
         break;
     case ChartKind::PricePerGallon:
         for (const DatedValue& v : PricePerGallon(tables_, range_, currentYear_))
             points.push_back({Msecs(v.date), v.value});
-        yTitle = "Dollars per gallon";
+        yTitle = plain ? "Dollars per gallon" : Q(CurrencyOf(vehicle_.units) + "/" + VolumeShort(vehicle_.units.volume));
         pattern = "##0.000";
         prefix = "$";
         axisFormat = "%.2f";
@@ -377,7 +388,7 @@ QChart* GraphWindow::BuildChart(ChartKind kind) {
     case ChartKind::CostPerMile:
         for (const DatedValue& v : CostPerMile(tables_, range_, currentYear_))
             points.push_back({Msecs(v.date), v.value});
-        yTitle = "Dollars per mile";
+        yTitle = plain ? "Dollars per mile" : Q(CurrencyOf(vehicle_.units) + "/" + DistanceShort(vehicle_.units.distance));
         pattern = "##0.000";
         prefix = "$";
         axisFormat = "%.3f";
@@ -385,7 +396,7 @@ QChart* GraphWindow::BuildChart(ChartKind kind) {
     default:
         for (const CumulativePoint& p : CumulativeCost(tables_, range_, currentYear_))
             points.push_back({Msecs(p.date), p.total.ToDouble()});
-        yTitle = "Dollars";
+        yTitle = MoneyTitle();
         pattern = "###,##0.00";
         prefix = "$";
         axisFormat = "%.0f";
@@ -408,12 +419,14 @@ QChart* GraphWindow::BuildChart(ChartKind kind) {
         low = std::min(low, p.y);
         high = std::max(high, p.y);
     }
-    const QString valuePrefix = prefix;
     const QString valueUnit = unit;
-    const std::string pat = pattern;
-    auto describe = [this, valuePrefix, valueUnit, pat](const QPointF& p, bool on) {
+    // "$" in the pattern stands for the vehicle's currency, before or after.
+    const std::string pat = std::string(prefix) + pattern;
+    auto describe = [this, valueUnit, pat](const QPointF& p, bool on) {
         if (!on) return ShowValue({});
-        ShowValue(DateText(DateOfMsecs(p.x())) + ": " + valuePrefix + Q(Number(p.y(), pat.c_str())) + valueUnit);
+        const VehicleUnits& u = vehicle_.units;
+        ShowValue(Q(FormatDateIn(DateOfMsecs(p.x()), "m/d/yyyy", u.dates, currentYear_)) + ": " +
+                  Q(ShowNumber(PlainDecimal(p.y()), pat, u)) + valueUnit);
     };
     connect(line, &QXYSeries::hovered, this, describe);
     connect(marks, &QXYSeries::hovered, this, describe);
@@ -426,7 +439,7 @@ QChart* GraphWindow::BuildChart(ChartKind kind) {
 
     if (kind == ChartKind::MilesPerGallon) {
         auto* avg = new QLineSeries;
-        avg->setName(Q("Average " + Number(mpg.average, pattern)));
+        avg->setName(Q("Average " + ShowNumber(PlainDecimal(mpg.average), pattern, vehicle_.units)));
         QPen pen(QColor(40, 40, 40));
         pen.setStyle(Qt::DashLine);
         pen.setWidth(2);
@@ -434,13 +447,13 @@ QChart* GraphWindow::BuildChart(ChartKind kind) {
         avg->append(points.front().x, mpg.average);
         avg->append(points.back().x, mpg.average);
         auto* best = new QScatterSeries;
-        best->setName(Q("Best " + Number(mpg.points[mpg.best].value, pattern)));
+        best->setName(Q("Best " + ShowNumber(PlainDecimal(mpg.points[mpg.best].value), pattern, vehicle_.units)));
         best->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
         best->setMarkerSize(13);
         best->setColor(QColor(40, 160, 60));
         best->append(points[mpg.best].x, points[mpg.best].y);
         auto* worst = new QScatterSeries;
-        worst->setName(Q("Worst " + Number(mpg.points[mpg.worst].value, pattern)));
+        worst->setName(Q("Worst " + ShowNumber(PlainDecimal(mpg.points[mpg.worst].value), pattern, vehicle_.units)));
         worst->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
         worst->setMarkerSize(13);
         worst->setColor(QColor(200, 30, 30));
@@ -463,6 +476,23 @@ QChart* GraphWindow::BuildChart(ChartKind kind) {
     }
     chart->setTitle(caption);
     return owned.release();
+}
+
+QString GraphWindow::UnitsCaption(ChartKind kind) const {
+    const VehicleUnits& u = vehicle_.units;
+    if (u.IsDefault()) return ChartCaption(kind);
+    QString volume = Q(VolumeSingular(u.volume)).toLower();
+    switch (kind) {
+    case ChartKind::MilesPerGallon: return Q(EconomyName(u.economy) + " per fill-up");
+    case ChartKind::PricePerGallon: return "Price per " + volume;
+    case ChartKind::CostPerMile: return Q("Cost per " + DistanceSingular(u.distance)).replace("Mile", "mile") + " per fill-up";
+    default: return ChartCaption(kind);
+    }
+}
+
+QString GraphWindow::MoneyTitle() const {
+    if (vehicle_.units.IsDefault()) return "Dollars";
+    return Q("Cost (" + CurrencyOf(vehicle_.units) + ")");
 }
 
 double GraphWindow::PlotPixels() const { return std::max(200, view_->width() - 150); }

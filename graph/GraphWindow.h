@@ -47,6 +47,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The y axis title of a chart of money, and a chart's caption, in the vehicle's units.
+    QString MoneyTitle() const;
+    QString UnitsCaption(ChartKind kind) const;
     void BuildControls();
     // Width of the chart's plot area, near enough to space the axis labels.
     double PlotPixels() const;

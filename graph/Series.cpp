@@ -146,13 +146,14 @@ CostBars MonthlyBars(const ExpenseTables& t, const DateRange& range, int current
     return bars;
 }
 
-MpgSeries MilesPerGallon(const ExpenseTables& t, const DateRange& range, int currentYear) {
+MpgSeries MilesPerGallon(const ExpenseTables& t, const DateRange& range, int currentYear, const VehicleUnits& units) {
+    const bool plain = units.IsDefault();
     MpgSeries s;
     Fixed4 gallons;
     double miles = 0;
     ForDatedRows(t, range, currentYear, Gasoline, Gasoline, [&](int, const Date& d, const TableRow& row) {
         const FillUp<double> f = FillUpOf(row);
-        const auto mpg = f.Mpg();
+        const auto mpg = plain || !f.Mpg() ? f.Mpg() : EconomyOf(f.Miles(), f.gallons, units);
         if (!mpg || !f.Measured()) return;
         s.points.push_back({d, *mpg});
         gallons += Fixed4::FromDouble(f.gallons);
@@ -160,11 +161,12 @@ MpgSeries MilesPerGallon(const ExpenseTables& t, const DateRange& range, int cur
     });
     if (s.points.empty()) return s;
     SortByDate(s.points);
-    s.average = miles / gallons.ToDouble();
+    s.average = plain ? miles / gallons.ToDouble() : EconomyOf(miles, gallons.ToDouble(), units).value_or(0);
     s.best = s.worst = 0;
     for (int i = 1; i < static_cast<int>(s.points.size()); ++i) {
-        if (s.points[i].value > s.points[s.best].value) s.best = i;
-        if (s.points[i].value < s.points[s.worst].value) s.worst = i;
+        const double v = s.points[i].value;
+        if (BetterOf(v, s.points[s.best].value, units.economy) == v && v != s.points[s.best].value) s.best = i;
+        if (WorseOf(v, s.points[s.worst].value, units.economy) == v && v != s.points[s.worst].value) s.worst = i;
     }
     return s;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/Dates.h"
 #include "platform/Values.h"
+#include "units/Units.h"
 
 #include <array>
 #include <optional>
@@ -80,7 +81,10 @@ struct MpgSeries {
     int best = -1;
     int worst = -1;
 };
-MpgSeries MilesPerGallon(const ExpenseTables& t, const DateRange& range, int currentYear);
+// In another economy the figures are the vehicle's (L/100 km of each
+// fill-up, the average of the totals) and `best` is the better one.
+MpgSeries MilesPerGallon(const ExpenseTables& t, const DateRange& range, int currentYear,
+                         const VehicleUnits& units = {});
 
 // "$/Gal." of each dated fill-up in range whose price is above 0, in date order.
 std::vector<DatedValue> PricePerGallon(const ExpenseTables& t, const DateRange& range, int currentYear);

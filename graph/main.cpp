@@ -6,6 +6,7 @@
 #include "platform/qt/QtProgramStarter.h"
 #include "platform/qt/QtPrompter.h"
 #include "storage/AppState.h"
+#include "units/UnitsFile.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -31,6 +32,7 @@ int main(int argc, char* argv[]) {
         prompter.Message(tukan::ExchangeFileProblem(tukan::CurrentFailure()), "Tukan Graphs", tukan::Buttons::OK,
                          tukan::Icon::Exclamation);
     }
+    vehicle.units = tukan::ReadVehicleUnits(files, prompter, vehicle.vehicle.LicensePlate);
     std::vector<std::string> problems;
     tukan::ExpenseTables tables =
         tukan::ReadExpenseTables(files, vehicle.vehicle.LicensePlate, clock.CurrentYear(), problems);

@@ -9,6 +9,7 @@
 #include "storage/CellValues.h"
 #include "storage/AppState.h"
 #include "storage/Columns.h"
+#include "units/Units.h"
 
 #include <algorithm>
 #include <cmath>
@@ -106,14 +107,14 @@ namespace {
 // Ends the job after a failure has been reported.
 struct StopJob {};
 
-std::string Formatted(const std::string& text, const std::string& pattern, int currentYear) {
+std::string Formatted(const std::string& text, const std::string& pattern, int currentYear, const VehicleUnits& u) {
     if (pattern.empty()) return text;
     if (pattern == "m/d/yy") {
         // As the grid shows it: a date of another hundred years keeps its four digits.
-        if (auto d = ParseDate(text, currentYear)) return CenturyForm(*d, currentYear);
+        if (auto d = ParseDate(text, currentYear)) return ShowDate(CenturyForm(*d, currentYear), u.dates, currentYear);
         return text;
     }
-    return FormatPattern(text, pattern);
+    return ShowNumber(text, pattern, u);
 }
 
 // One row as it goes on paper: each printed column's text, and whether the
@@ -230,7 +231,7 @@ PaperRow TableJob::RowTexts(int r) const {
     for (int c = 1; c <= stored; ++c) {
         const PrintColumn& col = layout_[c - 1];
         const std::string& cell = t.Text(c, r);
-        row.texts.push_back(Formatted(cell, col.pattern, year));
+        row.texts.push_back(Formatted(cell, col.pattern, year, s_.CurrentUnits));
         row.whole.push_back(c == 1 || (!col.text && IsNumber(cell)));
     }
     if (mode_ != Gasoline) return row;
@@ -241,11 +242,15 @@ PaperRow TableJob::RowTexts(int r) const {
     std::string derived[3];
     if (miles != 0) {
         derived[0] = PlainDecimal(miles);
-        if (gallons != 0) derived[1] = PlainDecimal(miles / gallons);
+        if (gallons != 0) {
+            const auto economy = s_.CurrentUnits.IsDefault() ? std::optional<double>(miles / gallons)
+                                                             : EconomyOf(miles, gallons, s_.CurrentUnits);
+            if (economy) derived[1] = PlainDecimal(*economy);
+        }
         derived[2] = PlainDecimal(gallons * price / miles);
     }
     for (int c = GasColumn::Miles; c <= GasColumn::CostPerMile; ++c) {
-        row.texts.push_back(FormatPattern(derived[c - GasColumn::Miles], layout_[c - 1].pattern));
+        row.texts.push_back(ShowNumber(derived[c - GasColumn::Miles], layout_[c - 1].pattern, s_.CurrentUnits));
         row.whole.push_back(true);
     }
     return row;
@@ -320,7 +325,8 @@ void TableJob::Footer(int page, int pages) {
         int fit = 0;
         const std::string vehicle = FitToColumn(p_, s_.CurrentVehicle.Name, width / 3, fit);
         const std::string number = "Page " + std::to_string(page) + " of " + std::to_string(pages);
-        const std::string date = "Printed " + FormatDate(s_.Today.Today(), "mm-dd-yyyy");
+        const std::string date =
+            "Printed " + FormatDateIn(s_.Today.Today(), "mm-dd-yyyy", s_.CurrentUnits.dates, s_.CurrentYear());
         p_.SetCurrentX(0);
         if (!vehicle.empty()) p_.Print(vehicle, false);
         p_.SetCurrentX((width - p_.TextWidth(number)) / 2);
@@ -341,6 +347,7 @@ void TableJob::Run() {
     Step(6, [&] {
         layout_ = PrintLayout(mode_);
         if (layout_.empty()) throw Failure(err::SubscriptOutOfRange);
+        for (PrintColumn& column : layout_) column.heading = InUnits(column.heading, s_.CurrentUnits);
     });
     const double asked = s_.PrinterFontSize;
     size_ = asked;

@@ -67,8 +67,7 @@ private:
     std::string DateBox(const std::string& text) const {
         auto d = ParseDate(text, s_.CurrentYear());
         if (!d) return text;
-        if (u_.dates == DateOrder::MonthDayYear) return FormatDate(*d, "mm/dd/yyyy");
-        return ShowDate(FormatDate(*d, "m/d/yyyy"), u_.dates, s_.CurrentYear());
+        return FormatDateIn(*d, "mm/dd/yyyy", u_.dates, s_.CurrentYear());
     }
     // Rows 0 to 6 of a table, its cells ending at the edges: left-out
     // category rows leave no line, "Other Expenses:" is underlined.
@@ -189,10 +188,7 @@ void Report::Print(int& statement) {
     p_.Print("Statistics for: " + v.Name + ", License Plate " + v.LicensePlate, true);
     p_.SetFontSize(size_);
     p_.SetUnderline(false);
-    const std::string today = u_.dates == DateOrder::MonthDayYear
-                                  ? FormatDate(s_.Today.Today(), "mm-dd-yyyy")
-                                  : ShowDate(FormatDate(s_.Today.Today(), "m/d/yyyy"), u_.dates, s_.CurrentYear());
-    p_.Print("Printed " + today, true);
+    p_.Print("Printed " + FormatDateIn(s_.Today.Today(), "mm-dd-yyyy", u_.dates, s_.CurrentYear()), true);
     if (size_ != asked_) {
         p_.SetBold(false);
         p_.SetItalic(true);

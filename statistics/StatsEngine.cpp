@@ -43,8 +43,7 @@ std::optional<Date> BoxDate(const AppState& s, std::string_view text) {
     return ReadTypedDate(text, s.CurrentUnits.dates, s.CurrentYear());
 }
 std::string ShownDate(const AppState& s, const Date& d, std::string_view pattern) {
-    if (s.CurrentUnits.dates == DateOrder::MonthDayYear) return FormatDate(d, pattern);
-    return ShowDate(FormatDate(d, "m/d/yyyy"), s.CurrentUnits.dates, s.CurrentYear());
+    return FormatDateIn(d, pattern, s.CurrentUnits.dates, s.CurrentYear());
 }
 
 // The rounding steps later figures take on purpose: the value of a figure as

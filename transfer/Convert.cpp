@@ -33,6 +33,35 @@ double ToUsGallons(double v, VolumeUnit u) {
     }
 }
 
+double ToVehicleDistance(double d, DistanceUnit from, DistanceUnit to) {
+    if (from == to) return d;
+    return to == DistanceUnit::Miles ? ToMiles(d, from) : d * kKmPerMile;
+}
+
+double ToVehicleVolume(double v, VolumeUnit from, VolumeUnit to) {
+    if (from == to) return v;
+    const double gallons = ToUsGallons(v, from);
+    switch (to) {
+    case VolumeUnit::Litres: return gallons * kLitresPerUsGallon;
+    case VolumeUnit::ImpGallons: return gallons / kUsGallonsPerImpGallon;
+    default: return gallons;
+    }
+}
+
+double PerVehicleVolume(double p, VolumeUnit from, VolumeUnit to) {
+    if (from == to) return p;
+    return p * ToVehicleVolume(1, to, from);
+}
+
+std::string UnitShort(DistanceUnit u) { return u == DistanceUnit::Miles ? "mi." : "km"; }
+std::string UnitShort(VolumeUnit u) {
+    return u == VolumeUnit::Litres ? "L" : u == VolumeUnit::ImpGallons ? "imp. gal." : "gal.";
+}
+std::string UnitWord(DistanceUnit u) { return u == DistanceUnit::Miles ? "miles" : "kilometres"; }
+std::string UnitWord(VolumeUnit u) {
+    return u == VolumeUnit::Litres ? "litres" : u == VolumeUnit::ImpGallons ? "imperial gallons" : "US gallons";
+}
+
 double PerUsGallon(double p, VolumeUnit u) {
     switch (u) {
     case VolumeUnit::Litres: return p * kLitresPerUsGallon;

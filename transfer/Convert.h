@@ -24,6 +24,15 @@ double ToMiles(double distance, DistanceUnit unit);
 double ToUsGallons(double volume, VolumeUnit unit);
 // A price per source unit of volume as a price per US gallon.
 double PerUsGallon(double price, VolumeUnit unit);
+// Into the vehicle's units; a figure already in them stays exactly as it is.
+double ToVehicleDistance(double distance, DistanceUnit from, DistanceUnit to);
+double ToVehicleVolume(double volume, VolumeUnit from, VolumeUnit to);
+double PerVehicleVolume(double price, VolumeUnit from, VolumeUnit to);
+// "km" and "mi.", "L", "gal." and "imp. gal."; "kilometres", "miles", "litres" ...
+std::string UnitShort(DistanceUnit unit);
+std::string UnitShort(VolumeUnit unit);
+std::string UnitWord(DistanceUnit unit);
+std::string UnitWord(VolumeUnit unit);
 
 // A number as a source file writes it, with '.' or ',' as the decimal mark:
 // blanks, currency signs and unit words around it are dropped, and the other

@@ -18,9 +18,9 @@ namespace tukan::transfer {
 
 std::string ExportFileName(const std::string& plate, int mode) { return plate + " - " + TableName(mode) + ".csv"; }
 
-std::vector<std::string> ExportHeadings(int mode) {
+std::vector<std::string> ExportHeadings(int mode, const VehicleUnits& units) {
     std::vector<std::string> h;
-    for (int c = 1; c <= ColumnCount(mode); ++c) h.push_back(Heading(mode, c));
+    for (int c = 1; c <= ColumnCount(mode); ++c) h.push_back(Heading(mode, c, units));
     if (mode == Gasoline) h.push_back("Cost");
     return h;
 }
@@ -55,10 +55,11 @@ std::array<int, kStoredColumns + 1> ColumnDecimals(const std::vector<TableRow>& 
 
 } // namespace
 
-ExportedTable ExportTable(const std::vector<TableRow>& rows, int mode, const ExportOptions& o, int year) {
+ExportedTable ExportTable(const std::vector<TableRow>& rows, int mode, const ExportOptions& o, int year,
+                          const VehicleUnits& units) {
     ExportedTable out;
     if (o.byteOrderMark) out.bytes = "\xEF\xBB\xBF";
-    const auto headings = ExportHeadings(mode);
+    const auto headings = ExportHeadings(mode, units);
     AppendCsvRecord(out.bytes, headings);
     const int stored = mode == Gasoline || mode == Maintenance ? 6 : 3;
     const auto decimals = ColumnDecimals(rows, mode);
@@ -117,7 +118,8 @@ ExportedTable ExportTable(const std::vector<TableRow>& rows, int mode, const Exp
                 return PlainDecimal(*value);
             };
             fields.push_back(derived(f.ShownMiles(), 1, 6));
-            fields.push_back(derived(f.Mpg(), 2, 7));
+            const auto economy = units.IsDefault() || !f.Mpg() ? f.Mpg() : EconomyOf(f.Miles(), f.gallons, units);
+            fields.push_back(derived(economy, 2, 7));
             fields.push_back(derived(f.CostPerMile(), 3, 8));
             fields.push_back(derived(f.ShownCost(), 2, 9));
         }
@@ -204,7 +206,7 @@ ExportSummary ExportTables(AppState& state, FileSystem& folder, const std::vecto
     for (int m : modes) {
         const std::string name = ExportFileName(plate, m);
         try {
-            ExportedTable t = ExportTable(TableRows(state, m), m, o, state.CurrentYear());
+            ExportedTable t = ExportTable(TableRows(state, m), m, o, state.CurrentYear(), state.CurrentUnits);
             folder.Write(name, t.bytes);
             sum.files.push_back(name);
             sum.text += name + ": " + std::to_string(t.rows) + (t.rows == 1 ? " row" : " rows") + "\r\n";

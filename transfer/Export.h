@@ -30,11 +30,13 @@ struct ExportedTable {
 std::string ExportFileName(const std::string& plate, int mode);
 // The heading line's names: the table's own, the gasoline table's derived
 // Miles, MPG, $/Mi. and Cost after them.
-std::vector<std::string> ExportHeadings(int mode);
+// Headings in the vehicle's units ("Start km", "L/100 km"); numbers keep '.'.
+std::vector<std::string> ExportHeadings(int mode, const VehicleUnits& units = {});
 
 // One table as CSV: UTF-8, CR LF, comma, quoted where needed; dates
 // yyyy-mm-dd; numbers with '.' and no grouping; empty rows left out.
-ExportedTable ExportTable(const std::vector<TableRow>& rows, int mode, const ExportOptions& options, int currentYear);
+ExportedTable ExportTable(const std::vector<TableRow>& rows, int mode, const ExportOptions& options, int currentYear,
+                          const VehicleUnits& units = {});
 
 // "4ABC123 - Reminders.csv".
 std::string RemindersExportName(const std::string& plate);

@@ -179,6 +179,15 @@ void ApplyFormat(ImportSession& s, Format format, int currentYear) {
     RefreshLists(s, currentYear);
 }
 
+void AimAtVehicle(ImportOptions& o, const VehicleUnits& u) {
+    o.targetDistance = u.distance == Distance::Miles ? DistanceUnit::Miles : DistanceUnit::Kilometres;
+    switch (u.volume) {
+    case Volume::UsGallons: o.targetVolume = VolumeUnit::UsGallons; break;
+    case Volume::ImperialGallons: o.targetVolume = VolumeUnit::ImpGallons; break;
+    default: o.targetVolume = VolumeUnit::Litres; break;
+    }
+}
+
 ImportSession StartImport(std::string_view bytes, std::string fileName, int currentYear) {
     ImportSession s;
     s.file = ReadSource(bytes, std::move(fileName));

@@ -31,12 +31,18 @@ struct ImportOptions {
     DateOrder dateOrder = DateOrder::MonthFirst;
     DistanceUnit distance = DistanceUnit::Miles;
     VolumeUnit volume = VolumeUnit::UsGallons;
+    // The units of the vehicle the rows go to.
+    DistanceUnit targetDistance = DistanceUnit::Miles;
+    VolumeUnit targetVolume = VolumeUnit::UsGallons;
     std::string vehicle; // the source vehicle, when the file holds several
     std::map<std::string, int> categoryTable;
 
     // The reading these choices make of the file.
     ReadSettings Reading() const;
 };
+
+// The rows go into the vehicle's own distance and volume.
+void AimAtVehicle(ImportOptions& options, const VehicleUnits& units);
 
 // What one source line becomes.
 struct LineFate {
@@ -67,6 +73,8 @@ struct ImportPlan {
     std::vector<std::string> notices;
     // The source's reminders, for the vehicle's reminders file.
     std::vector<reminders::Reminder> newReminders;
+    // What the import converts into the vehicle's units, for the preview.
+    std::vector<std::string> conversions;
     // Rows and reminders that would be written.
     int TotalNew() const;
 };

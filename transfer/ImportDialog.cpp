@@ -81,6 +81,7 @@ ImportDialog::ImportDialog(AppState& state, MainView& view, std::string_view byt
     setWindowTitle("Tukan:  Import History");
     InstallHelpKey(this, [this] { HelpMenu(s_, "import"); });
     session_ = StartImport(bytes, fileName, s_.CurrentYear());
+    AimAtVehicle(session_.options, s_.CurrentUnits);
     existing_ = ReadExisting(s_);
     BuildControls();
     FillChoices();
@@ -145,6 +146,9 @@ void ImportDialog::BuildControls() {
     summaryLabel_ = Figure("SummaryLabel", "What the import would do", this);
     summaryLabel_->setWordWrap(true);
     outer->addWidget(summaryLabel_);
+    conversionLabel_ = Figure("ConversionLabel", "What the import converts into the vehicle's units", this);
+    conversionLabel_->setWordWrap(true);
+    outer->addWidget(conversionLabel_);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -300,7 +304,7 @@ void ImportDialog::ShowPlan() {
         const auto& rows = plan_.newRows[m];
         if (rows.empty()) continue;
         // A refused table's rows are not shown: they would not be written.
-        auto* t = PreviewView("Preview" + TableName(m), new PlanRowsModel(plan_, m), previewTabs_);
+        auto* t = PreviewView("Preview" + TableName(m), new PlanRowsModel(plan_, m, nullptr, s_.CurrentUnits), previewTabs_);
         std::string title = TableName(m) + " (" + std::to_string(rows.size()) + ")";
         if (plan_.refused[m]) title += " refused";
         previewTabs_->addTab(t, Q(title));
@@ -329,6 +333,10 @@ void ImportDialog::ShowPlan() {
     if (!session_.unitsStated) summary += " The file does not name its units: check them.";
     for (const auto& n : plan_.notices) summary += " " + n;
     summaryLabel_->setText(Q(summary));
+    std::string conversions;
+    for (const auto& c : plan_.conversions) conversions += (conversions.empty() ? "" : " ") + c;
+    conversionLabel_->setText(Q(conversions));
+    conversionLabel_->setVisible(!conversions.empty());
     importButton_->setEnabled(session_.dateOrderSettled && plan_.TotalNew() > 0);
 }
 

@@ -58,6 +58,7 @@ private:
     QTableWidget* columnsTable_ = nullptr;
     QTabWidget* previewTabs_ = nullptr;
     QLabel* summaryLabel_ = nullptr;
+    QLabel* conversionLabel_ = nullptr;
     QPushButton* importButton_ = nullptr;
     QPushButton* cancelButton_ = nullptr;
 };

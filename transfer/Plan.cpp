@@ -7,6 +7,7 @@
 #include "transfer/formats/Reading.h"
 
 #include <algorithm>
+#include <set>
 #include <cmath>
 #include <unordered_map>
 
@@ -88,6 +89,26 @@ struct Planner {
     }
     void Skip(int line, std::string reason) { Fate(line, LineFate::Kind::Skipped, 0, std::move(reason)); }
 
+    // Figures into the vehicle's units, noting each source unit that was converted.
+    std::set<DistanceUnit> distancesConverted;
+    std::set<VolumeUnit> volumesConverted;
+    double Dist(double d, DistanceUnit from) {
+        if (from != o.targetDistance) distancesConverted.insert(from);
+        return ToVehicleDistance(d, from, o.targetDistance);
+    }
+    double Vol(double v, VolumeUnit from) {
+        if (from != o.targetVolume) volumesConverted.insert(from);
+        return ToVehicleVolume(v, from, o.targetVolume);
+    }
+    void ConversionNotices() {
+        for (DistanceUnit u : distancesConverted)
+            plan.conversions.push_back("Distances in " + UnitWord(u) + " are converted to " + UnitWord(o.targetDistance) +
+                                   ", the vehicle's unit.");
+        for (VolumeUnit u : volumesConverted)
+            plan.conversions.push_back("Volumes in " + UnitWord(u) + " are converted to " + UnitWord(o.targetVolume) +
+                                   ", the vehicle's unit.");
+    }
+
     int TableOf(const std::string& category) const {
         auto it = o.categoryTable.find(category);
         return it != o.categoryTable.end() ? it->second : TableForCategory(category);
@@ -161,7 +182,7 @@ struct Planner {
             if (r.total) money = true;
             if (r.kind == SourceRecord::Kind::Fuel) {
                 const DistanceUnit du = r.distanceUnit.value_or(o.distance);
-                fillUps.push_back({&r, d->date, minutes, r.odometer ? ToMiles(*r.odometer, du) : -1.0});
+                fillUps.push_back({&r, d->date, minutes, r.odometer ? Dist(*r.odometer, du) : -1.0});
             } else if (r.kind == SourceRecord::Kind::Direct) {
                 DirectRow(r, d->date, minutes);
             } else {
@@ -196,7 +217,7 @@ struct Planner {
         if (!r.total) p.warnings.push_back("no cost");
         if (p.mode == Maintenance) {
             const DistanceUnit du = r.distanceUnit.value_or(o.distance);
-            p.row = {dateText,         r.odometer ? Trimmed(ToMiles(*r.odometer, du), 1) : "",
+            p.row = {dateText,         r.odometer ? Trimmed(Dist(*r.odometer, du), 1) : "",
                      Cleaned(r.title), Cleaned(r.place),
                      cost,             Cleaned(r.notes)};
         } else {
@@ -218,14 +239,17 @@ struct Planner {
     // Why a fill-up at `end` on `date` cannot follow one at `from`: more
     // than a year between them, or miles per gallon no car gives (a partial
     // fill-up's own figure is too high anyway). "" when it can.
-    static std::string ChainBreak(const Link& from, double end, Date date, double gal, bool partial) {
+    static std::string ChainBreak(const Link& from, double end, Date date, double gal, bool partial,
+                                  const ImportOptions& o) {
         if (from.date && std::chrono::sys_days{date} - std::chrono::sys_days{*from.date} > std::chrono::days{365})
             return "a new distance chain: more than a year after the fill-up before (" +
                    FormatDate(*from.date, "m/d/yyyy") + ")";
-        const double mpg = (end - from.end) / gal;
+        // Judged in miles per US gallon whatever the vehicle's units.
+        const double mpg = ToVehicleDistance(end - from.end, o.targetDistance, DistanceUnit::Miles) /
+                           ToVehicleVolume(gal, o.targetVolume, VolumeUnit::UsGallons);
         if (!partial && (mpg < kFewestMpg || mpg > kMostMpg))
-            return "a new distance chain: " + Trimmed(end - from.end, 1) + " mi. on " + Fixed(gal, 3) +
-                   " gal. would be " + Trimmed(mpg, 1) + " MPG";
+            return "a new distance chain: " + Trimmed(end - from.end, 1) + " " + UnitShort(o.targetDistance) + " on " +
+                   Fixed(gal, 3) + " " + UnitShort(o.targetVolume) + " would be " + Trimmed(mpg, 1) + " MPG";
         return "";
     }
     static constexpr double kFewestMpg = 1, kMostMpg = 200;
@@ -273,11 +297,11 @@ struct Planner {
                 Skip(r.line, negative);
                 continue;
             }
-            if (!r.volume || Fixed(ToUsGallons(*r.volume, vu), 3) == "0.000") {
+            if (!r.volume || Fixed(Vol(*r.volume, vu), 3) == "0.000") {
                 Skip(r.line, r.total && *r.total != 0 ? "a cost without a volume is not a fill-up" : "no volume");
                 continue;
             }
-            const double gal = ToUsGallons(*r.volume, vu);
+            const double gal = Vol(*r.volume, vu);
             const DistanceUnit du = r.distanceUnit.value_or(o.distance);
             std::vector<std::string> flags;
             bool missed = r.missed;
@@ -286,7 +310,8 @@ struct Planner {
                 end = CellValue(Trimmed(f.odoMiles, 1));
                 std::optional<Link> from = prev;
                 if (from && end < from->end) {
-                    Skip(r.line, "odometer " + Trimmed(end, 1) + " mi. is below the previous fill-up's " +
+                    Skip(r.line, "odometer " + Trimmed(end, 1) + " " + UnitShort(o.targetDistance) +
+                                     " is below the previous fill-up's " +
                                      Trimmed(from->end, 1));
                     continue;
                 }
@@ -297,11 +322,11 @@ struct Planner {
                 else if (r.restart)
                     why = "the source starts a new distance chain here";
                 else
-                    why = ChainBreak(*from, end, f.date, gal, r.partial);
+                    why = ChainBreak(*from, end, f.date, gal, r.partial, o);
                 if (why.empty()) {
                     start = from->end;
                     // The odometer went on far more than the source's own trip meter says.
-                    if (r.trip && *r.trip > 0 && end - start > 1.5 * ToMiles(*r.trip, du) + 1) missed = true;
+                    if (r.trip && *r.trip > 0 && end - start > 1.5 * Dist(*r.trip, du) + 1) missed = true;
                 } else {
                     start = end;
                     flags.push_back("[first: distance unknown]");
@@ -309,7 +334,7 @@ struct Planner {
                 }
             } else if (r.trip && *r.trip > 0) {
                 start = prev ? prev->end : tableEnd;
-                end = CellValue(Trimmed(start + ToMiles(*r.trip, du), 1));
+                end = CellValue(Trimmed(start + Dist(*r.trip, du), 1));
                 flags.push_back("[odometer derived from trip]");
                 warnings.push_back("odometer worked out from the trip distance");
             } else {
@@ -343,7 +368,7 @@ struct Planner {
     // The $/Gal. that reproduces the source's total, else its unit price.
     std::string PricePerGallon(const SourceRecord& r, double gal, VolumeUnit vu, std::vector<std::string>& warnings) {
         std::optional<double> perGal;
-        if (r.unitPrice) perGal = PerUsGallon(*r.unitPrice, vu);
+        if (r.unitPrice) perGal = PerVehicleVolume(*r.unitPrice, vu, o.targetVolume);
         if (r.total) {
             FittedPrice fp = FitPrice(gal, *r.total, perGal);
             if (!fp.exact)
@@ -437,6 +462,7 @@ ImportPlan PlanImport(const ImportSession& s, const ExistingTables& existing, in
     ex = Extracted{};
     p.Duplicates();
     p.Refusals(rowLimit);
+    p.ConversionNotices();
     std::stable_sort(p.plan.fates.begin(), p.plan.fates.end(),
                      [](const LineFate& a, const LineFate& b) { return a.line < b.line; });
     if (p.money) p.plan.notices.push_back("Amounts are taken as they stand: currencies are not converted.");

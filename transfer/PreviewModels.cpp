@@ -7,8 +7,9 @@
 
 namespace tukan::transfer {
 
-PlanRowsModel::PlanRowsModel(const ImportPlan& plan, int mode, QObject* parent)
-    : QAbstractTableModel(parent), plan_(plan), mode_(mode), columns_(std::min(ColumnCount(mode), kStoredColumns)) {}
+PlanRowsModel::PlanRowsModel(const ImportPlan& plan, int mode, QObject* parent, VehicleUnits units)
+    : QAbstractTableModel(parent), plan_(plan), mode_(mode), columns_(std::min(ColumnCount(mode), kStoredColumns)),
+      units_(std::move(units)) {}
 
 int PlanRowsModel::rowCount(const QModelIndex& parent) const {
     if (parent.isValid() || plan_.refused[mode_]) return 0;
@@ -26,7 +27,7 @@ QVariant PlanRowsModel::data(const QModelIndex& index, int role) const {
 
 QVariant PlanRowsModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role != Qt::DisplayRole || orientation != Qt::Horizontal) return {};
-    return section == 0 ? QString("Line") : Q(Heading(mode_, section));
+    return section == 0 ? QString("Line") : Q(Heading(mode_, section, units_));
 }
 
 LineFatesModel::LineFatesModel(const ImportPlan& plan, QObject* parent) : QAbstractTableModel(parent), plan_(plan) {}

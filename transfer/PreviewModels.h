@@ -12,7 +12,8 @@ namespace tukan::transfer {
 class PlanRowsModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    PlanRowsModel(const ImportPlan& plan, int mode, QObject* parent = nullptr);
+    // Headings in the units of the vehicle the rows go to.
+    PlanRowsModel(const ImportPlan& plan, int mode, QObject* parent = nullptr, VehicleUnits units = {});
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -23,6 +24,7 @@ private:
     const ImportPlan& plan_;
     int mode_;
     int columns_;
+    VehicleUnits units_;
 };
 
 // Every source line's fate: line, what it becomes, the table, why.

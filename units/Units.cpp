@@ -157,6 +157,7 @@ std::string InUnits(std::string_view label, const VehicleUnits& u) {
         {"Miles Per Gallon", EconomyName(u.economy)},
         {"Miles/Gallon", EconomyName(u.economy)},
         {"MPG", EconomyName(u.economy)},
+        {"M.P.G.", EconomyName(u.economy)},
         {"Gallons", VolumeWord(u.volume)},
         {"Gallon", VolumeSingular(u.volume)},
         {"Gal.", VolumeShort(u.volume)},
@@ -290,6 +291,11 @@ std::string ShowDate(std::string_view stored, DateOrder order, int currentYear) 
     }
     return std::to_string(int(date->year())) + "-" + TwoDigits(unsigned(date->month())) + "-" +
            TwoDigits(unsigned(date->day()));
+}
+
+std::string FormatDateIn(const Date& date, std::string_view pattern, DateOrder order, int currentYear) {
+    if (order == DateOrder::MonthDayYear) return FormatDate(date, pattern);
+    return ShowDate(FormatDate(date, "m/d/yyyy"), order, currentYear);
 }
 
 std::optional<Date> ReadTypedDate(std::string_view text, DateOrder order, int currentYear) {

@@ -65,7 +65,7 @@ std::string VolumeWord(Volume v);       // "Gallons" / "Imp. Gallons" / "Litres"
 std::string EconomyName(Economy e);     // "MPG" / "MPG (Imp.)" / "km/L" / "L/100 km"
 std::string VolumeSingular(Volume v);   // "Gallon" / "Imp. Gallon" / "Litre"
 // A label written for the default vehicle in the vehicle's units: "Miles Per
-// Gallon", "Miles/Gallon", "MPG", "Gallons", "Gallon", "Gal.", "Mileage", "Miles", "Mile",
+// Gallon", "Miles/Gallon", "MPG", "M.P.G.", "Gallons", "Gallon", "Gal.", "Mileage", "Miles", "Mile",
 // "Mi." and "$" each become the vehicle's words ("Cost Per Mile" gives
 // "Cost Per km", "Avg. $/Mi." gives "Avg. €/km"). The default vehicle's
 // labels come back unchanged.
@@ -105,6 +105,9 @@ std::string EditText(std::string_view stored, DecimalMark mark);
 // keeps the stored year digits, year-month-day is "yyyy-mm-dd". A text that
 // is no date comes back unchanged.
 std::string ShowDate(std::string_view stored, DateOrder order, int currentYear);
+// A date through a month/day/year pattern ("mm-dd-yyyy") for the default
+// order, else in the vehicle's order as ShowDate writes it.
+std::string FormatDateIn(const Date& date, std::string_view pattern, DateOrder order, int currentYear);
 // A typed date in the vehicle's order: "/" or "-" between the parts (and
 // "." for day/month/year); two-digit years as ParseDate reads them.
 std::optional<Date> ReadTypedDate(std::string_view text, DateOrder order, int currentYear);

@@ -269,3 +269,35 @@ TEST(MonthlyBars, AreMonthsUpToTwentyYearsAndYearsBeyond) {
 
 } // namespace
 } // namespace tukan::test
+
+namespace tukan {
+namespace {
+
+TEST(SeriesInUnits, LitresPer100KmOfEachFillUpTheTotalsAndTheBestIsTheLowest) {
+    ExpenseTables t;
+    // 500 km on 40 L (8.0), 400 km on 20 L (5.0), 300 km on 30 L (10.0).
+    t.byMode[1] = {{"1/5/25", "1000", "1500", "40", "1.5", ""},
+                          {"2/5/25", "1500", "1900", "20", "1.5", ""},
+                          {"3/5/25", "1900", "2200", "30", "1.5", ""}};
+    VehicleUnits u;
+    u.distance = Distance::Kilometres;
+    u.volume = Volume::Litres;
+    u.economy = Economy::LitresPer100Km;
+    const MpgSeries s = MilesPerGallon(t, {}, 2026, u);
+    ASSERT_EQ(s.points.size(), 3u);
+    EXPECT_DOUBLE_EQ(s.points[0].value, 8.0);
+    EXPECT_DOUBLE_EQ(s.points[1].value, 5.0);
+    EXPECT_DOUBLE_EQ(s.points[2].value, 10.0);
+    // 90 L on 1,200 km.
+    EXPECT_DOUBLE_EQ(s.average, 7.5);
+    EXPECT_EQ(s.best, 1);
+    EXPECT_EQ(s.worst, 2);
+    u.economy = Economy::KmPerLitre;
+    const MpgSeries k = MilesPerGallon(t, {}, 2026, u);
+    EXPECT_DOUBLE_EQ(k.points[1].value, 20.0);
+    EXPECT_EQ(k.best, 1);
+    EXPECT_EQ(k.worst, 2);
+}
+
+} // namespace
+} // namespace tukan

@@ -541,3 +541,38 @@ TEST_F(TablePrint, EveryPageCarriesTheHeadingsAndAFooterNumberingThePages) {
 
 } // namespace
 } // namespace tukan::test
+
+namespace tukan::test {
+namespace {
+
+TEST_F(TablePrint, AKmLitreEuroCommaVehiclePrintsInItsUnitsAndStyle) {
+    state.CurrentUnits = {Distance::Kilometres, Volume::Litres, Economy::LitresPer100Km, "€", true,
+                          DecimalMark::Comma, DateOrder::DayMonthYear};
+    Row(1, {"1/5/25", "41234.5", "41734.5", "40", "1.659", "Shell"});
+    Print(Gasoline);
+    ASSERT_TRUE(prompter.boxes.empty());
+    auto texts = [&](int line) {
+        std::string t;
+        for (const std::string& s : printer.LineTexts(line)) t += s + "|";
+        return t;
+    };
+    const int headings = printer.LineOf("Start km");
+    ASSERT_GE(headings, 0);
+    EXPECT_EQ(texts(headings), "Date|Start km|End km|L|€/L|Notes|km|L/100 km|€/km|");
+    // 500 km on 40 L: 8.0 L/100 km; 66.36 over 500 km is 0.133 a km.
+    EXPECT_EQ(texts(headings + 1), "5/1/25|41.234,5|41.734,5|40,00|1,659|Shell|500,0|8,0|0,133|");
+    EXPECT_EQ(texts(printer.LastLine()), "Blue Wagon|Page 1 of 1|Printed 22/12/2026|");
+}
+
+TEST_F(TablePrint, AKmEuroVehiclesCostsPrintWithTheSymbolAfter) {
+    state.CurrentUnits = {Distance::Kilometres, Volume::Litres, Economy::KmPerLitre, "€", true, DecimalMark::Comma,
+                          DateOrder::YearMonthDay};
+    Row(1, {"3/2/25", "41500", "Oil", "Bosch", "1234.5", ""});
+    Print(Maintenance);
+    std::string t;
+    for (const std::string& s : printer.LineTexts(printer.LineOf("Odometer") + 1)) t += s + "|";
+    EXPECT_EQ(t, "2025-03-02|41.500,0|Oil|Bosch|1.234,50 €|");
+}
+
+} // namespace
+} // namespace tukan::test
