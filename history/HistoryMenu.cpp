@@ -27,7 +27,8 @@ void EarlierVersionsMenu(AppState& s, MainView& view, QWidget* window) {
                                          "Restore it anyway?",
                                       Icon::Warning))
                     return false;
-                RestoreTableVersion(s, bytes);
+                // One step of the undo history, so Undo brings back the table the version replaced.
+                view.ChangeTable("Restore Earlier Version", [&] { RestoreTableVersion(s, bytes); });
                 view.RefreshGrid();
                 return true;
             },

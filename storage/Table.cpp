@@ -182,9 +182,17 @@ bool SaveTable(AppState& s, MainView* view) {
         case OutsideChange::Cancel: return false;
         case OutsideChange::Reload:
             busy.End();
-            LoadTable(s, s.CurrentMode);
-            s.DataChanged = 0;
-            if (view) view->RefreshGrid();
+            if (view) {
+                // The edits stay one Undo away.
+                view->ChangeTable("Reload", [&] {
+                    LoadTable(s, s.CurrentMode);
+                    s.DataChanged = 0;
+                });
+                view->RefreshGrid();
+            } else {
+                LoadTable(s, s.CurrentMode);
+                s.DataChanged = 0;
+            }
             return false;
         default: break;
         }

@@ -119,6 +119,22 @@ TEST_F(EarlierVersionsTest, RestoringTheFirstSaveAndSavingGivesItBackByteForByte
     EXPECT_EQ(ListVersions(folder.Path(), "ABC123.1DT").size(), 3u);
 }
 
+TEST_F(EarlierVersionsTest, UndoTakesARestoreBackToTheTableItReplaced) {
+    Write("ABC123.1DT", kHead + "\"1/5/25\",210,530.5,10.2,1.159,\"Shell\"\r\n");
+    ShowMainWindow();
+    Type(1, 6, "Exxon");
+    Save();
+    prompter.Clear();
+    OnNextModal([&](QWidget* w) { Find<QPushButton>(w, "RestoreButton")->click(); });
+    Action("MEarlierVersions")->trigger();
+    ASSERT_EQ(state.TableData.Text(6, 1), "Shell");
+
+    Action("MUndo")->trigger();
+    EXPECT_EQ(state.TableData.Text(6, 1), "Exxon");
+    Action("MRedo")->trigger();
+    EXPECT_EQ(state.TableData.Text(6, 1), "Shell");
+}
+
 TEST_F(EarlierVersionsTest, RestoreAsksBeforeItReplacesUnsavedEdits) {
     Write("ABC123.1DT", kHead + "\"1/5/25\",210,530.5,10.2,1.159,\"Shell\"\r\n");
     ShowMainWindow();
