@@ -23,9 +23,10 @@ void EarlierVersionsMenu(AppState& s, MainView& view, QWidget* window) {
         EarlierVersions dialog(
             s, file, OpenTableRows(s),
             [&](const std::string& bytes) {
-                if (!ConfirmDropEdits(s, "The table has unsaved edits, which the earlier version replaces.\r"
-                                         "Restore it anyway?",
-                                      Icon::Warning))
+                if (SettleUnsavedEdits(s, view,
+                                       "The table has unsaved edits, which the earlier version replaces.\r"
+                                       "Save them first?",
+                                       Icon::Warning) == Edits::Kept)
                     return false;
                 // One step of the undo history, so Undo brings back the table the version replaced.
                 view.ChangeTable("Restore Earlier Version", [&] { RestoreTableVersion(s, bytes); });

@@ -18,7 +18,7 @@ void SwitchMode(AppState& s, MainView& view, int m) {
     Handler h(s.Prompt, ModeSwitchErrorPrefix(m));
     h.Run(2, [&] { view.EndCellEditing(); });
     bool goOn = true;
-    h.Run(3, [&] { goOn = ConfirmDropEdits(s); });
+    h.Run(3, [&] { goOn = SettleUnsavedEdits(s, view) != Edits::Kept; });
     if (!goOn) {
         view.RefreshGrid();
         return;
@@ -60,7 +60,7 @@ void SetupMenu(AppState& s, MainView& view, const std::function<void()>& openSet
 bool MayEnd(AppState& s, MainView& view) {
     try {
         view.EndCellEditing();
-        return ConfirmExit(s);
+        return ConfirmExit(s, view);
     } catch (...) {
         return true;
     }
@@ -70,7 +70,7 @@ void ExitMenu(AppState& s, MainView& view) {
     if (MayEnd(s, view)) s.Prompt.EndProgram();
 }
 
-void SaveData(AppState& s, MainView& view) {
+bool SaveData(AppState& s, MainView& view) {
     Handler h(s.Prompt, "Error while saving data: ");
     h.Run(1, [&] { s.Prompt.BusyCursor(); });
     h.Run(2, [&] {
@@ -89,6 +89,7 @@ void SaveData(AppState& s, MainView& view) {
     });
     h.Run(4, [&] { s.Prompt.NormalCursor(); });
     if (saved) watch.Saved();
+    return saved;
 }
 
 std::string SavedStatus(const AppState& s) {

@@ -32,8 +32,8 @@ bool MayEnd(AppState& state, MainView& view);
 void ExitMenu(AppState& state, MainView& view);
 
 // "Save Data": the cell being edited, the last-saved file, the table file,
-// and the status line saying what was saved.
-void SaveData(AppState& state, MainView& view);
+// and the status line saying what was saved; true once the table is written.
+bool SaveData(AppState& state, MainView& view);
 // "Saved 12 rows of Blue Civic's gasoline table at 10:42".
 std::string SavedStatus(const AppState& state);
 

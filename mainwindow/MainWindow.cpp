@@ -425,9 +425,12 @@ void MainWindow::OnAboutMenu() {
     box.exec();
 }
 
-void MainWindow::OnSaveData() {
-    SaveData(s_, *this);
+void MainWindow::OnSaveData() { SaveShownTable(); }
+
+bool MainWindow::SaveShownTable() {
+    const bool saved = SaveData(s_, *this);
     banner_->Refresh();
+    return saved;
 }
 
 void MainWindow::OnRemindersMenu() {

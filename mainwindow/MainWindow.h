@@ -54,6 +54,7 @@ public:
     void ChangeTable(const std::string& what, const std::function<void()>& change) override;
     void ShowStatus(const std::string& text) override;
     void TableSaved() override;
+    bool SaveShownTable() override;
 
     ExpenseGrid* Grid() const { return table1_; }
     TableHistory* History() const { return history_; }

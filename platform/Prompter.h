@@ -5,9 +5,11 @@
 
 namespace tukan {
 
-enum class Buttons { OK, YesNo, OKCancel, RetryCancel };
+// SaveDiscardCancel asks about unsaved edits: Save keeps them by writing them
+// first, Discard drops them, Cancel goes back to them.
+enum class Buttons { OK, YesNo, OKCancel, RetryCancel, SaveDiscardCancel };
 enum class Icon { None, Warning, Exclamation, Question, Information, Critical };
-enum class Answer { OK, Cancel, Yes, No, Retry };
+enum class Answer { OK, Cancel, Yes, No, Retry, Save, Discard };
 
 // Everything the logic asks of the user or of the window system. The program
 // uses the Qt form; tests use ScriptedPrompter (tests/support).

@@ -68,16 +68,31 @@ int FilterRowsKey(int code) {
 std::string CleanRowsEntry(std::string_view text) {
     std::string digits;
     for (char c : text) {
-        if (c >= '0' && c <= '9') digits += c;
+        if (c >= '0' && c <= '9') {
+            digits += c;
+        } else if (c != ',') {
+            return std::string(text);
+        }
     }
+    if (ReadNumberEntry(text).problem != NumberEntry::Problem::None) return std::string(text);
     return digits;
 }
 
 int SetRows(AppState& s, MainView& view, const std::string& typed) {
     int step = 1;
     try {
+        // Only pasted text can hold more than digits.
+        const NumberEntry entry = ReadNumberEntry(typed);
+        if (entry.problem == NumberEntry::Problem::DecimalComma) {
+            Tell(s.Prompt, kDecimalCommaMessage);
+            return s.MaxRows;
+        }
+        if (entry.problem == NumberEntry::Problem::NotANumber && !typed.empty()) {
+            Tell(s.Prompt, "Type the number of rows in digits, for example 500");
+            return s.MaxRows;
+        }
         // Rounded as a double: a pasted figure beyond any integer is simply too many.
-        const double n = std::round(Val(typed));
+        const double n = std::round(entry.value.value_or(0));
         step = 2;
         if (n < kMinRows) {
             Tell(s.Prompt, "The minimum number of rows is 6");

@@ -49,7 +49,9 @@ void ChoosePrinterFont(AppState& state, ChoiceDialogs& dialogs, FontLabels& labe
 // key is discarded (32 to 47 and above 57: only digits and control keys pass).
 int FilterRowsKey(int code);
 
-// What NewRowsBox keeps of a text pasted or dropped into it: its digits.
+// What NewRowsBox keeps of a text pasted or dropped into it: the digits of a
+// whole number, grouped or not ("1,500" gives "1500"); any other text as it
+// is, for Set to refuse with a message instead of reading other digits.
 std::string CleanRowsEntry(std::string_view text);
 
 // "Set" with the text of NewRowsBox: the number rounded (empty gives 0), the

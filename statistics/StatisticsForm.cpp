@@ -147,9 +147,7 @@ void OpenStatistics(AppState& s, MainView& main, const std::function<void()>& ru
     // nothing: going on would drop edits nobody agreed to drop.
     bool dropped = false;
     try {
-        const bool edited = s.DataChanged != 0;
-        if (!GuardUnsavedEdits(s, main, kUnsavedEditsQuestion, Icon::Exclamation)) return;
-        dropped = edited;
+        if (!GuardUnsavedEdits(s, main, kUnsavedEditsQuestion, Icon::Exclamation, &dropped)) return;
     } catch (...) {
         h.Report();
         return;

@@ -43,6 +43,9 @@ public:
     virtual void ShowStatus(const std::string& /*text*/) {}
     // The open table now stands as its file holds it (saved).
     virtual void TableSaved() {}
+    // Save Data as its button does it, for a question that offers Save;
+    // true once the table is written. A view that cannot save says false.
+    virtual bool SaveShownTable() { return false; }
 };
 
 } // namespace tukan

@@ -5,26 +5,35 @@
 
 namespace tukan {
 
-bool ConfirmDropEdits(AppState& s, const std::string& question, Icon icon) {
-    if (s.DataChanged != 1) return true;
-    Answer a = s.Prompt.Message(question, "Tukan Caution", Buttons::YesNo, icon);
-    if (a != Answer::Yes) return false;
-    s.DataChanged = 0;
-    return true;
+namespace {
+
+Edits Ask(AppState& s, MainView& view, const std::string& question, const std::string& caption, Icon icon) {
+    if (s.DataChanged != 1) return Edits::None;
+    switch (s.Prompt.Message(question, caption, Buttons::SaveDiscardCancel, icon)) {
+    case Answer::Save: return view.SaveShownTable() ? Edits::Saved : Edits::Kept;
+    case Answer::Discard: s.DataChanged = 0; return Edits::Discarded;
+    default: return Edits::Kept;
+    }
 }
 
-bool GuardUnsavedEdits(AppState& s, MainView& view, const std::string& question, Icon icon) {
+} // namespace
+
+Edits SettleUnsavedEdits(AppState& s, MainView& view, const std::string& question, Icon icon) {
+    return Ask(s, view, question, "Tukan Caution", icon);
+}
+
+bool GuardUnsavedEdits(AppState& s, MainView& view, const std::string& question, Icon icon, bool* discarded) {
     view.EndCellEditing();
-    if (ConfirmDropEdits(s, question, icon)) return true;
+    const Edits e = SettleUnsavedEdits(s, view, question, icon);
+    if (discarded) *discarded = e == Edits::Discarded;
+    if (e != Edits::Kept) return true;
     view.RefreshGrid();
     return false;
 }
 
-bool ConfirmExit(AppState& s) {
-    if (s.DataChanged != 1) return true;
-    Answer a = s.Prompt.Message("Data has changed but has not been saved.\rExit anyway?", "Tukan Warning",
-                                Buttons::YesNo, Icon::Warning);
-    return a == Answer::Yes;
+bool ConfirmExit(AppState& s, MainView& view) {
+    return Ask(s, view, "Data has changed but has not been saved.\rSave the changes before exiting?", "Tukan Warning",
+               Icon::Warning) != Edits::Kept;
 }
 
 } // namespace tukan

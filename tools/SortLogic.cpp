@@ -266,7 +266,7 @@ void SortButton(AppState& s, MainView& view, const SortRequest& q) {
 
 bool ConfirmSortReload(AppState& s, MainView& view) {
     return GuardUnsavedEdits(
-        s, view, "Data has changed and has not been saved (and will be lost if it isn't).  Continue anyway?",
+        s, view, "Data has changed and has not been saved (and will be lost if it isn't).  Save the changes first?",
         Icon::Exclamation);
 }
 

@@ -42,6 +42,20 @@ QString ButtonName(const std::string& words) {
     return name + "Button";
 }
 
+// Names that stay the same whatever words the desktop puts on the buttons.
+QString StandardButtonName(QMessageBox::StandardButton b) {
+    switch (b) {
+    case QMessageBox::Ok: return "OKButton";
+    case QMessageBox::Yes: return "YesButton";
+    case QMessageBox::No: return "NoButton";
+    case QMessageBox::Retry: return "RetryButton";
+    case QMessageBox::Cancel: return "CancelButton";
+    case QMessageBox::Save: return "SaveButton";
+    case QMessageBox::Discard: return "DiscardButton";
+    default: return "Button";
+    }
+}
+
 } // namespace
 
 int QtPrompter::Choose(const std::string& text, const std::string& caption, const std::vector<std::string>& choices,
@@ -77,6 +91,14 @@ Answer QtPrompter::Message(const std::string& text, const std::string& caption, 
     case Buttons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
     case Buttons::OKCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
     case Buttons::RetryCancel: box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel); break;
+    case Buttons::SaveDiscardCancel:
+        box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Save);
+        box.setEscapeButton(QMessageBox::Cancel);
+        break;
+    }
+    for (QAbstractButton* b : box.buttons()) {
+        if (auto* push = qobject_cast<QPushButton*>(b)) push->setObjectName(StandardButtonName(box.standardButton(b)));
     }
     // A busy cursor must not hide the arrow over the question.
     bool busy = QApplication::overrideCursor() != nullptr;
@@ -89,6 +111,8 @@ Answer QtPrompter::Message(const std::string& text, const std::string& caption, 
     case QMessageBox::No: return Answer::No;
     case QMessageBox::Retry: return Answer::Retry;
     case QMessageBox::Cancel: return Answer::Cancel;
+    case QMessageBox::Save: return Answer::Save;
+    case QMessageBox::Discard: return Answer::Discard;
     // A box closed without a button: the answer that changes nothing.
     default:
         switch (buttons) {

@@ -142,7 +142,7 @@ TEST_F(EarlierVersionsTest, RestoreAsksBeforeItReplacesUnsavedEdits) {
     Save();
     Type(1, 6, "typed, not saved");
     prompter.Clear();
-    prompter.Queue(Answer::No);
+    prompter.Queue(Answer::Cancel);
     bool stillOpen = false;
     OnNextModal([&](QWidget* w) {
         Find<QPushButton>(w, "RestoreButton")->click();
@@ -152,7 +152,7 @@ TEST_F(EarlierVersionsTest, RestoreAsksBeforeItReplacesUnsavedEdits) {
     Action("MEarlierVersions")->trigger();
     EXPECT_TRUE(stillOpen);
     EXPECT_EQ(Texts(), (std::vector<std::string>{"The table has unsaved edits, which the earlier version replaces.\r"
-                                                 "Restore it anyway?"}));
+                                                 "Save them first?"}));
     EXPECT_EQ(state.TableData.Text(6, 1), "typed, not saved");
 }
 

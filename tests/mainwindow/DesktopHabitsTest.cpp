@@ -201,6 +201,45 @@ TEST_F(DesktopHabitsTest, EveryStandardKeyDoesItsWork) {
     EXPECT_TRUE(prompter.ended);
 }
 
+// The question about unsaved edits answered each way, by the keys a user presses.
+TEST_F(DesktopHabitsTest, UnsavedEditsAreSavedDiscardedOrKeptAsAnswered) {
+    const std::string savedGas = kHeader + "\"1/5/25\",41200,41525,10.5,3.199,\"Shell\"\r\n"
+                                           "\"1/19/25\",41525,41830.5,9.8,3.259,\"Costco\"\r\n";
+    Open(Gasoline, kGas);
+    TypeCell(2, 6, "Costco");
+    prompter.Queue(Answer::Cancel);
+    Press(QKeySequence(Qt::CTRL | Qt::Key_3));
+    EXPECT_EQ(state.CurrentMode, Gasoline);
+    EXPECT_EQ(state.TableData.Text(6, 2), "Costco");
+    EXPECT_EQ(Read("ABC123.1DT"), kGas);
+
+    prompter.Queue(Answer::Save);
+    Press(QKeySequence(Qt::CTRL | Qt::Key_3));
+    EXPECT_EQ(Read("ABC123.1DT"), savedGas);
+    EXPECT_EQ(state.CurrentMode, Insurance);
+    EXPECT_EQ(Status(), "Saved 2 rows of My Car's gasoline table at 10:42");
+
+    TypeCell(1, 2, "Premium");
+    prompter.Queue(Answer::Discard);
+    Press(QKeySequence(Qt::CTRL | Qt::Key_1));
+    EXPECT_EQ(state.CurrentMode, Gasoline);
+    EXPECT_FALSE(folder.Has("ABC123.3DT"));
+
+    TypeCell(1, 6, "Exxon");
+    prompter.Queue(Answer::Save);
+    Press(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    EXPECT_TRUE(prompter.ended);
+    EXPECT_EQ(Read("ABC123.1DT"), kHeader + "\"1/5/25\",41200,41525,10.5,3.199,\"Exxon\"\r\n"
+                                            "\"1/19/25\",41525,41830.5,9.8,3.259,\"Costco\"\r\n");
+    const ScriptedPrompter::Box question{"Data has changed and has not been saved.  Save the changes first?",
+                                         "Tukan Caution", Buttons::SaveDiscardCancel, Icon::Warning};
+    EXPECT_EQ(prompter.boxes,
+              (std::vector<ScriptedPrompter::Box>{
+                  question, question, question,
+                  {"Data has changed but has not been saved.\rSave the changes before exiting?", "Tukan Warning",
+                   Buttons::SaveDiscardCancel, Icon::Warning}}));
+}
+
 TEST_F(DesktopHabitsTest, ThreePastedRowsFillTheTableAndOneMessageListsTheRefusedCell) {
     Open(Gasoline, kGas);
     const std::string tsv = "2/2/25\t41830.5\t42100\t8.9\t3.299\tBP\r\n"

@@ -265,33 +265,6 @@ TEST_F(GridLogic, DeleteRowAtTheEndOfTheStore) {
     EXPECT_EQ(state.RowCount, -2);
 }
 
-TEST_F(GridLogic, UnsavedEditQuestions) {
-    EXPECT_TRUE(ConfirmDropEdits(state));
-    EXPECT_TRUE(ConfirmExit(state));
-    EXPECT_TRUE(prompter.boxes.empty());
-
-    state.DataChanged = 1;
-    prompter.Queue(Answer::No);
-    EXPECT_FALSE(ConfirmDropEdits(state));
-    EXPECT_EQ(state.DataChanged, 1);
-    prompter.Queue(Answer::Yes);
-    EXPECT_TRUE(ConfirmDropEdits(state));
-    EXPECT_EQ(state.DataChanged, 0);
-    ASSERT_EQ(prompter.boxes.size(), 2u);
-    EXPECT_EQ(prompter.boxes[0].text, "Data has changed and has not been saved.  Continue anyway?");
-    EXPECT_EQ(prompter.boxes[0].caption, "Tukan Caution");
-    EXPECT_EQ(prompter.boxes[0].buttons, Buttons::YesNo);
-    EXPECT_EQ(prompter.boxes[0].icon, Icon::Warning);
-
-    state.DataChanged = 1;
-    prompter.Queue(Answer::No);
-    EXPECT_FALSE(ConfirmExit(state));
-    EXPECT_EQ(prompter.boxes[2].text, "Data has changed but has not been saved.\rExit anyway?");
-    EXPECT_EQ(prompter.boxes[2].caption, "Tukan Warning");
-    EXPECT_EQ(prompter.boxes[2].icon, Icon::Warning);
-    EXPECT_EQ(state.DataChanged, 1);
-}
-
 TEST_F(GridLogic, ColumnsPerMode) {
     std::string gas, maint, other;
     for (int c = 1; c <= 9; ++c) {

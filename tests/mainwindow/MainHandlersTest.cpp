@@ -14,8 +14,10 @@ namespace {
 using Box = ScriptedPrompter::Box;
 using Calls = std::vector<std::string>;
 
-const Box kDropEdits{"Data has changed and has not been saved.  Continue anyway?", "Tukan Caution", Buttons::YesNo,
-                     Icon::Warning};
+const Box kDropEdits{"Data has changed and has not been saved.  Save the changes first?", "Tukan Caution",
+                     Buttons::SaveDiscardCancel, Icon::Warning};
+const Box kExitBox{"Data has changed but has not been saved.\rSave the changes before exiting?", "Tukan Warning",
+                   Buttons::SaveDiscardCancel, Icon::Warning};
 const Box kDeleteRow{"Delete the highlighted row?", "Tukan Warning", Buttons::YesNo, Icon::Warning};
 
 struct MainHandlers : test::StateFixture {
@@ -45,40 +47,63 @@ TEST_F(MainHandlers, TheGuardWithoutEditsAsksNothing) {
     EXPECT_TRUE(prompter.boxes.empty());
 }
 
-TEST_F(MainHandlers, TheGuardAnsweredYesDropsTheEdits) {
+// Each answer to the guard's question, with a save through the view that
+// works or fails.
+struct GuardCase {
+    const char* name;
+    Answer answer;
+    bool saves;
+    bool goesOn;
+    int dataChanged;
+    bool discarded;
+    Calls calls;
+};
+
+class TheGuard : public MainHandlers, public ::testing::WithParamInterface<GuardCase> {};
+
+TEST_P(TheGuard, SavesDiscardsOrKeepsTheEdits) {
+    const GuardCase& c = GetParam();
     state.DataChanged = 1;
-    prompter.Queue(Answer::Yes);
-    EXPECT_TRUE(GuardUnsavedEdits(state, view));
-    EXPECT_EQ(state.DataChanged, 0);
-    EXPECT_EQ(view.calls, (Calls{"EndCellEditing"}));
+    view.onSave = [&] {
+        if (c.saves) state.DataChanged = 0;
+        return c.saves;
+    };
+    prompter.Queue(c.answer);
+    bool discarded = !c.discarded;
+    EXPECT_EQ(GuardUnsavedEdits(state, view, kUnsavedEditsQuestion, Icon::Warning, &discarded), c.goesOn);
+    EXPECT_EQ(state.DataChanged, c.dataChanged);
+    EXPECT_EQ(discarded, c.discarded);
+    EXPECT_EQ(view.calls, c.calls);
     EXPECT_EQ(prompter.boxes, (std::vector<Box>{kDropEdits}));
 }
 
-TEST_F(MainHandlers, TheGuardAnsweredNoKeepsTheEditsAndRepaintsTheGrid) {
-    state.DataChanged = 1;
-    prompter.Queue(Answer::No);
-    EXPECT_FALSE(GuardUnsavedEdits(state, view));
-    EXPECT_EQ(state.DataChanged, 1);
-    EXPECT_EQ(view.calls, (Calls{"EndCellEditing", "RefreshGrid"}));
-    EXPECT_EQ(prompter.boxes, (std::vector<Box>{kDropEdits}));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Answers, TheGuard,
+    ::testing::Values(
+        GuardCase{"Save", Answer::Save, true, true, 0, false, {"EndCellEditing", "SaveShownTable"}},
+        GuardCase{"SaveThatFails", Answer::Save, false, false, 1, false,
+                  {"EndCellEditing", "SaveShownTable", "RefreshGrid"}},
+        GuardCase{"Discard", Answer::Discard, false, true, 0, true, {"EndCellEditing"}},
+        GuardCase{"Cancel", Answer::Cancel, false, false, 1, false, {"EndCellEditing", "RefreshGrid"}}),
+    [](const ::testing::TestParamInfo<GuardCase>& i) { return std::string(i.param.name); });
 
 TEST_F(MainHandlers, TheGuardAsksItsCallersQuestionWithItsIcon) {
     state.DataChanged = 1;
-    prompter.Queue(Answer::No);
+    prompter.Queue(Answer::Cancel);
     EXPECT_FALSE(GuardUnsavedEdits(state, view, "Sort anyway?", Icon::Exclamation));
-    EXPECT_EQ(prompter.boxes, (std::vector<Box>{{"Sort anyway?", "Tukan Caution", Buttons::YesNo, Icon::Exclamation}}));
+    EXPECT_EQ(prompter.boxes,
+              (std::vector<Box>{{"Sort anyway?", "Tukan Caution", Buttons::SaveDiscardCancel, Icon::Exclamation}}));
 }
 
 TEST_F(MainHandlers, SwitchingModeAsksAboutEditsThenOpensTheOtherTable) {
     state.DataChanged = 1;
-    prompter.Queue(Answer::No);
+    prompter.Queue(Answer::Cancel);
     SwitchMode(state, view, Maintenance);
     EXPECT_EQ(state.CurrentMode, Gasoline);
     EXPECT_EQ(view.calls, (Calls{"EndCellEditing", "RefreshGrid"}));
 
     view.calls.clear();
-    prompter.Queue(Answer::Yes);
+    prompter.Queue(Answer::Discard);
     SwitchMode(state, view, Maintenance);
     EXPECT_EQ(state.CurrentMode, Maintenance);
     EXPECT_EQ(state.DataChanged, 0);
@@ -88,6 +113,33 @@ TEST_F(MainHandlers, SwitchingModeAsksAboutEditsThenOpensTheOtherTable) {
     view.calls.clear();
     SwitchMode(state, view, Maintenance);
     EXPECT_TRUE(view.calls.empty());
+}
+
+TEST_F(MainHandlers, SaveBeforeSwitchingWritesTheTableAndTheSwitchGoesOn) {
+    PutRows(1);
+    state.DataChanged = 1;
+    view.onSave = [&] { return SaveData(state, view); };
+    prompter.Queue(Answer::Save);
+    SwitchMode(state, view, Maintenance);
+    EXPECT_EQ(Read("ABC123.1DT"), "\"My Car\",\"1/15/95\",\"850.0\"\r\n\"1/1/25\",,,,,\"row 1\"\r\n");
+    EXPECT_EQ(state.CurrentMode, Maintenance);
+    EXPECT_EQ(state.DataChanged, 0);
+    EXPECT_EQ(prompter.boxes, (std::vector<Box>{kDropEdits}));
+}
+
+TEST_F(MainHandlers, SaveOnExitEndsOnlyOnceTheTableIsWritten) {
+    PutRows(1);
+    state.DataChanged = 1;
+    prompter.Queue(Answer::Save); // the view's save fails
+    EXPECT_FALSE(MayEnd(state, view));
+    EXPECT_FALSE(folder.Has("ABC123.1DT"));
+    EXPECT_EQ(state.DataChanged, 1);
+
+    view.onSave = [&] { return SaveData(state, view); };
+    prompter.Queue(Answer::Save);
+    EXPECT_TRUE(MayEnd(state, view));
+    EXPECT_EQ(Read("ABC123.1DT"), "\"My Car\",\"1/15/95\",\"850.0\"\r\n\"1/1/25\",,,,,\"row 1\"\r\n");
+    EXPECT_EQ(prompter.boxes, (std::vector<Box>{kExitBox, kExitBox}));
 }
 
 TEST_F(MainHandlers, DeleteRowAnsweredYesTakesTheRowOut) {
@@ -190,13 +242,12 @@ TEST_F(MainHandlers, ExitAsksOnlyAboutUnsavedEdits) {
 
     prompter.ended = false;
     state.DataChanged = 1;
-    prompter.Queue(Answer::No);
+    prompter.Queue(Answer::Cancel);
     ExitMenu(state, view);
     EXPECT_FALSE(prompter.ended);
-    prompter.Queue(Answer::Yes);
+    prompter.Queue(Answer::Discard);
     EXPECT_TRUE(MayEnd(state, view));
-    EXPECT_EQ(prompter.boxes.back(), (Box{"Data has changed but has not been saved.\rExit anyway?", "Tukan Warning",
-                                          Buttons::YesNo, Icon::Warning}));
+    EXPECT_EQ(prompter.boxes.back(), kExitBox);
 }
 
 TEST_F(MainHandlers, RecalculateRepaintsGasolineAndOpensTheFillerElsewhere) {

@@ -186,18 +186,18 @@ TEST_F(MainWindowTest, ModeSwitchGuardsUnsavedEdits) {
     Button("MGas")->click();
     EXPECT_TRUE(prompter.boxes.empty());
 
-    prompter.Queue(Answer::No);
+    prompter.Queue(Answer::Cancel);
     Button("MMaint")->click();
     ASSERT_EQ(prompter.boxes.size(), 1u);
-    EXPECT_EQ(prompter.boxes[0].text, "Data has changed and has not been saved.  Continue anyway?");
+    EXPECT_EQ(prompter.boxes[0].text, "Data has changed and has not been saved.  Save the changes first?");
     EXPECT_EQ(prompter.boxes[0].caption, "Tukan Caution");
-    EXPECT_EQ(prompter.boxes[0].buttons, Buttons::YesNo);
+    EXPECT_EQ(prompter.boxes[0].buttons, Buttons::SaveDiscardCancel);
     EXPECT_EQ(prompter.boxes[0].icon, Icon::Warning);
     EXPECT_EQ(state.CurrentMode, Gasoline);
     EXPECT_EQ(state.TableData.Text(6, 1), "edited");
     EXPECT_EQ(state.DataChanged, 1);
 
-    prompter.Queue(Answer::Yes);
+    prompter.Queue(Answer::Discard);
     Button("MMaint")->click();
     EXPECT_EQ(state.CurrentMode, Maintenance);
     EXPECT_EQ(state.DataChanged, 0);
@@ -392,16 +392,16 @@ TEST_F(MainWindowTest, ExitAsksOnlyWithUnsavedEdits) {
     prompter.Queue(Answer::No);
     Action("MExit")->trigger();
     ASSERT_EQ(prompter.boxes.size(), 1u);
-    EXPECT_EQ(prompter.boxes[0].text, "Data has changed but has not been saved.\rExit anyway?");
+    EXPECT_EQ(prompter.boxes[0].text, "Data has changed but has not been saved.\rSave the changes before exiting?");
     EXPECT_EQ(prompter.boxes[0].caption, "Tukan Warning");
     EXPECT_FALSE(prompter.ended);
     EXPECT_EQ(state.TableData.Text(6, 1), "edit");
 
-    prompter.Queue(Answer::No);
+    prompter.Queue(Answer::Cancel);
     EXPECT_FALSE(window->close());
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(prompter.boxes.size(), 2u);
-    prompter.Queue(Answer::Yes);
+    prompter.Queue(Answer::Discard);
     EXPECT_TRUE(window->close());
 }
 

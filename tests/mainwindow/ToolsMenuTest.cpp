@@ -98,30 +98,30 @@ TEST_F(ToolsMenuTest, SortTableSortsTheShownTableAndSaveKeepsTheOrder) {
                                   "\"1/5/26\",1000,1300,10,3.1,\"thirty\"\r\n");
 }
 
-TEST_F(ToolsMenuTest, NoToTheUnsavedDataQuestionKeepsTheEdits) {
+TEST_F(ToolsMenuTest, CancelToTheUnsavedDataQuestionKeepsTheEdits) {
     Write("ABC123.1DT", kGasFile);
     Open(Gasoline);
     state.TableData.SetText(6, 1, "edited");
     state.DataChanged = 1;
-    prompter.Queue(Answer::No);
+    prompter.Queue(Answer::Cancel);
     int* opened = CountModals();
     Find<QAction>(window.get(), "MSort")->trigger();
     QTest::qWait(50);
     EXPECT_EQ(*opened, 0);
     ASSERT_EQ(prompter.boxes.size(), 1u);
     EXPECT_EQ(prompter.boxes[0].text,
-              "Data has changed and has not been saved (and will be lost if it isn't).  Continue anyway?");
+              "Data has changed and has not been saved (and will be lost if it isn't).  Save the changes first?");
     EXPECT_EQ(prompter.boxes[0].caption, "Tukan Caution");
     EXPECT_EQ(state.DataChanged, 1);
     EXPECT_EQ(Shown(1, 6), "edited");
 }
 
-TEST_F(ToolsMenuTest, YesAndCloseWithoutSortingLeavesTheEditsUnflagged) {
+TEST_F(ToolsMenuTest, DiscardAndCloseWithoutSortingLeavesTheEditsUnflagged) {
     Write("ABC123.1DT", kGasFile);
     Open(Gasoline);
     state.TableData.SetText(6, 1, "edited");
     state.DataChanged = 1;
-    prompter.Queue(Answer::Yes);
+    prompter.Queue(Answer::Discard);
     int* opened = CountModals();
     Find<QAction>(window.get(), "MSort")->trigger();
     EXPECT_EQ(*opened, 1);

@@ -71,10 +71,10 @@ TEST_F(VehicleMenuTest, TheSameVehicleAgainKeepsTheTableAfterTheEditsWereGivenUp
     Open();
     state.TableData.SetText(6, 1, "typed, not saved");
     state.DataChanged = 1;
-    prompter.Queue(Answer::Yes);
+    prompter.Queue(Answer::Discard);
     ChooseRow(1);
     ASSERT_EQ(prompter.boxes.size(), 1u);
-    EXPECT_EQ(prompter.boxes[0].text, "Data has changed and has not been saved.  Continue anyway?");
+    EXPECT_EQ(prompter.boxes[0].text, "Data has changed and has not been saved.  Save the changes first?");
     EXPECT_EQ(prompter.boxes[0].caption, "Tukan Caution");
     EXPECT_EQ(state.TableData.Text(6, 1), "typed, not saved");
     EXPECT_EQ(state.DataChanged, 0);
@@ -88,7 +88,7 @@ TEST_F(VehicleMenuTest, AnsweringNoKeepsEverythingAndOpensNoWindow) {
     Open();
     state.TableData.SetText(6, 1, "typed");
     state.DataChanged = 1;
-    prompter.Queue(Answer::No);
+    prompter.Queue(Answer::Cancel);
     window->OnVehicleMenu();
     EXPECT_EQ(prompter.boxes.size(), 1u);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);

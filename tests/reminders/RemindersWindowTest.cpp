@@ -249,13 +249,13 @@ TEST_F(RemindersUi, DoneWithUnsavedEditsElsewhereAsksFirstAndNoLeavesEverything)
     state.CurrentMode = Gasoline;
     ShowMainWindow();
     state.DataChanged = 1;
-    prompter.Queue(Answer::No);
+    prompter.Queue(Answer::Cancel);
     OnNextModal([](QWidget* dialog) {
         QTest::mouseClick(Find<QPushButton>(dialog, "DoneReminderButton"), Qt::LeftButton);
     });
     Action("MReminders")->trigger();
     ASSERT_EQ(prompter.boxes.size(), 1u);
-    EXPECT_EQ(prompter.boxes[0].text, "Data has changed and has not been saved.  Continue anyway?");
+    EXPECT_EQ(prompter.boxes[0].text, "Data has changed and has not been saved.  Save the changes first?");
     EXPECT_EQ(state.CurrentMode, Gasoline);
     EXPECT_EQ(state.DataChanged, 1);
     EXPECT_FALSE(state.ReminderDone.has_value());

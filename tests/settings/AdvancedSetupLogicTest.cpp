@@ -54,6 +54,13 @@ TEST_F(AdvancedSetupLogicTest, RowLimits) {
         {"0", 2000, "The minimum number of rows is 6"},
         {"9999", 2000, "The maximum number of rows is 2000"},
         {"500", 500, ""},
+        // Pasted texts: a comma is a decimal mark here, never dropped.
+        {"1,50", 2000, "Use a point for decimals: 44.1"},
+        {"12,5", 2000, "Use a point for decimals: 44.1"},
+        {"1,500", 1500, ""},
+        {"12.5", 13, ""},
+        {"-12.", 2000, "The minimum number of rows is 6"},
+        {"abc", 2000, "Type the number of rows in digits, for example 500"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("typed '" + c.typed + "'");
@@ -82,10 +89,13 @@ TEST_F(AdvancedSetupLogicTest, RowsKeyFilterLetsOnlyDigitsAndControlKeysThrough)
     }
 }
 
-TEST_F(AdvancedSetupLogicTest, PastedRowsKeepOnlyTheirDigits) {
-    EXPECT_EQ(CleanRowsEntry("1,500 rows"), "1500");
-    EXPECT_EQ(CleanRowsEntry("-12.5e3"), "1253");
-    EXPECT_EQ(CleanRowsEntry("abc"), "");
+TEST_F(AdvancedSetupLogicTest, PastedRowsLoseOnlyTheThousandsCommasOfAWholeNumber) {
+    EXPECT_EQ(CleanRowsEntry("1,500"), "1500");
+    EXPECT_EQ(CleanRowsEntry("1500"), "1500");
+    EXPECT_EQ(CleanRowsEntry("12,5"), "12,5");
+    EXPECT_EQ(CleanRowsEntry("1,500 rows"), "1,500 rows");
+    EXPECT_EQ(CleanRowsEntry("-12.5e3"), "-12.5e3");
+    EXPECT_EQ(CleanRowsEntry("abc"), "abc");
 }
 
 TEST_F(AdvancedSetupLogicTest, RestoreThenSaveWritesTheFactoryFontsWithTheCurrentRows) {

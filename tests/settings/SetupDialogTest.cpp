@@ -234,12 +234,21 @@ TEST_F(AdvancedSetupDialogTest, RowsBoxTakesFourDigitsOnly) {
     QTest::keyClick(Find<QLineEdit>(adv.get(), "NewRowsBox"), Qt::Key_Backspace);
     EXPECT_EQ(Text("NewRowsBox"), "123");
 
-    // Pasted text keeps its digits, cut to four.
+    // A pasted whole number loses only its thousands comma; other text
+    // stays as pasted (cut to four) and Set refuses it, keeping it.
     auto* box = Find<QLineEdit>(adv.get(), "NewRowsBox");
+    box->clear();
+    QApplication::clipboard()->setText("1,500");
+    box->paste();
+    EXPECT_EQ(Text("NewRowsBox"), "1500");
     box->clear();
     QApplication::clipboard()->setText("1,5 rows-0.07");
     box->paste();
-    EXPECT_EQ(Text("NewRowsBox"), "1500");
+    EXPECT_EQ(Text("NewRowsBox"), "1,5 ");
+    Click("SetButton");
+    ExpectMessages({"Use a point for decimals: 44.1"});
+    EXPECT_EQ(Text("NewRowsBox"), "1,5 ");
+    EXPECT_EQ(Text("CurrentRowsBox"), "2000");
 }
 
 TEST_F(AdvancedSetupDialogTest, SetResizesTheGridOrShowsItsLimit) {

@@ -36,30 +36,43 @@ TEST_F(OpenStatisticsTest, TheMainWindowKeepsItsOwnTableAndIsNotReloaded) {
     EXPECT_GE(prompter.eventsRun, 2);
 }
 
-TEST_F(OpenStatisticsTest, TheUnsavedQuestionAnsweredNoOnlyRefreshesTheGrid) {
+TEST_F(OpenStatisticsTest, TheUnsavedQuestionAnsweredCancelOnlyRefreshesTheGrid) {
     state.DataChanged = 1;
-    prompter.Queue(Answer::No);
+    prompter.Queue(Answer::Cancel);
     OpenStatistics(state, main, Window());
     EXPECT_EQ(windows, 0);
     EXPECT_EQ(main.calls, (Calls{"EndCellEditing", "RefreshGrid"}));
     EXPECT_EQ(state.DataChanged, 1);
     ASSERT_EQ(prompter.boxes.size(), 1u);
-    EXPECT_EQ(prompter.boxes[0].text, "Data has changed and has not been saved.  Continue anyway?");
+    EXPECT_EQ(prompter.boxes[0].text, "Data has changed and has not been saved.  Save the changes first?");
     EXPECT_EQ(prompter.boxes[0].caption, "Tukan Caution");
     EXPECT_EQ(prompter.boxes[0].icon, Icon::Exclamation);
     EXPECT_EQ(prompter.busy, 0);
 }
 
-TEST_F(OpenStatisticsTest, TheUnsavedQuestionAnsweredYesDropsTheEdits) {
+TEST_F(OpenStatisticsTest, TheUnsavedQuestionAnsweredDiscardDropsTheEdits) {
     state.DataChanged = 1;
     state.CurrentMode = Insurance;
-    prompter.Queue(Answer::Yes);
+    prompter.Queue(Answer::Discard);
     OpenStatistics(state, main, Window());
     EXPECT_EQ(windows, 1);
     // The grid shows its saved table again before the window opens.
     EXPECT_EQ(main.calls, (Calls{"EndCellEditing", "StoreColumnWidths", "RefreshMainWindow 0"}));
     EXPECT_EQ(state.DataChanged, 0);
     EXPECT_EQ(state.CurrentMode, Insurance);
+}
+
+TEST_F(OpenStatisticsTest, TheUnsavedQuestionAnsweredSaveSavesAndKeepsTheGrid) {
+    state.DataChanged = 1;
+    main.onSave = [&] {
+        state.DataChanged = 0;
+        return true;
+    };
+    prompter.Queue(Answer::Save);
+    OpenStatistics(state, main, Window());
+    EXPECT_EQ(windows, 1);
+    // Saved edits are what the file holds: the grid is not reloaded.
+    EXPECT_EQ(main.calls, (Calls{"EndCellEditing", "SaveShownTable", "StoreColumnWidths"}));
 }
 
 TEST_F(OpenStatisticsTest, AWindowThatFailsIsReported) {
@@ -74,7 +87,7 @@ TEST_F(OpenStatisticsTest, AWindowThatFailsIsReported) {
 TEST_F(OpenStatisticsTest, AQuestionThatCannotBeAskedOpensNothing) {
     struct Failing : ScriptedPrompter {
         Answer Message(const std::string& text, const std::string& caption, Buttons b, Icon i) override {
-            if (b == Buttons::YesNo) throw std::runtime_error("no window system");
+            if (b == Buttons::SaveDiscardCancel) throw std::runtime_error("no window system");
             return ScriptedPrompter::Message(text, caption, b, i);
         }
     } failing;

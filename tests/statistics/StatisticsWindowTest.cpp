@@ -296,27 +296,27 @@ TEST_F(StatisticsMenuTest, ClosingUncalculatedOverAnotherTableKeepsIt) {
     EXPECT_EQ(state.TableData.Text(2, 1), "Policy");
 }
 
-TEST_F(StatisticsMenuTest, NoToTheUnsavedQuestionOpensNothing) {
+TEST_F(StatisticsMenuTest, CancelToTheUnsavedQuestionOpensNothing) {
     OpenMain(Maintenance);
     state.TableData.SetText(3, 1, "typed, not saved");
     state.DataChanged = 1;
-    prompter.Queue(Answer::No);
+    prompter.Queue(Answer::Cancel);
     EXPECT_FALSE(OpenStatistics(nullptr));
     ASSERT_EQ(prompter.boxes.size(), 1u);
-    EXPECT_EQ(prompter.boxes[0].text, "Data has changed and has not been saved.  Continue anyway?");
+    EXPECT_EQ(prompter.boxes[0].text, "Data has changed and has not been saved.  Save the changes first?");
     EXPECT_EQ(prompter.boxes[0].caption, "Tukan Caution");
-    EXPECT_EQ(prompter.boxes[0].buttons, Buttons::YesNo);
+    EXPECT_EQ(prompter.boxes[0].buttons, Buttons::SaveDiscardCancel);
     EXPECT_EQ(prompter.boxes[0].icon, Icon::Exclamation);
     EXPECT_EQ(state.DataChanged, 1);
     EXPECT_EQ(state.TableData.Text(3, 1), "typed, not saved");
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
-TEST_F(StatisticsMenuTest, YesToTheUnsavedQuestionDropsTheEdits) {
+TEST_F(StatisticsMenuTest, DiscardToTheUnsavedQuestionDropsTheEdits) {
     OpenMain(Maintenance);
     state.TableData.SetText(3, 1, "typed, not saved");
     state.DataChanged = 1;
-    prompter.Queue(Answer::Yes);
+    prompter.Queue(Answer::Discard);
     ASSERT_TRUE(OpenStatistics(nullptr));
     EXPECT_EQ(state.DataChanged, 0);
     EXPECT_EQ(state.TableData.Text(3, 1), "Oil");

@@ -4,6 +4,7 @@
 #include "storage/MainView.h"
 #include "platform/Failure.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,8 +29,14 @@ public:
     bool IsNormalState() const override { return normal; }
     int CurrentGridRow() const override { return currentRow; }
     void HighlightGridRow(bool on) override { calls.push_back(std::string("HighlightGridRow ") + (on ? "on" : "off")); }
+    bool SaveShownTable() override {
+        calls.push_back("SaveShownTable");
+        return onSave ? onSave() : false;
+    }
 
     std::vector<std::string> calls;
+    // What Save does when a question offers it; without it the save fails.
+    std::function<bool()> onSave;
     int gridRows = 2000;
     // An error number the grid refuses new rows with; 0 for none.
     int refuseRows = 0;

@@ -12,7 +12,8 @@
 namespace tukan {
 
 // Records every box and answers from a queue; with the queue empty it answers
-// OK, Yes, Cancel and Cancel for the four kinds of box.
+// OK, Yes and Cancel, and Discard to the unsaved-edits question: the answer
+// that goes on.
 class ScriptedPrompter : public Prompter {
 public:
     // One box as shown; compare a whole box with ==.
@@ -42,6 +43,7 @@ public:
         switch (buttons) {
         case Buttons::OK: return Answer::OK;
         case Buttons::YesNo: return Answer::Yes;
+        case Buttons::SaveDiscardCancel: return Answer::Discard;
         default: return Answer::Cancel;
         }
     }
@@ -83,6 +85,7 @@ inline const char* Name(Buttons b) {
     case Buttons::YesNo: return "YesNo";
     case Buttons::OKCancel: return "OKCancel";
     case Buttons::RetryCancel: return "RetryCancel";
+    case Buttons::SaveDiscardCancel: return "SaveDiscardCancel";
     }
     return "?";
 }
@@ -106,6 +109,8 @@ inline const char* Name(Answer a) {
     case Answer::Yes: return "Yes";
     case Answer::No: return "No";
     case Answer::Retry: return "Retry";
+    case Answer::Save: return "Save";
+    case Answer::Discard: return "Discard";
     }
     return "?";
 }

@@ -316,7 +316,7 @@ TEST_F(ToolsFixture, TheUnsavedDataQuestion) {
         int refreshes;
     };
     for (const Step& st :
-         {Step{0, {}, true, 0, 0, 0}, Step{1, {Answer::Yes}, true, 0, 1, 0}, Step{1, {Answer::No}, false, 1, 1, 1}}) {
+         {Step{0, {}, true, 0, 0, 0}, Step{1, {Answer::Discard}, true, 0, 1, 0}, Step{1, {Answer::Cancel}, false, 1, 1, 1}}) {
         prompter.Clear();
         view.calls.clear();
         state.DataChanged = st.changed;
@@ -329,9 +329,9 @@ TEST_F(ToolsFixture, TheUnsavedDataQuestion) {
         ASSERT_EQ(prompter.boxes.size(), static_cast<std::size_t>(st.boxes));
         if (st.boxes == 1) {
             EXPECT_EQ(prompter.boxes[0].text,
-                      "Data has changed and has not been saved (and will be lost if it isn't).  Continue anyway?");
+                      "Data has changed and has not been saved (and will be lost if it isn't).  Save the changes first?");
             EXPECT_EQ(prompter.boxes[0].caption, "Tukan Caution");
-            EXPECT_EQ(prompter.boxes[0].buttons, Buttons::YesNo);
+            EXPECT_EQ(prompter.boxes[0].buttons, Buttons::SaveDiscardCancel);
             EXPECT_EQ(prompter.boxes[0].icon, Icon::Exclamation);
         }
     }

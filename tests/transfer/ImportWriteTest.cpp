@@ -103,19 +103,19 @@ TEST_F(ImportWrite, UnsavedEditsOfTheOpenTableAreAskedAboutFirst) {
     state.CurrentMode = Gasoline;
     state.TableData.SetText(1, 1, "1/1/24");
     state.DataChanged = 1;
-    prompter.Queue(Answer::No);
+    prompter.Queue(Answer::Cancel);
     ImportOutcome out = Import(kFuellyWeb, "fuelly.csv");
     EXPECT_FALSE(out.done);
     EXPECT_FALSE(folder.Has("ABC123.1DT"));
     ASSERT_EQ(prompter.boxes.size(), 1u);
-    EXPECT_EQ(prompter.boxes[0].text, "Data has changed and has not been saved.  Continue anyway?");
+    EXPECT_EQ(prompter.boxes[0].text, "Data has changed and has not been saved.  Save the changes first?");
     EXPECT_EQ(prompter.boxes[0].caption, "Tukan Caution");
-    EXPECT_EQ(prompter.boxes[0].buttons, Buttons::YesNo);
+    EXPECT_EQ(prompter.boxes[0].buttons, Buttons::SaveDiscardCancel);
     EXPECT_EQ(view.calls, (std::vector<std::string>{"EndCellEditing", "RefreshGrid"}));
     EXPECT_EQ(state.DataChanged, 1);
 
     view.calls.clear();
-    prompter.Queue(Answer::Yes);
+    prompter.Queue(Answer::Discard);
     out = Import(kFuellyWeb, "fuelly.csv");
     EXPECT_TRUE(out.done);
     EXPECT_EQ(state.DataChanged, 0);

@@ -124,8 +124,33 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"RetryCancel_Cancel", Buttons::RetryCancel, {QMessageBox::Retry, QMessageBox::Cancel},
                    QMessageBox::Cancel, Answer::Cancel},
         AnswerCase{"RetryCancel_Escape", Buttons::RetryCancel, {QMessageBox::Retry, QMessageBox::Cancel},
-                   QMessageBox::NoButton, Answer::Cancel}),
+                   QMessageBox::NoButton, Answer::Cancel},
+        AnswerCase{"SaveDiscardCancel_Save", Buttons::SaveDiscardCancel,
+                   {QMessageBox::Save, QMessageBox::Discard, QMessageBox::Cancel}, QMessageBox::Save, Answer::Save},
+        AnswerCase{"SaveDiscardCancel_Discard", Buttons::SaveDiscardCancel,
+                   {QMessageBox::Save, QMessageBox::Discard, QMessageBox::Cancel}, QMessageBox::Discard,
+                   Answer::Discard},
+        AnswerCase{"SaveDiscardCancel_Cancel", Buttons::SaveDiscardCancel,
+                   {QMessageBox::Save, QMessageBox::Discard, QMessageBox::Cancel}, QMessageBox::Cancel,
+                   Answer::Cancel},
+        AnswerCase{"SaveDiscardCancel_Escape", Buttons::SaveDiscardCancel,
+                   {QMessageBox::Save, QMessageBox::Discard, QMessageBox::Cancel}, QMessageBox::NoButton,
+                   Answer::Cancel}),
     [](const ::testing::TestParamInfo<AnswerCase>& info) { return std::string(info.param.name); });
+
+// Enter saves: the question's default is the answer that loses nothing.
+TEST(QtPrompter, TheUnsavedEditsQuestionSavesOnEnter) {
+    QtPrompter prompter;
+    QString names;
+    test::OnNextModal([&](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        ASSERT_NE(box, nullptr);
+        for (QAbstractButton* b : box->buttons()) names += b->objectName() + " ";
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    EXPECT_EQ(prompter.Message("Saved?", "Tukan Caution", Buttons::SaveDiscardCancel, Icon::Warning), Answer::Save);
+    for (const char* name : {"SaveButton", "DiscardButton", "CancelButton"}) EXPECT_TRUE(names.contains(name)) << name;
+}
 
 } // namespace
 } // namespace tukan
