@@ -1,6 +1,8 @@
 // The import preview of a long Fuelio file: opening the dialog (reading,
 // planning, the views over the plan) against reading and planning alone, and
-// the peak memory of the whole process after opening it.
+// the peak memory of the whole process after opening it. Both take the file's
+// bytes as the menu hands them over, a copy per run; a single run takes the
+// bench's own, as the menu gives the dialog the one copy it read.
 #include "BenchState.h"
 #include "FuelioFile.h"
 #include "platform/qt/NumberLocale.h"
@@ -34,10 +36,15 @@ struct Preview : BenchState {
     Preview() : BenchState("tukan-bench-preview") { state.CurrentVehicle = {"Bench Car", "BENCH3", "1/15/95", "850.0"}; }
 };
 
+// The bytes for one run.
+std::string Bytes(benchmark::State& st, std::string& file) {
+    return st.max_iterations == 1 ? std::move(file) : file;
+}
+
 void BM_ReadAndPlan(benchmark::State& st) {
-    const std::string file = FuelioFile(static_cast<int>(st.range(0)));
+    std::string file = FuelioFile(static_cast<int>(st.range(0)));
     for (auto _ : st) {
-        ImportSession s = StartImport(file, "vehicle-1-sync.csv", 2026);
+        ImportSession s = StartImport(Bytes(st, file), "vehicle-1-sync.csv", 2026);
         ImportPlan p = PlanImport(s, ExistingTables{}, 2026);
         benchmark::DoNotOptimize(p);
     }
@@ -45,10 +52,10 @@ void BM_ReadAndPlan(benchmark::State& st) {
 }
 
 void BM_OpenPreview(benchmark::State& st) {
-    const std::string file = FuelioFile(static_cast<int>(st.range(0)));
+    std::string file = FuelioFile(static_cast<int>(st.range(0)));
     Preview p;
     for (auto _ : st) {
-        ImportDialog dialog(p.state, p.view, file, "vehicle-1-sync.csv", nullptr);
+        ImportDialog dialog(p.state, p.view, Bytes(st, file), "vehicle-1-sync.csv", nullptr);
         dialog.show();
         QApplication::processEvents();
         benchmark::DoNotOptimize(dialog);

@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     s.CurrentVehicle = {"Fuzz", "FUZZ1", "1/1/2020", "0.0"};
     QuietView view;
 
-    const ImportSession session = StartImport(fuzz::Bytes(data, size), "fuzz.csv", 2026);
+    const ImportSession session = StartImport(std::string(fuzz::Bytes(data, size)), "fuzz.csv", 2026);
     const ImportPlan plan = PlanImport(session, ReadExisting(s), 2026);
     const ImportOutcome out = WriteImport(s, view, session, plan);
     FUZZ_CHECK(out.done);

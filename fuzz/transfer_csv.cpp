@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(back[0].fields == row.fields || (row.fields.size() == 1 && row.fields[0].empty()));
     }
 
-    ImportSession s = StartImport(bytes, "fuzz.csv", 2026);
+    ImportSession s = StartImport(std::string(bytes), "fuzz.csv", 2026);
     const ExistingTables none;
     CheckRows(PlanImport(s, none, 2026));
     // Every format over the same rows, whatever the detection said.

@@ -1,5 +1,7 @@
 #include "transfer/Csv.h"
 
+#include <algorithm>
+
 namespace tukan::transfer {
 
 namespace {
@@ -121,6 +123,18 @@ DecodedText DecodeText(std::string_view bytes) {
     return {FromCp1252(bytes), "Windows-1252"};
 }
 
+DecodedText DecodeText(std::string&& bytes) {
+    const std::string_view view = bytes;
+    if (StartsWith(view, "\xEF\xBB\xBF") && ValidUtf8(view.substr(3))) {
+        bytes.erase(0, 3);
+        return {std::move(bytes), "UTF-8 with BOM"};
+    }
+    if (!StartsWith(view, "\xEF\xBB\xBF") && !StartsWith(view, "\xFF\xFE") && !StartsWith(view, "\xFE\xFF") &&
+        ValidUtf8(view))
+        return {std::move(bytes), "UTF-8"};
+    return DecodeText(view);
+}
+
 bool CsvRow::Blank() const {
     for (const auto& f : fields) {
         for (char c : f) {
@@ -158,93 +172,167 @@ char SniffSeparator(std::string_view text) {
     return ',';
 }
 
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// Reads the record that begins at `i` into fields[0, count) (reusing the
+// strings there) and returns where the next one begins. `line` is the
+// record's first line and moves past line breaks inside quotes.
+std::size_t ReadRecord(std::string_view s, std::size_t i, char sep, bool& unclosedSeen, int& line,
+                       std::vector<std::string>& fields, std::size_t& count) {
+    const std::size_t n = s.size();
+    count = 0;
+    auto next = [&]() -> std::string& {
+        if (count == fields.size()) fields.emplace_back();
+        std::string& f = fields[count++];
+        f.clear();
+        return f;
+    };
+    // The plain text up to the separator or the line's end.
+    auto rest = [&](std::size_t from) {
+        std::size_t to = from;
+        while (to < n && s[to] != sep && s[to] != '\r' && s[to] != '\n') ++to;
+        return to;
+    };
+    for (;;) {
+        std::string& field = next();
+        // Blanks before an opening quote are not part of the field.
+        std::size_t k = i;
+        while (k < n && (s[k] == ' ' || (s[k] == '\t' && sep != '\t'))) ++k;
+        bool quoted = false;
+        if (k < n && s[k] == '"') {
+            std::size_t j = k + 1;
+            int innerLines = 0;
+            bool closed = false;
+            while (j < n) {
+                std::size_t plain = j;
+                while (plain < n && s[plain] != '"' && s[plain] != '\r' && s[plain] != '\n') ++plain;
+                field.append(s.substr(j, plain - j));
+                j = plain;
+                if (j >= n) break;
+                const char c = s[j];
+                if (c == '"') {
+                    if (j + 1 < n && s[j + 1] == '"') {
+                        field += '"';
+                        j += 2;
+                        continue;
+                    }
+                    closed = true;
+                    ++j;
+                    break;
+                }
+                if (unclosedSeen) break;
+                ++innerLines;
+                if (c == '\r' && j + 1 < n && s[j + 1] == '\n') {
+                    field += "\r\n";
+                    j += 2;
+                    continue;
+                }
+                field += c;
+                ++j;
+            }
+            if (closed) {
+                quoted = true;
+                const std::size_t quotedLength = field.size();
+                line += innerLines;
+                // Text after the closing quote is kept as it stands.
+                const std::size_t to = rest(j);
+                field.append(s.substr(j, to - j));
+                i = to;
+                while (field.size() > quotedLength && IsBlank(field.back())) field.pop_back();
+            } else {
+                unclosedSeen = true;
+                field.clear();
+            }
+        }
+        if (!quoted) {
+            // A bare field, or a quote taken as a plain character: the field runs to the separator.
+            const bool bare = !(k < n && s[k] == '"');
+            const std::size_t to = rest(i);
+            std::size_t b = i, e = to;
+            // Bare fields lose blanks at their ends; quoted ones keep them.
+            if (bare) {
+                while (b < e && IsBlank(s[b])) ++b;
+                while (e > b && IsBlank(s[e - 1])) --e;
+            }
+            field.assign(s.substr(b, e - b));
+            i = to;
+        }
+        if (i < n && s[i] == sep) {
+            ++i;
+            continue;
+        }
+        break;
+    }
+    // One line end: CR LF, LF or CR.
+    if (i < n && s[i] == '\r') ++i;
+    if (i < n && s[i] == '\n') ++i;
+    if (count == 1 && fields[0].empty()) count = 0;
+    return i;
+}
+
+bool AllBlank(const std::vector<std::string>& fields, std::size_t count) {
+    for (std::size_t f = 0; f < count; ++f) {
+        for (char c : fields[f]) {
+            if (!IsBlank(c)) return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 std::vector<CsvRow> ReadCsv(std::string_view s, char sep) {
     std::vector<CsvRow> rows;
-    const std::size_t n = s.size();
-    std::size_t i = 0;
-    int line = 1;
-    // Once a quote has failed to close, quoted fields end at their line's end,
-    // which keeps a stray quote from costing more than its own line.
+    std::vector<std::string> fields;
+    std::size_t count = 0;
     bool unclosedSeen = false;
-    while (i < n) {
+    int line = 1;
+    for (std::size_t i = 0; i < s.size();) {
         CsvRow row;
         row.line = line;
-        bool lineEnded = false;
-        bool anyField = false;
-        while (!lineEnded) {
-            std::string field;
-            // Blanks before an opening quote are not part of the field.
-            std::size_t k = i;
-            while (k < n && (s[k] == ' ' || (s[k] == '\t' && sep != '\t'))) ++k;
-            if (k < n && s[k] == '"') {
-                std::size_t j = k + 1;
-                std::string inner;
-                int innerLines = 0;
-                bool closed = false;
-                while (j < n) {
-                    char c = s[j];
-                    if (c == '"') {
-                        if (j + 1 < n && s[j + 1] == '"') {
-                            inner += '"';
-                            j += 2;
-                            continue;
-                        }
-                        closed = true;
-                        ++j;
-                        break;
-                    }
-                    if (c == '\r' || c == '\n') {
-                        if (unclosedSeen) break;
-                        ++innerLines;
-                        if (c == '\r' && j + 1 < n && s[j + 1] == '\n') {
-                            inner += "\r\n";
-                            j += 2;
-                            continue;
-                        }
-                    }
-                    inner += c;
-                    ++j;
-                }
-                if (closed) {
-                    const std::size_t quotedLength = inner.size();
-                    field = std::move(inner);
-                    line += innerLines;
-                    i = j;
-                    // Text after the closing quote is kept as it stands.
-                    while (i < n && s[i] != sep && s[i] != '\r' && s[i] != '\n') field += s[i++];
-                    while (field.size() > quotedLength && (field.back() == ' ' || field.back() == '\t'))
-                        field.pop_back();
-                } else {
-                    unclosedSeen = true;
-                    // Taken as a plain character: the field runs to the separator.
-                    while (i < n && s[i] != sep && s[i] != '\r' && s[i] != '\n') field += s[i++];
-                }
-            } else {
-                while (i < n && s[i] != sep && s[i] != '\r' && s[i] != '\n') field += s[i++];
-                // Bare fields lose blanks at their ends; quoted ones keep them.
-                std::size_t b = 0, e = field.size();
-                while (b < e && (field[b] == ' ' || field[b] == '\t')) ++b;
-                while (e > b && (field[e - 1] == ' ' || field[e - 1] == '\t')) --e;
-                field = field.substr(b, e - b);
-            }
-            row.fields.push_back(std::move(field));
-            anyField = true;
-            if (i < n && s[i] == sep) {
-                ++i;
-                continue;
-            }
-            lineEnded = true;
-        }
-        // One line end: CR LF, LF or CR.
-        if (i < n && s[i] == '\r') ++i;
-        if (i < n && s[i] == '\n') ++i;
+        i = ReadRecord(s, i, sep, unclosedSeen, line, fields, count);
         ++line;
-        if (anyField && row.fields.size() == 1 && row.fields[0].empty()) row.fields.clear();
-        // A long file holds many rows: none keeps the room its growth left over.
-        row.fields.shrink_to_fit();
+        row.fields.assign(fields.begin(), fields.begin() + static_cast<std::ptrdiff_t>(count));
         rows.push_back(std::move(row));
     }
     return rows;
+}
+
+CsvRows::CsvRows(std::string text, char separator) : text_(std::move(text)), separator_(separator) {
+    const std::string_view s = text_;
+    std::vector<std::string> fields;
+    std::size_t count = 0;
+    bool unclosedSeen = false;
+    int line = 1;
+    for (std::size_t i = 0; i < s.size();) {
+        Span span{};
+        span.begin = i;
+        span.unclosedBefore = unclosedSeen;
+        span.line = line;
+        i = ReadRecord(s, i, separator_, unclosedSeen, line, fields, count);
+        ++line;
+        span.blank = AllBlank(fields, count);
+        spans_.push_back(span);
+    }
+    spans_.shrink_to_fit();
+}
+
+CsvRow CsvRows::operator[](std::size_t i) const {
+    const Span& span = spans_[i];
+    CsvRow row;
+    row.line = span.line;
+    bool unclosedSeen = span.unclosedBefore != 0;
+    int line = span.line;
+    std::size_t count = 0;
+    // Room for every field at once: no more than the separators in the record, and one.
+    const std::string_view record = std::string_view(text_).substr(
+        span.begin, (i + 1 < spans_.size() ? spans_[i + 1].begin : text_.size()) - span.begin);
+    row.fields.reserve(static_cast<std::size_t>(std::count(record.begin(), record.end(), separator_)) + 1);
+    ReadRecord(text_, span.begin, separator_, unclosedSeen, line, row.fields, count);
+    row.fields.resize(count);
+    return row;
 }
 
 void AppendCsvRecord(std::string& out, const std::vector<std::string>& fields, char sep) {

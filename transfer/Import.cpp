@@ -138,13 +138,13 @@ std::string FateWord(LineFate::Kind k) {
 
 void RefreshLists(ImportSession& s, int currentYear) {
     (void)currentYear;
-    Extracted ex = ExtractRecords(s.file, s.options.format, s.options.Reading(), s.options.columns);
     s.vehicles.clear();
     s.categories.clear();
-    std::vector<std::string> dates;
+    DateOrderTally dates;
     std::set<std::string> seenV, seenC;
-    for (const auto& r : ex.records) {
-        dates.push_back(r.dateText);
+    // Record by record: a long file's records are never all held.
+    ExtractRecords(s.file, s.options.format, s.options.Reading(), s.options.columns, [&](SourceRecord&& r) {
+        dates.Add(r.dateText);
         if (!r.vehicle.empty() && seenV.insert(r.vehicle).second) s.vehicles.push_back(r.vehicle);
         if (r.kind != SourceRecord::Kind::Fuel && !r.category.empty() &&
             !(r.kind == SourceRecord::Kind::Direct && r.mode != 0) && seenC.insert(r.category).second) {
@@ -153,11 +153,11 @@ void RefreshLists(ImportSession& s, int currentYear) {
             if (!s.options.categoryTable.count(r.category))
                 s.options.categoryTable[r.category] = r.table ? r.table : TableForCategory(r.category);
         }
-    }
+    });
     if (std::find(s.vehicles.begin(), s.vehicles.end(), s.options.vehicle) == s.vehicles.end())
         s.options.vehicle = s.vehicles.empty() ? "" : s.vehicles.front();
     if (!s.formatSettlesDateOrder && !s.dateOrderChosen) {
-        auto order = DecideDateOrder(dates);
+        auto order = dates.Decision();
         s.dateOrderSettled = order.has_value();
         s.options.dateOrder = order.value_or(DateOrder::MonthFirst);
     }
@@ -188,9 +188,9 @@ void AimAtVehicle(ImportOptions& o, const VehicleUnits& u) {
     }
 }
 
-ImportSession StartImport(std::string_view bytes, std::string fileName, int currentYear) {
+ImportSession StartImport(std::string bytes, std::string fileName, int currentYear) {
     ImportSession s;
-    s.file = ReadSource(bytes, std::move(fileName));
+    s.file = ReadSource(std::move(bytes), std::move(fileName));
     s.options.columns = s.file.guessedColumns;
     ApplyFormat(s, s.file.detected, currentYear);
     return s;
@@ -329,11 +329,11 @@ std::string ReportText(const ImportSession& s, const ImportPlan& plan, const Imp
     for (const auto& f : plan.fates) {
         std::string where = "  Line " + std::to_string(f.line) + ": ";
         if (f.kind == LineFate::Kind::Skipped)
-            skipped += where + f.reason + "\r\n";
+            skipped += where + plan.Reason(f) + "\r\n";
         else if (f.kind == LineFate::Kind::Duplicate)
-            skipped += where + "duplicate, " + f.reason + "\r\n";
+            skipped += where + "duplicate, " + plan.Reason(f) + "\r\n";
         else if (f.kind == LineFate::Kind::Warning)
-            warned += where + f.reason + "\r\n";
+            warned += where + plan.Reason(f) + "\r\n";
         if ((f.kind == LineFate::Kind::New || f.kind == LineFate::Kind::Warning) && out.failed[f.mode])
             skipped += where + "not written, the " + TableName(f.mode) + " table could not be saved\r\n";
     }

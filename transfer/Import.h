@@ -6,6 +6,7 @@
 #include "transfer/Source.h"
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -44,13 +45,14 @@ struct ImportOptions {
 // The rows go into the vehicle's own distance and volume.
 void AimAtVehicle(ImportOptions& options, const VehicleUnits& units);
 
-// What one source line becomes.
+// What one source line becomes; why is in its plan's reasons (ImportPlan::Reason),
+// each text held once however many lines share it.
 struct LineFate {
-    enum class Kind { New, Duplicate, Skipped, Warning };
+    enum class Kind : std::uint8_t { New, Duplicate, Skipped, Warning };
     int line = 0;
     Kind kind = Kind::New;
-    int mode = 0;
-    std::string reason;
+    std::uint8_t mode = 0;
+    std::uint32_t reason = 0;
 };
 
 using TableRow = std::array<std::string, 6>;
@@ -65,11 +67,15 @@ struct ExistingTables {
 
 // The preview: what would be written and why.
 struct ImportPlan {
+    // A refused table's rows are not kept: only how many it would have taken.
     std::array<std::vector<TableRow>, kModes + 1> newRows;
     std::array<std::vector<int>, kModes + 1> newLines; // source line of each new row
+    std::array<int, kModes + 1> offered{};              // new rows of each table, refused or not
     std::array<bool, kModes + 1> refused{};
     std::array<std::string, kModes + 1> refusal;
     std::vector<LineFate> fates; // in line order
+    std::vector<std::string> reasons{std::string()};
+    const std::string& Reason(const LineFate& f) const { return reasons[f.reason]; }
     std::vector<std::string> notices;
     // The source's reminders, for the vehicle's reminders file.
     std::vector<reminders::Reminder> newReminders;
@@ -91,7 +97,8 @@ struct ImportSession {
     std::vector<std::string> categories; // cost categories, in file order
 };
 
-ImportSession StartImport(std::string_view bytes, std::string fileName, int currentYear);
+// The session keeps the bytes, as its text when they are UTF-8 already.
+ImportSession StartImport(std::string bytes, std::string fileName, int currentYear);
 // After the user changes the format or columns: the settings that follow from them.
 void ApplyFormat(ImportSession& session, Format format, int currentYear);
 // Source vehicles and categories of the records under the current options.

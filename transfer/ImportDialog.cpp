@@ -74,13 +74,13 @@ void SetCell(QTableWidget* t, int r, int c, const std::string& text) {
 
 } // namespace
 
-ImportDialog::ImportDialog(AppState& state, MainView& view, std::string_view bytes, const std::string& fileName,
+ImportDialog::ImportDialog(AppState& state, MainView& view, std::string bytes, const std::string& fileName,
                            QWidget* opener)
     : QDialog(opener), s_(state), view_(view) {
     setObjectName("ImportHistory");
     setWindowTitle("Tukan:  Import History");
     InstallHelpKey(this, [this] { HelpMenu(s_, "import"); });
-    session_ = StartImport(bytes, fileName, s_.CurrentYear());
+    session_ = StartImport(std::move(bytes), fileName, s_.CurrentYear());
     AimAtVehicle(session_.options, s_.CurrentUnits);
     existing_ = ReadExisting(s_);
     BuildControls();
@@ -301,11 +301,10 @@ void ImportDialog::ClearPreview() {
 void ImportDialog::ShowPlan() {
     ClearPreview();
     for (int m = 1; m <= kModes; ++m) {
-        const auto& rows = plan_.newRows[m];
-        if (rows.empty()) continue;
+        if (plan_.offered[m] == 0) continue;
         // A refused table's rows are not shown: they would not be written.
         auto* t = PreviewView("Preview" + TableName(m), new PlanRowsModel(plan_, m, nullptr, s_.CurrentUnits), previewTabs_);
-        std::string title = TableName(m) + " (" + std::to_string(rows.size()) + ")";
+        std::string title = TableName(m) + " (" + std::to_string(plan_.offered[m]) + ")";
         if (plan_.refused[m]) title += " refused";
         previewTabs_->addTab(t, Q(title));
     }

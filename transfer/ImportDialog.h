@@ -24,7 +24,8 @@ namespace tukan::transfer {
 class ImportDialog : public QDialog {
     Q_OBJECT
 public:
-    ImportDialog(AppState& state, MainView& view, std::string_view bytes, const std::string& fileName, QWidget* opener);
+    // The dialog keeps the file's bytes: hand them over rather than copy a long file.
+    ImportDialog(AppState& state, MainView& view, std::string bytes, const std::string& fileName, QWidget* opener);
 
     // "Import": writes, then shows the report; the report text ("" when nothing was written).
     void OnImport();

@@ -7,6 +7,7 @@
 #include "transfer/formats/Reading.h"
 
 #include <algorithm>
+#include <deque>
 #include <set>
 #include <cmath>
 #include <unordered_map>
@@ -66,12 +67,30 @@ struct Pending {
     std::vector<std::string> warnings;
 };
 
-// A fill-up with its date read and its odometer in miles (-1 when it has none).
+// A place in Planner::texts.
+struct TextSpan {
+    std::uint32_t at = 0, size = 0;
+};
+
+// A fill-up waiting for the chain, with its date read. Small: a long file holds many.
 struct FillUp {
-    const SourceRecord* r;
+    int line;
     Date date;
     int minutes;
-    double odoMiles;
+    std::uint8_t has;   // a bit for each figure the source gives
+    std::uint8_t flags; // kPartial, kMissed, kRestart
+    // The row's own units, as the unit + 1; 0 when the row names none.
+    std::uint8_t distanceUnit, volumeUnit;
+    enum Figure { Odometer, Trip, Volume, UnitPrice, Total, kFigures };
+    std::array<double, kFigures> figures;
+    TextSpan station, notes;
+
+    static constexpr std::uint8_t kPartial = 1, kMissed = 2, kRestart = 4;
+    std::optional<double> Get(Figure f) const {
+        if (!(has & (1u << f))) return std::nullopt;
+        return figures[f];
+    }
+    bool Flag(std::uint8_t f) const { return (flags & f) != 0; }
 };
 
 struct Planner {
@@ -79,19 +98,41 @@ struct Planner {
     const ImportOptions& o;
     const ExistingTables& existing;
     int year;
-    ImportPlan plan;
-    std::vector<FillUp> fillUps;
-    std::vector<Pending> pending;
+    int rowLimit;
+    ImportPlan plan{};
+    // Not a vector: growing one would copy them all, and hold them twice.
+    std::deque<FillUp> fillUps{};
+    // The fill-ups' stations and notes, one after the other.
+    std::string texts{};
+    // The few warnings a source gives its fill-ups, by the fill-up's place.
+    std::unordered_map<std::size_t, std::vector<std::string>> fillUpWarnings{};
+    // The rows of each table while it is within its limit, in the order they came.
+    std::array<std::vector<Pending>, kModes + 1> kept{};
     bool money = false;
+    std::unordered_map<std::string, std::uint32_t> reasonAt{};
 
+    // The reason's place in the plan, each text kept once.
+    std::uint32_t ReasonOf(std::string reason) {
+        if (reason.empty()) return 0;
+        auto [it, added] = reasonAt.try_emplace(reason, static_cast<std::uint32_t>(plan.reasons.size()));
+        if (added) plan.reasons.push_back(std::move(reason));
+        return it->second;
+    }
     void Fate(int line, LineFate::Kind k, int mode, std::string reason) {
-        plan.fates.push_back({line, k, mode, std::move(reason)});
+        plan.fates.push_back({line, k, static_cast<std::uint8_t>(mode), ReasonOf(std::move(reason))});
     }
     void Skip(int line, std::string reason) { Fate(line, LineFate::Kind::Skipped, 0, std::move(reason)); }
 
+    TextSpan Keep(std::string_view text) {
+        TextSpan span{static_cast<std::uint32_t>(texts.size()), static_cast<std::uint32_t>(text.size())};
+        texts.append(text);
+        return span;
+    }
+    std::string Text(TextSpan span) const { return texts.substr(span.at, span.size); }
+
     // Figures into the vehicle's units, noting each source unit that was converted.
-    std::set<DistanceUnit> distancesConverted;
-    std::set<VolumeUnit> volumesConverted;
+    std::set<DistanceUnit> distancesConverted{};
+    std::set<VolumeUnit> volumesConverted{};
     double Dist(double d, DistanceUnit from) {
         if (from != o.targetDistance) distancesConverted.insert(from);
         return ToVehicleDistance(d, from, o.targetDistance);
@@ -161,54 +202,75 @@ struct Planner {
         }
     }
 
-    // Records of the chosen vehicle with a readable date: fill-ups wait for
-    // the chain, the others become rows.
-    void TakeRecords(const Extracted& ex) {
-        for (const auto& r : ex.records) try {
+    // A record, as the file is read, of the chosen vehicle with a readable
+    // date: a fill-up waits for the chain, the others become rows.
+    void TakeRecord(SourceRecord&& r) {
+        std::optional<Pending> row;
+        try {
             if (s.vehicles.size() > 1 && r.vehicle != o.vehicle) {
                 Skip(r.line, "another vehicle (" + Cleaned(r.vehicle) + ")");
-                continue;
+                return;
             }
             if (!r.error.empty()) {
                 Skip(r.line, r.error);
-                continue;
+                return;
             }
             auto d = ParseSourceDate(r.dateText, o.dateOrder, year);
             if (!d) {
                 Skip(r.line, TrimS(r.dateText).empty() ? "no date" : "date \"" + Cleaned(r.dateText) + "\" is not a date");
-                continue;
+                return;
             }
             const int minutes = d->minutes >= 0 ? d->minutes : ParseTime(r.timeText);
             if (r.total) money = true;
             if (r.kind == SourceRecord::Kind::Fuel) {
-                const DistanceUnit du = r.distanceUnit.value_or(o.distance);
-                fillUps.push_back({&r, d->date, minutes, r.odometer ? Dist(*r.odometer, du) : -1.0});
+                // Noted as converted; the chain works the figure out again.
+                if (r.odometer) Dist(*r.odometer, r.distanceUnit.value_or(o.distance));
+                WaitForChain(std::move(r), d->date, minutes);
             } else if (r.kind == SourceRecord::Kind::Direct) {
-                DirectRow(r, d->date, minutes);
+                row = DirectRow(r, d->date, minutes);
             } else {
-                CostRow(r, d->date, minutes);
+                row = CostRow(r, d->date, minutes);
             }
         } catch (const Failure&) {
             Skip(r.line, kWorkedOutBeyond);
         }
+        if (row) Offer(std::move(*row));
+    }
+
+    void WaitForChain(SourceRecord&& r, Date date, int minutes) {
+        FillUp f{r.line, date, minutes, 0, 0, 0, 0, {}, {}, {}};
+        const std::optional<double>* given[] = {&r.odometer, &r.trip, &r.volume, &r.unitPrice, &r.total};
+        for (int k = 0; k < FillUp::kFigures; ++k) {
+            if (!*given[k]) continue;
+            f.has = static_cast<std::uint8_t>(f.has | (1u << k));
+            f.figures[static_cast<std::size_t>(k)] = **given[k];
+        }
+        f.flags = static_cast<std::uint8_t>((r.partial ? FillUp::kPartial : 0) | (r.missed ? FillUp::kMissed : 0) |
+                                            (r.restart ? FillUp::kRestart : 0));
+        if (r.distanceUnit) f.distanceUnit = static_cast<std::uint8_t>(static_cast<int>(*r.distanceUnit) + 1);
+        if (r.volumeUnit) f.volumeUnit = static_cast<std::uint8_t>(static_cast<int>(*r.volumeUnit) + 1);
+        f.station = Keep(r.station);
+        f.notes = Keep(r.notes);
+        if (!r.warnings.empty()) fillUpWarnings[fillUps.size()] = std::move(r.warnings);
+        fillUps.push_back(f);
     }
 
     // A row of our own export: its cells as they are, the date written in full.
-    void DirectRow(const SourceRecord& r, Date date, int minutes) {
+    Pending DirectRow(const SourceRecord& r, Date date, int minutes) {
         Pending p{r.line, r.mode, {}, date, minutes, r.warnings};
         std::copy_n(r.cells.begin(), std::min(r.cells.size(), p.row.size()), p.row.begin());
         if (p.mode == 0) p.mode = TableOf(r.category);
         p.row[0] = FormatDate(date, "m/d/yyyy");
         if (p.mode > Maintenance) p.row[3] = p.row[4] = p.row[5] = "";
-        pending.push_back(std::move(p));
+        return p;
     }
 
     // An expense: the table its category picks, maintenance with its mileage,
     // shop and notes, the others with the notes after the description.
-    void CostRow(const SourceRecord& r, Date date, int minutes) {
+    std::optional<Pending> CostRow(const SourceRecord& r, Date date, int minutes) {
         if (!r.total && Cleaned(r.title).empty() && Cleaned(r.notes).empty()) {
             Skip(r.line, "no cost and no description");
-            return;
+            return std::nullopt;
         }
         Pending p{r.line, TableOf(r.category), {}, date, minutes, r.warnings};
         if (p.mode < Maintenance || p.mode > Other) p.mode = Other;
@@ -227,7 +289,7 @@ struct Planner {
             if (!notes.empty()) desc += " - " + notes;
             p.row = {dateText, desc, cost, "", "", ""};
         }
-        pending.push_back(std::move(p));
+        return p;
     }
 
     // An End Mi. the chain can start from, and the date of its fill-up.
@@ -255,21 +317,33 @@ struct Planner {
     static constexpr double kFewestMpg = 1, kMostMpg = 200;
 
     // A negative odometer, trip or volume: what is wrong with it, else "".
-    static std::string NegativeValue(const SourceRecord& r) {
-        if (r.odometer && *r.odometer < 0) return "odometer " + Trimmed(*r.odometer, 1) + " is negative";
-        if (r.trip && *r.trip < 0) return "trip distance " + Trimmed(*r.trip, 1) + " is negative";
-        if (r.volume && *r.volume < 0) return "volume " + Trimmed(*r.volume, 3) + " is negative";
+    static std::string NegativeValue(const FillUp& r) {
+        if (auto v = r.Get(FillUp::Odometer); v && *v < 0) return "odometer " + Trimmed(*v, 1) + " is negative";
+        if (auto v = r.Get(FillUp::Trip); v && *v < 0) return "trip distance " + Trimmed(*v, 1) + " is negative";
+        if (auto v = r.Get(FillUp::Volume); v && *v < 0) return "volume " + Trimmed(*v, 3) + " is negative";
         return "";
     }
 
     // Fill-ups in time order, each starting where the one before ended; the
     // first of a chain (of the file, after a restart in the source or a
     // break) has no distance, and says so in its notes.
+    // The odometer in the vehicle's unit, -1 when the fill-up has none.
+    double OdoMiles(const FillUp& f) const {
+        const auto odometer = f.Get(FillUp::Odometer);
+        if (!odometer) return -1.0;
+        return ToVehicleDistance(*odometer, f.distanceUnit ? static_cast<DistanceUnit>(f.distanceUnit - 1) : o.distance,
+                                 o.targetDistance);
+    }
+
     void OdometerChain() {
-        std::stable_sort(fillUps.begin(), fillUps.end(), [](const FillUp& a, const FillUp& b) {
+        // In time order; the places are sorted, not the fill-ups, which are many.
+        std::vector<std::uint32_t> order(fillUps.size());
+        for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<std::uint32_t>(i);
+        std::stable_sort(order.begin(), order.end(), [&](std::uint32_t x, std::uint32_t y) {
+            const FillUp &a = fillUps[x], &b = fillUps[y];
             if (a.date != b.date) return a.date < b.date;
             if (a.minutes != b.minutes) return a.minutes < b.minutes;
-            return a.odoMiles < b.odoMiles;
+            return OdoMiles(a) < OdoMiles(b);
         });
         // Where the first imported fill-up starts: the highest End Mi. of the
         // table that is not above its odometer (the last one, for a table kept
@@ -288,92 +362,107 @@ struct Planner {
         const double tableEnd = tableEnds.empty() ? 0.0 : tableEnds.back().end;
         std::optional<Link> prev;
         std::optional<Link> prevBefore;
-        for (const FillUp& f : fillUps) try {
-            prevBefore = prev;
-            const SourceRecord& r = *f.r;
-            const VolumeUnit vu = r.volumeUnit.value_or(o.volume);
-            std::vector<std::string> warnings = r.warnings;
-            if (std::string negative = NegativeValue(r); !negative.empty()) {
-                Skip(r.line, negative);
-                continue;
+        for (std::uint32_t at : order) {
+            const FillUp& r = fillUps[at];
+            std::optional<Pending> row;
+            try {
+                prevBefore = prev;
+                row = ChainLink(r, at, prev, tableEndBelow, tableEnd);
+            } catch (const Failure&) {
+                prev = prevBefore;
+                Skip(r.line, kWorkedOutBeyond);
             }
-            if (!r.volume || Fixed(Vol(*r.volume, vu), 3) == "0.000") {
-                Skip(r.line, r.total && *r.total != 0 ? "a cost without a volume is not a fill-up" : "no volume");
-                continue;
-            }
-            const double gal = Vol(*r.volume, vu);
-            const DistanceUnit du = r.distanceUnit.value_or(o.distance);
-            std::vector<std::string> flags;
-            bool missed = r.missed;
-            double start = 0, end = 0;
-            if (f.odoMiles >= 0) {
-                end = CellValue(Trimmed(f.odoMiles, 1));
-                std::optional<Link> from = prev;
-                if (from && end < from->end) {
-                    Skip(r.line, "odometer " + Trimmed(end, 1) + " " + UnitShort(o.targetDistance) +
-                                     " is below the previous fill-up's " +
-                                     Trimmed(from->end, 1));
-                    continue;
-                }
-                if (!from) from = tableEndBelow(end);
-                std::string why;
-                if (!from)
-                    why = "first fill-up: distance since the one before is not known";
-                else if (r.restart)
-                    why = "the source starts a new distance chain here";
-                else
-                    why = ChainBreak(*from, end, f.date, gal, r.partial, o);
-                if (why.empty()) {
-                    start = from->end;
-                    // The odometer went on far more than the source's own trip meter says.
-                    if (r.trip && *r.trip > 0 && end - start > 1.5 * Dist(*r.trip, du) + 1) missed = true;
-                } else {
-                    start = end;
-                    flags.push_back("[first: distance unknown]");
-                    warnings.push_back(why);
-                }
-            } else if (r.trip && *r.trip > 0) {
-                start = prev ? prev->end : tableEnd;
-                end = CellValue(Trimmed(start + Dist(*r.trip, du), 1));
-                flags.push_back("[odometer derived from trip]");
-                warnings.push_back("odometer worked out from the trip distance");
-            } else {
-                Skip(r.line, "no odometer reading or trip distance");
-                continue;
-            }
-            prev = Link{end, f.date};
-            if (r.partial) {
-                flags.push_back("[partial]");
-                warnings.push_back("partial fill-up");
-            }
-            if (missed) {
-                flags.push_back("[missed fill-up before]");
-                warnings.push_back("missed fill-up before");
-            }
-            const std::string price = PricePerGallon(r, gal, vu, warnings);
-            std::string notes = formats::JoinNotes({JoinRaw(flags, " "), r.station, r.notes});
-            pending.push_back({r.line,
-                               Gasoline,
-                               {FormatDate(f.date, "m/d/yyyy"), Trimmed(start, 1), Trimmed(end, 1), Fixed(gal, 3),
-                                price, notes},
-                               f.date,
-                               f.minutes,
-                               warnings});
-        } catch (const Failure&) {
-            prev = prevBefore;
-            Skip(f.r->line, kWorkedOutBeyond);
+            if (row) Offer(std::move(*row));
         }
     }
 
+    // The row of one fill-up after `prev`, the fill-up before it (moved on to
+    // this one); nullopt when it is skipped.
+    template <class TableEndBelow>
+    std::optional<Pending> ChainLink(const FillUp& r, std::size_t at, std::optional<Link>& prev,
+                                     const TableEndBelow& tableEndBelow, double tableEnd) {
+        const VolumeUnit vu = r.volumeUnit ? static_cast<VolumeUnit>(r.volumeUnit - 1) : o.volume;
+        std::vector<std::string> warnings;
+        if (auto given = fillUpWarnings.find(at); given != fillUpWarnings.end()) warnings = given->second;
+        if (std::string negative = NegativeValue(r); !negative.empty()) {
+            Skip(r.line, negative);
+            return std::nullopt;
+        }
+        const auto volume = r.Get(FillUp::Volume), total = r.Get(FillUp::Total), trip = r.Get(FillUp::Trip);
+        if (!volume || Fixed(Vol(*volume, vu), 3) == "0.000") {
+            Skip(r.line, total && *total != 0 ? "a cost without a volume is not a fill-up" : "no volume");
+            return std::nullopt;
+        }
+        const double gal = Vol(*volume, vu);
+        const DistanceUnit du = r.distanceUnit ? static_cast<DistanceUnit>(r.distanceUnit - 1) : o.distance;
+        std::vector<std::string> flags;
+        bool missed = r.Flag(FillUp::kMissed);
+        const bool partial = r.Flag(FillUp::kPartial);
+        double start = 0, end = 0;
+        if (const double odoMiles = OdoMiles(r); odoMiles >= 0) {
+            end = CellValue(Trimmed(odoMiles, 1));
+            std::optional<Link> from = prev;
+            if (from && end < from->end) {
+                Skip(r.line, "odometer " + Trimmed(end, 1) + " " + UnitShort(o.targetDistance) +
+                                 " is below the previous fill-up's " + Trimmed(from->end, 1));
+                return std::nullopt;
+            }
+            if (!from) from = tableEndBelow(end);
+            std::string why;
+            if (!from)
+                why = "first fill-up: distance since the one before is not known";
+            else if (r.Flag(FillUp::kRestart))
+                why = "the source starts a new distance chain here";
+            else
+                why = ChainBreak(*from, end, r.date, gal, partial, o);
+            if (why.empty()) {
+                start = from->end;
+                // The odometer went on far more than the source's own trip meter says.
+                if (trip && *trip > 0 && end - start > 1.5 * Dist(*trip, du) + 1) missed = true;
+            } else {
+                start = end;
+                flags.push_back("[first: distance unknown]");
+                warnings.push_back(why);
+            }
+        } else if (trip && *trip > 0) {
+            start = prev ? prev->end : tableEnd;
+            end = CellValue(Trimmed(start + Dist(*trip, du), 1));
+            flags.push_back("[odometer derived from trip]");
+            warnings.push_back("odometer worked out from the trip distance");
+        } else {
+            Skip(r.line, "no odometer reading or trip distance");
+            return std::nullopt;
+        }
+        prev = Link{end, r.date};
+        if (partial) {
+            flags.push_back("[partial]");
+            warnings.push_back("partial fill-up");
+        }
+        if (missed) {
+            flags.push_back("[missed fill-up before]");
+            warnings.push_back("missed fill-up before");
+        }
+        const std::string price = PricePerGallon(r.Get(FillUp::UnitPrice), total, gal, vu, warnings);
+        std::string notes = formats::JoinNotes({JoinRaw(flags, " "), Text(r.station), Text(r.notes)});
+        return Pending{r.line,
+                       Gasoline,
+                       {FormatDate(r.date, "m/d/yyyy"), Trimmed(start, 1), Trimmed(end, 1), Fixed(gal, 3), price,
+                        notes},
+                       r.date,
+                       r.minutes,
+                       std::move(warnings)};
+    }
+
     // The $/Gal. that reproduces the source's total, else its unit price.
-    std::string PricePerGallon(const SourceRecord& r, double gal, VolumeUnit vu, std::vector<std::string>& warnings) {
+    std::string PricePerGallon(std::optional<double> unitPrice, std::optional<double> total, double gal,
+                               VolumeUnit vu, std::vector<std::string>& warnings) {
         std::optional<double> perGal;
-        if (r.unitPrice) perGal = PerVehicleVolume(*r.unitPrice, vu, o.targetVolume);
-        if (r.total) {
-            FittedPrice fp = FitPrice(gal, *r.total, perGal);
+        if (unitPrice) perGal = PerVehicleVolume(*unitPrice, vu, o.targetVolume);
+        if (total) {
+            FittedPrice fp = FitPrice(gal, *total, perGal);
             if (!fp.exact)
-                warnings.push_back("gallons x price does not give the total " + Fixed(*r.total, 2) + " to the cent");
-            if (Fixed(*r.total, 2) == "0.00") warnings.push_back("a fill-up that cost nothing");
+                warnings.push_back("gallons x price does not give the total " + Fixed(*total, 2) + " to the cent");
+            if (Fixed(*total, 2) == "0.00") warnings.push_back("a fill-up that cost nothing");
             return fp.text;
         }
         if (perGal) {
@@ -385,64 +474,87 @@ struct Planner {
         return "";
     }
 
-    // Each table's rows in date order; a row the table already holds is not added again.
-    void Duplicates() {
-        std::stable_sort(pending.begin(), pending.end(), [](const Pending& a, const Pending& b) {
-            if (a.mode != b.mode) return a.mode < b.mode;
-            if (a.mode == Gasoline) return false; // already in chain order
-            return a.date < b.date;
-        });
-        // Existing rows by day, so that each incoming row meets only its day's rows.
-        std::array<std::unordered_multimap<long, std::size_t>, kModes + 1> byDay;
-        std::array<bool, kModes + 1> indexed{};
-        auto dayOf = [](const Date& d) {
-            return static_cast<long>(std::chrono::sys_days{d}.time_since_epoch().count());
-        };
-        for (auto& p : pending) {
-            if (p.mode < 1 || p.mode > kModes) p.mode = Other;
-            if (!indexed[p.mode]) {
-                indexed[p.mode] = true;
-                const auto& rows = existing.rows[p.mode];
-                for (std::size_t i = 0; i < rows.size(); ++i) {
-                    if (auto d = ParseDate(rows[i][0], year)) byDay[p.mode].emplace(dayOf(*d), i);
-                }
-            }
-            bool dup = false;
-            auto [from, to] = byDay[p.mode].equal_range(dayOf(p.date));
-            for (auto it = from; it != to && !dup; ++it)
-                dup = SameRow(p.mode, p.row, existing.rows[p.mode][it->second], year);
-            if (dup) {
-                Fate(p.line, LineFate::Kind::Duplicate, p.mode, "already in " + TableName(p.mode));
-                continue;
-            }
-            plan.newRows[p.mode].push_back(std::move(p.row));
-            plan.newLines[p.mode].push_back(p.line);
-            Fate(p.line, p.warnings.empty() ? LineFate::Kind::New : LineFate::Kind::Warning, p.mode,
-                 JoinRaw(p.warnings, "; "));
-        }
+    // Existing rows by day, so that each incoming row meets only its day's rows.
+    std::array<std::unordered_multimap<long, std::size_t>, kModes + 1> byDay{};
+    std::array<bool, kModes + 1> indexed{};
+    static long DayOf(const Date& d) {
+        return static_cast<long>(std::chrono::sys_days{d}.time_since_epoch().count());
     }
 
-    // A table that cannot be read, or would pass its row limit, takes none of its rows.
-    void Refusals(int rowLimit) {
+    bool AlreadyThere(const Pending& p) {
+        if (!indexed[p.mode]) {
+            indexed[p.mode] = true;
+            const auto& rows = existing.rows[p.mode];
+            for (std::size_t i = 0; i < rows.size(); ++i) {
+                if (auto d = ParseDate(rows[i][0], year)) byDay[p.mode].emplace(DayOf(*d), i);
+            }
+        }
+        auto [from, to] = byDay[p.mode].equal_range(DayOf(p.date));
+        for (auto it = from; it != to; ++it) {
+            if (SameRow(p.mode, p.row, existing.rows[p.mode][it->second], year)) return true;
+        }
+        return false;
+    }
+
+    // A row on its way into its table, as it is made: one the table holds
+    // already is not added again; once a table would pass its row limit, or
+    // when its file cannot be read, none of its rows is kept, only counted.
+    void Offer(Pending&& p) {
+        if (p.mode < 1 || p.mode > kModes) p.mode = Other;
+        const int m = p.mode;
+        if (AlreadyThere(p)) {
+            Fate(p.line, LineFate::Kind::Duplicate, m, "already in " + TableName(m));
+            return;
+        }
+        Fate(p.line, p.warnings.empty() ? LineFate::Kind::New : LineFate::Kind::Warning, m, JoinRaw(p.warnings, "; "));
+        ++plan.offered[m];
+        if (Refused(m)) {
+            std::vector<Pending>().swap(kept[m]);
+            return;
+        }
+        kept[m].push_back(std::move(p));
+    }
+
+    bool Refused(int m) const {
+        return existing.unreadable[m] ||
+               existing.rows[m].size() + static_cast<std::size_t>(plan.offered[m]) > static_cast<std::size_t>(rowLimit);
+    }
+
+    // A table that cannot be read, or would pass its row limit, takes none of
+    // its rows; the others' rows go in date order (fill-ups in chain order).
+    void Refusals() {
         for (int m = 1; m <= kModes; ++m) {
-            if (plan.newRows[m].empty()) continue;
-            const int total = static_cast<int>(existing.rows[m].size() + plan.newRows[m].size());
+            if (plan.offered[m] == 0) continue;
+            const std::size_t total = existing.rows[m].size() + static_cast<std::size_t>(plan.offered[m]);
             if (existing.unreadable[m]) {
                 plan.refused[m] = true;
                 plan.refusal[m] =
                     "the " + TableName(m) + " table's file could not be read (" + existing.problem[m] + ")";
-            } else if (total > rowLimit) {
+            } else if (Refused(m)) {
                 plan.refused[m] = true;
                 plan.refusal[m] = "the " + TableName(m) + " table would have " + std::to_string(total) +
                                   " rows, more than " + std::to_string(rowLimit);
             }
-            if (!plan.refused[m]) continue;
-            for (auto& f : plan.fates) {
-                if (f.mode == m && (f.kind == LineFate::Kind::New || f.kind == LineFate::Kind::Warning)) {
-                    f.kind = LineFate::Kind::Skipped;
-                    f.reason = plan.refusal[m];
+            if (plan.refused[m]) {
+                const std::uint32_t why = ReasonOf(plan.refusal[m]);
+                for (auto& f : plan.fates) {
+                    if (f.mode == m && (f.kind == LineFate::Kind::New || f.kind == LineFate::Kind::Warning)) {
+                        f.kind = LineFate::Kind::Skipped;
+                        f.reason = why;
+                    }
                 }
+                continue;
             }
+            std::vector<Pending>& rows = kept[m];
+            if (m != Gasoline) {
+                std::stable_sort(rows.begin(), rows.end(),
+                                 [](const Pending& a, const Pending& b) { return a.date < b.date; });
+            }
+            for (Pending& p : rows) {
+                plan.newRows[m].push_back(std::move(p.row));
+                plan.newLines[m].push_back(p.line);
+            }
+            std::vector<Pending>().swap(rows);
         }
     }
 };
@@ -450,18 +562,19 @@ struct Planner {
 } // namespace
 
 ImportPlan PlanImport(const ImportSession& s, const ExistingTables& existing, int year, int rowLimit) {
-    Planner p{s, s.options, existing, year, {}, {}, {}};
-    Extracted ex = ExtractRecords(s.file, s.options.format, s.options.Reading(), s.options.columns);
+    Planner p{s, s.options, existing, year, rowLimit};
+    // Record by record as the file is read: only the fill-ups wait, small, for the chain.
+    Extracted ex = ExtractRecords(s.file, s.options.format, s.options.Reading(), s.options.columns,
+                                  [&p](SourceRecord&& r) { p.TakeRecord(std::move(r)); });
     p.plan.notices = ex.notices;
     for (auto& [line, why] : ex.skipped) p.Skip(line, why);
-    p.TakeRecords(ex);
     p.Reminders(ex);
-    p.OdometerChain();
-    // The rows hold what they need of the records from here on.
-    p.fillUps.clear();
     ex = Extracted{};
-    p.Duplicates();
-    p.Refusals(rowLimit);
+    p.OdometerChain();
+    // The rows hold what they need of the fill-ups from here on.
+    std::deque<FillUp>().swap(p.fillUps);
+    std::string().swap(p.texts);
+    p.Refusals();
     p.ConversionNotices();
     std::stable_sort(p.plan.fates.begin(), p.plan.fates.end(),
                      [](const LineFate& a, const LineFate& b) { return a.line < b.line; });

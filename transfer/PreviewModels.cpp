@@ -45,7 +45,7 @@ QVariant LineFatesModel::data(const QModelIndex& index, int role) const {
     case Line: return f.line;
     case Becomes: return Q(FateWord(f.kind));
     case Table: return Q(TableName(f.mode));
-    case Why: return Q(f.reason);
+    case Why: return Q(plan_.Reason(f));
     default: return {};
     }
 }

@@ -4,6 +4,7 @@
 #include "transfer/Csv.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -113,7 +114,7 @@ struct ReadSettings {
 struct SourceFile {
     std::string encoding;
     char separator = ',';
-    std::vector<CsvRow> rows;
+    CsvRows rows;
     Format detected = Format::Generic;
     std::string fileName;
     // The header a generic file's columns are mapped from (first non-blank row).
@@ -122,8 +123,8 @@ struct SourceFile {
     ReadSettings settings;
 };
 
-SourceFile ReadSource(std::string_view bytes, std::string fileName = "");
-Format DetectFormat(const std::vector<CsvRow>& rows);
+SourceFile ReadSource(std::string bytes, std::string fileName = "");
+Format DetectFormat(const CsvRows& rows);
 // Columns guessed from a header's names.
 ColumnMap GuessColumns(const std::vector<std::string>& header);
 // The reading a format implies (units, decimal mark, date order), with the
@@ -152,8 +153,21 @@ struct Extracted {
     std::vector<std::string> notices;
 };
 Extracted ExtractRecords(const SourceFile& file, Format format, const ReadSettings& settings, const ColumnMap& columns);
+// The same, handing each record to `take` as it is read instead of keeping
+// them all: the rest (reminders, skipped lines, notices) comes back.
+Extracted ExtractRecords(const SourceFile& file, Format format, const ReadSettings& settings, const ColumnMap& columns,
+                         const std::function<void(SourceRecord&&)>& take);
 
 // Every date text of the records, for the date-order decision.
 std::optional<DateOrder> DecideDateOrder(const std::vector<std::string>& dateTexts);
+// The same decision counted one date text at a time.
+class DateOrderTally {
+public:
+    void Add(std::string_view dateText);
+    std::optional<DateOrder> Decision() const;
+
+private:
+    int dayFirst_ = 0, monthFirst_ = 0, open_ = 0;
+};
 
 } // namespace tukan::transfer

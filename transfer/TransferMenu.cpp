@@ -51,10 +51,9 @@ void ImportHistoryMenu(AppState& s, MainView& view, QWidget* window, const FileC
             return;
         case FileSystem::OutsideRead::Refusal::None: break;
         }
-        const std::string& bytes = read.bytes;
         h.Step(3);
         ScopedBusyCursor busy(s.Prompt);
-        ImportDialog dialog(s, view, bytes, name, window);
+        ImportDialog dialog(s, view, std::move(read.bytes), name, window);
         busy.End();
         h.Step(4);
         dialog.exec();

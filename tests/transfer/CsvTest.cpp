@@ -39,11 +39,22 @@ TEST(CsvDecode, ByteOrderMarksAndFallbacks) {
         {"M\xC3\xBCller", "M\xC3\xBCller", "UTF-8"},
         // An overlong form is not UTF-8.
         {"\xC0\xAF", "\xC3\x80\xC2\xAF", "Windows-1252"},
+        // A UTF-8 mark before bytes that are not UTF-8.
+        {"\xEF\xBB\xBF"
+         "Stra\xDF"
+         "e",
+         "Stra\xC3\x9F"
+         "e",
+         "Windows-1252"},
     };
     for (const auto& c : cases) {
         DecodedText d = DecodeText(c.bytes);
         EXPECT_EQ(d.text, c.text) << c.encoding;
         EXPECT_EQ(d.encoding, c.encoding);
+        // Handed over rather than copied, the bytes read the same.
+        DecodedText owned = DecodeText(std::string(c.bytes));
+        EXPECT_EQ(owned.text, c.text) << c.encoding;
+        EXPECT_EQ(owned.encoding, c.encoding);
     }
 }
 
@@ -93,6 +104,40 @@ TEST(CsvRead, AQuoteThatNeverClosesCostsOnlyItsLine) {
 TEST(CsvRead, SemicolonsAndTabs) {
     EXPECT_EQ(Show(ReadCsv("\"01.02.2024\";\"52,5\";x\n", ';')), "1:01.02.2024|52,5|x\n");
     EXPECT_EQ(Show(ReadCsv("a\tb c\t\n", '\t')), "1:a|b c|\n");
+}
+
+// The records of a long file are found once and their fields read when asked
+// for: any record, in any order, reads as in a reading from the start, with
+// its line and whether it is blank.
+TEST(CsvRows, EachRecordReadsOnItsOwnInAnyOrder) {
+    struct Case {
+        const char* name;
+        std::string in;
+        char separator;
+        std::string rows; // from the last record back to the first; '*' marks a blank one
+    } cases[] = {
+        {"line breaks inside quotes move the lines on", "\"two\nlines\",3\r\n\"a\r\nb\"\r\nnext\n", ',',
+         "5:next\n3:a\r\nb\n1:two\nlines|3\n"},
+        {"a quote that never closes", "a,\"b\n1,2\n3,4\n", ',', "3:3|4\n2:1|2\n1:a|\"b\n"},
+        {"blank lines and blank fields", "a,b\n\n \t,\" \"\n\"\"\nc", ',', "5:c\n4:*\n3:| *\n2:*\n1:a|b\n"},
+        {"CR line ends, doubled quotes and text after a quote", "\"x\"\"y\";\"q\" 2 ;z\r;;\r", ';',
+         "2:||*\n1:x\"y|q 2|z\n"},
+        {"a field that is only a quote", "\"", ',', "1:\"\n"},
+        {"nothing", "", ',', ""},
+    };
+    for (const auto& c : cases) {
+        const CsvRows rows(c.in, c.separator);
+        std::string s;
+        for (std::size_t i = rows.size(); i-- > 0;) {
+            const CsvRow row = rows[i];
+            EXPECT_EQ(row.line, rows.Line(i)) << c.name;
+            s += std::to_string(row.line) + ":";
+            for (std::size_t f = 0; f < row.fields.size(); ++f) s += (f ? "|" : "") + row.fields[f];
+            s += std::string(rows.Blank(i) ? "*" : "") + "\n";
+        }
+        EXPECT_EQ(s, c.rows) << c.name;
+        EXPECT_EQ(rows.empty(), c.rows.empty()) << c.name;
+    }
 }
 
 TEST(CsvWrite, QuotesOnlyWhereNeeded) {

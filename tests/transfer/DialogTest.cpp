@@ -126,6 +126,20 @@ TEST_F(Dialogs, ACategoryMovedToAnotherTable) {
         (std::vector<std::string>{"Gasoline (2)", "Maintenance (2)", "Insurance (1)", "DMV (1)", "Source lines (6)"}));
 }
 
+// A refused table's tab says how many rows it would have taken, and shows none.
+TEST_F(Dialogs, ARefusedTableSaysWhatItWouldHaveTaken) {
+    // The last record is short: the Maintenance table cannot be read.
+    Write("ABC123.2DT", kHeader + "\"1/5/24\",100,\"Oil\"\r\n");
+    ImportDialog d(state, view, kDrivvo, "drivvo.csv", nullptr);
+    test::ShowActive(&d);
+    EXPECT_EQ(Tabs(Find<QTabWidget>(&d, "PreviewTabs")),
+              (std::vector<std::string>{"Gasoline (2)", "Maintenance (2) refused", "Insurance (1)", "Other (1)",
+                                        "Source lines (6)"}));
+    EXPECT_EQ(Find<QTableView>(&d, "PreviewMaintenance")->model()->rowCount(), 0);
+    EXPECT_EQ(Row(Find<QTableView>(&d, "PreviewLines"), 2),
+              "8|skipped|Maintenance|the Maintenance table's file could not be read (Input past end of file)");
+}
+
 TEST_F(Dialogs, TheUserOverridesTheDetectedFormat) {
     // A LubeLogger gas file read as a generic one: its columns to map, the same rows.
     ImportDialog d(state, view, fixtures::kLubeLoggerGas, "gas.csv", nullptr);

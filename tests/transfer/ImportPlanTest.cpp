@@ -28,7 +28,8 @@ std::string Rows(const ImportPlan& p) {
 std::string Fates(const ImportPlan& p) {
     std::string s;
     for (const auto& f : p.fates) {
-        s += std::to_string(f.line) + " " + FateWord(f.kind) + (f.reason.empty() ? "" : ": " + f.reason) + "\n";
+        const std::string& why = p.Reason(f);
+        s += std::to_string(f.line) + " " + FateWord(f.kind) + (why.empty() ? "" : ": " + why) + "\n";
     }
     return s;
 }
@@ -303,6 +304,53 @@ TEST(ImportPlan, ATableThatWouldPassItsLimitIsRefusedWhole) {
     EXPECT_NE(Fates(p).find("8 skipped: the Maintenance table would have 2001 rows, more than 2000\n"
                             "9 skipped: the Maintenance table would have 2001 rows, more than 2000\n"),
               std::string::npos);
+}
+
+// A table that passes its limit or cannot be read keeps none of its rows,
+// only how many it would have taken; the other tables keep theirs in order.
+TEST(ImportPlan, ARefusedTableKeepsNoRowsAndTheOthersKeepTheirs) {
+    const std::string gas = "Gasoline:2/20/2024|24854.8|24854.8|5.283|5.6743|[first: distance unknown] [partial]; BP; Trip\n"
+                            "Gasoline:3/10/2024|24854.8|25165.5|10.567|5.5229|Shell; full tank\n";
+    const std::string maintenance = "Maintenance:3/1/2024|24979.1|Oil change|Joe's Garage|45.50|synthetic\n"
+                                    "Maintenance:3/1/2024|24979.1|Oil filter|Joe's Garage|12.00|\n";
+    const std::string others = "Insurance:3/5/2024|Insurance|350.00\nOther:3/6/2024|Parking|8.00\n";
+    const std::string gasFates = "3 new\n4 new, with a warning: " + std::string(kUnknown) + "; partial fill-up\n";
+    const std::string unread = "the Maintenance table's file could not be read (Input past end of file)";
+    struct Case {
+        const char* name;
+        int rowLimit;
+        bool maintenanceUnreadable;
+        std::string tables, rows, fates;
+    } cases[] = {
+        {"two tables past a limit of one", 1, false,
+         "Gasoline 2 refused, Maintenance 2 refused, Insurance 1, Other 1, ", others,
+         "3 skipped: the Gasoline table would have 2 rows, more than 1\n"
+         "4 skipped: the Gasoline table would have 2 rows, more than 1\n"
+         "8 skipped: the Maintenance table would have 2 rows, more than 1\n"
+         "9 skipped: the Maintenance table would have 2 rows, more than 1\n13 new\n14 new\n"},
+        {"every table at a limit of two", 2, false, "Gasoline 2, Maintenance 2, Insurance 1, Other 1, ",
+         gas + maintenance + others, gasFates + "8 new\n9 new\n13 new\n14 new\n"},
+        {"an unreadable table", 2000, true, "Gasoline 2, Maintenance 2 refused, Insurance 1, Other 1, ", gas + others,
+         gasFates + "8 skipped: " + unread + "\n9 skipped: " + unread + "\n13 new\n14 new\n"},
+    };
+    for (const auto& c : cases) {
+        ImportSession s = StartImport(kDrivvo, "drivvo.csv", 2026);
+        ExistingTables ex;
+        if (c.maintenanceUnreadable) {
+            ex.unreadable[Maintenance] = true;
+            ex.problem[Maintenance] = "Input past end of file";
+        }
+        ImportPlan p = PlanImport(s, ex, 2026, c.rowLimit);
+        std::string tables;
+        for (int m = 1; m <= kModes; ++m) {
+            if (p.offered[m] == 0) continue;
+            tables += TableName(m) + " " + std::to_string(p.offered[m]) + (p.refused[m] ? " refused" : "") + ", ";
+            if (p.refused[m]) EXPECT_TRUE(p.newRows[m].empty() && p.newLines[m].empty()) << c.name;
+        }
+        EXPECT_EQ(tables, c.tables) << c.name;
+        EXPECT_EQ(Rows(p), c.rows) << c.name;
+        EXPECT_EQ(Fates(p), c.fates) << c.name;
+    }
 }
 
 TEST(ImportPlan, CategoriesGoWhereTheUserSays) {

@@ -18,7 +18,7 @@ bool Title(const CsvRow& r) {
     return false;
 }
 
-bool Detect(const std::vector<CsvRow>& rows, std::size_t first) {
+bool Detect(const CsvRows& rows, std::size_t first) {
     if (Trim(rows[first].At(0)) != "Metadata") return false;
     std::size_t h = NextFilled(rows, first + 1);
     return h < rows.size() && Trim(rows[h].At(0)) == "Android Version";
@@ -68,7 +68,7 @@ void FillUps(Reader& rd, const Block& b, const Header& h) {
         r.missed = IsYes(Get(row, missed));
         r.station = Get(row, brand);
         r.notes = Get(row, notes);
-        rd.out.records.push_back(std::move(r));
+        rd.Take(std::move(r));
     }
 }
 
@@ -95,7 +95,7 @@ void Costs(Reader& rd, const Block& b, const Header& h) {
         // The event header names a column twice and its rows are one short: notes come last.
         r.notes = row.fields.empty() ? "" : row.fields.back();
         if (!events) r.notes = Get(row, h.Exact({"notes"}));
-        rd.out.records.push_back(std::move(r));
+        rd.Take(std::move(r));
     }
 }
 

@@ -7,7 +7,7 @@ namespace tukan::transfer::formats {
 
 namespace {
 
-bool Detect(const std::vector<CsvRow>& rows, std::size_t first) {
+bool Detect(const CsvRows& rows, std::size_t first) {
     for (std::size_t i = first; i < rows.size(); ++i) {
         if (!HashTitle(rows[i])) continue;
         std::size_t h = NextFilled(rows, i + 1);
@@ -102,7 +102,7 @@ void Read(Reader& rd) {
                 r.place = Get(row, h.Both(words::kPlace, kAnyWord));
                 r.notes = JoinNotes({Get(row, h.ContainsAny(words::kReason)), Get(row, c.notes)});
             }
-            rd.out.records.push_back(std::move(r));
+            rd.Take(std::move(r));
         }
     }
 }

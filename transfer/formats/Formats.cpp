@@ -38,7 +38,7 @@ std::string RoleName(Role r) {
     return names[static_cast<int>(r)];
 }
 
-Format DetectFormat(const std::vector<CsvRow>& rows) {
+Format DetectFormat(const CsvRows& rows) {
     const std::size_t first = FirstRow(rows);
     if (first >= rows.size()) return Format::Generic;
     for (const FormatReader* r : AllFormats()) {
@@ -53,12 +53,12 @@ ReadSettings SettingsFor(const SourceFile& file, Format format, const ColumnMap&
     return s;
 }
 
-SourceFile ReadSource(std::string_view bytes, std::string fileName) {
+SourceFile ReadSource(std::string bytes, std::string fileName) {
     SourceFile f;
-    DecodedText d = DecodeText(bytes);
+    DecodedText d = DecodeText(std::move(bytes));
     f.encoding = d.encoding;
     f.separator = SniffSeparator(d.text);
-    f.rows = ReadCsv(d.text, f.separator);
+    f.rows = CsvRows(std::move(d.text), f.separator);
     f.fileName = std::move(fileName);
     f.detected = DetectFormat(f.rows);
     const std::size_t first = FirstRow(f.rows);
@@ -70,27 +70,42 @@ SourceFile ReadSource(std::string_view bytes, std::string fileName) {
 
 Extracted ExtractRecords(const SourceFile& file, Format format, const ReadSettings& settings,
                          const ColumnMap& columns) {
-    Reader rd{file, settings, columns, {}};
+    Reader rd{file, settings, columns, {}, {}};
+    if (FirstRow(file.rows) >= file.rows.size()) return {};
+    ReaderOf(format).read(rd);
+    return std::move(rd.out);
+}
+
+Extracted ExtractRecords(const SourceFile& file, Format format, const ReadSettings& settings, const ColumnMap& columns,
+                         const std::function<void(SourceRecord&&)>& take) {
+    Reader rd{file, settings, columns, {}, take};
     if (FirstRow(file.rows) >= file.rows.size()) return {};
     ReaderOf(format).read(rd);
     return std::move(rd.out);
 }
 
 std::optional<DateOrder> DecideDateOrder(const std::vector<std::string>& texts) {
-    int dayFirst = 0, monthFirst = 0, open = 0;
-    for (const auto& t : texts) {
-        int e = DateOrderEvidence(t);
-        if (e == 1)
-            ++dayFirst;
-        else if (e == 2)
-            ++monthFirst;
-        else if (t.find('/') != std::string::npos || (t.find('-') != std::string::npos && t.find('-') <= 2)) {
-            if (t.find('-') != 4 && t.find('/') != 4) ++open;
-        }
+    DateOrderTally tally;
+    for (const auto& t : texts) tally.Add(t);
+    return tally.Decision();
+}
+
+void DateOrderTally::Add(std::string_view t) {
+    int e = DateOrderEvidence(t);
+    if (e == 1)
+        ++dayFirst_;
+    else if (e == 2)
+        ++monthFirst_;
+    else if (t.find('/') != std::string_view::npos ||
+             (t.find('-') != std::string_view::npos && t.find('-') <= 2)) {
+        if (t.find('-') != 4 && t.find('/') != 4) ++open_;
     }
-    if (dayFirst > monthFirst) return DateOrder::DayFirst;
-    if (monthFirst > dayFirst) return DateOrder::MonthFirst;
-    if (open == 0 && dayFirst == 0) return DateOrder::MonthFirst; // no such dates: the order does not matter
+}
+
+std::optional<DateOrder> DateOrderTally::Decision() const {
+    if (dayFirst_ > monthFirst_) return DateOrder::DayFirst;
+    if (monthFirst_ > dayFirst_) return DateOrder::MonthFirst;
+    if (open_ == 0 && dayFirst_ == 0) return DateOrder::MonthFirst; // no such dates: the order does not matter
     return std::nullopt;
 }
 

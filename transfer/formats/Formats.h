@@ -16,7 +16,7 @@ struct FormatReader {
     Format id;
     const char* name;
     // The file's rows and its first non-blank one.
-    bool (*detect)(const std::vector<CsvRow>& rows, std::size_t first);
+    bool (*detect)(const CsvRows& rows, std::size_t first);
     // Starts from the defaults (miles, US gallons, '.', no date order).
     void (*settle)(const SourceFile& file, const ColumnMap& columns, ReadSettings& s);
     void (*read)(Reader& reader);

@@ -10,7 +10,7 @@ namespace {
 
 bool Title(const CsvRow& r) { return StartsWith(Trim(r.At(0)), "## "); }
 
-bool Detect(const std::vector<CsvRow>& rows, std::size_t first) {
+bool Detect(const CsvRows& rows, std::size_t first) {
     for (std::size_t i = first; i < rows.size() && i < first + 3; ++i) {
         if (Trim(rows[i].At(0)) == "## Vehicle") return true;
     }
@@ -50,7 +50,7 @@ void Log(Reader& rd, const Block& b, const Header& h) {
         r.notes = Get(row, notes);
         r.station = Get(row, city);
         if (Trim(Get(row, tank)) == "2") AsSecondTank(r, rd.s.volume == VolumeUnit::Litres ? "L" : "gal");
-        rd.out.records.push_back(std::move(r));
+        rd.Take(std::move(r));
     }
 }
 
@@ -110,7 +110,7 @@ void Costs(Reader& rd, const Block& b, const Header& h, const std::map<std::stri
         r.category = c != categories.end() ? c->second : "Other";
         r.title = Get(row, title).empty() ? r.category : Get(row, title);
         r.notes = Get(row, notes);
-        rd.out.records.push_back(std::move(r));
+        rd.Take(std::move(r));
     }
 }
 

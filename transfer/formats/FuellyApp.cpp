@@ -6,7 +6,7 @@ namespace tukan::transfer::formats {
 
 namespace {
 
-bool Detect(const std::vector<CsvRow>& rows, std::size_t first) {
+bool Detect(const CsvRows& rows, std::size_t first) {
     return HeaderStarts(rows[first], {"Type", "MPG", "Date", "Time"});
 }
 
@@ -36,7 +36,7 @@ void Read(Reader& rd) {
             rd.Skip(row, "record type \"" + Cleaned(row.At(0)) + "\" is not a fill-up or a service");
             return;
         }
-        rd.out.records.push_back(std::move(r));
+        rd.Take(std::move(r));
     });
 }
 

@@ -9,7 +9,7 @@ namespace tukan::transfer::formats {
 
 namespace {
 
-bool Detect(const std::vector<CsvRow>& rows, std::size_t first) {
+bool Detect(const CsvRows& rows, std::size_t first) {
     const Header h(rows[first].fields);
     return h.Has("car_name") && h.Has("service_date");
 }
@@ -71,7 +71,7 @@ void Read(Reader& rd) {
         r.category = kind.empty() ? r.title : kind;
         r.table = TableOfType(kind);
         r.notes = JoinNotes({Get(row, notes), Get(row, tags)});
-        rd.out.records.push_back(std::move(r));
+        rd.Take(std::move(r));
     });
 }
 

@@ -6,7 +6,7 @@ namespace tukan::transfer::formats {
 
 namespace {
 
-bool Detect(const std::vector<CsvRow>& rows, std::size_t first) {
+bool Detect(const CsvRows& rows, std::size_t first) {
     Header h(rows[first].fields);
     return h.Has("car_name") && h.Has("fuelup_date");
 }
@@ -39,7 +39,7 @@ void Read(Reader& rd) {
         r.missed = IsYes(Get(row, missed));
         r.station = Get(row, brand);
         r.notes = JoinNotes({Get(row, notes), Get(row, tags)});
-        rd.out.records.push_back(std::move(r));
+        rd.Take(std::move(r));
     });
 }
 

@@ -37,7 +37,7 @@ namespace formats {
 
 namespace {
 
-bool Detect(const std::vector<CsvRow>&, std::size_t) { return true; }
+bool Detect(const CsvRows&, std::size_t) { return true; }
 
 void Settle(const SourceFile& file, const ColumnMap& c, ReadSettings& s) {
     auto col = [&](Role r) { return c[static_cast<int>(r)]; };
@@ -75,7 +75,7 @@ void Read(Reader& rd) {
             r.category = r.title.empty() ? "Other" : r.title;
             r.place = Get(row, col(Role::Station));
         }
-        rd.out.records.push_back(std::move(r));
+        rd.Take(std::move(r));
     });
 }
 

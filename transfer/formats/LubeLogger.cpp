@@ -8,7 +8,7 @@ namespace tukan::transfer::formats {
 
 namespace {
 
-bool DetectGas(const std::vector<CsvRow>& rows, std::size_t first) {
+bool DetectGas(const CsvRows& rows, std::size_t first) {
     return Header(rows[first].fields).Has("isfilltofull");
 }
 // The names of a header, except the optional tags and extra fields, are exactly these in any order.
@@ -24,11 +24,11 @@ bool NamesAre(const CsvRow& row, std::initializer_list<std::string_view> names) 
 }
 
 // The export (Date,Description,Cost,Notes,Odometer,Tags) and the import template (Date,Odometer,Description,Notes,Cost).
-bool DetectService(const std::vector<CsvRow>& rows, std::size_t first) {
+bool DetectService(const CsvRows& rows, std::size_t first) {
     return NamesAre(rows[first], {"date", "description", "cost", "notes", "odometer"});
 }
 // The export (Date,Description,Cost,Notes,Tags) and the import template (Date,Description,Notes,Cost).
-bool DetectTax(const std::vector<CsvRow>& rows, std::size_t first) {
+bool DetectTax(const CsvRows& rows, std::size_t first) {
     return NamesAre(rows[first], {"date", "description", "cost", "notes"});
 }
 
@@ -60,7 +60,7 @@ void Read(Reader& rd, Format f) {
             r.category = f == Format::LubeLoggerService ? "Service" : "Tax";
             if (r.odometer && *r.odometer == 0) r.odometer.reset();
         }
-        rd.out.records.push_back(std::move(r));
+        rd.Take(std::move(r));
     });
 }
 

@@ -11,7 +11,7 @@ namespace {
 
 bool Title(const CsvRow& r) { return StartsWith(Lower(r.At(0)), "#entity:"); }
 
-bool Detect(const std::vector<CsvRow>& rows, std::size_t first) {
+bool Detect(const CsvRows& rows, std::size_t first) {
     return StartsWith(Lower(rows[first].At(0)), "// mycar export file");
 }
 
@@ -34,7 +34,7 @@ struct Entity {
     std::size_t begin, end;
 };
 
-std::vector<Entity> Entities(const std::vector<CsvRow>& rows) {
+std::vector<Entity> Entities(const CsvRows& rows) {
     std::vector<Entity> out;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (!Title(rows[i])) continue;
@@ -48,7 +48,7 @@ std::vector<Entity> Entities(const std::vector<CsvRow>& rows) {
     return out;
 }
 
-std::map<std::string, std::string> Preferences(const std::vector<CsvRow>& rows) {
+std::map<std::string, std::string> Preferences(const CsvRows& rows) {
     std::map<std::string, std::string> prefs;
     for (const Entity& e : Entities(rows)) {
         if (e.name != "preferences") continue;
@@ -90,7 +90,7 @@ void Refuels(Reader& rd, const Entity& e, bool odometer) {
         rd.Number(r, Get(row, distance), odometer ? r.odometer : r.trip, "distance");
         r.station = Get(row, station);
         r.notes = Get(row, note);
-        rd.out.records.push_back(std::move(r));
+        rd.Take(std::move(r));
     }
 }
 

@@ -6,7 +6,7 @@ namespace tukan::transfer::formats {
 
 namespace {
 
-bool Detect(const std::vector<CsvRow>& rows, std::size_t first) {
+bool Detect(const CsvRows& rows, std::size_t first) {
     const CsvRow& head = rows[first];
     return HeaderStarts(head, {"Date", "Start Mi.", "End Mi.", "Gal.", "$/Gal.", "Notes"}) ||
            HeaderStarts(head, {"Date", "Mileage", "Service Performed", "Mechanic", "Cost", "Notes"}) ||
@@ -40,7 +40,7 @@ void Read(Reader& rd) {
         r.cells.resize(6);
         for (int c = 1; c < count; ++c)
             r.cells[static_cast<std::size_t>(c)] = Cleaned(row.At(static_cast<std::size_t>(c)));
-        rd.out.records.push_back(std::move(r));
+        rd.Take(std::move(r));
     });
 }
 

@@ -80,12 +80,12 @@ bool IsYes(std::string_view text) {
     return std::find(std::begin(words::kYes), std::end(words::kYes), t) != std::end(words::kYes);
 }
 
-std::size_t NextFilled(const std::vector<CsvRow>& rows, std::size_t i) {
-    while (i < rows.size() && rows[i].Blank()) ++i;
+std::size_t NextFilled(const CsvRows& rows, std::size_t i) {
+    while (i < rows.size() && rows.Blank(i)) ++i;
     return i;
 }
 
-std::vector<Block> SplitBlocks(const std::vector<CsvRow>& rows, const std::function<bool(const CsvRow&)>& isTitle) {
+std::vector<Block> SplitBlocks(const CsvRows& rows, const std::function<bool(const CsvRow&)>& isTitle) {
     std::vector<Block> blocks;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (!isTitle(rows[i])) continue;
@@ -205,12 +205,13 @@ char MarkOf(std::string_view s) {
 
 } // namespace
 
-char GuessMark(const std::vector<CsvRow>& rows, std::size_t from, const std::vector<int>& columns) {
+char GuessMark(const CsvRows& rows, std::size_t from, const std::vector<int>& columns) {
     int dots = 0, commas = 0;
     for (std::size_t i = from; i < rows.size(); ++i) {
+        const CsvRow row = rows[i];
         for (int c : columns) {
             if (c < 0) continue;
-            char m = MarkOf(rows[i].At(static_cast<std::size_t>(c)));
+            char m = MarkOf(row.At(static_cast<std::size_t>(c)));
             if (m == '.') ++dots;
             if (m == ',') ++commas;
         }
@@ -259,13 +260,13 @@ void Reader::Skip(const CsvRow& r, std::string why) { out.skipped.emplace_back(r
 
 void Reader::SkipBlock(const Block& b, const std::string& why) {
     for (std::size_t i = b.begin; i < b.end; ++i) {
-        if (!rows()[i].Blank()) Skip(rows()[i], why);
+        if (!rows().Blank(i)) Skip(rows()[i], why);
     }
 }
 
 void Reader::EachRow(const std::function<void(const CsvRow&)>& f) const {
     for (std::size_t i = FirstRow(rows()) + 1; i < rows().size(); ++i) {
-        if (!rows()[i].Blank()) f(rows()[i]);
+        if (!rows().Blank(i)) f(rows()[i]);
     }
 }
 

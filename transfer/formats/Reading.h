@@ -47,9 +47,9 @@ const std::string& Get(const CsvRow& row, int i);
 bool IsYes(std::string_view text);
 
 // The first non-blank row at or after i; rows.size() when none.
-std::size_t NextFilled(const std::vector<CsvRow>& rows, std::size_t i);
+std::size_t NextFilled(const CsvRows& rows, std::size_t i);
 // The row of a file's header: its first non-blank row.
-inline std::size_t FirstRow(const std::vector<CsvRow>& rows) { return NextFilled(rows, 0); }
+inline std::size_t FirstRow(const CsvRows& rows) { return NextFilled(rows, 0); }
 
 struct Block {
     std::string title; // lower case, "#" and blanks removed
@@ -57,7 +57,7 @@ struct Block {
     std::size_t begin = 0, end = 0; // data rows
 };
 // Cuts rows into titled blocks: a title row, a header row, data rows up to the next title.
-std::vector<Block> SplitBlocks(const std::vector<CsvRow>& rows, const std::function<bool(const CsvRow&)>& isTitle);
+std::vector<Block> SplitBlocks(const CsvRows& rows, const std::function<bool(const CsvRow&)>& isTitle);
 // A row whose only field starts with '#'.
 bool HashTitle(const CsvRow& r);
 bool HeaderStarts(const CsvRow& row, std::initializer_list<std::string_view> names);
@@ -71,7 +71,7 @@ std::optional<VolumeUnit> VolumeWord(std::string_view text);
 void UnitsFromColumns(const Header& h, const std::vector<int>& distance, const std::vector<int>& volume,
                       ReadSettings& s);
 // The decimal mark most number texts of these columns show, from row `from` on.
-char GuessMark(const std::vector<CsvRow>& rows, std::size_t from, const std::vector<int>& columns);
+char GuessMark(const CsvRows& rows, std::size_t from, const std::vector<int>& columns);
 
 // A fill-up of a second tank (LPG, CNG, electric) becomes a cost: mixed into
 // the gallons it would corrupt the miles per gallon. `unit` names its volume.
@@ -85,8 +85,17 @@ struct Reader {
     const ReadSettings& s;
     const ColumnMap& columns;
     Extracted out;
+    // Where each record goes as it is read; into out.records when empty.
+    std::function<void(SourceRecord&&)> take;
 
-    const std::vector<CsvRow>& rows() const { return file.rows; }
+    void Take(SourceRecord&& r) {
+        if (take)
+            take(std::move(r));
+        else
+            out.records.push_back(std::move(r));
+    }
+
+    const CsvRows& rows() const { return file.rows; }
     char mark() const { return s.decimalMark; }
 
     // A record of the row, with its line.

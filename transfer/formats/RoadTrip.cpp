@@ -22,11 +22,11 @@ bool Title(const CsvRow& r) {
     return true;
 }
 
-bool Detect(const std::vector<CsvRow>& rows, std::size_t first) { return StartsWith(Trim(rows[first].At(0)), kSignature); }
+bool Detect(const CsvRows& rows, std::size_t first) { return StartsWith(Trim(rows[first].At(0)), kSignature); }
 
 // `ROAD TRIP CSV ",."`: the separator and the decimal mark; the units in the headers.
 void Settle(const SourceFile& file, const ColumnMap&, ReadSettings& s) {
-    const std::string& sig = file.rows[FirstRow(file.rows)].At(0);
+    const std::string sig = file.rows[FirstRow(file.rows)].At(0);
     if (auto q = sig.find('"'); q != std::string::npos && q + 2 < sig.size() && sig[q + 2] != '"')
         s.decimalMark = sig[q + 2] == ',' ? ',' : '.';
     for (const auto& b : SplitBlocks(file.rows, Title)) {
@@ -59,7 +59,7 @@ void Fuel(Reader& rd, const Block& b, const Header& h) {
         r.station = Get(row, location);
         r.notes = Get(row, note);
         if (Trim(Get(row, tank)) == "2") AsSecondTank(r, Trim(Get(row, units)));
-        rd.out.records.push_back(std::move(r));
+        rd.Take(std::move(r));
     }
 }
 
@@ -85,7 +85,7 @@ void Maintenance(Reader& rd, const Block& b, const Header& h) {
         } else {
             r.category = Trim(Get(row, subtype)).empty() ? r.title : Get(row, subtype);
         }
-        rd.out.records.push_back(std::move(r));
+        rd.Take(std::move(r));
     }
 }
 
@@ -109,7 +109,7 @@ void Valuations(Reader& rd, const Block& b, const Header& h) {
         r.title = "Purchase";
         r.table = Purchase;
         r.notes = Get(row, notes);
-        rd.out.records.push_back(std::move(r));
+        rd.Take(std::move(r));
     }
 }
 

@@ -6,7 +6,7 @@ namespace tukan::transfer::formats {
 
 namespace {
 
-bool Detect(const std::vector<CsvRow>& rows, std::size_t first) {
+bool Detect(const CsvRows& rows, std::size_t first) {
     Header h(rows[first].fields);
     return h.Has("row id") && h.Has("record type");
 }
@@ -51,7 +51,7 @@ void Read(Reader& rd) {
             rd.Skip(row, "record type \"" + Cleaned(t) + "\" is not known");
             return;
         }
-        rd.out.records.push_back(std::move(r));
+        rd.Take(std::move(r));
     });
 }
 

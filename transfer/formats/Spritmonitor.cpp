@@ -10,12 +10,12 @@ namespace {
 namespace sm = words::spritmonitor;
 
 // The first four columns, in any language the file may be in.
-bool DetectFuelings(const std::vector<CsvRow>& rows, std::size_t first) {
+bool DetectFuelings(const CsvRows& rows, std::size_t first) {
     const Header h(rows[first].fields);
     return h.Exact(sm::kDate) == 0 && h.Exact(sm::kOdometer) == 1 && h.Exact(sm::kTrip) == 2 &&
            h.Exact(sm::kQuantity) == 3;
 }
-bool DetectCosts(const std::vector<CsvRow>& rows, std::size_t first) {
+bool DetectCosts(const CsvRows& rows, std::size_t first) {
     return HeaderStarts(rows[first], {"Date", "Odometer", "Cost type", "Total price"});
 }
 
@@ -57,7 +57,7 @@ void Read(Reader& rd, bool costs) {
             r.restart = t == "3";
             r.station = Get(row, company);
         }
-        rd.out.records.push_back(std::move(r));
+        rd.Take(std::move(r));
     });
 }
 
