@@ -485,7 +485,7 @@ QString GraphWindow::UnitsCaption(ChartKind kind) const {
     switch (kind) {
     case ChartKind::MilesPerGallon: return Q(EconomyName(u.economy) + " per fill-up");
     case ChartKind::PricePerGallon: return "Price per " + volume;
-    case ChartKind::CostPerMile: return Q("Cost per " + DistanceSingular(u.distance)).replace("Mile", "mile") + " per fill-up";
+    case ChartKind::CostPerMile: return Q("Cost per " + DistanceInText(u.distance, true) + " per fill-up");
     default: return ChartCaption(kind);
     }
 }

@@ -346,7 +346,7 @@ void MainWindow::SetupGridColumns() {
         const ColumnTable& columns = ColumnsOf(mode);
         h.Step(3);
         for (column = 1; column <= kGridColumns; ++column) {
-            table1_->SetColumnWidthChars(column, s_.ColumnWidths[mode][column]);
+            table1_->SetColumnWidthChars(column, ShownColumnWidth(s_.ColumnWidths, mode, column, s_.CurrentUnits));
         }
         h.Step(4);
         for (column = 1; column <= kGridColumns; ++column)
@@ -371,7 +371,10 @@ void MainWindow::StoreColumnWidths() {
             h.Step(1 + i);
             // A hidden column keeps the width it was given.
             if (table1_->isColumnHidden(i - 1)) continue;
-            s_.ColumnWidths[mode][i] = static_cast<int>(std::lround(table1_->ColumnWidthChars(i)));
+            // A column left as it was shown keeps its stored width, so that a
+            // vehicle's wider factory width is not stored for every vehicle.
+            const int shown = static_cast<int>(std::lround(table1_->ColumnWidthChars(i)));
+            if (shown != ShownColumnWidth(s_.ColumnWidths, mode, i, s_.CurrentUnits)) s_.ColumnWidths[mode][i] = shown;
         }
     } catch (...) {
         h.Report();

@@ -120,12 +120,13 @@ std::string PeriodText(long days) {
     return Plural(std::lround(days / 365.25), "year", "years");
 }
 
-std::string MilesText(double miles) {
-    const long long n = std::llround(miles);
-    return FormatPattern(std::to_string(n), "#,###,###,###,##0") + (n == 1 ? " mile" : " miles");
+std::string DistanceText(double distance, const VehicleUnits& units) {
+    const long long n = std::llround(distance);
+    return ShowMarks(FormatPattern(std::to_string(n), "#,###,###,###,##0"), units.mark) + " " +
+           DistanceInText(units.distance, n == 1);
 }
 
-std::string LeftText(const Reminder& r, const Standing& st, int currentYear) {
+std::string LeftText(const Reminder& r, const Standing& st, int currentYear, const VehicleUnits& units) {
     if (st.State == Urgency::None) {
         if (r.DueMileage && !r.DueDate) return "no mileage yet";
         if (r.LastDoneDate) return "done " + CenturyForm(*r.LastDoneDate, currentYear);
@@ -134,7 +135,7 @@ std::string LeftText(const Reminder& r, const Standing& st, int currentYear) {
     std::vector<std::string> parts;
     if (st.State == Urgency::Overdue) {
         if (st.DaysLeft && *st.DaysLeft < 0) parts.push_back(PeriodText(-*st.DaysLeft));
-        if (st.MilesLeft && std::llround(*st.MilesLeft) < 0) parts.push_back(MilesText(-*st.MilesLeft));
+        if (st.MilesLeft && std::llround(*st.MilesLeft) < 0) parts.push_back(DistanceText(-*st.MilesLeft, units));
         if (parts.empty()) return "due now";
         std::string t = "overdue by " + parts[0];
         if (parts.size() > 1) t += " / " + parts[1];
@@ -143,7 +144,7 @@ std::string LeftText(const Reminder& r, const Standing& st, int currentYear) {
     if (st.DaysLeft && *st.DaysLeft == 0) return "due today";
     if (st.MilesLeft && std::llround(*st.MilesLeft) == 0) return "due now";
     if (st.DaysLeft) parts.push_back(PeriodText(*st.DaysLeft));
-    if (st.MilesLeft) parts.push_back(MilesText(*st.MilesLeft));
+    if (st.MilesLeft) parts.push_back(DistanceText(*st.MilesLeft, units));
     std::string t = "in " + parts[0];
     if (parts.size() > 1) t += " / " + parts[1];
     return t;
@@ -162,9 +163,9 @@ std::vector<Ranked> ByUrgency(const std::vector<Reminder>& list, const Date& tod
     return ranked;
 }
 
-std::string RepeatText(const Reminder& r) {
+std::string RepeatText(const Reminder& r, const VehicleUnits& units) {
     std::vector<std::string> parts;
-    if (r.RepeatMiles > 0) parts.push_back(MilesText(r.RepeatMiles));
+    if (r.RepeatMiles > 0) parts.push_back(DistanceText(r.RepeatMiles, units));
     if (r.RepeatMonths > 0) parts.push_back(Plural(r.RepeatMonths, "month", "months"));
     if (parts.empty()) return "";
     std::string t = "every " + parts[0];

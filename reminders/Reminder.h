@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Dates.h"
+#include "units/Units.h"
 
 #include <optional>
 #include <string>
@@ -74,13 +75,14 @@ Standing StandingOf(const Reminder& reminder, const Date& today, std::optional<d
                     const SoonDefaults& defaults);
 
 // "in 12 days / 340 miles", "overdue by 2 weeks", "due today", "no mileage
-// yet", "done 6/24/26", "not scheduled".
-std::string LeftText(const Reminder& reminder, const Standing& standing, int currentYear);
+// yet", "done 6/24/26", "not scheduled"; distances in the vehicle's units.
+std::string LeftText(const Reminder& reminder, const Standing& standing, int currentYear, const VehicleUnits& units);
 
 // "12 days", "2 weeks", "6 months", "2 years" (whole numbers, rounded).
 std::string PeriodText(long days);
-// "1 mile", "5,000 miles" (whole miles, rounded).
-std::string MilesText(double miles);
+// "1 mile", "5,000 miles", "5.000 km": whole, rounded, in the vehicle's
+// distance and marks.
+std::string DistanceText(double distance, const VehicleUnits& units);
 
 // The reminder's indexes, most urgent first (overdue, due soon, later, not
 // scheduled; within each, the least left first; then by text).
@@ -92,7 +94,7 @@ std::vector<Ranked> ByUrgency(const std::vector<Reminder>& list, const Date& tod
                               std::optional<double> currentMileage, const SoonDefaults& defaults);
 
 // "every 5,000 miles or 6 months", "every 12 months"; "" when it does not repeat.
-std::string RepeatText(const Reminder& reminder);
+std::string RepeatText(const Reminder& reminder, const VehicleUnits& units);
 
 // The service of a table row names this reminder: the same words, blanks
 // around and case aside.

@@ -47,13 +47,13 @@ ReminderDialog::ReminderDialog(AppState& state, const Reminder& base, const Soon
     auto* grid = new QGridLayout;
     column->addLayout(grid);
     int row = 0;
-    auto label = [&](const char* name, const char* text, int r, int c = 0) {
+    auto label = [&](const char* name, const QString& text, int r, int c = 0) {
         auto* l = new QLabel(text, this);
         l->setObjectName(name);
         grid->addWidget(l, r, c);
         return l;
     };
-    auto box = [&](const char* name, const char* accessible, int r, int c = 1) {
+    auto box = [&](const char* name, const QString& accessible, int r, int c = 1) {
         auto* b = new FilteredEdit(this);
         b->setObjectName(name);
         b->setAccessibleName(accessible);
@@ -82,8 +82,9 @@ ReminderDialog::ReminderDialog(AppState& state, const Reminder& base, const Soon
     ++row;
     label("RepeatMonthsLabel", "Repeats every (months):", row);
     repeatMonths_ = box("RepeatMonthsBox", "Repeat every months", row);
-    label("RepeatMilesLabel", "or (miles):", row, 2);
-    repeatMiles_ = box("RepeatMilesBox", "Repeat every miles", row, 3);
+    const std::string distance = DistanceBoxWord(s_.CurrentUnits);
+    label("RepeatMilesLabel", Q("or (" + distance + "):"), row, 2);
+    repeatMiles_ = box("RepeatMilesBox", Q("Repeat every " + distance), row, 3);
     ++row;
     fixed_ = new QCheckBox("Fixed schedule: the next due counts from the last due, not from when it was done", this);
     fixed_->setObjectName("FixedScheduleBox");
@@ -91,8 +92,8 @@ ReminderDialog::ReminderDialog(AppState& state, const Reminder& base, const Soon
     ++row;
     label("SoonDaysLabel", "Due soon within (days):", row);
     soonDays_ = box("SoonDaysBox", "Due soon within days", row);
-    label("SoonMilesLabel", "or (miles):", row, 2);
-    soonMiles_ = box("SoonMilesBox", "Due soon within miles", row, 3);
+    label("SoonMilesLabel", Q("or (" + distance + "):"), row, 2);
+    soonMiles_ = box("SoonMilesBox", Q("Due soon within " + distance), row, 3);
     soonDays_->setPlaceholderText(QString::number(defaults.Days));
     soonMiles_->setPlaceholderText(Q(PlainDecimal(defaults.Miles)));
     dueDate_->setPlaceholderText("m/d/yyyy");
@@ -149,7 +150,7 @@ QLineEdit* ReminderDialog::Box(EntryField field) const {
 }
 
 void ReminderDialog::OnSave() {
-    auto parsed = ParseEntry(Entry(), base_, s_.CurrentYear(), defaults_);
+    auto parsed = ParseEntry(Entry(), base_, s_.CurrentYear(), defaults_, s_.CurrentUnits);
     if (auto* refused = std::get_if<EntryRefusal>(&parsed)) {
         s_.Prompt.Message(refused->Message, "Tukan", Buttons::OK, Icon::Exclamation);
         QLineEdit* box = Box(refused->Field);

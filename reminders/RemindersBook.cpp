@@ -5,6 +5,7 @@
 #include "platform/Patterns.h"
 #include "platform/Values.h"
 #include "storage/AppState.h"
+#include "units/UnitsFile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -61,10 +62,19 @@ std::string TableName(int mode) {
     }
 }
 
-std::string MileageText(std::optional<double> mileage) {
+std::string MileageText(std::optional<double> mileage, const VehicleUnits& units) {
     if (!mileage) return "none yet";
-    return FormatPattern(PlainDecimal(*mileage), "#,###,###,##0.0");
+    return ShowMarks(FormatPattern(PlainDecimal(*mileage), "#,###,###,##0.0"), units.mark);
 }
+
+std::vector<std::string> RowHeadings(const VehicleUnits& units) {
+    std::vector<std::string> headings;
+    for (const char* h : {"Reminder", "Due Date", "Due Mileage", "Left", "Repeats", "Table"})
+        headings.push_back(InUnits(h, units));
+    return headings;
+}
+
+std::string DistanceBoxWord(const VehicleUnits& units) { return DistanceInText(units.distance, false); }
 
 RemindersBook::RemindersBook(AppState& state) : s_(state) { Reload(); }
 
@@ -74,11 +84,12 @@ void RemindersBook::Reload() {
     defaults_ = ReadSoonDefaults(s_.Files);
     rows_.clear();
     const int year = s_.CurrentYear();
+    const VehicleUnits& units = s_.CurrentUnits;
     for (const Ranked& r : ByUrgency(reminders_.List, s_.Today.Today(), mileage_, defaults_)) {
         const Reminder& m = reminders_.List[r.Index];
         rows_.push_back({r.Index, m.Text, m.DueDate ? CenturyForm(*m.DueDate, year) : "",
-                         m.DueMileage ? Whole(*m.DueMileage) : "", LeftText(m, r.Where, year), RepeatText(m),
-                         TableName(m.Mode), r.Where.State});
+                         m.DueMileage ? ShowMarks(Whole(*m.DueMileage), units.mark) : "",
+                         LeftText(m, r.Where, year, units), RepeatText(m, units), TableName(m.Mode), r.Where.State});
     }
 }
 
@@ -134,7 +145,8 @@ ReminderEntry EntryOf(const Reminder& r) {
 }
 
 std::variant<Reminder, EntryRefusal> ParseEntry(const ReminderEntry& e, const Reminder& base, int year,
-                                                const SoonDefaults& defaults) {
+                                                const SoonDefaults& defaults, const VehicleUnits& units) {
+    const std::string distance = DistanceBoxWord(units);
     Reminder r = base;
     r.Text = Trim(e.Text);
     if (r.Text.empty()) return EntryRefusal{EntryField::Text, "Type what is due, as: Oil change"};
@@ -158,8 +170,9 @@ std::variant<Reminder, EntryRefusal> ParseEntry(const ReminderEntry& e, const Re
         if (!out || *out > 100000000) return EntryRefusal{field, message};
         return std::nullopt;
     };
-    if (auto refused = miles(e.DueMileage, EntryField::DueMileage,
-                             "Type the due mileage as a number of miles, as 25000, or leave it empty.", r.DueMileage)) {
+    if (auto refused =
+            miles(e.DueMileage, EntryField::DueMileage,
+                  "Type the due mileage as a number of " + distance + ", as 25000, or leave it empty.", r.DueMileage)) {
         return *refused;
     }
     std::optional<double> months;
@@ -174,8 +187,9 @@ std::variant<Reminder, EntryRefusal> ParseEntry(const ReminderEntry& e, const Re
     }
     r.RepeatMonths = months ? static_cast<int>(*months) : 0;
     std::optional<double> repeatMiles;
-    if (auto refused = miles(e.RepeatMiles, EntryField::RepeatMiles,
-                             "Type how many miles apart as a number, as 5000, or leave it empty.", repeatMiles)) {
+    if (auto refused =
+            miles(e.RepeatMiles, EntryField::RepeatMiles,
+                  "Type how many " + distance + " apart as a number, as 5000, or leave it empty.", repeatMiles)) {
         return *refused;
     }
     r.RepeatMiles = repeatMiles.value_or(0);
@@ -190,8 +204,10 @@ std::variant<Reminder, EntryRefusal> ParseEntry(const ReminderEntry& e, const Re
     r.SoonDays.reset();
     if (days) r.SoonDays = static_cast<int>(*days);
     if (auto refused = miles(e.SoonMiles, EntryField::SoonMiles,
-                             "Type the miles of the due-soon window as a number, as 500, or leave it empty for the "
-                             "setup's " + Whole(defaults.Miles) + ".",
+                             "Type the " + distance +
+                                 " of the due-soon window as a number, as 500, or leave it "
+                                 "empty for the setup's " +
+                                 ShowMarks(Whole(defaults.Miles), units.mark) + ".",
                              r.SoonMiles)) {
         return *refused;
     }
@@ -247,7 +263,7 @@ std::optional<std::string> BannerText(const AppState& s) {
     const long count = std::count_if(ranked.begin(), ranked.end(), due);
     if (count == 0) return std::nullopt;
     const Reminder& first = v.List[ranked.front().Index];
-    std::string left = LeftText(first, ranked.front().Where, s.CurrentYear());
+    std::string left = LeftText(first, ranked.front().Where, s.CurrentYear(), s.CurrentUnits);
     if (left.rfind("in ", 0) == 0) left = "due " + left;
     std::string text = first.Text + " " + left;
     if (count > 1) text += " (and " + std::to_string(count - 1) + " more)";
@@ -262,7 +278,7 @@ std::string NextReminderText(const FileSystem& files, std::string_view plate, co
     const std::optional<double> mileage = CurrentMileage(files, plate, year);
     const Ranked first = ByUrgency(v.List, today, mileage, defaults).front();
     const Reminder& r = v.List[first.Index];
-    return r.Text + ": " + LeftText(r, first.Where, year);
+    return r.Text + ": " + LeftText(r, first.Where, year, QuietVehicleUnits(files, plate));
 }
 
 std::set<std::string> LowerCaseNames(const FileSystem& files) {

@@ -17,8 +17,11 @@ namespace tukan::reminders {
 // The name of a reminder's table as the window shows it: "Maintenance", "Insurance", "DMV", "Other".
 std::string TableName(int mode);
 
-// "20,250.0", or "none yet".
-std::string MileageText(std::optional<double> mileage);
+// "20,250.0" ("20.250,0" with a decimal comma), or "none yet".
+std::string MileageText(std::optional<double> mileage, const VehicleUnits& units);
+// The headings of the reminders' columns in the vehicle's units: "Reminder",
+// "Due Date", "Due Mileage", "Left", "Repeats", "Table".
+std::vector<std::string> RowHeadings(const VehicleUnits& units);
 
 // What the "Reminders" window does, without its widgets: the current
 // vehicle's reminders, most urgent first, and the changes to them, each
@@ -80,6 +83,9 @@ struct ReminderEntry {
     bool operator==(const ReminderEntry&) const = default;
 };
 
+// The boxes' words for the vehicle's distance: "miles", "km".
+std::string DistanceBoxWord(const VehicleUnits& units);
+
 // The boxes a reminder fills in ("" for nothing; a date as m/d/yyyy).
 ReminderEntry EntryOf(const Reminder& reminder);
 
@@ -92,10 +98,10 @@ struct EntryRefusal {
 
 // The reminder the boxes describe, over `base` (which keeps what the boxes
 // do not show: when it was last done, its schedule's first date), or the
-// refusal that says what the box should hold. A changed due date restarts a
-// fixed schedule there.
+// refusal that says what the box should hold (in the vehicle's distance). A
+// changed due date restarts a fixed schedule there.
 std::variant<Reminder, EntryRefusal> ParseEntry(const ReminderEntry& entry, const Reminder& base, int currentYear,
-                                                const SoonDefaults& defaults);
+                                                const SoonDefaults& defaults, const VehicleUnits& units);
 
 // The setup's two boxes of the due-soon window (empty: the factory 30 days
 // and 500 miles), or the message that shows the right form.
@@ -110,7 +116,7 @@ bool SaveSoonDefaults(AppState& state, const SoonDefaults& defaults);
 std::optional<std::string> BannerText(const AppState& state);
 
 // The vehicle list's column: "Oil change: overdue by 120 miles" for the
-// vehicle's most urgent reminder, "" when it has none.
+// vehicle's most urgent reminder, in that vehicle's units; "" when it has none.
 std::string NextReminderText(const FileSystem& files, std::string_view plate, const Date& today,
                              const SoonDefaults& defaults);
 

@@ -22,7 +22,8 @@ void PrintRemindersPage(AppState& s, Printer& p, double size) {
     p.Print("Reminders", true);
     p.SetFontSize(size);
     p.SetUnderline(false);
-    p.Print("Current mileage: " + MileageText(book.Mileage()) + ", on " + CenturyForm(s.Today.Today(), s.CurrentYear()),
+    p.Print("Current mileage: " + MileageText(book.Mileage(), s.CurrentUnits) + ", on " +
+                CenturyForm(s.Today.Today(), s.CurrentYear()),
             true);
     if (!book.Note().empty()) p.Print(book.Note(), true);
     p.EndLine();
@@ -30,7 +31,9 @@ void PrintRemindersPage(AppState& s, Printer& p, double size) {
     // Columns as wide as their widest text and two blanks; the due mileage
     // ends at its column's right edge.
     constexpr std::size_t kColumns = 5;
-    const std::array<std::string, kColumns> headings{"Reminder", "Due Date", "Due Mileage", "Left", "Repeats"};
+    const std::vector<std::string> all = RowHeadings(s.CurrentUnits);
+    std::array<std::string, kColumns> headings;
+    std::copy_n(all.begin(), kColumns, headings.begin());
     std::vector<std::array<std::string, kColumns>> lines;
     for (const RemindersBook::Row& r : book.Rows()) lines.push_back({r.Text, r.DueDate, r.DueMileage, r.Left, r.Repeats});
     const double gap = p.TextWidth("  ");

@@ -16,12 +16,6 @@
 
 namespace tukan::reminders {
 
-namespace {
-
-const char* const kHeadings[] = {"Reminder", "Due Date", "Due Mileage", "Left", "Repeats", "Table"};
-
-} // namespace
-
 RemindersWindow::RemindersWindow(AppState& state, QWidget* mainWindow)
     : QDialog(mainWindow), s_(state), book_(state) {
     setObjectName("Reminders");
@@ -54,7 +48,9 @@ RemindersWindow::RemindersWindow(AppState& state, QWidget* mainWindow)
 
     grid_ = new QTableWidget(0, 6, this);
     grid_->setObjectName("ReminderGrid");
-    for (int c = 0; c < 6; ++c) grid_->setHorizontalHeaderItem(c, new QTableWidgetItem(kHeadings[c]));
+    const std::vector<std::string> headings = RowHeadings(s_.CurrentUnits);
+    for (int c = 0; c < 6; ++c)
+        grid_->setHorizontalHeaderItem(c, new QTableWidgetItem(Q(headings[static_cast<std::size_t>(c)])));
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -90,7 +86,7 @@ RemindersWindow::RemindersWindow(AppState& state, QWidget* mainWindow)
 
 void RemindersWindow::ShowRows() {
     const std::optional<std::size_t> keep = Current();
-    mileage_->setText(Q(MileageText(book_.Mileage())));
+    mileage_->setText(Q(MileageText(book_.Mileage(), s_.CurrentUnits)));
     note_->setText(Q(book_.Note()));
     note_->setVisible(!book_.Note().empty());
     const auto& rows = book_.Rows();

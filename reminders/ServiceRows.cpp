@@ -134,7 +134,10 @@ void SaveWatch::Saved() {
                 pending && pending->Plate == plate && pending->Mode == mode_ && ServiceMatches(pending->Text, r.Text);
             if (!fromDone) {
                 std::string question = "Mark the reminder `" + r.Text + "' done on " + CenturyForm(*date, year);
-                if (mileage) question += " at " + MileageText(mileage) + " miles";
+                if (mileage) {
+                    question += " at " + MileageText(mileage, s_.CurrentUnits) + " " +
+                                DistanceInText(s_.CurrentUnits.distance, false);
+                }
                 question += "?";
                 if (s_.Prompt.Message(question, "Tukan", Buttons::YesNo, Icon::Question) != Answer::Yes) continue;
             }

@@ -39,6 +39,13 @@ struct PendingDone {
 // Column widths by mode 1..6 and grid column 1..9 (index 0 unused).
 using ColumnWidthTable = std::array<std::array<int, kGridColumns + 1>, 7>;
 ColumnWidthTable FactoryColumnWidths();
+// The factory width of a column for a vehicle's units: the default
+// vehicle's, or, where the units make its heading longer than that width
+// holds, the heading's characters and one more.
+int FactoryColumnWidth(int mode, int column, const VehicleUnits& units);
+// The width a column shows for the vehicle: the stored one, or the units'
+// factory width while the stored one is still the default vehicle's.
+int ShownColumnWidth(const ColumnWidthTable& widths, int mode, int column, const VehicleUnits& units);
 
 // The process-wide state of the program: one instance, made by the start-up
 // code (or by a test) and handed by reference to every window and operation.

@@ -3,6 +3,9 @@
 #include "platform/Failure.h"
 #include "platform/Values.h"
 #include "storage/AppState.h"
+#include "storage/Columns.h"
+
+#include <algorithm>
 
 namespace tukan {
 
@@ -38,6 +41,24 @@ ColumnWidthTable FactoryColumnWidths() {
         for (int m = 3; m <= 6; ++m) w[m][c] = other[c - 1];
     }
     return w;
+}
+
+int FactoryColumnWidth(int mode, int column, const VehicleUnits& units) {
+    if (mode < 1 || mode > 6 || column < 1 || column > kGridColumns) return 0;
+    const int factory = FactoryColumnWidths()[static_cast<std::size_t>(mode)][static_cast<std::size_t>(column)];
+    const std::string heading = Heading(mode, column, units);
+    if (heading == Heading(mode, column)) return factory;
+    // Characters, not bytes: "€" is one.
+    const auto characters = std::count_if(heading.begin(), heading.end(),
+                                          [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+    return std::max(factory, static_cast<int>(characters) + 1);
+}
+
+int ShownColumnWidth(const ColumnWidthTable& widths, int mode, int column, const VehicleUnits& units) {
+    if (mode < 1 || mode > 6 || column < 1 || column > kGridColumns) return 0;
+    const int stored = widths[static_cast<std::size_t>(mode)][static_cast<std::size_t>(column)];
+    const int factory = FactoryColumnWidths()[static_cast<std::size_t>(mode)][static_cast<std::size_t>(column)];
+    return stored == factory ? FactoryColumnWidth(mode, column, units) : stored;
 }
 
 } // namespace tukan

@@ -139,9 +139,11 @@ std::optional<ExportedTable> ExportReminders(AppState& state, const ExportOption
     if (book.Rows().empty()) return std::nullopt;
     ExportedTable out;
     if (o.byteOrderMark) out.bytes = "\xEF\xBB\xBF";
-    AppendCsvRecord(out.bytes, {"Reminder", "Table", "Due Date", "Due Mileage", "Repeat Months", "Repeat Miles",
-                                "Schedule", "Due Soon Days", "Due Soon Miles", "Last Done", "Last Done Mileage",
-                                "Left"});
+    std::vector<std::string> headings;
+    for (const char* h : {"Reminder", "Table", "Due Date", "Due Mileage", "Repeat Months", "Repeat Miles", "Schedule",
+                          "Due Soon Days", "Due Soon Miles", "Last Done", "Last Done Mileage", "Left"})
+        headings.push_back(InUnits(h, state.CurrentUnits));
+    AppendCsvRecord(out.bytes, headings);
     auto date = [](const std::optional<Date>& d) -> std::string {
         if (!d) return "";
         char buf[16];

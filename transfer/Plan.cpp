@@ -175,9 +175,9 @@ struct Planner {
                 }
                 m.DueDate = d->date;
             }
-            auto miles = [&](double distance) { return std::round(ToMiles(distance, o.distance) * 10) / 10; };
-            if (r.odometer) m.DueMileage = miles(*r.odometer);
-            if (r.repeatDistance) m.RepeatMiles = miles(*r.repeatDistance);
+            auto distance = [&](double d) { return std::round(Dist(d, o.distance) * 10) / 10; };
+            if (r.odometer) m.DueMileage = distance(*r.odometer);
+            if (r.repeatDistance) m.RepeatMiles = distance(*r.repeatDistance);
             m.RepeatMonths = std::clamp(r.repeatMonths, 0, 1200);
             if (m.Text.empty() || (!m.DueDate && !m.DueMileage && m.RepeatMonths == 0 && m.RepeatMiles == 0)) {
                 Skip(r.line, "a reminder without a date, an odometer reading or a repeat");
@@ -190,10 +190,13 @@ struct Planner {
                 Fate(r.line, LineFate::Kind::Duplicate, 0, "the reminder `" + m.Text + "' is there already");
                 continue;
             }
+            VehicleUnits units;
+            units.distance = o.targetDistance == DistanceUnit::Kilometres ? Distance::Kilometres : Distance::Miles;
             std::string when;
             if (m.DueDate) when = ", due " + FormatDate(*m.DueDate, "m/d/yyyy");
-            if (m.DueMileage) when += (m.DueDate ? " or at " : ", due at ") + reminders::MilesText(*m.DueMileage);
-            const std::string repeats = reminders::RepeatText(m);
+            if (m.DueMileage)
+                when += (m.DueDate ? " or at " : ", due at ") + reminders::DistanceText(*m.DueMileage, units);
+            const std::string repeats = reminders::RepeatText(m, units);
             Fate(r.line, LineFate::Kind::New, 0,
                  "a reminder: " + m.Text + when + (repeats.empty() ? "" : ", " + repeats));
             plan.newReminders.push_back(std::move(m));

@@ -125,6 +125,14 @@ std::string DistanceShort(Distance d) { return d == Distance::Miles ? "Mi." : "k
 std::string DistanceWord(Distance d) { return d == Distance::Miles ? "Miles" : "km"; }
 std::string DistanceSingular(Distance d) { return d == Distance::Miles ? "Mile" : "km"; }
 
+std::string DistanceInText(Distance d, bool one) {
+    std::string word = one ? DistanceSingular(d) : DistanceWord(d);
+    for (char& c : word) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return word;
+}
+
 std::string VolumeShort(Volume v) {
     switch (v) {
     case Volume::UsGallons: return "Gal.";

@@ -60,6 +60,8 @@ std::vector<Economy> EconomiesFor(Distance distance, Volume volume);
 std::string DistanceShort(Distance d);  // "Mi." / "km"
 std::string DistanceWord(Distance d);   // "Miles" / "km"
 std::string DistanceSingular(Distance d); // "Mile" / "km"
+// The distance after a count in running text: "1 mile", "340 miles", "340 km".
+std::string DistanceInText(Distance d, bool one);
 std::string VolumeShort(Volume v);      // "Gal." / "Imp. Gal." / "L"
 std::string VolumeWord(Volume v);       // "Gallons" / "Imp. Gallons" / "Litres"
 std::string EconomyName(Economy e);     // "MPG" / "MPG (Imp.)" / "km/L" / "L/100 km"

@@ -86,6 +86,17 @@ VehicleUnits ReadVehicleUnits(const FileSystem& files, Prompter& prompter, std::
     return {};
 }
 
+VehicleUnits QuietVehicleUnits(const FileSystem& files, std::string_view plate) {
+    if (!IsSafePlate(plate)) return {};
+    try {
+        const std::string name = UnitsFileName(plate);
+        if (!files.Exists(name)) return {};
+        return ParseUnitsFile(files.Read(name)).value_or(VehicleUnits{});
+    } catch (...) {
+        return {};
+    }
+}
+
 bool WriteVehicleUnits(FileSystem& files, Prompter& prompter, std::string_view plate, const VehicleUnits& units) {
     Handler h(prompter, "Error saving the units of vehicle " + std::string(plate) + ": ");
     try {

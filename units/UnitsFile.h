@@ -26,6 +26,9 @@ std::optional<VehicleUnits> ParseUnitsFile(std::string_view bytes);
 // none (or its plate cannot name a file). A file that cannot be read or
 // does not hold units is reported, and the default stands in.
 VehicleUnits ReadVehicleUnits(const FileSystem& files, Prompter& prompter, std::string_view plate);
+// The same without a word, for hints about vehicles that are not open: a
+// file that cannot be read gives the default vehicle's units.
+VehicleUnits QuietVehicleUnits(const FileSystem& files, std::string_view plate);
 // Writes a vehicle's units file atomically. A vehicle of default units that
 // has no file gets none, so that its folder stays as it always was. On a
 // failure the message is shown, the old file stays, and false is returned.

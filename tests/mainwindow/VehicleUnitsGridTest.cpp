@@ -8,7 +8,9 @@
 #include "support/WindowHelpers.h"
 #include "units/UnitsFile.h"
 
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QStyle>
 
 namespace tukan {
 namespace {
@@ -181,6 +183,95 @@ TEST_F(UnitsGridTest, ADamagedUnitsFileShowsTheVehicleAsBeforeWithAWarning) {
     EXPECT_EQ(Row(1), "1/5/25|41,234.5|41,734.5|40.0|1.659|Shell|500.0|12.5|.133|");
     ASSERT_EQ(prompter.boxes.size(), 1u);
     EXPECT_EQ(prompter.boxes[0].caption, "Tukan Warning");
+}
+
+struct WidthCase {
+    const char* name;
+    VehicleUnits units;
+    // The gasoline grid's nine factory widths, in characters.
+    const char* widths;
+};
+
+void PrintTo(const WidthCase& c, std::ostream* os) { *os << c.name; }
+
+VehicleUnits UnitsOf(Distance d, Volume v, Economy e, const char* currency) {
+    VehicleUnits u;
+    u.distance = d;
+    u.volume = v;
+    u.economy = e;
+    u.currency = currency;
+    return u;
+}
+
+std::vector<WidthCase> WidthCases() {
+    using D = Distance;
+    using V = Volume;
+    using E = Economy;
+    return {
+        {"Miles", VehicleUnits{}, "10,9,9,5,6,19,7,5,5"},
+        {"KmLitresPer100KmEuro", kEuro, "10,9,9,5,6,19,7,9,5"},
+        {"KmKmPerLitreEuro", UnitsOf(D::Kilometres, V::Litres, E::KmPerLitre, "\xE2\x82\xAC"), "10,9,9,5,6,19,7,5,5"},
+        {"KmLitresPer100KmFranc", UnitsOf(D::Kilometres, V::Litres, E::LitresPer100Km, "CHF"), "10,9,9,5,6,19,7,9,7"},
+        {"MilesImperialPound", UnitsOf(D::Miles, V::ImperialGallons, E::MpgImperial, "\xC2\xA3"),
+         "10,9,9,10,12,19,7,11,6"},
+        {"KmImperialFranc", UnitsOf(D::Kilometres, V::ImperialGallons, E::LitresPer100Km, "CHF"),
+         "10,9,9,10,14,19,7,9,7"},
+        {"MilesLitresMpgImperial", UnitsOf(D::Miles, V::Litres, E::MpgImperial, "$"), "10,9,9,5,6,19,7,11,5"},
+    };
+}
+
+class ColumnWidthTest : public UnitsGridTest, public ::testing::WithParamInterface<WidthCase> {};
+
+TEST_P(ColumnWidthTest, EveryHeadingFitsItsColumnAtTheFactoryWidth) {
+    const WidthCase& c = GetParam();
+    for (int mode = Gasoline; mode <= Other; ++mode) {
+        SCOPED_TRACE(mode);
+        Open(mode, c.units);
+        ExpenseGrid* grid = window->Grid();
+        QHeaderView* header = grid->horizontalHeader();
+        const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        const QFontMetrics metrics(header->font());
+        for (int column = 0; column < 9; ++column) {
+            // The headings that speak a unit; Notes and the like keep their narrow factory widths.
+            const VehicleUnits other =
+                UnitsOf(Distance::Kilometres, Volume::ImperialGallons, Economy::KmPerLitre, "CHF");
+            if (grid->isColumnHidden(column) || Heading(mode, column + 1, other) == Heading(mode, column + 1)) continue;
+            const QString heading = Model()->headerData(column, Qt::Horizontal).toString();
+            SCOPED_TRACE(Str(heading));
+            EXPECT_GE(grid->columnWidth(column), metrics.horizontalAdvance(heading) + 2 * margin);
+        }
+        if (mode == Gasoline) {
+            std::string widths;
+            for (int column = 1; column <= 9; ++column)
+                widths += (column > 1 ? "," : "") + std::to_string(std::lround(grid->ColumnWidthChars(column)));
+            EXPECT_EQ(widths, c.widths);
+        }
+        // The shown widths are not stored: every vehicle keeps the factory's.
+        window->StoreColumnWidths();
+        EXPECT_EQ(state.ColumnWidths, FactoryColumnWidths());
+    }
+    EXPECT_TRUE(prompter.boxes.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ColumnWidthTest, ::testing::ValuesIn(WidthCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UnitsGridTest, AStoredWidthIsShownAsStoredAndAChangedOneIsStored) {
+    state.ColumnWidths[Gasoline][8] = 7;
+    Open(Gasoline, kEuro);
+    ExpenseGrid* grid = window->Grid();
+    EXPECT_EQ(std::lround(grid->ColumnWidthChars(8)), 7);
+    grid->SetColumnWidthChars(9, 12);
+    window->StoreColumnWidths();
+    ColumnWidthTable expected = FactoryColumnWidths();
+    expected[Gasoline][8] = 7;
+    expected[Gasoline][9] = 12;
+    EXPECT_EQ(state.ColumnWidths, expected);
+    // Back at the factory's widths, the vehicle's own factory width shows again.
+    state.ColumnWidths = FactoryColumnWidths();
+    window->RefreshMainWindow(0);
+    EXPECT_EQ(std::lround(grid->ColumnWidthChars(8)), 9);
+    EXPECT_EQ(std::lround(grid->ColumnWidthChars(9)), 5);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "storage/Table.h"
 #include "support/RecordingMainView.h"
 #include "support/StateFixture.h"
+#include "units/UnitsFile.h"
 
 #include <gtest/gtest.h>
 
@@ -87,7 +88,7 @@ TEST_F(Logic, TheWindowListsTheRemindersMostUrgentFirst) {
     Remind({Tyres(), Registration(), Oil()});
     RemindersBook book(state);
     EXPECT_EQ(book.Mileage(), 20120);
-    EXPECT_EQ(MileageText(book.Mileage()), "20,120.0");
+    EXPECT_EQ(MileageText(book.Mileage(), state.CurrentUnits), "20,120.0");
     EXPECT_EQ(book.Note(), "");
     std::vector<std::string> rows;
     for (const auto& r : book.Rows()) {
@@ -190,7 +191,7 @@ TEST_F(Logic, ABoxThatDoesNotHoldWhatItShouldIsRefusedWithTheRightForm) {
     };
     for (const EntryCase& c : cases) {
         SCOPED_TRACE(c.name);
-        auto parsed = ParseEntry(c.entry, Reminder{}, 2026, SoonDefaults{45, 1000});
+        auto parsed = ParseEntry(c.entry, Reminder{}, 2026, SoonDefaults{45, 1000}, VehicleUnits{});
         ASSERT_TRUE(std::holds_alternative<EntryRefusal>(parsed));
         EXPECT_EQ(std::get<EntryRefusal>(parsed).Field, c.field);
         EXPECT_EQ(std::get<EntryRefusal>(parsed).Message, c.message);
@@ -199,7 +200,7 @@ TEST_F(Logic, ABoxThatDoesNotHoldWhatItShouldIsRefusedWithTheRightForm) {
 
 TEST_F(Logic, TheBoxesGiveTheReminderAndBackTheSameTexts) {
     ReminderEntry e{" Oil change ", 2, "6/22/27", "25,000", "6", "5,000", true, "14", "250.5"};
-    auto parsed = ParseEntry(e, Reminder{}, 2026, SoonDefaults{});
+    auto parsed = ParseEntry(e, Reminder{}, 2026, SoonDefaults{}, VehicleUnits{});
     ASSERT_TRUE(std::holds_alternative<Reminder>(parsed));
     Reminder r = std::get<Reminder>(parsed);
     Reminder expected;
@@ -218,9 +219,9 @@ TEST_F(Logic, TheBoxesGiveTheReminderAndBackTheSameTexts) {
     Reminder base = Registration();
     base.LastDoneDate = D(2026, 1, 2);
     ReminderEntry same = EntryOf(base);
-    EXPECT_EQ(std::get<Reminder>(ParseEntry(same, base, 2026, SoonDefaults{})), base);
+    EXPECT_EQ(std::get<Reminder>(ParseEntry(same, base, 2026, SoonDefaults{}, VehicleUnits{})), base);
     same.DueDate = "2/1/2027";
-    Reminder moved = std::get<Reminder>(ParseEntry(same, base, 2026, SoonDefaults{}));
+    Reminder moved = std::get<Reminder>(ParseEntry(same, base, 2026, SoonDefaults{}, VehicleUnits{}));
     EXPECT_EQ(moved.Anchor, std::nullopt);
     EXPECT_EQ(moved.LastDoneDate, D(2026, 1, 2));
 }
@@ -338,6 +339,134 @@ TEST_F(Logic, ADmvRowNamingItsReminderOffersToo) {
     ASSERT_EQ(prompter.boxes.size(), 1u);
     EXPECT_EQ(prompter.boxes[0].text, "Mark the reminder `Registration' done on 12/22/26 at 20,120.0 miles?");
     EXPECT_EQ(Stored()[0].DueDate, D(2028, 1, 3));
+}
+
+// Every place a reminder's distance is shown, for a vehicle in miles and one in
+// km with a decimal comma: the same reminders, the same figures.
+struct UnitsCase {
+    const char* name;
+    VehicleUnits units;
+    const char* banner;
+    const char* mileage;
+    std::vector<std::string> headings;
+    std::vector<std::string> rows;
+    const char* nextReminder;
+    const char* question;
+};
+
+VehicleUnits KmComma() {
+    return VehicleUnits{Distance::Kilometres, Volume::Litres,         Economy::LitresPer100Km, "\xE2\x82\xAC", true,
+                        DecimalMark::Comma,   DateOrder::DayMonthYear};
+}
+
+std::vector<UnitsCase> UnitsCases() {
+    VehicleUnits kmPoint = KmComma();
+    kmPoint.mark = DecimalMark::Point;
+    VehicleUnits milesEuro;
+    milesEuro.currency = "\xE2\x82\xAC";
+    const std::vector<std::string> milesHeadings{"Reminder", "Due Date", "Due Mileage", "Left", "Repeats", "Table"};
+    const std::vector<std::string> kmHeadings{"Reminder", "Due Date", "Due Odometer", "Left", "Repeats", "Table"};
+    const std::vector<std::string> milesRows{
+        "Oil change|1/3/27|20,000|overdue by 120 miles|every 5,000 miles or 6 months",
+        "Belt||20,121|in 1 mile|every 1 mile",
+        "Registration|1/3/27||in 12 days|every 12 months",
+    };
+    return {
+        {"Miles", VehicleUnits{}, "Oil change overdue by 120 miles (and 2 more)", "20,120.0", milesHeadings, milesRows,
+         "Oil change: overdue by 120 miles", "Mark the reminder `Oil change' done on 12/20/26 at 20,200.0 miles?"},
+        {"MilesInEuros", milesEuro, "Oil change overdue by 120 miles (and 2 more)", "20,120.0", milesHeadings,
+         milesRows, "Oil change: overdue by 120 miles",
+         "Mark the reminder `Oil change' done on 12/20/26 at 20,200.0 miles?"},
+        {"KmWithADecimalComma",
+         KmComma(),
+         "Oil change overdue by 120 km (and 2 more)",
+         "20.120,0",
+         kmHeadings,
+         {
+             "Oil change|1/3/27|20.000|overdue by 120 km|every 5.000 km or 6 months",
+             "Belt||20.121|in 1 km|every 1 km",
+             "Registration|1/3/27||in 12 days|every 12 months",
+         },
+         "Oil change: overdue by 120 km",
+         "Mark the reminder `Oil change' done on 12/20/26 at 20.200,0 km?"},
+        {"KmWithADecimalPoint",
+         kmPoint,
+         "Oil change overdue by 120 km (and 2 more)",
+         "20,120.0",
+         kmHeadings,
+         {
+             "Oil change|1/3/27|20,000|overdue by 120 km|every 5,000 km or 6 months",
+             "Belt||20,121|in 1 km|every 1 km",
+             "Registration|1/3/27||in 12 days|every 12 months",
+         },
+         "Oil change: overdue by 120 km",
+         "Mark the reminder `Oil change' done on 12/20/26 at 20,200.0 km?"},
+    };
+}
+
+void PrintTo(const UnitsCase& c, std::ostream* os) { *os << c.name; }
+
+struct UnitsTexts : Logic, ::testing::WithParamInterface<UnitsCase> {
+    void SetUp() override {
+        Logic::SetUp();
+        state.CurrentUnits = GetParam().units;
+        ASSERT_TRUE(WriteVehicleUnits(files, prompter, "ABC123", GetParam().units));
+        Reminder belt;
+        belt.Text = "Belt";
+        belt.DueMileage = 20121;
+        belt.RepeatMiles = 1;
+        Remind({Registration(), belt, Oil()});
+    }
+};
+
+TEST_P(UnitsTexts, TheBannerTheWindowAndTheVehicleListSpeakTheVehiclesDistance) {
+    const UnitsCase& c = GetParam();
+    EXPECT_EQ(BannerText(state), c.banner);
+    RemindersBook book(state);
+    EXPECT_EQ(MileageText(book.Mileage(), state.CurrentUnits), c.mileage);
+    EXPECT_EQ(RowHeadings(state.CurrentUnits), c.headings);
+    std::vector<std::string> rows;
+    for (const auto& r : book.Rows())
+        rows.push_back(r.Text + "|" + r.DueDate + "|" + r.DueMileage + "|" + r.Left + "|" + r.Repeats);
+    EXPECT_EQ(rows, c.rows);
+    // The list reads each vehicle's own units, whatever vehicle is open.
+    state.CurrentUnits = {};
+    EXPECT_EQ(NextReminderText(files, "ABC123", D(2026, 12, 22), SoonDefaults{}), c.nextReminder);
+    EXPECT_EQ(Texts(), std::vector<std::string>{});
+}
+
+TEST_P(UnitsTexts, ANewRowNamingAReminderAsksInTheVehiclesDistance) {
+    Write("ABC123.2DT", kMaint);
+    OpenTable(Maintenance);
+    state.TableData.SetText(1, 2, "12/20/26");
+    state.TableData.SetText(2, 2, "20200");
+    state.TableData.SetText(3, 2, "Oil change");
+    state.DataChanged = 1;
+    prompter.Queue(Answer::No);
+    SaveData(state, view);
+    ASSERT_EQ(prompter.boxes.size(), 1u);
+    EXPECT_EQ(prompter.boxes[0].text, GetParam().question);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnitsTexts, ::testing::ValuesIn(UnitsCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Logic, TheBoxesOfAKmVehicleAreRefusedInKm) {
+    const std::vector<EntryCase> cases = {
+        {"DueMileage", Entry("Oil", "", "-5", "", ""), EntryField::DueMileage,
+         "Type the due mileage as a number of km, as 25000, or leave it empty."},
+        {"RepeatDistance", Entry("Oil", "", "", "", "x"), EntryField::RepeatMiles,
+         "Type how many km apart as a number, as 5000, or leave it empty."},
+        {"SoonDistance", Entry("Oil", "", "", "6", "", "", "x"), EntryField::SoonMiles,
+         "Type the km of the due-soon window as a number, as 500, or leave it empty for the setup's 1.000."},
+    };
+    for (const EntryCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto parsed = ParseEntry(c.entry, Reminder{}, 2026, SoonDefaults{45, 1000}, KmComma());
+        ASSERT_TRUE(std::holds_alternative<EntryRefusal>(parsed));
+        EXPECT_EQ(std::get<EntryRefusal>(parsed).Field, c.field);
+        EXPECT_EQ(std::get<EntryRefusal>(parsed).Message, c.message);
+    }
 }
 
 } // namespace

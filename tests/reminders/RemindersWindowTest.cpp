@@ -5,6 +5,7 @@
 #include "mainwindow/ExpenseGrid.h"
 #include "support/MainWindowFixture.h"
 #include "support/WindowHelpers.h"
+#include "units/UnitsFile.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -88,6 +89,72 @@ TEST_F(RemindersUi, TheWindowListsTheRemindersMostUrgentFirstWithItsControls) {
     }
     EXPECT_TRUE(Find<QLabel>(&w, "ReminderNoteLabel")->isHidden());
 }
+
+struct WindowUnitsCase {
+    const char* name;
+    VehicleUnits units;
+    const char* banner;
+    const char* mileage;
+    const char* headings;
+    const char* cells;
+    // The reminder dialog's distance boxes: label texts and accessible names.
+    const char* boxes;
+};
+
+void PrintTo(const WindowUnitsCase& c, std::ostream* os) { *os << c.name; }
+
+std::vector<WindowUnitsCase> WindowUnitsCases() {
+    const VehicleUnits km{Distance::Kilometres,
+                          Volume::Litres,
+                          Economy::LitresPer100Km,
+                          "\xE2\x82\xAC",
+                          true,
+                          DecimalMark::Comma,
+                          tukan::DateOrder::DayMonthYear};
+    return {
+        {"Miles", VehicleUnits{}, "Oil change overdue by 120 miles (and 1 more) \u2014", "20,120.0",
+         "Reminder|Due Date|Due Mileage|Left|Repeats|Table|",
+         "Oil change|3/1/27|20,000|overdue by 120 miles|every 5,000 miles or 6 months|Maintenance|\n"
+         "Registration|1/3/27||in 12 days|every 12 months|DMV|\n",
+         "or (miles):|Repeat every miles|or (miles):|Due soon within miles"},
+        {"Km", km, "Oil change overdue by 120 km (and 1 more) \u2014", "20.120,0",
+         "Reminder|Due Date|Due Odometer|Left|Repeats|Table|",
+         "Oil change|3/1/27|20.000|overdue by 120 km|every 5.000 km or 6 months|Maintenance|\n"
+         "Registration|1/3/27||in 12 days|every 12 months|DMV|\n",
+         "or (km):|Repeat every km|or (km):|Due soon within km"},
+    };
+}
+
+struct RemindersUnitsUi : RemindersUi, ::testing::WithParamInterface<WindowUnitsCase> {};
+
+TEST_P(RemindersUnitsUi, TheBannerTheWindowAndTheDialogSpeakTheVehiclesDistance) {
+    const WindowUnitsCase& c = GetParam();
+    ASSERT_TRUE(WriteVehicleUnits(files, prompter, "ABC123", c.units));
+    Remind({Registration(), Oil()});
+    state.CurrentMode = Gasoline;
+    ShowMainWindow();
+    EXPECT_EQ(state.CurrentUnits, c.units);
+    EXPECT_EQ(Str(Find<QLabel>(Banner(), "ReminderBannerLabel")->text()), c.banner);
+
+    RemindersWindow w(state, &opener);
+    EXPECT_EQ(Str(Find<QLabel>(&w, "CurrentMileageLabel")->text()), c.mileage);
+    QTableWidget* grid = Find<QTableWidget>(&w, "ReminderGrid");
+    std::string headings;
+    for (int col = 0; col < grid->columnCount(); ++col) headings += Str(grid->horizontalHeaderItem(col)->text()) + "|";
+    EXPECT_EQ(headings, c.headings);
+    EXPECT_EQ(Cells(grid), c.cells);
+
+    ReminderDialog dialog(state, Oil(), SoonDefaults{}, &opener);
+    const std::string boxes = Str(Find<QLabel>(&dialog, "RepeatMilesLabel")->text()) + "|" +
+                              Str(Find<QLineEdit>(&dialog, "RepeatMilesBox")->accessibleName()) + "|" +
+                              Str(Find<QLabel>(&dialog, "SoonMilesLabel")->text()) + "|" +
+                              Str(Find<QLineEdit>(&dialog, "SoonMilesBox")->accessibleName());
+    EXPECT_EQ(boxes, c.boxes);
+    EXPECT_TRUE(prompter.boxes.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RemindersUnitsUi, ::testing::ValuesIn(WindowUnitsCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RemindersUi, AddThroughTheDialogWritesTheFileAndShowsTheNewRow) {
     RemindersWindow w(state, &opener);

@@ -81,7 +81,7 @@ TEST_P(StandingTest, StateAndWhatIsLeft) {
     const StandingCase& c = GetParam();
     Standing st = StandingOf(c.reminder, D(2026, 12, 22), c.current, SoonDefaults{});
     EXPECT_EQ(st.State, c.state);
-    EXPECT_EQ(LeftText(c.reminder, st, 2026), c.left);
+    EXPECT_EQ(LeftText(c.reminder, st, 2026, VehicleUnits{}), c.left);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StandingTest, ::testing::ValuesIn(StandingCases()),
@@ -239,16 +239,76 @@ TEST(Texts, PeriodsAndMiles) {
     const std::vector<std::pair<double, std::string>> miles = {
         {1, "1 mile"}, {0.4, "0 miles"}, {340, "340 miles"}, {5000, "5,000 miles"}, {1234567.6, "1,234,568 miles"},
     };
-    for (const auto& [m, text] : miles) EXPECT_EQ(MilesText(m), text) << m;
+    for (const auto& [m, text] : miles) EXPECT_EQ(DistanceText(m, VehicleUnits{}), text) << m;
 }
 
 TEST(Texts, Repeats) {
-    EXPECT_EQ(RepeatText(Every(6, 5000, Schedule::FromDone, {}, {})), "every 5,000 miles or 6 months");
-    EXPECT_EQ(RepeatText(Every(12, 0, Schedule::Fixed, {}, {})), "every 12 months");
-    EXPECT_EQ(RepeatText(Every(1, 0, Schedule::Fixed, {}, {})), "every 1 month");
-    EXPECT_EQ(RepeatText(Every(0, 7500, Schedule::FromDone, {}, {})), "every 7,500 miles");
-    EXPECT_EQ(RepeatText(Due({}, {})), "");
+    EXPECT_EQ(RepeatText(Every(6, 5000, Schedule::FromDone, {}, {}), VehicleUnits{}), "every 5,000 miles or 6 months");
+    EXPECT_EQ(RepeatText(Every(12, 0, Schedule::Fixed, {}, {}), VehicleUnits{}), "every 12 months");
+    EXPECT_EQ(RepeatText(Every(1, 0, Schedule::Fixed, {}, {}), VehicleUnits{}), "every 1 month");
+    EXPECT_EQ(RepeatText(Every(0, 7500, Schedule::FromDone, {}, {}), VehicleUnits{}), "every 7,500 miles");
+    EXPECT_EQ(RepeatText(Due({}, {}), VehicleUnits{}), "");
 }
+
+// A vehicle in km, litres and euros with a decimal comma; one in km with a
+// decimal point; one in miles that is not the default (imperial gallons, pounds).
+VehicleUnits Kilometres(DecimalMark mark) {
+    return VehicleUnits{Distance::Kilometres,   Volume::Litres, Economy::LitresPer100Km, "\xE2\x82\xAC", true, mark,
+                        DateOrder::DayMonthYear};
+}
+VehicleUnits BritishMiles() {
+    return VehicleUnits{Distance::Miles, Volume::ImperialGallons, Economy::MpgImperial,   "\xC2\xA3",
+                        false,           DecimalMark::Point,      DateOrder::DayMonthYear};
+}
+
+struct UnitTextCase {
+    const char* name;
+    VehicleUnits units;
+    Reminder reminder;
+    std::optional<double> current;
+    const char* left;
+    const char* repeats;
+};
+
+// Today is 22 December 2026.
+std::vector<UnitTextCase> UnitTextCases() {
+    const VehicleUnits miles;
+    const VehicleUnits kmComma = Kilometres(DecimalMark::Comma), kmPoint = Kilometres(DecimalMark::Point);
+    const auto fromDone = Schedule::FromDone;
+    return {
+        {"MilesOneLeft", miles, Every(0, 1, fromDone, {}, 20001), 20000, "in 1 mile", "every 1 mile"},
+        {"MilesBoth", miles, Every(6, 5000, fromDone, D(2027, 1, 3), 20340), 20000, "in 12 days / 340 miles",
+         "every 5,000 miles or 6 months"},
+        {"MilesOverdue", miles, Every(0, 7500, fromDone, {}, 20000), 20120, "overdue by 120 miles",
+         "every 7,500 miles"},
+        {"MilesOfAnotherVehicle", BritishMiles(), Every(0, 5000, fromDone, {}, 21234), 20000, "in 1,234 miles",
+         "every 5,000 miles"},
+        {"KmOneLeft", kmComma, Every(0, 1, fromDone, {}, 20001), 20000, "in 1 km", "every 1 km"},
+        {"KmBoth", kmComma, Every(6, 5000, fromDone, D(2027, 1, 3), 20340), 20000, "in 12 days / 340 km",
+         "every 5.000 km or 6 months"},
+        {"KmOverdue", kmComma, Every(0, 15000, fromDone, {}, 20000), 20120, "overdue by 120 km", "every 15.000 km"},
+        {"KmOneOverdue", kmComma, Every(0, 0, fromDone, {}, 20000), 20001, "overdue by 1 km", ""},
+        {"KmBothPassed", kmComma, Every(12, 0, fromDone, D(2026, 12, 8), 20000), 21500, "overdue by 2 weeks / 1.500 km",
+         "every 12 months"},
+        {"KmThousandsWithAPoint", kmPoint, Every(0, 1234567, fromDone, {}, 29000), 20000, "in 9,000 km",
+         "every 1,234,567 km"},
+        {"KmReachedExactly", kmComma, Every(0, 0, fromDone, {}, 20000), 20000, "due now", ""},
+    };
+}
+
+void PrintTo(const UnitTextCase& c, std::ostream* os) { *os << c.name; }
+
+class UnitTextTest : public ::testing::TestWithParam<UnitTextCase> {};
+
+TEST_P(UnitTextTest, DistancesSpeakTheVehiclesUnitsAndMarks) {
+    const UnitTextCase& c = GetParam();
+    const Standing st = StandingOf(c.reminder, D(2026, 12, 22), c.current, SoonDefaults{});
+    EXPECT_EQ(LeftText(c.reminder, st, 2026, c.units), c.left);
+    EXPECT_EQ(RepeatText(c.reminder, c.units), c.repeats);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnitTextTest, ::testing::ValuesIn(UnitTextCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ByUrgency, OverdueThenSoonThenLaterThenUnscheduledLeastLeftFirst) {
     auto named = [](const char* text, Reminder r) {

@@ -193,5 +193,53 @@ TEST_F(RoundTrip, TheVehiclesRemindersGoToAFileOfTheirOwnWithTheWholeVehicle) {
     EXPECT_TRUE(prompter.boxes.empty());
 }
 
+struct RemindersExportCase {
+    const char* name;
+    VehicleUnits units;
+    const char* bytes;
+};
+
+void PrintTo(const RemindersExportCase& c, std::ostream* os) { *os << c.name; }
+
+std::vector<RemindersExportCase> RemindersExportCases() {
+    VehicleUnits km{
+        Distance::Kilometres,          Volume::Litres, Economy::KmPerLitre, "\xE2\x82\xAC", true, DecimalMark::Comma,
+        tukan::DateOrder::DayMonthYear};
+    VehicleUnits milesEuro;
+    milesEuro.currency = "\xE2\x82\xAC";
+    const char* miles = "Reminder,Table,Due Date,Due Mileage,Repeat Months,Repeat Miles,Schedule,Due Soon Days,"
+                        "Due Soon Miles,Last Done,Last Done Mileage,Left\r\n"
+                        "Oil change,Maintenance,,20000,,5000,from done,,1000,,,overdue by 1 mile\r\n"
+                        "Belt,Maintenance,,21001,,,from done,,,,,\"in 1,000 miles\"\r\n";
+    return {
+        {"Miles", VehicleUnits{}, miles},
+        {"MilesInEuros", milesEuro, miles},
+        // The figures keep the file's form; the headings and the text say km.
+        {"Km", km,
+         "Reminder,Table,Due Date,Due Odometer,Repeat Months,Repeat km,Schedule,Due Soon Days,Due Soon km,Last Done,"
+         "Last Done Odometer,Left\r\n"
+         "Oil change,Maintenance,,20000,,5000,from done,,1000,,,overdue by 1 km\r\n"
+         "Belt,Maintenance,,21001,,,from done,,,,,in 1.000 km\r\n"},
+    };
+}
+
+struct RemindersExport : test::StateFixture, ::testing::WithParamInterface<RemindersExportCase> {};
+
+TEST_P(RemindersExport, TheHeadingsAndWhatIsLeftSpeakTheVehiclesDistance) {
+    UseVehicle("OLD1");
+    state.CurrentUnits = GetParam().units;
+    Write("OLD1.1DT", kHeader + "\"12/20/26\",\"19,800\",\"20,001\",\"9\",\"3\",\"\"\r\n");
+    Write("OLD1.RMD", "\"Tukan Reminders\",1\r\n"
+                      "\"Belt\",2,,21001,0,0,\"from done\",,,,,\r\n"
+                      "\"Oil change\",2,,20000,0,5000,\"from done\",,1000,,,\r\n");
+    const std::optional<ExportedTable> t = ExportReminders(state, ExportOptions{});
+    ASSERT_TRUE(t.has_value());
+    EXPECT_EQ(t->bytes, GetParam().bytes);
+    EXPECT_TRUE(prompter.boxes.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RemindersExport, ::testing::ValuesIn(RemindersExportCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace tukan::transfer

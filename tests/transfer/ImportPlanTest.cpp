@@ -567,5 +567,29 @@ TEST(FuelioReminders, BecomeRemindersInMilesWithTheirRepeatsAndTables) {
     EXPECT_NE(Fates(again).find("11 duplicate: the reminder `Road tax' is there already\n"), std::string::npos);
 }
 
+TEST(FuelioReminders, IntoAKmVehicleKeepTheirKmAndSaySo) {
+    ImportSession s = StartImport(kFuelioReminders, "vehicle-1-sync.csv", 2026);
+    VehicleUnits km;
+    km.distance = Distance::Kilometres;
+    km.volume = Volume::Litres;
+    km.economy = Economy::LitresPer100Km;
+    AimAtVehicle(s.options, km);
+    ImportPlan p = PlanImport(s, ExistingTables{}, 2026);
+    EXPECT_EQ(Fates(p), "10 new: a reminder: Oil change, due 12/1/2024 or at 32,187 km, every 8,047 km or 6 months\n"
+                        "11 new: a reminder: Road tax, due 3/1/2025, every 12 months\n"
+                        "12 skipped: reminder date \"soon\" is not a date\n"
+                        "13 duplicate: the reminder `Oil change' is there already\n");
+    ASSERT_EQ(p.newReminders.size(), 2u);
+    EXPECT_EQ(p.newReminders[0].DueMileage, 32186.9);
+    EXPECT_EQ(p.newReminders[0].RepeatMiles, 8046.7);
+    EXPECT_TRUE(p.conversions.empty());
+
+    // Into a miles vehicle they are converted, and the preview says so.
+    AimAtVehicle(s.options, VehicleUnits{});
+    p = PlanImport(s, ExistingTables{}, 2026);
+    EXPECT_EQ(p.newReminders[0].DueMileage, 20000);
+    EXPECT_EQ(p.conversions.size(), 1u);
+}
+
 } // namespace
 } // namespace tukan::transfer
