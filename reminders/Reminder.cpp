@@ -126,10 +126,14 @@ std::string DistanceText(double distance, const VehicleUnits& units) {
            DistanceInText(units.distance, n == 1);
 }
 
+std::string DateText(const Date& date, int currentYear, const VehicleUnits& units) {
+    return ShowDate(CenturyForm(date, currentYear), units.dates, currentYear);
+}
+
 std::string LeftText(const Reminder& r, const Standing& st, int currentYear, const VehicleUnits& units) {
     if (st.State == Urgency::None) {
         if (r.DueMileage && !r.DueDate) return "no mileage yet";
-        if (r.LastDoneDate) return "done " + CenturyForm(*r.LastDoneDate, currentYear);
+        if (r.LastDoneDate) return "done " + DateText(*r.LastDoneDate, currentYear, units);
         return "not scheduled";
     }
     std::vector<std::string> parts;

@@ -78,6 +78,9 @@ Standing StandingOf(const Reminder& reminder, const Date& today, std::optional<d
 // yet", "done 6/24/26", "not scheduled"; distances in the vehicle's units.
 std::string LeftText(const Reminder& reminder, const Standing& standing, int currentYear, const VehicleUnits& units);
 
+// A date as the vehicle shows it: "6/24/26", "24/6/26", "2026-06-24".
+std::string DateText(const Date& date, int currentYear, const VehicleUnits& units);
+
 // "12 days", "2 weeks", "6 months", "2 years" (whole numbers, rounded).
 std::string PeriodText(long days);
 // "1 mile", "5,000 miles", "5.000 km": whole, rounded, in the vehicle's

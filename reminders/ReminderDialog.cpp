@@ -95,8 +95,8 @@ ReminderDialog::ReminderDialog(AppState& state, const Reminder& base, const Soon
     label("SoonMilesLabel", Q("or (" + distance + "):"), row, 2);
     soonMiles_ = box("SoonMilesBox", Q("Due soon within " + distance), row, 3);
     soonDays_->setPlaceholderText(QString::number(defaults.Days));
-    soonMiles_->setPlaceholderText(Q(PlainDecimal(defaults.Miles)));
-    dueDate_->setPlaceholderText("m/d/yyyy");
+    soonMiles_->setPlaceholderText(Q(EditText(PlainDecimal(defaults.Miles), s_.CurrentUnits.mark)));
+    dueDate_->setPlaceholderText(Q(DueDateForm(s_.CurrentUnits)));
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -106,7 +106,7 @@ ReminderDialog::ReminderDialog(AppState& state, const Reminder& base, const Soon
     connect(save, &QPushButton::clicked, this, &ReminderDialog::OnSave);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    SetEntry(EntryOf(base));
+    SetEntry(EntryOf(base, s_.CurrentUnits, s_.CurrentYear()));
     InstallHelpKey(this, [this] { HelpMenu(s_, "reminders"); });
     PlaceOverOpener(this, parent, 400);
 }

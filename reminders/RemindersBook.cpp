@@ -87,7 +87,7 @@ void RemindersBook::Reload() {
     const VehicleUnits& units = s_.CurrentUnits;
     for (const Ranked& r : ByUrgency(reminders_.List, s_.Today.Today(), mileage_, defaults_)) {
         const Reminder& m = reminders_.List[r.Index];
-        rows_.push_back({r.Index, m.Text, m.DueDate ? CenturyForm(*m.DueDate, year) : "",
+        rows_.push_back({r.Index, m.Text, m.DueDate ? DateText(*m.DueDate, year, units) : "",
                          m.DueMileage ? ShowMarks(Whole(*m.DueMileage), units.mark) : "",
                          LeftText(m, r.Where, year, units), RepeatText(m, units), TableName(m.Mode), r.Where.State});
     }
@@ -130,17 +130,26 @@ bool RemindersBook::Remove(std::size_t index) {
     return Write(std::move(list));
 }
 
-ReminderEntry EntryOf(const Reminder& r) {
+std::string DueDateForm(const VehicleUnits& units) {
+    switch (units.dates) {
+    case DateOrder::MonthDayYear: return "m/d/yyyy";
+    case DateOrder::DayMonthYear: return "d/m/yyyy";
+    default: return "yyyy-mm-dd";
+    }
+}
+
+ReminderEntry EntryOf(const Reminder& r, const VehicleUnits& units, int currentYear) {
+    auto number = [&](double v) { return EditText(PlainDecimal(v), units.mark); };
     ReminderEntry e;
     e.Text = r.Text;
     e.Mode = r.Mode;
-    if (r.DueDate) e.DueDate = FormatDate(*r.DueDate, "m/d/yyyy");
-    if (r.DueMileage) e.DueMileage = PlainDecimal(*r.DueMileage);
+    if (r.DueDate) e.DueDate = FormatDateIn(*r.DueDate, "m/d/yyyy", units.dates, currentYear);
+    if (r.DueMileage) e.DueMileage = number(*r.DueMileage);
     if (r.RepeatMonths > 0) e.RepeatMonths = std::to_string(r.RepeatMonths);
-    if (r.RepeatMiles > 0) e.RepeatMiles = PlainDecimal(r.RepeatMiles);
+    if (r.RepeatMiles > 0) e.RepeatMiles = number(r.RepeatMiles);
     e.Fixed = r.Repeat == Schedule::Fixed;
     if (r.SoonDays) e.SoonDays = std::to_string(*r.SoonDays);
-    if (r.SoonMiles) e.SoonMiles = PlainDecimal(*r.SoonMiles);
+    if (r.SoonMiles) e.SoonMiles = number(*r.SoonMiles);
     return e;
 }
 
@@ -155,18 +164,23 @@ std::variant<Reminder, EntryRefusal> ParseEntry(const ReminderEntry& e, const Re
     const std::string due = Trim(e.DueDate);
     r.DueDate.reset();
     if (!due.empty()) {
-        r.DueDate = ParseDate(due, year);
+        r.DueDate = ReadTypedDate(due, units.dates, year);
         if (!r.DueDate || static_cast<int>(r.DueDate->year()) > 9999) {
-            return EntryRefusal{EntryField::DueDate,
-                                "Type the due date as month/day/year, as 6/22/2027, or leave it empty."};
+            const Date example{std::chrono::year{2027}, std::chrono::month{6}, std::chrono::day{22}};
+            return EntryRefusal{EntryField::DueDate, "Type the due date as " + DateOrderChoice(units.dates) + ", as " +
+                                                         FormatDateIn(example, "m/d/yyyy", units.dates, year) +
+                                                         ", or leave it empty."};
         }
     }
-    auto miles = [](const std::string& text, EntryField field, const std::string& message,
-                    std::optional<double>& out) -> std::optional<EntryRefusal> {
+    auto miles = [&units](const std::string& text, EntryField field, const std::string& message,
+                          std::optional<double>& out) -> std::optional<EntryRefusal> {
         const std::string t = Trim(text);
         out.reset();
         if (t.empty()) return std::nullopt;
-        out = TypedNumber(t);
+        // A decimal comma vehicle's "5.000" is five thousand, its "44,1" 44.1.
+        const std::optional<std::string> stored =
+            units.mark == DecimalMark::Point ? std::optional<std::string>(t) : ReadTypedNumber(t, units.mark);
+        if (stored) out = TypedNumber(*stored);
         if (!out || *out > 100000000) return EntryRefusal{field, message};
         return std::nullopt;
     };

@@ -86,8 +86,12 @@ struct ReminderEntry {
 // The boxes' words for the vehicle's distance: "miles", "km".
 std::string DistanceBoxWord(const VehicleUnits& units);
 
-// The boxes a reminder fills in ("" for nothing; a date as m/d/yyyy).
-ReminderEntry EntryOf(const Reminder& reminder);
+// How the due date box wants its date: "m/d/yyyy", "d/m/yyyy", "yyyy-mm-dd".
+std::string DueDateForm(const VehicleUnits& units);
+
+// The boxes a reminder fills in ("" for nothing), in the vehicle's date
+// order and marks: a date as 6/22/2027, 22/6/2027 or 2027-06-22.
+ReminderEntry EntryOf(const Reminder& reminder, const VehicleUnits& units, int currentYear);
 
 // Which box a refusal is about.
 enum class EntryField { Text, DueDate, DueMileage, RepeatMonths, RepeatMiles, SoonDays, SoonMiles };
@@ -96,7 +100,8 @@ struct EntryRefusal {
     std::string Message;
 };
 
-// The reminder the boxes describe, over `base` (which keeps what the boxes
+// The reminder the boxes describe, read in the vehicle's date order and marks,
+// over `base` (which keeps what the boxes
 // do not show: when it was last done, its schedule's first date), or the
 // refusal that says what the box should hold (in the vehicle's distance). A
 // changed due date restarts a fixed schedule there.

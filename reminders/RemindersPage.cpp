@@ -23,7 +23,7 @@ void PrintRemindersPage(AppState& s, Printer& p, double size) {
     p.SetFontSize(size);
     p.SetUnderline(false);
     p.Print("Current mileage: " + MileageText(book.Mileage(), s.CurrentUnits) + ", on " +
-                CenturyForm(s.Today.Today(), s.CurrentYear()),
+                DateText(s.Today.Today(), s.CurrentYear(), s.CurrentUnits),
             true);
     if (!book.Note().empty()) p.Print(book.Note(), true);
     p.EndLine();

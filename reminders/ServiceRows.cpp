@@ -133,7 +133,8 @@ void SaveWatch::Saved() {
             const bool fromDone =
                 pending && pending->Plate == plate && pending->Mode == mode_ && ServiceMatches(pending->Text, r.Text);
             if (!fromDone) {
-                std::string question = "Mark the reminder `" + r.Text + "' done on " + CenturyForm(*date, year);
+                std::string question =
+                    "Mark the reminder `" + r.Text + "' done on " + DateText(*date, year, s_.CurrentUnits);
                 if (mileage) {
                     question += " at " + MileageText(mileage, s_.CurrentUnits) + " " +
                                 DistanceInText(s_.CurrentUnits.distance, false);

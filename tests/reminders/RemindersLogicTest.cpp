@@ -213,12 +213,13 @@ TEST_F(Logic, TheBoxesGiveTheReminderAndBackTheSameTexts) {
     expected.SoonDays = 14;
     expected.SoonMiles = 250.5;
     EXPECT_EQ(r, expected);
-    EXPECT_EQ(EntryOf(r), (ReminderEntry{"Oil change", 2, "6/22/2027", "25000", "6", "5000", true, "14", "250.5"}));
+    EXPECT_EQ(EntryOf(r, VehicleUnits{}, 2026),
+              (ReminderEntry{"Oil change", 2, "6/22/2027", "25000", "6", "5000", true, "14", "250.5"}));
 
     // What the boxes do not show is kept; a due date moved restarts a fixed schedule there.
     Reminder base = Registration();
     base.LastDoneDate = D(2026, 1, 2);
-    ReminderEntry same = EntryOf(base);
+    ReminderEntry same = EntryOf(base, VehicleUnits{}, 2026);
     EXPECT_EQ(std::get<Reminder>(ParseEntry(same, base, 2026, SoonDefaults{}, VehicleUnits{})), base);
     same.DueDate = "2/1/2027";
     Reminder moved = std::get<Reminder>(ParseEntry(same, base, 2026, SoonDefaults{}, VehicleUnits{}));
@@ -362,6 +363,7 @@ VehicleUnits KmComma() {
 std::vector<UnitsCase> UnitsCases() {
     VehicleUnits kmPoint = KmComma();
     kmPoint.mark = DecimalMark::Point;
+    kmPoint.dates = DateOrder::YearMonthDay;
     VehicleUnits milesEuro;
     milesEuro.currency = "\xE2\x82\xAC";
     const std::vector<std::string> milesHeadings{"Reminder", "Due Date", "Due Mileage", "Left", "Repeats", "Table"};
@@ -383,24 +385,24 @@ std::vector<UnitsCase> UnitsCases() {
          "20.120,0",
          kmHeadings,
          {
-             "Oil change|1/3/27|20.000|overdue by 120 km|every 5.000 km or 6 months",
+             "Oil change|3/1/27|20.000|overdue by 120 km|every 5.000 km or 6 months",
              "Belt||20.121|in 1 km|every 1 km",
-             "Registration|1/3/27||in 12 days|every 12 months",
+             "Registration|3/1/27||in 12 days|every 12 months",
          },
          "Oil change: overdue by 120 km",
-         "Mark the reminder `Oil change' done on 12/20/26 at 20.200,0 km?"},
-        {"KmWithADecimalPoint",
+         "Mark the reminder `Oil change' done on 20/12/26 at 20.200,0 km?"},
+        {"KmYearFirstWithADecimalPoint",
          kmPoint,
          "Oil change overdue by 120 km (and 2 more)",
          "20,120.0",
          kmHeadings,
          {
-             "Oil change|1/3/27|20,000|overdue by 120 km|every 5,000 km or 6 months",
+             "Oil change|2027-01-03|20,000|overdue by 120 km|every 5,000 km or 6 months",
              "Belt||20,121|in 1 km|every 1 km",
-             "Registration|1/3/27||in 12 days|every 12 months",
+             "Registration|2027-01-03||in 12 days|every 12 months",
          },
          "Oil change: overdue by 120 km",
-         "Mark the reminder `Oil change' done on 12/20/26 at 20,200.0 km?"},
+         "Mark the reminder `Oil change' done on 2026-12-20 at 20,200.0 km?"},
     };
 }
 
@@ -463,6 +465,77 @@ TEST_F(Logic, TheBoxesOfAKmVehicleAreRefusedInKm) {
     for (const EntryCase& c : cases) {
         SCOPED_TRACE(c.name);
         auto parsed = ParseEntry(c.entry, Reminder{}, 2026, SoonDefaults{45, 1000}, KmComma());
+        ASSERT_TRUE(std::holds_alternative<EntryRefusal>(parsed));
+        EXPECT_EQ(std::get<EntryRefusal>(parsed).Field, c.field);
+        EXPECT_EQ(std::get<EntryRefusal>(parsed).Message, c.message);
+    }
+}
+
+struct StyleCase {
+    const char* name;
+    VehicleUnits units;
+    ReminderEntry typed;
+    ReminderEntry shown; // the boxes of the reminder read
+};
+
+TEST_F(Logic, TheBoxesAreReadAndFilledInTheVehiclesDateOrderAndMarks) {
+    VehicleUnits yearFirst = KmComma();
+    yearFirst.mark = DecimalMark::Point;
+    yearFirst.dates = DateOrder::YearMonthDay;
+    const std::vector<StyleCase> cases = {
+        {"Miles",
+         VehicleUnits{},
+         {"Oil", 2, "6/22/27", "25,000.5", "6", "5,000", false, "14", "250.5"},
+         {"Oil", 2, "6/22/2027", "25000.5", "6", "5000", false, "14", "250.5"}},
+        {"DayFirstComma",
+         KmComma(),
+         {"Oil", 2, "22.6.27", "25.000,5", "6", "5.000", false, "14", "250,5"},
+         {"Oil", 2, "22/6/2027", "25000,5", "6", "5000", false, "14", "250,5"}},
+        {"YearFirstPoint",
+         yearFirst,
+         {"Oil", 2, "2027-06-22", "25,000.5", "6", "5000", false, "14", "250.5"},
+         {"Oil", 2, "2027-06-22", "25000.5", "6", "5000", false, "14", "250.5"}},
+    };
+    Reminder expected;
+    expected.Text = "Oil";
+    expected.DueDate = D(2027, 6, 22);
+    expected.DueMileage = 25000.5;
+    expected.RepeatMonths = 6;
+    expected.RepeatMiles = 5000;
+    expected.SoonDays = 14;
+    expected.SoonMiles = 250.5;
+    for (const StyleCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto parsed = ParseEntry(c.typed, Reminder{}, 2026, SoonDefaults{}, c.units);
+        ASSERT_TRUE(std::holds_alternative<Reminder>(parsed));
+        EXPECT_EQ(std::get<Reminder>(parsed), expected);
+        EXPECT_EQ(EntryOf(expected, c.units, 2026), c.shown);
+    }
+}
+
+TEST_F(Logic, ADateOrMarkOutOfTheVehiclesStyleIsRefusedWithItsForm) {
+    VehicleUnits yearFirst;
+    yearFirst.dates = DateOrder::YearMonthDay;
+    struct Case {
+        const char* name;
+        VehicleUnits units;
+        ReminderEntry entry;
+        EntryField field;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"MonthFirstDateOfADayFirstVehicle", KmComma(), Entry("Oil", "6/22/2027", "", "", ""), EntryField::DueDate,
+         "Type the due date as day/month/year, as 22/6/2027, or leave it empty."},
+        {"DayFirstDateOfAYearFirstVehicle", yearFirst, Entry("Oil", "22/6/2027", "", "", ""), EntryField::DueDate,
+         "Type the due date as year-month-day, as 2027-06-22, or leave it empty."},
+        {"DecimalPointOfACommaVehicle", KmComma(), Entry("Oil", "", "25000.5", "", ""), EntryField::DueMileage,
+         "Type the due mileage as a number of km, as 25000, or leave it empty."},
+        {"PartMonthsWithAComma", KmComma(), Entry("Oil", "", "", "1,5", ""), EntryField::RepeatMonths,
+         "Type how many months apart as a whole number from 0 to 1200, as 6, or leave it empty."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto parsed = ParseEntry(c.entry, Reminder{}, 2026, SoonDefaults{}, c.units);
         ASSERT_TRUE(std::holds_alternative<EntryRefusal>(parsed));
         EXPECT_EQ(std::get<EntryRefusal>(parsed).Field, c.field);
         EXPECT_EQ(std::get<EntryRefusal>(parsed).Message, c.message);

@@ -97,7 +97,8 @@ struct WindowUnitsCase {
     const char* mileage;
     const char* headings;
     const char* cells;
-    // The reminder dialog's distance boxes: label texts and accessible names.
+    // The reminder dialog's distance boxes (label texts and accessible names),
+    // then its due date and mileage boxes, the date's form and the window's.
     const char* boxes;
 };
 
@@ -116,12 +117,12 @@ std::vector<WindowUnitsCase> WindowUnitsCases() {
          "Reminder|Due Date|Due Mileage|Left|Repeats|Table|",
          "Oil change|3/1/27|20,000|overdue by 120 miles|every 5,000 miles or 6 months|Maintenance|\n"
          "Registration|1/3/27||in 12 days|every 12 months|DMV|\n",
-         "or (miles):|Repeat every miles|or (miles):|Due soon within miles"},
+         "or (miles):|Repeat every miles|or (miles):|Due soon within miles|3/1/2027|20000|m/d/yyyy|500.5"},
         {"Km", km, "Oil change overdue by 120 km (and 1 more) \u2014", "20.120,0",
          "Reminder|Due Date|Due Odometer|Left|Repeats|Table|",
-         "Oil change|3/1/27|20.000|overdue by 120 km|every 5.000 km or 6 months|Maintenance|\n"
-         "Registration|1/3/27||in 12 days|every 12 months|DMV|\n",
-         "or (km):|Repeat every km|or (km):|Due soon within km"},
+         "Oil change|1/3/27|20.000|overdue by 120 km|every 5.000 km or 6 months|Maintenance|\n"
+         "Registration|3/1/27||in 12 days|every 12 months|DMV|\n",
+         "or (km):|Repeat every km|or (km):|Due soon within km|1/3/2027|20000|d/m/yyyy|500,5"},
     };
 }
 
@@ -144,11 +145,15 @@ TEST_P(RemindersUnitsUi, TheBannerTheWindowAndTheDialogSpeakTheVehiclesDistance)
     EXPECT_EQ(headings, c.headings);
     EXPECT_EQ(Cells(grid), c.cells);
 
-    ReminderDialog dialog(state, Oil(), SoonDefaults{}, &opener);
+    ReminderDialog dialog(state, Oil(), SoonDefaults{30, 500.5}, &opener);
     const std::string boxes = Str(Find<QLabel>(&dialog, "RepeatMilesLabel")->text()) + "|" +
                               Str(Find<QLineEdit>(&dialog, "RepeatMilesBox")->accessibleName()) + "|" +
                               Str(Find<QLabel>(&dialog, "SoonMilesLabel")->text()) + "|" +
-                              Str(Find<QLineEdit>(&dialog, "SoonMilesBox")->accessibleName());
+                              Str(Find<QLineEdit>(&dialog, "SoonMilesBox")->accessibleName()) + "|" +
+                              Str(Find<QLineEdit>(&dialog, "DueDateBox")->text()) + "|" +
+                              Str(Find<QLineEdit>(&dialog, "DueMileageBox")->text()) + "|" +
+                              Str(Find<QLineEdit>(&dialog, "DueDateBox")->placeholderText()) + "|" +
+                              Str(Find<QLineEdit>(&dialog, "SoonMilesBox")->placeholderText());
     EXPECT_EQ(boxes, c.boxes);
     EXPECT_TRUE(prompter.boxes.empty());
 }

@@ -275,7 +275,14 @@ std::vector<UnitTextCase> UnitTextCases() {
     const VehicleUnits miles;
     const VehicleUnits kmComma = Kilometres(DecimalMark::Comma), kmPoint = Kilometres(DecimalMark::Point);
     const auto fromDone = Schedule::FromDone;
+    VehicleUnits kmYearFirst = kmPoint;
+    kmYearFirst.dates = DateOrder::YearMonthDay;
+    Reminder done = Every(0, 0, fromDone, {}, {});
+    done.LastDoneDate = D(2026, 11, 2);
     return {
+        {"MilesDone", miles, done, 20000, "done 11/2/26", ""},
+        {"KmDoneDayFirst", kmComma, done, 20000, "done 2/11/26", ""},
+        {"KmDoneYearFirst", kmYearFirst, done, 20000, "done 2026-11-02", ""},
         {"MilesOneLeft", miles, Every(0, 1, fromDone, {}, 20001), 20000, "in 1 mile", "every 1 mile"},
         {"MilesBoth", miles, Every(6, 5000, fromDone, D(2027, 1, 3), 20340), 20000, "in 12 days / 340 miles",
          "every 5,000 miles or 6 months"},
