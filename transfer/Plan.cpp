@@ -109,14 +109,21 @@ struct Planner {
     // The rows of each table while it is within its limit, in the order they came.
     std::array<std::vector<Pending>, kModes + 1> kept{};
     bool money = false;
-    std::unordered_map<std::string, std::uint32_t> reasonAt{};
+    // The plan's reasons by the hash of their text.
+    std::unordered_multimap<std::size_t, std::uint32_t> reasonAt{};
 
     // The reason's place in the plan, each text kept once.
     std::uint32_t ReasonOf(std::string reason) {
         if (reason.empty()) return 0;
-        auto [it, added] = reasonAt.try_emplace(reason, static_cast<std::uint32_t>(plan.reasons.size()));
-        if (added) plan.reasons.push_back(std::move(reason));
-        return it->second;
+        const std::size_t hash = std::hash<std::string>{}(reason);
+        auto [from, to] = reasonAt.equal_range(hash);
+        for (auto it = from; it != to; ++it) {
+            if (plan.reasons[it->second] == reason) return it->second;
+        }
+        const auto at = static_cast<std::uint32_t>(plan.reasons.size());
+        plan.reasons.push_back(std::move(reason));
+        reasonAt.emplace(hash, at);
+        return at;
     }
     void Fate(int line, LineFate::Kind k, int mode, std::string reason) {
         plan.fates.push_back({line, k, static_cast<std::uint8_t>(mode), ReasonOf(std::move(reason))});

@@ -345,7 +345,9 @@ TEST(ImportPlan, ARefusedTableKeepsNoRowsAndTheOthersKeepTheirs) {
         for (int m = 1; m <= kModes; ++m) {
             if (p.offered[m] == 0) continue;
             tables += TableName(m) + " " + std::to_string(p.offered[m]) + (p.refused[m] ? " refused" : "") + ", ";
-            if (p.refused[m]) EXPECT_TRUE(p.newRows[m].empty() && p.newLines[m].empty()) << c.name;
+            if (p.refused[m]) {
+                EXPECT_TRUE(p.newRows[m].empty() && p.newLines[m].empty()) << c.name;
+            }
         }
         EXPECT_EQ(tables, c.tables) << c.name;
         EXPECT_EQ(Rows(p), c.rows) << c.name;
