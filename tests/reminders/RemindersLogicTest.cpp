@@ -164,6 +164,15 @@ ReminderEntry Entry(std::string text, std::string due, std::string dueMiles, std
     return ReminderEntry{text, 2, due, dueMiles, months, miles, false, soonDays, soonMiles};
 }
 
+// The boxes are refused at the case's box with its message.
+void ExpectRefused(const EntryCase& c, const VehicleUnits& units, const SoonDefaults& defaults) {
+    SCOPED_TRACE(c.name);
+    auto parsed = ParseEntry(c.entry, Reminder{}, 2026, defaults, units);
+    ASSERT_TRUE(std::holds_alternative<EntryRefusal>(parsed));
+    EXPECT_EQ(std::get<EntryRefusal>(parsed).Field, c.field);
+    EXPECT_EQ(std::get<EntryRefusal>(parsed).Message, c.message);
+}
+
 TEST_F(Logic, ABoxThatDoesNotHoldWhatItShouldIsRefusedWithTheRightForm) {
     const std::vector<EntryCase> cases = {
         {"NoText", Entry("  ", "", "", "6", ""), EntryField::Text, "Type what is due, as: Oil change"},
@@ -189,13 +198,7 @@ TEST_F(Logic, ABoxThatDoesNotHoldWhatItShouldIsRefusedWithTheRightForm) {
         {"NothingDue", Entry("Oil", "", "", "0", ""), EntryField::DueDate,
          "Give a due date, a due mileage or how often it repeats, so that the reminder knows when it is due."},
     };
-    for (const EntryCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        auto parsed = ParseEntry(c.entry, Reminder{}, 2026, SoonDefaults{45, 1000}, VehicleUnits{});
-        ASSERT_TRUE(std::holds_alternative<EntryRefusal>(parsed));
-        EXPECT_EQ(std::get<EntryRefusal>(parsed).Field, c.field);
-        EXPECT_EQ(std::get<EntryRefusal>(parsed).Message, c.message);
-    }
+    for (const EntryCase& c : cases) ExpectRefused(c, VehicleUnits{}, SoonDefaults{45, 1000});
 }
 
 TEST_F(Logic, TheBoxesGiveTheReminderAndBackTheSameTexts) {
@@ -462,13 +465,7 @@ TEST_F(Logic, TheBoxesOfAKmVehicleAreRefusedInKm) {
         {"SoonDistance", Entry("Oil", "", "", "6", "", "", "x"), EntryField::SoonMiles,
          "Type the km of the due-soon window as a number, as 500, or leave it empty for the setup's 1.000."},
     };
-    for (const EntryCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        auto parsed = ParseEntry(c.entry, Reminder{}, 2026, SoonDefaults{45, 1000}, KmComma());
-        ASSERT_TRUE(std::holds_alternative<EntryRefusal>(parsed));
-        EXPECT_EQ(std::get<EntryRefusal>(parsed).Field, c.field);
-        EXPECT_EQ(std::get<EntryRefusal>(parsed).Message, c.message);
-    }
+    for (const EntryCase& c : cases) ExpectRefused(c, KmComma(), SoonDefaults{45, 1000});
 }
 
 struct StyleCase {
@@ -516,30 +513,21 @@ TEST_F(Logic, TheBoxesAreReadAndFilledInTheVehiclesDateOrderAndMarks) {
 TEST_F(Logic, ADateOrMarkOutOfTheVehiclesStyleIsRefusedWithItsForm) {
     VehicleUnits yearFirst;
     yearFirst.dates = DateOrder::YearMonthDay;
-    struct Case {
-        const char* name;
-        VehicleUnits units;
-        ReminderEntry entry;
-        EntryField field;
-        const char* message;
+    const std::vector<std::pair<VehicleUnits, EntryCase>> cases = {
+        {KmComma(),
+         {"MonthFirstDateOfADayFirstVehicle", Entry("Oil", "6/22/2027", "", "", ""), EntryField::DueDate,
+          "Type the due date as day/month/year, as 22/6/2027, or leave it empty."}},
+        {yearFirst,
+         {"DayFirstDateOfAYearFirstVehicle", Entry("Oil", "22/6/2027", "", "", ""), EntryField::DueDate,
+          "Type the due date as year-month-day, as 2027-06-22, or leave it empty."}},
+        {KmComma(),
+         {"DecimalPointOfACommaVehicle", Entry("Oil", "", "25000.5", "", ""), EntryField::DueMileage,
+          "Type the due mileage as a number of km, as 25000, or leave it empty."}},
+        {KmComma(),
+         {"PartMonthsWithAComma", Entry("Oil", "", "", "1,5", ""), EntryField::RepeatMonths,
+          "Type how many months apart as a whole number from 0 to 1200, as 6, or leave it empty."}},
     };
-    const std::vector<Case> cases = {
-        {"MonthFirstDateOfADayFirstVehicle", KmComma(), Entry("Oil", "6/22/2027", "", "", ""), EntryField::DueDate,
-         "Type the due date as day/month/year, as 22/6/2027, or leave it empty."},
-        {"DayFirstDateOfAYearFirstVehicle", yearFirst, Entry("Oil", "22/6/2027", "", "", ""), EntryField::DueDate,
-         "Type the due date as year-month-day, as 2027-06-22, or leave it empty."},
-        {"DecimalPointOfACommaVehicle", KmComma(), Entry("Oil", "", "25000.5", "", ""), EntryField::DueMileage,
-         "Type the due mileage as a number of km, as 25000, or leave it empty."},
-        {"PartMonthsWithAComma", KmComma(), Entry("Oil", "", "", "1,5", ""), EntryField::RepeatMonths,
-         "Type how many months apart as a whole number from 0 to 1200, as 6, or leave it empty."},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        auto parsed = ParseEntry(c.entry, Reminder{}, 2026, SoonDefaults{}, c.units);
-        ASSERT_TRUE(std::holds_alternative<EntryRefusal>(parsed));
-        EXPECT_EQ(std::get<EntryRefusal>(parsed).Field, c.field);
-        EXPECT_EQ(std::get<EntryRefusal>(parsed).Message, c.message);
-    }
+    for (const auto& [units, c] : cases) ExpectRefused(c, units, SoonDefaults{});
 }
 
 } // namespace

@@ -210,6 +210,35 @@ TEST_F(StatisticsReportTest, TheVehiclesRemindersFillTheLastPageMostUrgentFirst)
     EXPECT_EQ(printer.LastLine(), first + 5);
 }
 
+TEST_F(StatisticsReportTest, TheRemindersPageSpeaksTheVehiclesDistanceMarksAndDates) {
+    FillSheet();
+    state.CurrentUnits =
+        VehicleUnits{Distance::Kilometres, Volume::Litres,         Economy::LitresPer100Km, "\xE2\x82\xAC", true,
+                     DecimalMark::Comma,   DateOrder::DayMonthYear};
+    Table(Gasoline, {{"12/20/26", "19,800", "20,120", "9", "3", ""}});
+    Write("ABC123.RMD", "\"Tukan Reminders\",1\r\n"
+                        "\"Registration\",4,\"1/3/2027\",,12,0,\"fixed\",,,,,\r\n"
+                        "\"Oil change\",2,,20000,0,5000,\"from done\",,,,,\r\n");
+    Print();
+    const int first = printer.LineOf("Reminders");
+    ASSERT_GT(first, 0);
+    ExpectLine(first + 1, {{"Current mileage: 20.120,0, on 22/12/26", 0}}, kPlain);
+    const double date = Width("Registration") + 200,
+                 mileageEdge = date + Width("Due Date") + 200 + Width("Due Odometer");
+    const double left = mileageEdge + 200, repeats = left + Width("overdue by 120 km") + 200;
+    ExpectLine(
+        first + 3,
+        {{"Reminder", 0}, {"Due Date", date}, Right("Due Odometer", mileageEdge), {"Left", left}, {"Repeats", repeats}},
+        kUnderlined);
+    ExpectLine(
+        first + 4,
+        {{"Oil change", 0}, Right("20.000", mileageEdge), {"overdue by 120 km", left}, {"every 5.000 km", repeats}},
+        kPlain);
+    ExpectLine(first + 5, {{"Registration", 0}, {"3/1/27", date}, {"in 12 days", left}, {"every 12 months", repeats}},
+               kPlain);
+    EXPECT_EQ(printer.LastLine(), first + 5);
+}
+
 TEST_F(StatisticsReportTest, ARangeOfTwoYearsPrintsThreeHistoryColumns) {
     FillSheet();
     texts.AHL = {"2026", "2025", "2024", "", "", "", ""};
