@@ -1,8 +1,9 @@
 // Files of other logbooks: any bytes go through the decoding, the CSV reader,
 // the format detection, every format's reader and the preview model without
 // a fault. What the reader gives back, written as CSV and read again, is the
-// same; every row the preview would write is one the data file can hold
-// (no double quote, no line break) with a date the program reads.
+// same, and so is each record read on its own; every row the preview would
+// write is one the data file can hold (no double quote, no line break) with a
+// date the program reads.
 
 #include "FuzzSupport.h"
 
@@ -44,6 +45,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::vector<CsvRow> back = ReadCsv(written, sep);
         FUZZ_CHECK(back.size() == 1);
         FUZZ_CHECK(back[0].fields == row.fields || (row.fields.size() == 1 && row.fields[0].empty()));
+    }
+
+    // Each record read on its own, the last first, is the one read from the start.
+    const CsvRows compact(text.text, sep);
+    FUZZ_CHECK(compact.size() == rows.size());
+    for (std::size_t i = compact.size(); i-- > 0;) {
+        const CsvRow row = compact[i];
+        FUZZ_CHECK(row.line == rows[i].line && compact.Line(i) == rows[i].line);
+        FUZZ_CHECK(row.fields == rows[i].fields);
+        FUZZ_CHECK(compact.Blank(i) == rows[i].Blank());
     }
 
     ImportSession s = StartImport(std::string(bytes), "fuzz.csv", 2026);

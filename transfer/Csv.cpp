@@ -320,8 +320,9 @@ CsvRows::CsvRows(std::string text, char separator) : text_(std::move(text)), sep
 }
 
 CsvRow CsvRows::operator[](std::size_t i) const {
-    const Span& span = spans_[i];
     CsvRow row;
+    if (i >= spans_.size()) return row;
+    const Span& span = spans_[i];
     row.line = span.line;
     bool unclosedSeen = span.unclosedBefore != 0;
     int line = span.line;

@@ -53,6 +53,7 @@ public:
     bool empty() const { return spans_.empty(); }
     // The record with its fields, read anew: bind it to a value or a
     // const reference, never keep a reference into a field of a temporary.
+    // Past the last record, a record without fields.
     CsvRow operator[](std::size_t i) const;
     int Line(std::size_t i) const { return spans_[i].line; }
     bool Blank(std::size_t i) const { return spans_[i].blank != 0; }

@@ -355,6 +355,19 @@ TEST(ImportPlan, ARefusedTableKeepsNoRowsAndTheOthersKeepTheirs) {
     }
 }
 
+// A file with no record in it, read as any format, plans nothing and says nothing.
+TEST(ImportPlan, AFileWithoutRecordsPlansNothingInEveryFormat) {
+    for (const std::string file : {"", "\n\r\n", " , \t\n"}) {
+        ImportSession s = StartImport(file, "empty.csv", 2026);
+        for (int f = 0; f < kFormatCount; ++f) {
+            ApplyFormat(s, static_cast<Format>(f), 2026);
+            const ImportPlan p = PlanImport(s, ExistingTables{}, 2026);
+            EXPECT_EQ(Rows(p) + Fates(p), "") << FormatName(static_cast<Format>(f));
+            EXPECT_TRUE(p.notices.empty()) << FormatName(static_cast<Format>(f));
+        }
+    }
+}
+
 TEST(ImportPlan, CategoriesGoWhereTheUserSays) {
     ImportSession s = StartImport(kDrivvo, "drivvo.csv", 2026);
     EXPECT_EQ(s.categories, (std::vector<std::string>{"Service", "Insurance", "Parking"}));

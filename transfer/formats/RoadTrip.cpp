@@ -26,7 +26,9 @@ bool Detect(const CsvRows& rows, std::size_t first) { return StartsWith(Trim(row
 
 // `ROAD TRIP CSV ",."`: the separator and the decimal mark; the units in the headers.
 void Settle(const SourceFile& file, const ColumnMap&, ReadSettings& s) {
-    const std::string sig = file.rows[FirstRow(file.rows)].At(0);
+    const std::size_t first = FirstRow(file.rows);
+    if (first >= file.rows.size()) return;
+    const std::string sig = file.rows[first].At(0);
     if (auto q = sig.find('"'); q != std::string::npos && q + 2 < sig.size() && sig[q + 2] != '"')
         s.decimalMark = sig[q + 2] == ',' ? ',' : '.';
     for (const auto& b : SplitBlocks(file.rows, Title)) {
