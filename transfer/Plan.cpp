@@ -45,6 +45,15 @@ bool SameRow(int mode, const TableRow& a, const TableRow& b, int year) {
     return SameNumber(a[2], b[2], 0.005) && LowerText(TrimS(a[1])) == LowerText(TrimS(b[1]));
 }
 
+// A fill-up whose End Mi. was worked out from its trip follows wherever the
+// table ends, which an earlier import of it has moved on: it is one the table
+// holds when the date, the gallons and the miles driven match.
+bool SameTripFillUp(const TableRow& a, const TableRow& b, int year) {
+    if (!SameDate(a[0], b[0], year) || !SameNumber(a[3], b[3], 0.0005)) return false;
+    if (TrimS(b[1]).empty() || TrimS(b[2]).empty()) return false;
+    return std::fabs((CellValue(a[2]) - CellValue(a[1])) - (CellValue(b[2]) - CellValue(b[1]))) < 0.05;
+}
+
 std::string JoinRaw(const std::vector<std::string>& parts, const std::string& sep) {
     std::string out;
     for (const auto& p : parts) {
@@ -65,6 +74,7 @@ struct Pending {
     Date date;
     int minutes;
     std::vector<std::string> warnings;
+    bool fromTrip = false; // a fill-up whose odometer was worked out from its trip
 };
 
 // A place in Planner::texts.
@@ -408,6 +418,7 @@ struct Planner {
         std::vector<std::string> flags;
         bool missed = r.Flag(FillUp::kMissed);
         const bool partial = r.Flag(FillUp::kPartial);
+        bool fromTrip = false;
         double start = 0, end = 0;
         if (const double odoMiles = OdoMiles(r); odoMiles >= 0) {
             end = CellValue(Trimmed(odoMiles, 1));
@@ -435,6 +446,7 @@ struct Planner {
                 warnings.push_back(why);
             }
         } else if (trip && *trip > 0) {
+            fromTrip = true;
             start = prev ? prev->end : tableEnd;
             end = CellValue(Trimmed(start + Dist(*trip, du), 1));
             flags.push_back("[odometer derived from trip]");
@@ -460,7 +472,8 @@ struct Planner {
                         notes},
                        r.date,
                        r.minutes,
-                       std::move(warnings)};
+                       std::move(warnings),
+                       fromTrip};
     }
 
     // The $/Gal. that reproduces the source's total, else its unit price.
@@ -501,7 +514,8 @@ struct Planner {
         }
         auto [from, to] = byDay[p.mode].equal_range(DayOf(p.date));
         for (auto it = from; it != to; ++it) {
-            if (SameRow(p.mode, p.row, existing.rows[p.mode][it->second], year)) return true;
+            const TableRow& there = existing.rows[p.mode][it->second];
+            if (p.fromTrip ? SameTripFillUp(p.row, there, year) : SameRow(p.mode, p.row, there, year)) return true;
         }
         return false;
     }

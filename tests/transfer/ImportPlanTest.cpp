@@ -368,6 +368,36 @@ TEST(ImportPlan, AFileWithoutRecordsPlansNothingInEveryFormat) {
     }
 }
 
+// Fill-ups with a trip and no odometer start where the table ends; imported
+// again, the table ends further on, and they are there already all the same.
+TEST(ImportPlan, TripOnlyFillUpsImportedAgainAddNothing) {
+    const std::string file = "Date,Trip,Gallons,Price\n2024-01-05,300,10,3\n2024-01-20,280.5,9.5,3.1\n";
+    struct Case {
+        const char* name;
+        std::vector<TableRow> table;
+        std::string rows;
+    } cases[] = {
+        {"into an empty table", {},
+         "Gasoline:1/5/2024|0|300|10.000|3|[odometer derived from trip]\n"
+         "Gasoline:1/20/2024|300|580.5|9.500|3.1|[odometer derived from trip]\n"},
+        {"after a fill-up", {{"12/20/2023", "900", "1200", "10", "3", ""}},
+         "Gasoline:1/5/2024|1200|1500|10.000|3|[odometer derived from trip]\n"
+         "Gasoline:1/20/2024|1500|1780.5|9.500|3.1|[odometer derived from trip]\n"},
+    };
+    for (const auto& c : cases) {
+        ImportSession s = StartImport(file, "trips.csv", 2026);
+        ExistingTables ex;
+        ex.rows[Gasoline] = c.table;
+        const ImportPlan first = PlanImport(s, ex, 2026);
+        EXPECT_EQ(Rows(first), c.rows) << c.name;
+        ex.rows[Gasoline].insert(ex.rows[Gasoline].end(), first.newRows[Gasoline].begin(),
+                                 first.newRows[Gasoline].end());
+        const ImportPlan again = PlanImport(s, ex, 2026);
+        EXPECT_EQ(Rows(again), "") << c.name;
+        EXPECT_EQ(Fates(again), "2 duplicate: already in Gasoline\n3 duplicate: already in Gasoline\n") << c.name;
+    }
+}
+
 TEST(ImportPlan, CategoriesGoWhereTheUserSays) {
     ImportSession s = StartImport(kDrivvo, "drivvo.csv", 2026);
     EXPECT_EQ(s.categories, (std::vector<std::string>{"Service", "Insurance", "Parking"}));
