@@ -222,6 +222,8 @@ std::size_t ReadRecord(std::string_view s, std::size_t i, char sep, bool& unclos
                     ++j;
                     break;
                 }
+                // Once a quote has failed to close, quoted fields end at their line's end,
+                // which keeps a stray quote from costing more than its own line.
                 if (unclosedSeen) break;
                 ++innerLines;
                 if (c == '\r' && j + 1 < n && s[j + 1] == '\n') {
