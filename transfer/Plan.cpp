@@ -587,6 +587,8 @@ struct Planner {
 
 ImportPlan PlanImport(const ImportSession& s, const ExistingTables& existing, int year, int rowLimit) {
     Planner p{s, s.options, existing, year, rowLimit};
+    // A record has one fate at most: room for them all at once, so a long list is never copied as it grows.
+    p.plan.fates.reserve(s.file.rows.size());
     // Record by record as the file is read: only the fill-ups wait, small, for the chain.
     Extracted ex = ExtractRecords(s.file, s.options.format, s.options.Reading(), s.options.columns,
                                   [&p](SourceRecord&& r) { p.TakeRecord(std::move(r)); });
