@@ -1,7 +1,5 @@
 #include "transfer/Csv.h"
 
-#include <algorithm>
-
 namespace tukan::transfer {
 
 namespace {
@@ -316,6 +314,7 @@ CsvRows::CsvRows(std::string text, char separator) : text_(std::move(text)), sep
         i = ReadRecord(s, i, separator_, unclosedSeen, line, fields, count);
         ++line;
         span.blank = AllBlank(fields, count);
+        span.fields = static_cast<std::uint32_t>(count);
         spans_.push_back(span);
     }
     spans_.shrink_to_fit();
@@ -329,10 +328,7 @@ CsvRow CsvRows::operator[](std::size_t i) const {
     bool unclosedSeen = span.unclosedBefore != 0;
     int line = span.line;
     std::size_t count = 0;
-    // Room for every field at once: no more than the separators in the record, and one.
-    const std::string_view record = std::string_view(text_).substr(
-        span.begin, (i + 1 < spans_.size() ? spans_[i + 1].begin : text_.size()) - span.begin);
-    row.fields.reserve(static_cast<std::size_t>(std::count(record.begin(), record.end(), separator_)) + 1);
+    row.fields.reserve(span.fields);
     ReadRecord(text_, span.begin, separator_, unclosedSeen, line, row.fields, count);
     row.fields.resize(count);
     return row;

@@ -59,11 +59,14 @@ public:
     bool Blank(std::size_t i) const { return spans_[i].blank != 0; }
 
 private:
+    // Where a record begins (it ends where the next one begins), its first
+    // line and how many fields it has.
     struct Span {
         std::uint64_t begin : 62;
         std::uint64_t unclosedBefore : 1; // a quote failed to close in an earlier record
         std::uint64_t blank : 1;
-        std::int32_t line; // it ends where the next begins
+        std::int32_t line;
+        std::uint32_t fields;
     };
     std::string text_;
     char separator_ = ',';
