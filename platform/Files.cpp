@@ -23,14 +23,6 @@ namespace {
 
 constexpr std::size_t kMaxReadBytes = 256u << 20;
 
-std::string Lower(std::string_view s) {
-    std::string r(s);
-    for (char& c : r) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return r;
-}
-
 [[noreturn]] void ThrowErrno(int e) { throw Failure::FromErrno(e); }
 
 // FNV-1a: enough to tell one content from another.
@@ -68,11 +60,11 @@ fs::path FileSystem::Resolve(std::string_view name) const {
     fs::path exact = folder_ / std::string(name);
     std::error_code ec;
     if (fs::exists(exact, ec)) return exact;
-    std::string want = Lower(name);
+    std::string want = NameKey(name);
     std::vector<std::string> matches;
     for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
         std::string entry = it->path().filename().string();
-        if (Lower(entry) == want) matches.push_back(entry);
+        if (NameKey(entry) == want) matches.push_back(entry);
     }
     if (matches.empty()) return exact;
     std::sort(matches.begin(), matches.end());
@@ -85,7 +77,7 @@ bool FileSystem::Exists(std::string_view name) const {
     if (::stat(p.c_str(), &st) != 0) {
         if (errno == ENOENT || errno == ENOTDIR) {
             // A file found missing counts as seen: one made meanwhile is a change.
-            seen_.try_emplace(Lower(p.filename().string()), Seen{});
+            seen_.try_emplace(NameKey(p.filename().string()), Seen{});
             return false;
         }
         ThrowErrno(errno);
@@ -135,7 +127,7 @@ std::string FileSystem::Read(std::string_view name) const {
         read.mtimeNs = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
     }
     read.hash = Hash(data);
-    seen_[Lower(p.filename().string())] = read;
+    seen_[NameKey(p.filename().string())] = read;
     return data;
 }
 
@@ -298,7 +290,7 @@ FileSystem::Seen FileSystem::Look(const fs::path& path) const {
 
 bool FileSystem::ChangedOutside(std::string_view name) const {
     const fs::path p = Resolve(name);
-    auto it = seen_.find(Lower(p.filename().string()));
+    auto it = seen_.find(NameKey(p.filename().string()));
     if (it == seen_.end()) return false;
     const Seen now = Look(p);
     // A file removed outside holds nothing a save could overwrite.
@@ -308,12 +300,12 @@ bool FileSystem::ChangedOutside(std::string_view name) const {
 
 void FileSystem::TakeAsSeen(std::string_view name) {
     const fs::path p = Resolve(name);
-    seen_[Lower(p.filename().string())] = Look(p);
+    seen_[NameKey(p.filename().string())] = Look(p);
 }
 
 void FileSystem::SetReadOnly(std::string reason, std::vector<std::string> stillWritten) {
     readOnly_ = std::move(reason);
-    for (auto& n : stillWritten) n = Lower(n);
+    for (auto& n : stillWritten) n = NameKey(n);
     stillWritten_ = std::move(stillWritten);
 }
 
@@ -356,7 +348,7 @@ FileSystem::OutsideRead FileSystem::ReadAt(const fs::path& path, std::size_t lim
 void FileSystem::Write(std::string_view name, const std::string& data) {
     fs::path target = Resolve(name);
     const std::string fileName = target.filename().string();
-    const std::string key = Lower(fileName);
+    const std::string key = NameKey(fileName);
     if (readOnly_ && std::find(stillWritten_.begin(), stillWritten_.end(), key) == stillWritten_.end())
         throw Failure(err::PermissionDenied, *readOnly_);
     // The rename below would replace a write-protected file: the folder's
@@ -411,6 +403,14 @@ bool IsSafePlate(std::string_view plate) {
         if (!ok) return false;
     }
     return true;
+}
+
+std::string NameKey(std::string_view fileName) {
+    std::string r(fileName);
+    for (char& c : r) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return r;
 }
 
 } // namespace tukan

@@ -123,6 +123,10 @@ private:
 // "Error accessing file `name': ..." and gives false.
 bool FileExists(const FileSystem& files, Prompter& prompter, std::string_view name);
 
+// A file name as names are compared: ASCII letters in lower case, since
+// names are matched without regard to case.
+std::string NameKey(std::string_view fileName);
+
 // A license plate names data files; only letters and digits may do so.
 bool IsSafePlate(std::string_view plate);
 

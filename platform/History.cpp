@@ -15,14 +15,6 @@ using namespace std::chrono;
 
 namespace {
 
-std::string Lower(std::string_view s) {
-    std::string r(s);
-    for (char& c : r) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return r;
-}
-
 bool ReadNumber(std::string_view s, std::size_t at, std::size_t digits, int& out) {
     if (at + digits > s.size()) return false;
     out = 0;
@@ -103,11 +95,11 @@ std::vector<bool> VersionsToKeep(const std::vector<VersionTime>& newestFirst, Ve
 
 fs::path VersionFolder(const fs::path& dataFolder, std::string_view fileName) {
     const fs::path history = dataFolder / kHistoryFolder;
-    const std::string want = Lower(fileName);
+    const std::string want = NameKey(fileName);
     std::error_code ec;
     std::vector<std::string> matches;
     for (fs::directory_iterator it(history, ec), end; !ec && it != end; it.increment(ec)) {
-        if (Lower(it->path().filename().string()) == want && it->is_directory(ec)) {
+        if (NameKey(it->path().filename().string()) == want && it->is_directory(ec)) {
             matches.push_back(it->path().filename().string());
         }
     }

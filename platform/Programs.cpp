@@ -1,5 +1,7 @@
 #include "platform/Programs.h"
 
+#include "platform/Files.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,27 +12,15 @@ namespace tukan {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-std::string Lower(std::string_view s) {
-    std::string r(s);
-    for (char& c : r) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return r;
-}
-
-} // namespace
-
 fs::path FindProgram(const fs::path& folder, std::string_view baseName) {
-    const std::string bare = Lower(baseName);
+    const std::string bare = NameKey(baseName);
     const std::string withExe = bare + ".exe";
     std::error_code ec;
     // The bare name wins over the ".exe" one; among spellings, the first in name order.
     fs::path best;
     int bestRank = 0;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = Lower(it->path().filename().string());
+        const std::string name = NameKey(it->path().filename().string());
         const int rank = name == bare ? 2 : name == withExe ? 1 : 0;
         if (rank == 0) continue;
         std::error_code tec;

@@ -15,14 +15,6 @@ namespace tukan::reminders {
 
 namespace {
 
-std::string Lower(std::string_view s) {
-    std::string r(s);
-    for (char& c : r) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return r;
-}
-
 std::string Trim(std::string_view s) {
     std::size_t b = 0, e = s.size();
     while (b < e && (s[b] == ' ' || s[b] == '\t')) ++b;
@@ -30,16 +22,10 @@ std::string Trim(std::string_view s) {
     return std::string(s.substr(b, e - b));
 }
 
-// A number as typed: digits with at most one point; commas only between
-// groups of three digits of the whole part, so that "44,1" is never 441.
+// A number as typed, through the one rule for typed numbers ("44,1" is
+// never 441); reminders count nothing below zero.
 std::optional<double> TypedNumber(const std::string& t) {
-    const std::size_t point = t.find('.');
-    const std::string whole = t.substr(0, point);
-    for (std::size_t c = whole.find(','); c != std::string::npos; c = whole.find(',', c + 1)) {
-        std::size_t next = whole.find(',', c + 1);
-        if ((next == std::string::npos ? whole.size() : next) - c - 1 != 3) return std::nullopt;
-    }
-    auto v = NumberValue(t);
+    const std::optional<double> v = ReadNumberEntry(t).value;
     if (!v || !std::isfinite(*v) || *v < 0) return std::nullopt;
     return v;
 }
@@ -299,13 +285,13 @@ std::set<std::string> LowerCaseNames(const FileSystem& files) {
     std::set<std::string> names;
     std::error_code ec;
     for (std::filesystem::directory_iterator it(files.Folder(), ec), end; !ec && it != end; it.increment(ec)) {
-        names.insert(Lower(it->path().filename().string()));
+        names.insert(NameKey(it->path().filename().string()));
     }
     return names;
 }
 
 bool HasRemindersFile(const std::set<std::string>& names, std::string_view plate) {
-    return IsSafePlate(plate) && names.count(Lower(RemindersFileName(plate))) > 0;
+    return IsSafePlate(plate) && names.count(NameKey(RemindersFileName(plate))) > 0;
 }
 
 } // namespace tukan::reminders
