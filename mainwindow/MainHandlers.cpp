@@ -8,6 +8,7 @@
 #include "storage/MainView.h"
 #include "storage/Table.h"
 #include "storage/UnsavedEdits.h"
+#include "vehicles/NewVehicleLogic.h"
 
 #include <cstdio>
 
@@ -42,6 +43,24 @@ void VehicleMenu(AppState& s, MainView& view, const std::function<void()>& runSe
         view.RefreshMainWindow(s.CurrentVehicle.LicensePlate == s.PlateAtDialogOpen ? 1 : 0);
         h.Step(5);
         s.PlateAtDialogOpen.clear();
+    } catch (...) {
+        h.Report();
+    }
+}
+
+void AddFirstVehicle(AppState& s, MainView& view, const std::function<void()>& runNewVehicle) {
+    Handler h(s.Prompt, "Error adding new vehicle: ");
+    try {
+        runNewVehicle();
+        if (s.VehicleListChanged != 1) return;
+        s.VehicleListChanged = 0;
+        h.Step(2);
+        // The first vehicle is the one to work on: straight to its fill-ups.
+        if (SelectAddedVehicle(s)) {
+            s.CurrentMode = Gasoline;
+            SaveLastState(s);
+        }
+        view.RefreshMainWindow(0);
     } catch (...) {
         h.Report();
     }

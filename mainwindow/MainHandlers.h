@@ -22,6 +22,11 @@ void SwitchMode(AppState& state, MainView& view, int mode);
 // was chosen.
 void VehicleMenu(AppState& state, MainView& view, const std::function<void()>& runSelection);
 
+// The start panel's "Add your first vehicle": `runNewVehicle` (the New
+// Vehicle dialog, modal), then the vehicle added, opened on its gasoline
+// table and kept as the last-saved choice.
+void AddFirstVehicle(AppState& state, MainView& view, const std::function<void()>& runNewVehicle);
+
 // "Setup...": the column widths stored, then `openSetup`.
 void SetupMenu(AppState& state, MainView& view, const std::function<void()>& openSetup);
 

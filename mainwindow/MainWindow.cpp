@@ -21,7 +21,6 @@
 #include "settings/Setup.h"
 #include "statistics/StatisticsWindow.h"
 #include "storage/AppState.h"
-#include "storage/LastState.h"
 #include "units/UnitsFile.h"
 #include "storage/Table.h"
 #include "transfer/TransferMenu.h"
@@ -29,7 +28,6 @@
 #include "tools/TableFiller.h"
 #include "vehicles/ChooseVehicle.h"
 #include "vehicles/NewVehicle.h"
-#include "vehicles/NewVehicleLogic.h"
 #include "vehicles/VehicleList.h"
 
 #include <QAction>
@@ -230,14 +228,14 @@ void MainWindow::BuildMenus() {
     connect(exit, &QAction::triggered, this, &MainWindow::OnExitMenu);
     connect(about, &QAction::triggered, this, &MainWindow::OnAboutMenu);
 
-    mPrint_->setEnabled(false);
-    mEarlierVersions_->setEnabled(false);
-    mSaveData_->setEnabled(false);
-    mEdit_->menuAction()->setEnabled(false);
-    mTable_->menuAction()->setEnabled(false);
-    mImport_->setEnabled(false);
-    mExport_->setEnabled(false);
-    mAnalysis_->menuAction()->setEnabled(false);
+    EnableMenus(false, false);
+}
+
+// The Table menu, Import and Export want a vehicle; the rest a table shown.
+void MainWindow::EnableMenus(bool vehicle, bool table) {
+    for (QAction* a : {mPrint_, mEarlierVersions_, mSaveData_, mEdit_->menuAction(), mAnalysis_->menuAction()})
+        a->setEnabled(table);
+    for (QAction* a : {mTable_->menuAction(), mImport_, mExport_}) a->setEnabled(vehicle);
 }
 
 void MainWindow::RefreshMainWindow(int keepTable) {
@@ -267,14 +265,7 @@ void MainWindow::RefreshMainWindow(int keepTable) {
             table1_->show();
             table1_->setFocus();
             topButtonHolder_->show();
-            mPrint_->setEnabled(true);
-            mEarlierVersions_->setEnabled(true);
-            mSaveData_->setEnabled(true);
-            mEdit_->menuAction()->setEnabled(true);
-            mTable_->menuAction()->setEnabled(true);
-            mImport_->setEnabled(true);
-            mExport_->setEnabled(true);
-            mAnalysis_->menuAction()->setEnabled(true);
+            EnableMenus(true, true);
             buttonHolder_->show();
         });
         if (keepTable != 1) {
@@ -299,14 +290,7 @@ void MainWindow::RefreshMainWindow(int keepTable) {
         h.Run(8, [&] { setWindowTitle(QString::fromStdString("Tukan: " + v.Name)); });
         h.Run(9, [&] {
             topButtonHolder_->show();
-            mPrint_->setEnabled(false);
-            mEarlierVersions_->setEnabled(false);
-            mSaveData_->setEnabled(false);
-            mEdit_->menuAction()->setEnabled(false);
-            mTable_->menuAction()->setEnabled(true);
-            mImport_->setEnabled(true);
-            mExport_->setEnabled(true);
-            mAnalysis_->menuAction()->setEnabled(false);
+            EnableMenus(true, false);
             buttonHolder_->hide();
             table1_->hide();
             noTableMessage_->setText("Select Mode");
@@ -318,14 +302,7 @@ void MainWindow::RefreshMainWindow(int keepTable) {
     }
     h.Run(10, [&] {
         topButtonHolder_->hide();
-        mPrint_->setEnabled(false);
-        mEarlierVersions_->setEnabled(false);
-        mSaveData_->setEnabled(false);
-        mEdit_->menuAction()->setEnabled(false);
-        mTable_->menuAction()->setEnabled(false);
-        mImport_->setEnabled(false);
-        mExport_->setEnabled(false);
-        mAnalysis_->menuAction()->setEnabled(false);
+        EnableMenus(false, false);
         buttonHolder_->hide();
         table1_->hide();
         noTableMessage_->setText("Select Vehicle");
@@ -371,10 +348,8 @@ void MainWindow::StoreColumnWidths() {
             h.Step(1 + i);
             // A hidden column keeps the width it was given.
             if (table1_->isColumnHidden(i - 1)) continue;
-            // A column left as it was shown keeps its stored width, so that a
-            // vehicle's wider factory width is not stored for every vehicle.
-            const int shown = static_cast<int>(std::lround(table1_->ColumnWidthChars(i)));
-            if (shown != ShownColumnWidth(s_.ColumnWidths, mode, i, s_.CurrentUnits)) s_.ColumnWidths[mode][i] = shown;
+            StoreShownWidth(s_.ColumnWidths, mode, i, s_.CurrentUnits,
+                            static_cast<int>(std::lround(table1_->ColumnWidthChars(i))));
         }
     } catch (...) {
         h.Report();
@@ -388,24 +363,7 @@ void MainWindow::OnVehicleMenu() {
 }
 
 void MainWindow::OnAddFirstVehicle() {
-    Handler h(s_.Prompt, "Error adding new vehicle: ");
-    try {
-        {
-            NewVehicle dialog(s_, this);
-            dialog.exec();
-        }
-        if (s_.VehicleListChanged != 1) return;
-        s_.VehicleListChanged = 0;
-        h.Step(2);
-        // The first vehicle is the one to work on: straight to its fill-ups.
-        if (SelectAddedVehicle(s_)) {
-            s_.CurrentMode = Gasoline;
-            SaveLastState(s_);
-        }
-        RefreshMainWindow(0);
-    } catch (...) {
-        h.Report();
-    }
+    AddFirstVehicle(s_, *this, [this] { NewVehicle(s_, this).exec(); });
 }
 
 void MainWindow::OnSetupMenu() {

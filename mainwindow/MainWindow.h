@@ -83,6 +83,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void EnableMenus(bool vehicle, bool table);
     void BuildMenus();
     void BuildControls();
     void LayoutOnResize();

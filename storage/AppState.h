@@ -46,6 +46,10 @@ int FactoryColumnWidth(int mode, int column, const VehicleUnits& units);
 // The width a column shows for the vehicle: the stored one, or the units'
 // factory width while the stored one is still the default vehicle's.
 int ShownColumnWidth(const ColumnWidthTable& widths, int mode, int column, const VehicleUnits& units);
+// Takes the width a column shows back into the table. A column left as it
+// was shown keeps its stored width, so that one vehicle's wider factory
+// width is not stored for every vehicle.
+void StoreShownWidth(ColumnWidthTable& widths, int mode, int column, const VehicleUnits& units, int shown);
 
 // The process-wide state of the program: one instance, made by the start-up
 // code (or by a test) and handed by reference to every window and operation.

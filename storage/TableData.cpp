@@ -61,4 +61,10 @@ int ShownColumnWidth(const ColumnWidthTable& widths, int mode, int column, const
     return stored == factory ? FactoryColumnWidth(mode, column, units) : stored;
 }
 
+void StoreShownWidth(ColumnWidthTable& widths, int mode, int column, const VehicleUnits& units, int shown) {
+    if (mode < 1 || mode > 6 || column < 1 || column > kGridColumns) return;
+    if (shown == ShownColumnWidth(widths, mode, column, units)) return;
+    widths[static_cast<std::size_t>(mode)][static_cast<std::size_t>(column)] = shown;
+}
+
 } // namespace tukan
