@@ -1,6 +1,7 @@
 #include "mainwindow/GridLogic.h"
 
 #include "platform/Dates.h"
+#include "platform/EntryFilter.h"
 #include "platform/Failure.h"
 #include "platform/Handler.h"
 #include "platform/Values.h"
@@ -168,11 +169,8 @@ bool FillStartMiles(AppState& s, int row, bool wasEmpty) {
 void StoreCell(AppState& s, int row, int column, std::string t) {
     Handler h(s.Prompt, "Error with internal data storage: ");
     try {
-        // Pasted text gets round the key filter; the files cannot hold a double quote.
-        for (char& ch : t) {
-            if (ch == '"') ch = '\'';
-        }
-        BlankControlCharacters(t);
+        // Pasted text gets round the key filter.
+        t = FileSafeText(t);
         h.Step(2);
         s.TableData.SetText(column, row, std::move(t));
     } catch (...) {

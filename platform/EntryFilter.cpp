@@ -31,4 +31,13 @@ std::size_t CleanedPosition(const EntryRules& rules, std::string_view text, std:
     return at < whole ? at : whole;
 }
 
+std::string FileSafeText(std::string_view text) {
+    std::string r(text);
+    for (char& c : r) {
+        if (c == '"') c = '\'';
+        if ((c >= 0 && c < 32) || c == 127) c = ' ';
+    }
+    return r;
+}
+
 } // namespace tukan

@@ -21,6 +21,12 @@ struct EntryRules {
     int Longest = 0;
 };
 
+// Text a data file can hold in a quoted field, however it was typed or
+// pasted: a double quote becomes an apostrophe (no quote can be written
+// inside one) and a control character a space (a line break would start a
+// new record).
+std::string FileSafeText(std::string_view text);
+
 // Codes below 32 and 127 (Backspace, Enter, Ctrl+V ...) pass every filter.
 inline bool IsControlCode(int code) { return code < 32 || code == 127; }
 

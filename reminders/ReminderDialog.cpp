@@ -22,16 +22,8 @@ namespace tukan::reminders {
 
 namespace {
 
-// No double quote can be written inside a quoted field, nor a line break.
+// No double quote can be written inside a quoted field.
 int TextKey(int code) { return code == '"' ? '\'' : code; }
-std::string CleanText(std::string_view text) {
-    std::string t(text);
-    for (char& c : t) {
-        if (c == '"') c = '\'';
-        if (static_cast<unsigned char>(c) < 32) c = ' ';
-    }
-    return t;
-}
 
 constexpr int kModes[] = {Maintenance, Insurance, DMV, Other};
 
@@ -63,7 +55,7 @@ ReminderDialog::ReminderDialog(AppState& state, const Reminder& base, const Soon
 
     label("ReminderTextLabel", "What is due:", row);
     auto* text = box("ReminderTextBox", "What is due", row);
-    text->SetRules({&TextKey, &CleanText, 0});
+    text->SetRules({&TextKey, &FileSafeText, 0});
     text->setMaxLength(50);
     grid->addWidget(text, row, 1, 1, 3);
     text_ = text;

@@ -1,6 +1,7 @@
 #include "vehicles/NewVehicleLogic.h"
 
 #include "platform/Dates.h"
+#include "platform/EntryFilter.h"
 #include "platform/Failure.h"
 #include "platform/Handler.h"
 #include "platform/Patterns.h"
@@ -66,15 +67,8 @@ std::string SanitizePlate(std::string_view text) {
     return r;
 }
 
-std::string SanitizeName(std::string_view text) {
-    std::string r(text);
-    for (char& c : r) {
-        if (c == '"') c = '\'';
-        // A pasted line break or tab would end up in the list file and the window title.
-        if ((c >= 0 && c < 32) || c == 127) c = ' ';
-    }
-    return r;
-}
+// A pasted line break or tab would also end up in the window title.
+std::string SanitizeName(std::string_view text) { return FileSafeText(text); }
 
 std::string CheckNewVehicle(const NewVehicleEntry& e, int currentYear) {
     if (e.Name.empty() || e.Plate.empty() || e.StartDate.empty()) {
