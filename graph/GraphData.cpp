@@ -57,4 +57,55 @@ ExpenseTables ReadExpenseTables(const FileSystem& files, const std::string& plat
     return t;
 }
 
+std::string ChartCaptionText(ChartKind kind) {
+    switch (kind) {
+    case ChartKind::MonthlyCosts: return "Monthly costs by category";
+    case ChartKind::YearlyCosts: return "Yearly totals by category";
+    case ChartKind::MilesPerGallon: return "Miles per gallon per fill-up";
+    case ChartKind::PricePerGallon: return "Price per gallon";
+    case ChartKind::CostPerMile: return "Cost per mile per fill-up";
+    case ChartKind::CumulativeCost: return "Cumulative cost of ownership";
+    }
+    return {};
+}
+
+std::string UnitsCaption(ChartKind kind, const VehicleUnits& u) {
+    if (u.IsDefault()) return ChartCaptionText(kind);
+    switch (kind) {
+    case ChartKind::MilesPerGallon: return EconomyName(u.economy) + " per fill-up";
+    case ChartKind::PricePerGallon: {
+        std::string volume = VolumeSingular(u.volume);
+        for (char& c : volume) {
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        }
+        return "Price per " + volume;
+    }
+    case ChartKind::CostPerMile: return "Cost per " + DistanceInText(u.distance, true) + " per fill-up";
+    default: return ChartCaptionText(kind);
+    }
+}
+
+std::string ValueAxisTitle(ChartKind kind, const VehicleUnits& u) {
+    const bool plain = u.IsDefault();
+    switch (kind) {
+    case ChartKind::MilesPerGallon: return plain ? "Miles per gallon" : EconomyName(u.economy);
+    case ChartKind::PricePerGallon: return plain ? "Dollars per gallon" : CurrencyOf(u) + "/" + VolumeShort(u.volume);
+    case ChartKind::CostPerMile: return plain ? "Dollars per mile" : CurrencyOf(u) + "/" + DistanceShort(u.distance);
+    default: return plain ? "Dollars" : "Cost (" + CurrencyOf(u) + ")";
+    }
+}
+
+std::string ImageCaption(const VehicleRecord& v, const DateRange& range, const ExpenseTables& tables,
+                         int currentYear) {
+    std::string caption = v.Name;
+    if (!v.LicensePlate.empty()) caption += " (" + v.LicensePlate + ")";
+    std::optional<Date> from = range.from, to = range.to;
+    if (auto span = DataSpan(tables, currentYear)) {
+        if (!from) from = span->from;
+        if (!to) to = span->to;
+    }
+    if (from && to) caption += ", " + FormatDate(*from, "m/d/yyyy") + " to " + FormatDate(*to, "m/d/yyyy");
+    return caption;
+}
+
 } // namespace tukan

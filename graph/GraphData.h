@@ -34,4 +34,16 @@ std::string ExchangeFileProblem(const Failure& f);
 ExpenseTables ReadExpenseTables(const FileSystem& files, const std::string& plate, int currentYear,
                                 std::vector<std::string>& problems);
 
+enum class ChartKind { MonthlyCosts, YearlyCosts, MilesPerGallon, PricePerGallon, CostPerMile, CumulativeCost };
+inline constexpr int kChartKinds = 6;
+
+// The texts of a chart, in the vehicle's units: the caption (the chart box's
+// own for a vehicle in the default units), the title of the axis of values,
+// and the caption a saved image carries: name, plate and dates shown.
+std::string ChartCaptionText(ChartKind kind);
+std::string UnitsCaption(ChartKind kind, const VehicleUnits& units);
+std::string ValueAxisTitle(ChartKind kind, const VehicleUnits& units);
+std::string ImageCaption(const VehicleRecord& vehicle, const DateRange& range, const ExpenseTables& tables,
+                         int currentYear);
+
 } // namespace tukan

@@ -61,8 +61,6 @@ Date DateOfMsecs(qreal ms) {
     return std::chrono::year{d.year()} / d.month() / d.day();
 }
 
-std::string Number(double v, const char* pattern) { return FormatPattern(PlainDecimal(v), pattern); }
-
 QString DateText(const Date& d) { return Q(FormatDate(d, "m/d/yyyy")); }
 
 QString PeriodText(const PeriodCosts& p) {
@@ -118,17 +116,8 @@ QCategoryAxis* SpacedAxis(const std::vector<std::pair<double, QString>>& marks, 
 
 } // namespace
 
-QString ChartCaption(ChartKind kind) {
-    switch (kind) {
-    case ChartKind::MonthlyCosts: return "Monthly costs by category";
-    case ChartKind::YearlyCosts: return "Yearly totals by category";
-    case ChartKind::MilesPerGallon: return "Miles per gallon per fill-up";
-    case ChartKind::PricePerGallon: return "Price per gallon";
-    case ChartKind::CostPerMile: return "Cost per mile per fill-up";
-    case ChartKind::CumulativeCost: return "Cumulative cost of ownership";
-    }
-    return {};
-}
+
+QString ChartCaption(ChartKind kind) { return Q(ChartCaptionText(kind)); }
 
 GraphWindow::GraphWindow(const GraphVehicle& vehicle, ExpenseTables tables, Prompter& prompter, int currentYear,
                          QWidget* parent)
@@ -270,8 +259,7 @@ QChart* GraphWindow::BuildChart(ChartKind kind) {
     QChart* chart = owned.get();
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->legend()->setAlignment(Qt::AlignBottom);
-    const bool plain = vehicle_.units.IsDefault();
-    const QString caption = UnitsCaption(kind);
+    const QString caption = Q(UnitsCaption(kind, vehicle_.units));
     std::string economyUnit;
     // Axis figures in the vehicle's marks.
     if (vehicle_.units.mark == DecimalMark::Comma) {
@@ -350,7 +338,7 @@ QChart* GraphWindow::BuildChart(ChartKind kind) {
         }
         chart->addAxis(x, Qt::AlignBottom);
         series->attachAxis(x);
-        QValueAxis* y = ValueAxis(0, high, MoneyTitle(), "%.0f");
+        QValueAxis* y = ValueAxis(0, high, Q(ValueAxisTitle(kind, vehicle_.units)), "%.0f");
         chart->addAxis(y, Qt::AlignLeft);
         series->attachAxis(y);
         chart->setTitle(caption);
@@ -363,7 +351,7 @@ QChart* GraphWindow::BuildChart(ChartKind kind) {
         double y;
     };
     std::vector<Point> points;
-    QString yTitle;
+    const QString yTitle = Q(ValueAxisTitle(kind, vehicle_.units));
     const char* pattern = "###,##0.0";
     const char* unit = "";
     const char* prefix = "";
@@ -373,14 +361,12 @@ QChart* GraphWindow::BuildChart(ChartKind kind) {
     case ChartKind::MilesPerGallon:
         mpg = MilesPerGallon(tables_, range_, currentYear_, vehicle_.units);
         for (const DatedValue& v : mpg.points) points.push_back({Msecs(v.date), v.value});
-        yTitle = plain ? "Miles per gallon" : Q(EconomyName(vehicle_.units.economy));
         economyUnit = " " + EconomyName(vehicle_.units.economy);
         unit = economyUnit.c_str();
         break;
     case ChartKind::PricePerGallon:
         for (const DatedValue& v : PricePerGallon(tables_, range_, currentYear_))
             points.push_back({Msecs(v.date), v.value});
-        yTitle = plain ? "Dollars per gallon" : Q(CurrencyOf(vehicle_.units) + "/" + VolumeShort(vehicle_.units.volume));
         pattern = "##0.000";
         prefix = "$";
         axisFormat = "%.2f";
@@ -388,7 +374,6 @@ QChart* GraphWindow::BuildChart(ChartKind kind) {
     case ChartKind::CostPerMile:
         for (const DatedValue& v : CostPerMile(tables_, range_, currentYear_))
             points.push_back({Msecs(v.date), v.value});
-        yTitle = plain ? "Dollars per mile" : Q(CurrencyOf(vehicle_.units) + "/" + DistanceShort(vehicle_.units.distance));
         pattern = "##0.000";
         prefix = "$";
         axisFormat = "%.3f";
@@ -396,7 +381,6 @@ QChart* GraphWindow::BuildChart(ChartKind kind) {
     default:
         for (const CumulativePoint& p : CumulativeCost(tables_, range_, currentYear_))
             points.push_back({Msecs(p.date), p.total.ToDouble()});
-        yTitle = MoneyTitle();
         pattern = "###,##0.00";
         prefix = "$";
         axisFormat = "%.0f";
@@ -478,21 +462,10 @@ QChart* GraphWindow::BuildChart(ChartKind kind) {
     return owned.release();
 }
 
-QString GraphWindow::UnitsCaption(ChartKind kind) const {
-    const VehicleUnits& u = vehicle_.units;
-    if (u.IsDefault()) return ChartCaption(kind);
-    QString volume = Q(VolumeSingular(u.volume)).toLower();
-    switch (kind) {
-    case ChartKind::MilesPerGallon: return Q(EconomyName(u.economy) + " per fill-up");
-    case ChartKind::PricePerGallon: return "Price per " + volume;
-    case ChartKind::CostPerMile: return Q("Cost per " + DistanceInText(u.distance, true) + " per fill-up");
-    default: return ChartCaption(kind);
-    }
-}
 
-QString GraphWindow::MoneyTitle() const {
-    if (vehicle_.units.IsDefault()) return "Dollars";
-    return Q("Cost (" + CurrencyOf(vehicle_.units) + ")");
+
+QString GraphWindow::ImageCaption() const {
+    return Q(tukan::ImageCaption(vehicle_.vehicle, range_, tables_, currentYear_));
 }
 
 double GraphWindow::PlotPixels() const { return std::max(200, view_->width() - 150); }
@@ -506,18 +479,6 @@ void GraphWindow::resizeEvent(QResizeEvent* event) {
     }
 }
 
-QString GraphWindow::ImageCaption() const {
-    const VehicleRecord& v = vehicle_.vehicle;
-    QString caption = Q(v.Name);
-    if (!v.LicensePlate.empty()) caption += Q(" (" + v.LicensePlate + ")");
-    std::optional<Date> from = range_.from, to = range_.to;
-    if (auto span = DataSpan(tables_, currentYear_)) {
-        if (!from) from = span->from;
-        if (!to) to = span->to;
-    }
-    if (from && to) caption += ", " + DateText(*from) + " to " + DateText(*to);
-    return caption;
-}
 
 void GraphWindow::InstallHelp(AppState& state) {
     InstallHelpKey(this,

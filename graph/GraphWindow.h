@@ -16,9 +16,6 @@ namespace tukan {
 struct AppState;
 class Prompter;
 
-enum class ChartKind { MonthlyCosts, YearlyCosts, MilesPerGallon, PricePerGallon, CostPerMile, CumulativeCost };
-inline constexpr int kChartKinds = 6;
-
 // "Tukan Graphs: " and the vehicle's name: a choice of charts of its costs
 // over a date range, values shown under the pointer, saving as PNG.
 class GraphWindow : public QMainWindow {
@@ -48,8 +45,6 @@ protected:
 
 private:
     // The y axis title of a chart of money, and a chart's caption, in the vehicle's units.
-    QString MoneyTitle() const;
-    QString UnitsCaption(ChartKind kind) const;
     void BuildControls();
     // Width of the chart's plot area, near enough to space the axis labels.
     double PlotPixels() const;

@@ -15,6 +15,39 @@ TEST_F(GraphDataTest, ReadsTheExchangeFile) {
     EXPECT_EQ(g.colour, 0xC0FFFFu);
 }
 
+// Each chart's caption and value-axis title, for the default vehicle and
+// for one in kilometres, litres and euros.
+TEST(ChartTexts, SpeakTheVehiclesUnits) {
+    VehicleUnits km;
+    km.distance = Distance::Kilometres;
+    km.volume = Volume::Litres;
+    km.economy = Economy::LitresPer100Km;
+    km.currency = "€";
+    struct Case {
+        ChartKind kind;
+        const char* caption;
+        const char* axis;
+        const char* kmCaption;
+        const char* kmAxis;
+    } cases[] = {
+        {ChartKind::MonthlyCosts, "Monthly costs by category", "Dollars", "Monthly costs by category", "Cost (€)"},
+        {ChartKind::YearlyCosts, "Yearly totals by category", "Dollars", "Yearly totals by category", "Cost (€)"},
+        {ChartKind::MilesPerGallon, "Miles per gallon per fill-up", "Miles per gallon", "L/100 km per fill-up",
+         "L/100 km"},
+        {ChartKind::PricePerGallon, "Price per gallon", "Dollars per gallon", "Price per litre", "€/L"},
+        {ChartKind::CostPerMile, "Cost per mile per fill-up", "Dollars per mile", "Cost per km per fill-up", "€/km"},
+        {ChartKind::CumulativeCost, "Cumulative cost of ownership", "Dollars", "Cumulative cost of ownership",
+         "Cost (€)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        EXPECT_EQ(UnitsCaption(c.kind, VehicleUnits{}), c.caption);
+        EXPECT_EQ(ValueAxisTitle(c.kind, VehicleUnits{}), c.axis);
+        EXPECT_EQ(UnitsCaption(c.kind, km), c.kmCaption);
+        EXPECT_EQ(ValueAxisTitle(c.kind, km), c.kmAxis);
+    }
+}
+
 TEST_F(GraphDataTest, ExchangeFileFaults) {
     struct Case {
         const char* bytes; // nullptr: no file
