@@ -359,4 +359,11 @@ std::string CheckCurrency(std::string_view symbol) {
     return "";
 }
 
+std::string FillUpExample(const VehicleUnits& u) {
+    // 15 April 2025, 41,234.5 on the odometer, 45.3 of fuel at 1.659 a unit.
+    return "A fill-up shows as: " + ShowDate("4/15/2025", u.dates, 0) + ",  " + ShowNumber("41234.5", "###,##0.0", u) +
+           " " + DistanceShort(u.distance) + ",  " + ShowNumber("45.3", "###,##0.0", u) + " " + VolumeShort(u.volume) +
+           " at " + ShowNumber("1.659", "$##0.000", u) + ",  economy in " + EconomyName(u.economy);
+}
+
 } // namespace tukan

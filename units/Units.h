@@ -92,6 +92,10 @@ std::string ShowMarks(std::string_view formatted, DecimalMark mark);
 // The currency symbol for a heading: "$", "€".
 const std::string& CurrencyOf(const VehicleUnits& units);
 
+// One fill-up as the vehicle shows it, for choosing units: "A fill-up shows
+// as: 4/15/2025,  41,234.5 Mi.,  45.3 Gal. at $1.659,  economy in MPG".
+std::string FillUpExample(const VehicleUnits& units);
+
 // A typed number in the vehicle's style, as it is stored: its marks turned
 // into '.' for decimals and ',' for thousands ("1.234,5" -> "1,234.5").
 // With a decimal comma, a point is a thousands mark only before exactly

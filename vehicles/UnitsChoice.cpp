@@ -110,14 +110,7 @@ VehicleUnits UnitsChoice::Get() const {
 }
 
 void UnitsChoice::ShowExample() {
-    const VehicleUnits u = Get();
-    // 15 April 2025, 41,234.5 on the odometer, 45.3 of fuel at 1.659 a unit.
-    const std::string date = ShowDate("4/15/2025", u.dates, 0);
-    const std::string text = "A fill-up shows as: " + date + ",  " + ShowNumber("41234.5", "###,##0.0", u) + " " +
-                             DistanceShort(u.distance) + ",  " + ShowNumber("45.3", "###,##0.0", u) + " " +
-                             VolumeShort(u.volume) + " at " + ShowNumber("1.659", "$##0.000", u) + ",  economy in " +
-                             EconomyName(u.economy);
-    exampleLabel_->setText(Q(text));
+    exampleLabel_->setText(Q(FillUpExample(Get())));
     emit Changed();
 }
 
