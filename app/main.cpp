@@ -6,6 +6,7 @@
 #include "platform/qt/QtProgramStarter.h"
 #include "platform/qt/NumberLocale.h"
 #include "platform/qt/QtPrompter.h"
+#include "platform/qt/Translation.h"
 #include "storage/AppState.h"
 #include "vehicles/UnitsChoice.h"
 
@@ -15,6 +16,9 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     tukan::KeepNumbersLocaleFree();
     QApplication::setApplicationName("Tukan");
+    // The interface speaks Setup's language or the desktop's; numbers, dates and files stay as they are.
+    tukan::Translations translations;
+    tukan::InstallInterfaceLanguage(translations);
 
     // All data and settings live in the working directory.
     tukan::FileSystem files(".");

@@ -5,6 +5,7 @@
 #include "platform/qt/ProgramIcon.h"
 #include "platform/qt/QtProgramStarter.h"
 #include "platform/qt/QtPrompter.h"
+#include "platform/qt/Translation.h"
 #include "storage/AppState.h"
 #include "units/UnitsFile.h"
 
@@ -20,6 +21,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Tukan Graphs");
     QApplication::setWindowIcon(tukan::ProgramIcon());
+    tukan::Translations translations;
+    tukan::InstallInterfaceLanguage(translations);
 
     tukan::FileSystem files(".");
     tukan::QtPrompter prompter;

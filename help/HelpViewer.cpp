@@ -1,6 +1,9 @@
 #include "help/HelpViewer.h"
 
+#include "platform/Language.h"
+
 #include <QAction>
+#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -92,6 +95,12 @@ HelpViewer::HelpViewer(QWidget* parent) : QMainWindow(parent) {
         browser_->setSource(url);
     });
     connect(contents_, &QTreeWidget::itemClicked, contents_, &QTreeWidget::itemActivated);
+}
+
+QString ManualInLanguage(const QString& manualPath, const std::string& language) {
+    const QFileInfo english(manualPath);
+    const QFileInfo translated(english.dir(), QString::fromStdString(ManualFileName(language)));
+    return translated.isFile() && translated.isReadable() ? translated.filePath() : manualPath;
 }
 
 bool HelpViewer::Open(const QString& path, const QString& topic) {

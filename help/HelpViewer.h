@@ -2,6 +2,8 @@
 
 #include <QMainWindow>
 
+#include <string>
+
 class QLabel;
 class QLineEdit;
 class QTextBrowser;
@@ -34,5 +36,9 @@ private:
     QLineEdit* findBox_ = nullptr;
     QLabel* findResult_ = nullptr;
 };
+
+// The manual to show for `manualPath` (the English "TUKAN1.HLP") in a
+// language: its translation beside it when there is one, else the English.
+QString ManualInLanguage(const QString& manualPath, const std::string& language);
 
 } // namespace tukan

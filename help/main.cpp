@@ -1,5 +1,7 @@
 #include "help/HelpViewer.h"
+#include "platform/Language.h"
 #include "platform/qt/ProgramIcon.h"
+#include "platform/qt/Translation.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -9,9 +11,12 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Tukan Help");
     QApplication::setWindowIcon(tukan::ProgramIcon());
+    tukan::Translations translations;
+    tukan::InstallInterfaceLanguage(translations);
     const QStringList args = QApplication::arguments();
     tukan::HelpViewer viewer;
-    viewer.Open(args.size() > 1 ? args[1] : QString(), args.size() > 2 ? args[2] : QString());
+    const QString manual = args.size() > 1 ? tukan::ManualInLanguage(args[1], translations.Language()) : QString();
+    viewer.Open(manual, args.size() > 2 ? args[2] : QString());
     // Without a window manager to maximize it, fill the screen all the same.
     if (QScreen* screen = QGuiApplication::primaryScreen()) viewer.setGeometry(screen->availableGeometry());
     viewer.showMaximized();

@@ -9,6 +9,8 @@
 #include "platform/qt/Buttons.h"
 #include "platform/qt/QtChoiceDialogs.h"
 #include "platform/qt/Text.h"
+#include "platform/qt/Translation.h"
+#include "platform/Language.h"
 #include "platform/Values.h"
 #include "reminders/RemindersBook.h"
 #include "settings/AdvancedSetupDialog.h"
@@ -16,6 +18,7 @@
 #include "storage/MainView.h"
 
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -105,6 +108,22 @@ void Setup::BuildControls() {
     soon->addStretch(1);
     outer->addWidget(remindersFrame);
 
+    // The interface's language is the user's, not the data folder's: it
+    // changes no number, date or file, and shows from the next start.
+    auto* languageFrame = new QGroupBox(TrQ("Setup", "Language"), this);
+    languageFrame->setObjectName("LanguageFrame");
+    auto* languageRow = new QHBoxLayout(languageFrame);
+    language_ = new QComboBox(languageFrame);
+    language_->setObjectName("LanguageBox");
+    language_->setAccessibleName(TrQ("Setup", "Language of the interface"));
+    language_->addItem(TrQ("Setup", "As the desktop"), QString());
+    for (const InterfaceLanguage& l : InterfaceLanguages()) language_->addItem(Q(l.Name), Q(l.Code));
+    languageRow->addWidget(language_);
+    auto* languageNote = new QLabel(TrQ("Setup", "Shown from the next start of Tukan."), languageFrame);
+    languageNote->setObjectName("LanguageNote");
+    languageRow->addWidget(languageNote, 1);
+    outer->addWidget(languageFrame);
+
     // Shown as chosen before anything is read; the pending choices stay 0.
     vn->setChecked(true);
     mn->setChecked(true);
@@ -131,6 +150,8 @@ void Setup::BuildControls() {
 }
 
 void Setup::ShowSavedDefaults() {
+    languageShown_ = ReadLanguageChoice();
+    language_->setCurrentIndex(std::max(0, language_->findData(Q(languageShown_))));
     const reminders::SoonDefaults soon = reminders::ReadSoonDefaults(s_.Files);
     soonDays_->setText(QString::number(soon.Days));
     soonMiles_->setText(Q(PlainDecimal(soon.Miles)));
@@ -153,6 +174,11 @@ void Setup::OnSave() {
         return;
     }
     SaveSetup(s_, view_, choices_);
+    const std::string language = language_->currentData().toString().toStdString();
+    if (language != languageShown_) {
+        SaveLanguageChoice(language);
+        languageShown_ = language;
+    }
     if (!s_.Files.ReadOnly()) reminders::SaveSoonDefaults(s_, std::get<reminders::SoonDefaults>(soon));
 }
 

@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class QButtonGroup;
+class QComboBox;
 class QLineEdit;
 class QPushButton;
 
@@ -40,6 +41,8 @@ private:
     QButtonGroup* modeGroup_ = nullptr;
     QLineEdit* soonDays_ = nullptr;
     QLineEdit* soonMiles_ = nullptr;
+    QComboBox* language_ = nullptr;
+    std::string languageShown_;
 };
 
 // "Setup...": the Setup dialog over the main window, with the platform's

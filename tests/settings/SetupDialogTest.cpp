@@ -1,5 +1,6 @@
 #include "SettingsFixture.h"
 
+#include "platform/qt/Translation.h"
 #include "platform/qt/Twips.h"
 #include "settings/Setup.h"
 #include "settings/AdvancedSetupDialog.h"
@@ -8,6 +9,7 @@
 #include "support/WindowHelpers.h"
 
 #include <QClipboard>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -50,7 +52,7 @@ TEST_F(SetupDialogTest, ShowsItsFramesOptionsAndButtons) {
     EXPECT_EQ(Str(setup->windowTitle()), "Tukan Setup");
     std::string frames;
     for (auto* f : setup->findChildren<QGroupBox*>()) frames += Str(f->title()) + ";";
-    EXPECT_EQ(frames, "Default Vehicle;Default Mode;Reminders;");
+    EXPECT_EQ(frames, "Default Vehicle;Default Mode;Reminders;Language;");
     std::string captions;
     for (const char* n : kOptions) captions += Str(Find<QRadioButton>(setup.get(), n)->text()) + ";";
     EXPECT_EQ(captions, "Last \"Save Data\";None;Gasoline;Maintenance;Insurance;DMV;Purchase;\"Other\" Expenses;"
@@ -317,6 +319,27 @@ TEST_F(AdvancedSetupDialogTest, RestoreThenCloseChangesNothingRestoreThenSaveWri
     Click("SaveButton");
     EXPECT_EQ(Read(kAdvancedSetupFile), "300,\"MS Sans Serif\",\"10\",\"Arial\",\"8\"\r\n");
     EXPECT_TRUE(view.calls.empty());
+}
+
+TEST_F(SetupDialogTest, TheLanguageIsChosenAmongTheDesktopsAndSevenAndKeptForTheUser) {
+    SaveLanguageChoice("");
+    Open();
+    auto* box = Find<QComboBox>(setup.get(), "LanguageBox");
+    std::string items;
+    for (int i = 0; i < box->count(); ++i) items += Str(box->itemText(i)) + ";";
+    EXPECT_EQ(items, "As the desktop;English;Deutsch;Français;Español;Italiano;Nederlands;Português;");
+    EXPECT_EQ(box->currentIndex(), 0);
+    box->setCurrentIndex(box->findText("Français"));
+    Click(setup.get(), "SaveButton");
+    EXPECT_EQ(ReadLanguageChoice(), "fr");
+    // No data file holds it: the folder's files are the ones Setup always writes.
+    EXPECT_FALSE(state.Files.Exists("Tukan.conf"));
+    setup.reset();
+    Open();
+    EXPECT_EQ(Str(Find<QComboBox>(setup.get(), "LanguageBox")->currentText()), "Français");
+    Find<QComboBox>(setup.get(), "LanguageBox")->setCurrentIndex(0);
+    Click(setup.get(), "SaveButton");
+    EXPECT_EQ(ReadLanguageChoice(), "");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "platform/qt/NumberLocale.h"
 
 #include <QApplication>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // As the program does: the tests run under a comma-decimal locale too.
     tukan::KeepNumbersLocaleFree();
+    // The user's own settings (the interface language) stay out of reach.
+    QStandardPaths::setTestModeEnabled(true);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
