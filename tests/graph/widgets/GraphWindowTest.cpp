@@ -1,6 +1,6 @@
 #include "graph/GraphWindow.h"
 
-#include "GraphFixture.h"
+#include "graph/GraphFixture.h"
 #include "support/StateFixture.h"
 #include "platform/Programs.h"
 #include "support/WindowHelpers.h"

@@ -1,4 +1,4 @@
-#include "SettingsFixture.h"
+#include "settings/SettingsFixture.h"
 
 #include "platform/qt/Translation.h"
 #include "platform/qt/Twips.h"

@@ -1,7 +1,7 @@
 #include "mainwindow/MainWindow.h"
 #include "transfer/TransferMenu.h"
 
-#include "Fixtures.h"
+#include "transfer/Fixtures.h"
 #include "support/MainWindowFixture.h"
 #include "support/WindowHelpers.h"
 

@@ -1,7 +1,7 @@
 #include "transfer/ExportDialog.h"
 #include "transfer/ImportDialog.h"
 
-#include "Fixtures.h"
+#include "transfer/Fixtures.h"
 #include "support/RecordingMainView.h"
 #include "support/StateFixture.h"
 #include "support/WindowHelpers.h"

@@ -1,6 +1,6 @@
 #include "transfer/PreviewModels.h"
 
-#include "Fixtures.h"
+#include "transfer/Fixtures.h"
 
 #include <QAbstractItemModelTester>
 
