@@ -1,5 +1,7 @@
 #include "units/Units.h"
 
+#include "units/Energy.h"
+
 #include "platform/Patterns.h"
 #include "platform/Values.h"
 
@@ -94,6 +96,13 @@ double ConvertVolume(double value, Volume from, Volume to) {
 
 std::optional<double> EconomyOf(double distance, double volume, const VehicleUnits& u) {
     if (!(volume > 0)) return std::nullopt;
+    if (AmountOf(u.energy) != Amount::Volume) {
+        // kWh and kg are never converted, only the distance.
+        const double d = ConvertDistance(distance, u.distance, EconomyDistance(u.economy));
+        if (!IsPer100(u.economy)) return d / volume;
+        if (!(d > 0)) return std::nullopt;
+        return volume * 100 / d;
+    }
     const Ratio r = RatioOf(u.economy);
     const double d = ConvertDistance(distance, u.distance, r.distance);
     const double v = ConvertVolume(volume, u.volume, r.volume);
@@ -104,7 +113,19 @@ std::optional<double> EconomyOf(double distance, double volume, const VehicleUni
     return d / v;
 }
 
-bool LowerIsBetter(Economy e) { return e == Economy::LitresPer100Km; }
+bool LowerIsBetter(Economy e) { return IsPer100(e); }
+
+Distance EconomyDistance(Economy e) {
+    switch (e) {
+    case Economy::MpgUs:
+    case Economy::MpgImperial:
+    case Economy::MilesPerKwh:
+    case Economy::KwhPer100Miles:
+    case Economy::MilesPerKg:
+    case Economy::KgPer100Miles: return Distance::Miles;
+    default: return Distance::Kilometres;
+    }
+}
 
 double BetterOf(double a, double b, Economy e) { return LowerIsBetter(e) ? std::min(a, b) : std::max(a, b); }
 
@@ -166,9 +187,10 @@ std::string InUnits(std::string_view label, const VehicleUnits& u) {
         {"Miles/Gallon", EconomyName(u.economy)},
         {"MPG", EconomyName(u.economy)},
         {"M.P.G.", EconomyName(u.economy)},
-        {"Gallons", VolumeWord(u.volume)},
-        {"Gallon", VolumeSingular(u.volume)},
-        {"Gal.", VolumeShort(u.volume)},
+        {"Gallons", AmountWord(u.energy, u.volume)},
+        {"Gallon", AmountSingular(u.energy, u.volume)},
+        {"Gal.", AmountShort(u.energy, u.volume)},
+        {"Gasoline", EnergyName(u.energy)},
         {"Mileage", km ? "Odometer" : "Mileage"},
         {"Miles", DistanceWord(u.distance)},
         {"Mile", DistanceSingular(u.distance)},
@@ -196,7 +218,8 @@ std::string EconomyName(Economy e) {
     case Economy::MpgUs: return "MPG";
     case Economy::MpgImperial: return "MPG (Imp.)";
     case Economy::KmPerLitre: return "km/L";
-    default: return "L/100 km";
+    case Economy::LitresPer100Km: return "L/100 km";
+    default: return EconomyChoice(e);
     }
 }
 
@@ -215,7 +238,15 @@ std::string EconomyChoice(Economy e) {
     case Economy::MpgUs: return "MPG (US)";
     case Economy::MpgImperial: return "MPG (imperial)";
     case Economy::KmPerLitre: return "km/L";
-    default: return "L/100 km";
+    case Economy::LitresPer100Km: return "L/100 km";
+    case Economy::MilesPerKwh: return "mi/kWh";
+    case Economy::KmPerKwh: return "km/kWh";
+    case Economy::KwhPer100Miles: return "kWh/100 mi";
+    case Economy::KwhPer100Km: return "kWh/100 km";
+    case Economy::MilesPerKg: return "mi/kg";
+    case Economy::KmPerKg: return "km/kg";
+    case Economy::KgPer100Miles: return "kg/100 mi";
+    default: return "kg/100 km";
     }
 }
 
@@ -361,9 +392,16 @@ std::string CheckCurrency(std::string_view symbol) {
 
 std::string FillUpExample(const VehicleUnits& u) {
     // 15 April 2025, 41,234.5 on the odometer, 45.3 of fuel at 1.659 a unit.
-    return "A fill-up shows as: " + ShowDate("4/15/2025", u.dates, 0) + ",  " + ShowNumber("41234.5", "###,##0.0", u) +
-           " " + DistanceShort(u.distance) + ",  " + ShowNumber("45.3", "###,##0.0", u) + " " + VolumeShort(u.volume) +
-           " at " + ShowNumber("1.659", "$##0.000", u) + ",  economy in " + EconomyName(u.economy);
+    auto one = [](const VehicleUnits& t, bool named) {
+        const bool charge = AmountOf(t.energy) == Amount::KilowattHours;
+        const std::string what = charge ? "A charge" : named ? "A fill-up of " + EnergyInText(t.energy) : "A fill-up";
+        return what + " shows as: " + ShowDate("4/15/2025", t.dates, 0) +
+               ",  " + ShowNumber("41234.5", "###,##0.0", t) + " " + DistanceShort(t.distance) + ",  " +
+               ShowNumber("45.3", "###,##0.0", t) + " " + AmountShort(t.energy, t.volume) + " at " +
+               ShowNumber("1.659", "$##0.000", t) + ",  economy in " + EconomyName(t.economy);
+    };
+    if (!u.second) return one(u, false);
+    return one(OneEnergy(u, false), true) + ";  " + one(OneEnergy(u, true), true);
 }
 
 } // namespace tukan

@@ -11,7 +11,25 @@ namespace tukan {
 
 enum class Distance { Miles, Kilometres };
 enum class Volume { UsGallons, ImperialGallons, Litres };
-enum class Economy { MpgUs, MpgImperial, KmPerLitre, LitresPer100Km };
+// Liquid fuels' economies first; then those of a charge in kWh and of CNG
+// in kg, each in one distance ("kWh/100 mi" and "kWh/100 km" are two).
+enum class Economy {
+    MpgUs,
+    MpgImperial,
+    KmPerLitre,
+    LitresPer100Km,
+    MilesPerKwh,
+    KmPerKwh,
+    KwhPer100Miles,
+    KwhPer100Km,
+    MilesPerKg,
+    KmPerKg,
+    KgPer100Miles,
+    KgPer100Km,
+};
+// What a vehicle runs on. Gasoline, diesel and LPG are measured in the
+// vehicle's volume, CNG in kg, electricity in kWh.
+enum class Energy { Gasoline, Diesel, Lpg, Cng, Electricity };
 // The decimal mark; the thousands mark is the other one.
 enum class DecimalMark { Point, Comma };
 enum class DateOrder { MonthDayYear, DayMonthYear, YearMonthDay };
@@ -30,6 +48,11 @@ struct VehicleUnits {
     bool currencyAfter = false;
     DecimalMark mark = DecimalMark::Point;
     DateOrder dates = DateOrder::MonthDayYear;
+    // The energy of the fuel table, and of a seventh table for a vehicle
+    // with two (a plug-in hybrid, a bi-fuel car) with that one's economy.
+    Energy energy = Energy::Gasoline;
+    std::optional<Energy> second{};
+    Economy secondEconomy = Economy::MpgUs;
 
     bool operator==(const VehicleUnits&) const = default;
     // True for the default vehicle, whose every text is as it always was.
@@ -46,8 +69,10 @@ double ConvertVolume(double value, Volume from, Volume to);
 // function of its totals, so L/100 km of a range is total volume x 100 /
 // total distance, never an average of fill-up figures.
 std::optional<double> EconomyOf(double distance, double volume, const VehicleUnits& units);
-// L/100 km: the lower figure is the better one.
+// L/100 km, kWh/100 km, kg/100 km: the lower figure is the better one.
 bool LowerIsBetter(Economy economy);
+// The distance an economy counts in.
+Distance EconomyDistance(Economy economy);
 // The better and the worse of two figures of one economy.
 double BetterOf(double a, double b, Economy economy);
 double WorseOf(double a, double b, Economy economy);
@@ -64,11 +89,12 @@ std::string DistanceSingular(Distance d); // "Mile" / "km"
 std::string DistanceInText(Distance d, bool one);
 std::string VolumeShort(Volume v);      // "Gal." / "Imp. Gal." / "L"
 std::string VolumeWord(Volume v);       // "Gallons" / "Imp. Gallons" / "Litres"
-std::string EconomyName(Economy e);     // "MPG" / "MPG (Imp.)" / "km/L" / "L/100 km"
+std::string EconomyName(Economy e);     // "MPG" / "MPG (Imp.)" / "km/L" / "L/100 km" / "kWh/100 mi" / "km/kg"
 std::string VolumeSingular(Volume v);   // "Gallon" / "Imp. Gallon" / "Litre"
 // A label written for the default vehicle in the vehicle's units: "Miles Per
-// Gallon", "Miles/Gallon", "MPG", "M.P.G.", "Gallons", "Gallon", "Gal.", "Mileage", "Miles", "Mile",
-// "Mi." and "$" each become the vehicle's words ("Cost Per Mile" gives
+// Gallon", "Miles/Gallon", "MPG", "M.P.G.", "Gallons", "Gallon", "Gal.", "Gasoline", "Mileage", "Miles",
+// "Mile", "Mi." and "$" each become the vehicle's words (its energy's amount and economy: "kWh",
+// "mi/kWh") ("Cost Per Mile" gives
 // "Cost Per km", "Avg. $/Mi." gives "Avg. €/km"). The default vehicle's
 // labels come back unchanged.
 std::string InUnits(std::string_view label, const VehicleUnits& units);

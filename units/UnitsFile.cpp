@@ -1,5 +1,7 @@
 #include "units/UnitsFile.h"
 
+#include "units/Energy.h"
+
 #include "platform/Failure.h"
 #include "platform/Files.h"
 #include "platform/Handler.h"
@@ -15,7 +17,11 @@ namespace {
 // Each field's words, in the order of its enum.
 constexpr std::array<const char*, 2> kDistanceWords{"mi", "km"};
 constexpr std::array<const char*, 3> kVolumeWords{"gal", "imp gal", "L"};
-constexpr std::array<const char*, 4> kEconomyWords{"MPG", "MPG imp", "km/L", "L/100 km"};
+constexpr std::array<const char*, 12> kEconomyWords{"MPG",        "MPG imp", "km/L",   "L/100 km", "mi/kWh",   "km/kWh",
+                                                   "kWh/100 mi", "kWh/100 km", "mi/kg", "km/kg",  "kg/100 mi", "kg/100 km"};
+// The record after the units that says what a vehicle runs on; a vehicle
+// without one runs on gasoline.
+constexpr const char* kEnergyRecord = "energy";
 constexpr std::array<const char*, 2> kPlacementWords{"before", "after"};
 constexpr std::array<const char*, 2> kMarkWords{"point", "comma"};
 constexpr std::array<const char*, 3> kDateWords{"m/d/y", "d/m/y", "y-m-d"};
@@ -47,6 +53,15 @@ std::string UnitsFileBytes(const VehicleUnits& u) {
         .Text(WordOf(kMarkWords, u.mark))
         .Text(WordOf(kDateWords, u.dates))
         .EndRecord();
+    if (u.energy != Energy::Gasoline || u.second) {
+        out.Text(kEnergyRecord).Text(EnergyFileWord(u.energy));
+        if (u.second) {
+            out.Text(EnergyFileWord(*u.second)).Text(WordOf(kEconomyWords, u.secondEconomy));
+        } else {
+            out.Text("").Text("");
+        }
+        out.EndRecord();
+    }
     return out.Data();
 }
 
@@ -62,7 +77,23 @@ std::optional<VehicleUnits> ParseUnitsFile(std::string_view bytes) {
         auto dates = ValueOf<DateOrder>(kDateWords, in.NextText());
         if (!distance || !volume || !economy || !after || !mark || !dates || !CheckCurrency(currency).empty())
             return std::nullopt;
-        return VehicleUnits{*distance, *volume, *economy, std::move(currency), *after == 1, *mark, *dates};
+        VehicleUnits u{*distance, *volume, *economy, std::move(currency), *after == 1, *mark, *dates};
+        if (!in.AtEnd() && in.NextText() == kEnergyRecord) {
+            auto first = EnergyOfFileWord(in.NextText());
+            const std::string secondWord = in.NextText();
+            const std::string secondEconomy = in.NextText();
+            if (!first) return std::nullopt;
+            u.energy = *first;
+            if (!secondWord.empty() || !secondEconomy.empty()) {
+                u.second = EnergyOfFileWord(secondWord);
+                auto e = ValueOf<Economy>(kEconomyWords, secondEconomy);
+                if (!u.second || !e || !EconomyFits(*u.second, *e)) return std::nullopt;
+                u.secondEconomy = *e;
+            }
+            if (!IsEnergyChoice(EnergiesOf(u))) return std::nullopt;
+        }
+        if (!EconomyFits(u.energy, u.economy)) return std::nullopt;
+        return u;
     } catch (const Failure&) {
         return std::nullopt;
     }

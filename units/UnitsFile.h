@@ -14,12 +14,17 @@ class Prompter;
 // "4ABC123.UDT": the units of the vehicle with plate 4ABC123.
 std::string UnitsFileName(std::string_view plate);
 
-// The file's one record: seven quoted texts, for example
+// The file's first record: seven quoted texts, for example
 //   "km","L","L/100 km","€","after","comma","d/m/y"
+// and, for a vehicle that does not run on gasoline alone, a second one with
+// its energies and the second energy's economy:
+//   "energy","gasoline","electricity","kWh/100 km"
+//   "energy","electricity","",""
 std::string UnitsFileBytes(const VehicleUnits& units);
 // The units a file's bytes hold; nullopt when a field is missing or is not
-// one of its words (the currency failing CheckCurrency among them). Records
-// after the first are left for later versions. Shows no message.
+// one of its words (the currency failing CheckCurrency among them, an economy
+// of another energy, a pair of energies not offered). Other records are left
+// for later versions. Shows no message.
 std::optional<VehicleUnits> ParseUnitsFile(std::string_view bytes);
 
 // The units of a vehicle: its file's, or the default vehicle's when it has

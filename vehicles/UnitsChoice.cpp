@@ -31,15 +31,23 @@ void Choose(QComboBox* box, E value) {
 
 } // namespace
 
-UnitsChoice::UnitsChoice(QWidget* parent) : QGroupBox("Units, money and number style", parent) {
+UnitsChoice::UnitsChoice(QWidget* parent) : QGroupBox("Energy, units, money and number style", parent) {
     setObjectName("UnitsFrame");
     auto* form = new QFormLayout(this);
+    energyBox_ = AddChoice(form, "EnergyBox", "Runs on:", this);
+    for (std::size_t i = 0; i < EnergyChoices().size(); ++i)
+        energyBox_->addItem(Q(EnergyChoice(EnergyChoices()[i])), int(i));
     distanceBox_ = AddChoice(form, "DistanceBox", "Distance:", this);
     for (Distance d : {Distance::Miles, Distance::Kilometres}) distanceBox_->addItem(Q(DistanceChoice(d)), int(d));
     volumeBox_ = AddChoice(form, "VolumeBox", "Fuel volume:", this);
     for (Volume v : {Volume::UsGallons, Volume::ImperialGallons, Volume::Litres})
         volumeBox_->addItem(Q(VolumeChoice(v)), int(v));
     economyBox_ = AddChoice(form, "EconomyBox", "Fuel economy:", this);
+    secondEconomyBox_ = new QComboBox(this);
+    secondEconomyBox_->setObjectName("SecondEconomyBox");
+    secondEconomyLabel_ = new QLabel(this);
+    secondEconomyLabel_->setObjectName("SecondEconomyLabel");
+    form->addRow(secondEconomyLabel_, secondEconomyBox_);
     currencyBox_ = new QLineEdit(this);
     currencyBox_->setObjectName("CurrencyBox");
     currencyBox_->setMaxLength(int(kCurrencyLength));
@@ -60,39 +68,63 @@ UnitsChoice::UnitsChoice(QWidget* parent) : QGroupBox("Units, money and number s
     form->addRow(exampleLabel_);
 
     auto refill = [this] {
-        RefillEconomies(Chosen<Economy>(economyBox_));
+        RefillEconomies(Chosen<Economy>(economyBox_), Chosen<Economy>(secondEconomyBox_));
         ShowExample();
     };
+    connect(energyBox_, &QComboBox::currentIndexChanged, this, refill);
     connect(distanceBox_, &QComboBox::currentIndexChanged, this, refill);
     connect(volumeBox_, &QComboBox::currentIndexChanged, this, refill);
-    for (QComboBox* box : {economyBox_, currencyPlaceBox_, decimalMarkBox_, dateOrderBox_})
+    for (QComboBox* box : {economyBox_, secondEconomyBox_, currencyPlaceBox_, decimalMarkBox_, dateOrderBox_})
         connect(box, &QComboBox::currentIndexChanged, this, &UnitsChoice::ShowExample);
     connect(currencyBox_, &QLineEdit::textChanged, this, &UnitsChoice::ShowExample);
     Set(VehicleUnits{});
 }
 
-void UnitsChoice::RefillEconomies(Economy wanted) {
-    const QSignalBlocker quiet(economyBox_);
-    economyBox_->clear();
-    for (Economy e : EconomiesFor(Chosen<Distance>(distanceBox_), Chosen<Volume>(volumeBox_)))
-        economyBox_->addItem(Q(EconomyChoice(e)), int(e));
-    // An economy no longer offered gives way to the natural one, listed first.
-    economyBox_->setCurrentIndex(std::max(0, economyBox_->findData(int(wanted))));
+EnergyPair UnitsChoice::ChosenEnergies() const {
+    const int i = std::max(0, energyBox_->currentData().toInt());
+    return EnergyChoices()[std::size_t(i) % EnergyChoices().size()];
+}
+
+void UnitsChoice::RefillEconomies(Economy wanted, Economy secondWanted) {
+    const EnergyPair energies = ChosenEnergies();
+    auto refill = [this](QComboBox* box, Energy energy, Economy economy) {
+        const QSignalBlocker quiet(box);
+        box->clear();
+        for (Economy e : EconomiesFor(energy, Chosen<Distance>(distanceBox_), Chosen<Volume>(volumeBox_)))
+            box->addItem(Q(EconomyChoice(e)), int(e));
+        // An economy no longer offered gives way to the natural one, listed first.
+        box->setCurrentIndex(std::max(0, box->findData(int(economy))));
+    };
+    refill(economyBox_, energies.first, wanted);
+    const Energy second = energies.second.value_or(Energy::Gasoline);
+    refill(secondEconomyBox_, second, secondWanted);
+    secondEconomyLabel_->setText(Q("Economy of " + EnergyInText(second) + ":"));
+    secondEconomyBox_->setAccessibleName(secondEconomyLabel_->text());
+    secondEconomyBox_->setVisible(energies.second.has_value());
+    secondEconomyLabel_->setVisible(energies.second.has_value());
+    const bool liquid = AmountOf(energies.first) == Amount::Volume ||
+                        (energies.second && AmountOf(*energies.second) == Amount::Volume);
+    volumeBox_->setEnabled(liquid);
 }
 
 void UnitsChoice::Set(const VehicleUnits& u) {
-    for (QWidget* w : std::initializer_list<QWidget*>{distanceBox_, volumeBox_, currencyBox_, currencyPlaceBox_,
-                                                      decimalMarkBox_, dateOrderBox_})
+    for (QWidget* w : std::initializer_list<QWidget*>{energyBox_, distanceBox_, volumeBox_, currencyBox_,
+                                                      currencyPlaceBox_, decimalMarkBox_, dateOrderBox_})
         w->blockSignals(true);
+    int energy = 0;
+    for (std::size_t i = 0; i < EnergyChoices().size(); ++i) {
+        if (EnergyChoices()[i] == EnergiesOf(u)) energy = int(i);
+    }
+    energyBox_->setCurrentIndex(energy);
     Choose(distanceBox_, u.distance);
     Choose(volumeBox_, u.volume);
-    RefillEconomies(u.economy);
+    RefillEconomies(u.economy, u.secondEconomy);
     currencyBox_->setText(Q(u.currency));
     currencyPlaceBox_->setCurrentIndex(u.currencyAfter ? 1 : 0);
     Choose(decimalMarkBox_, u.mark);
     Choose(dateOrderBox_, u.dates);
-    for (QWidget* w : std::initializer_list<QWidget*>{distanceBox_, volumeBox_, currencyBox_, currencyPlaceBox_,
-                                                      decimalMarkBox_, dateOrderBox_})
+    for (QWidget* w : std::initializer_list<QWidget*>{energyBox_, distanceBox_, volumeBox_, currencyBox_,
+                                                      currencyPlaceBox_, decimalMarkBox_, dateOrderBox_})
         w->blockSignals(false);
     ShowExample();
 }
@@ -102,6 +134,10 @@ VehicleUnits UnitsChoice::Get() const {
     u.distance = Chosen<Distance>(distanceBox_);
     u.volume = Chosen<Volume>(volumeBox_);
     u.economy = Chosen<Economy>(economyBox_);
+    const EnergyPair energies = ChosenEnergies();
+    u.energy = energies.first;
+    u.second = energies.second;
+    if (u.second) u.secondEconomy = Chosen<Economy>(secondEconomyBox_);
     u.currency = currencyBox_->text().toStdString();
     u.currencyAfter = currencyPlaceBox_->currentIndex() == 1;
     u.mark = Chosen<DecimalMark>(decimalMarkBox_);

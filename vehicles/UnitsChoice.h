@@ -1,6 +1,6 @@
 #pragma once
 
-#include "units/Units.h"
+#include "units/Energy.h"
 
 #include <QGroupBox>
 
@@ -10,8 +10,9 @@ class QLineEdit;
 
 namespace tukan {
 
-// The units, money and number style of a vehicle, chosen in the new-vehicle
-// and edit dialogs, with an example of figures shown in them.
+// The units, money and number style of a vehicle and what it runs on,
+// chosen in the new-vehicle and edit dialogs, with an example of figures
+// shown in them.
 class UnitsChoice : public QGroupBox {
     Q_OBJECT
 public:
@@ -24,12 +25,16 @@ signals:
     void Changed();
 
 private:
-    void RefillEconomies(Economy wanted);
+    void RefillEconomies(Economy wanted, Economy secondWanted);
+    EnergyPair ChosenEnergies() const;
     void ShowExample();
 
     QComboBox* distanceBox_ = nullptr;
     QComboBox* volumeBox_ = nullptr;
+    QComboBox* energyBox_ = nullptr;
     QComboBox* economyBox_ = nullptr;
+    QComboBox* secondEconomyBox_ = nullptr;
+    QLabel* secondEconomyLabel_ = nullptr;
     QLineEdit* currencyBox_ = nullptr;
     QComboBox* currencyPlaceBox_ = nullptr;
     QComboBox* decimalMarkBox_ = nullptr;

@@ -98,9 +98,9 @@ TEST_F(NewVehicleTest, ShowsItsBoxesLabelsAndButtonsOverTheOpener) {
     EXPECT_GT(Button("OKButton")->y(), lastY);
     EXPECT_LT(Button("OKButton")->x(), Button("CloseButton")->x());
 
-    // Tab order: the four boxes, the units chosen with them, then the two buttons.
+    // Tab order: the four boxes, the energy and units chosen with them, then the two buttons.
     Box("VehicleNameBox")->setFocus();
-    for (const char* next : {"LicenseBox", "StartDateBox", "StartMileBox", "DistanceBox", "VolumeBox", "EconomyBox",
+    for (const char* next : {"LicenseBox", "StartDateBox", "StartMileBox", "EnergyBox", "DistanceBox", "VolumeBox", "EconomyBox",
                              "CurrencyBox", "CurrencyPlaceBox", "DecimalMarkBox", "DateOrderBox", "OKButton",
                              "CloseButton"}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
