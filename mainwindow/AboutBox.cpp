@@ -1,5 +1,7 @@
 #include "mainwindow/AboutBox.h"
 
+#include "platform/qt/Translation.h"
+
 #include "platform/qt/ProgramIcon.h"
 
 #include <QHBoxLayout>
@@ -10,18 +12,18 @@ namespace tukan {
 
 AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     setObjectName("AboutBox");
-    setWindowTitle("About Tukan");
+    setWindowTitle(TrQ("MainWindow", "About Tukan"));
     setModal(true);
     auto* icon = new QLabel(this);
     icon->setObjectName("AboutIcon");
     icon->setPixmap(ProgramPixmap(64));
-    auto* name = new QLabel("Tukan", this);
+    auto* name = new QLabel(TrQ("MainWindow", "Tukan"), this);
     name->setObjectName("AboutName");
     QFont f = name->font();
     f.setPointSizeF(f.pointSizeF() * 1.6);
     f.setBold(true);
     name->setFont(f);
-    auto* version = new QLabel("Version 1.0", this);
+    auto* version = new QLabel(TrQ("MainWindow", "Version 1.0"), this);
     version->setObjectName("AboutVersion");
 
     auto* text = new QVBoxLayout;

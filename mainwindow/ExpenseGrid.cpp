@@ -1,5 +1,7 @@
 #include "mainwindow/ExpenseGrid.h"
 
+#include "platform/Tr.h"
+
 #include "mainwindow/ExpenseModel.h"
 #include "mainwindow/GridLogic.h"
 #include "platform/Failure.h"
@@ -37,7 +39,7 @@ QWidget* ExpenseDelegate::createEditor(QWidget* parent, const QStyleOptionViewIt
                       nullptr, 0});
     // A failing filter is reported and lets the key through.
     editor->OnFilterFailure = [s, column](int k) {
-        Handler(s->Prompt, "Tukan keyboard filter error: ")
+        Handler(s->Prompt, Tr("MainWindow", "Tukan keyboard filter error: "))
             .Report({s->CurrentMode, column, s->CurrentGridRow, s->RowCount, k});
         return true;
     };

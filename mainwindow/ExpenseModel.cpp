@@ -1,5 +1,7 @@
 #include "mainwindow/ExpenseModel.h"
 
+#include "platform/qt/Translation.h"
+
 #include "mainwindow/GridLogic.h"
 #include "platform/Failure.h"
 #include "platform/Handler.h"
@@ -33,9 +35,9 @@ QVariant ExpenseModel::data(const QModelIndex& index, int role) const {
         try {
             text = CellRequest(s_, row, column);
         } catch (...) {
-            Handler(s_.Prompt, "Error filling table: ")
+            Handler(s_.Prompt, Tr("MainWindow", "Error filling table: "))
                 .ReportAskingToGoOn({s_.CurrentMode, row, column},
-                                    ").  Press `Yes' to continue, or `No' to terminate Tukan.", Icon::Warning);
+                                    Tr("MainWindow", ").  Press `Yes' to continue, or `No' to terminate Tukan."), Icon::Warning);
             return QString();
         }
         const VehicleUnits& units = s_.CurrentUnits;
@@ -103,7 +105,7 @@ bool ExpenseModel::setData(const QModelIndex& index, const QVariant& value, int 
         if (column == 1) FillStartMiles(s_, row, wasEmpty);
     };
     if (history_) {
-        history_->Change("Typing", store);
+        history_->Change(TrQ("MainWindow", "Typing"), store);
     } else {
         store();
     }

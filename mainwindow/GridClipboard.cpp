@@ -1,5 +1,7 @@
 #include "mainwindow/GridClipboard.h"
 
+#include "platform/Tr.h"
+
 #include "mainwindow/GridLogic.h"
 #include "storage/AppState.h"
 
@@ -78,14 +80,16 @@ PasteOutcome PasteCells(AppState& s, int row, int column, std::string_view tsv, 
         for (std::size_t j = 0; j < lines[i].size(); ++j) {
             const int c = column + static_cast<int>(j);
             const std::string& text = lines[i][j];
-            const std::string where = "Row " + std::to_string(r) + (Heading(mode, c).empty() ? "" : ", " + Heading(mode, c));
+            const std::string where = Heading(mode, c).empty()
+                                          ? Fill(Tr("MainWindow", "Row %1"), {std::to_string(r)})
+                                          : Fill(Tr("MainWindow", "Row %1, %2"), {std::to_string(r), ShownHeading(mode, c)});
             if (r > maxRows || r > kTableRows || !Stored(mode, c)) {
-                if (!text.empty()) outcome.refused.push_back(where + ": \"" + text + "\" has no cell to go to");
+                if (!text.empty()) outcome.refused.push_back(Fill(Tr("MainWindow", "%1: \"%2\" has no cell to go to"), {where, text}));
                 continue;
             }
             CellVerdict v = CheckCellText(s, c, text);
             if (v.refused) {
-                outcome.refused.push_back(where + ": \"" + text + "\" - " + v.refusal);
+                outcome.refused.push_back(Fill(Tr("MainWindow", "%1: \"%2\" - %3"), {where, text, v.refusal}));
                 continue;
             }
             StoreCell(s, r, c, v.text);
@@ -97,7 +101,7 @@ PasteOutcome PasteCells(AppState& s, int row, int column, std::string_view tsv, 
 }
 
 std::string PasteRefusalMessage(const std::vector<std::string>& refused) {
-    std::string text = "These cells were not pasted and keep what they held:";
+    std::string text = Tr("MainWindow", "These cells were not pasted and keep what they held:");
     for (const std::string& line : refused) text += "\r" + line;
     return text;
 }

@@ -1,5 +1,7 @@
 #include "mainwindow/GridCommands.h"
 
+#include "platform/qt/Translation.h"
+
 #include "mainwindow/ExpenseGrid.h"
 #include "mainwindow/GridClipboard.h"
 #include "mainwindow/TableHistory.h"
@@ -30,12 +32,12 @@ GridCommands::GridCommands(AppState& state, MainView& view, ExpenseGrid* grid, T
 }
 
 QMenu* GridCommands::AddEditMenu(QMenuBar* bar) {
-    QMenu* edit = bar->addMenu("&Edit");
+    QMenu* edit = bar->addMenu(TrQ("MainWindow", "&Edit"));
     edit->setObjectName("MEdit");
-    QAction* undo = history_->Stack()->createUndoAction(edit, "&Undo");
+    QAction* undo = history_->Stack()->createUndoAction(edit, TrQ("MainWindow", "&Undo"));
     undo->setObjectName("MUndo");
     undo->setShortcut(QKeySequence::Undo);
-    QAction* redo = history_->Stack()->createRedoAction(edit, "&Redo");
+    QAction* redo = history_->Stack()->createRedoAction(edit, TrQ("MainWindow", "&Redo"));
     redo->setObjectName("MRedo");
     // Ctrl+Shift+Z everywhere, and Ctrl+Y as well where the desktop has it.
     QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
@@ -54,13 +56,13 @@ QMenu* GridCommands::AddEditMenu(QMenuBar* bar) {
         void (GridCommands::*handler)();
     };
     const Entry entries[] = {
-        {"MCut", "Cu&t", QKeySequence::Cut, &GridCommands::Cut},
-        {"MCopy", "&Copy", QKeySequence::Copy, &GridCommands::Copy},
-        {"MPaste", "&Paste", QKeySequence::Paste, &GridCommands::PasteClipboard},
-        {"MClear", "&Delete", QKeySequence::Delete, &GridCommands::ClearSelection},
+        {"MCut", TR_NOOP("MainWindow", "Cu&t"), QKeySequence::Cut, &GridCommands::Cut},
+        {"MCopy", TR_NOOP("MainWindow", "&Copy"), QKeySequence::Copy, &GridCommands::Copy},
+        {"MPaste", TR_NOOP("MainWindow", "&Paste"), QKeySequence::Paste, &GridCommands::PasteClipboard},
+        {"MClear", TR_NOOP("MainWindow", "&Delete"), QKeySequence::Delete, &GridCommands::ClearSelection},
     };
     for (const Entry& e : entries) {
-        QAction* a = edit->addAction(e.caption);
+        QAction* a = edit->addAction(TrQ("MainWindow", e.caption));
         a->setObjectName(e.name);
         a->setShortcut(e.key);
         // The keys act on the grid's cells; an open cell editor keeps its own.
@@ -105,7 +107,7 @@ void GridCommands::Copy() {
     Rect r;
     bool rows = false;
     if (!Selected(r, rows)) return;
-    Handler h(s_.Prompt, "Error copying cells: ");
+    Handler h(s_.Prompt, Tr("MainWindow", "Error copying cells: "));
     try {
         QGuiApplication::clipboard()->setText(QString::fromStdString(CopyCells(s_, r.top, r.left, r.bottom, r.right)));
     } catch (...) {
@@ -124,10 +126,10 @@ void GridCommands::ClearSelection() {
     Rect r;
     bool rows = false;
     if (!Selected(r, rows)) return;
-    Handler h(s_.Prompt, "Error clearing cells: ");
+    Handler h(s_.Prompt, Tr("MainWindow", "Error clearing cells: "));
     try {
         view_.EndCellEditing();
-        history_->Change("Delete", [&] {
+        history_->Change(TrQ("MainWindow", "Delete"), [&] {
             if (ClearCells(s_, r.top, r.left, r.bottom, r.right)) s_.DataChanged = 1;
         });
         view_.RefreshGrid();
@@ -143,11 +145,11 @@ void GridCommands::Paste(const std::string& text) {
     Rect r;
     bool rows = false;
     if (!Selected(r, rows)) return;
-    Handler h(s_.Prompt, "Error pasting cells: ");
+    Handler h(s_.Prompt, Tr("MainWindow", "Error pasting cells: "));
     try {
         view_.EndCellEditing();
         PasteOutcome outcome;
-        history_->Change("Paste", [&] {
+        history_->Change(TrQ("MainWindow", "Paste"), [&] {
             outcome = PasteCells(s_, r.top, rows ? 1 : r.left, text, grid_->model()->rowCount());
             if (outcome.pasted > 0) s_.DataChanged = 1;
         });
@@ -161,13 +163,13 @@ void GridCommands::Paste(const std::string& text) {
 
 void GridCommands::SortByHeading(int column) {
     if (!TableShown()) return;
-    Handler h(s_.Prompt, "Error while preparing to sort table: ");
+    Handler h(s_.Prompt, Tr("MainWindow", "Error while preparing to sort table: "));
     try {
         view_.EndCellEditing();
         const SortRequest q = HeadingSortRequest(s_.CurrentMode, column, lastHeadingSort_);
         if (q.kind == NoSortKind) return;
         bool sorted = false;
-        history_->Change("Sort", [&] { sorted = SortTable(s_, view_, q); });
+        history_->Change(TrQ("MainWindow", "Sort"), [&] { sorted = SortTable(s_, view_, q); });
         if (!sorted) return;
         lastHeadingSort_ = q;
         view_.ShowStatus(SortedStatus(s_.CurrentMode, q));

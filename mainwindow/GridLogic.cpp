@@ -4,32 +4,35 @@
 #include "platform/EntryFilter.h"
 #include "platform/Failure.h"
 #include "platform/Handler.h"
+#include "platform/Tr.h"
 #include "platform/Values.h"
 #include "storage/AppState.h"
 #include "storage/CellValues.h"
 
 namespace tukan {
 
-std::string ModeTitle(int mode) {
+std::string ModeTitle(int mode, const std::string& vehicle) {
+    const char* title = "%1";
     switch (mode) {
-    case Gasoline: return "Gasoline For ";
-    case Maintenance: return "Maintenance For ";
-    case Insurance: return "Insurance Expenses For ";
-    case DMV: return "DMV Expenses For ";
-    case Purchase: return "Purchase Expenses For  ";
-    case Other: return "Other Expenses For ";
-    default: return "";
+    case Gasoline: title = TR_NOOP("MainWindow", "Gasoline For %1"); break;
+    case Maintenance: title = TR_NOOP("MainWindow", "Maintenance For %1"); break;
+    case Insurance: title = TR_NOOP("MainWindow", "Insurance Expenses For %1"); break;
+    case DMV: title = TR_NOOP("MainWindow", "DMV Expenses For %1"); break;
+    case Purchase: title = TR_NOOP("MainWindow", "Purchase Expenses For  %1"); break;
+    case Other: title = TR_NOOP("MainWindow", "Other Expenses For %1"); break;
+    default: break;
     }
+    return Fill(Tr("MainWindow", title), {vehicle});
 }
 
 std::string ModeSwitchErrorPrefix(int mode) {
     switch (mode) {
-    case Gasoline: return "Error setting gasoline table: ";
-    case Maintenance: return "Error setting Maintenance table: ";
-    case Insurance: return "Error setting Insurance table: ";
-    case DMV: return "Error setting DMV table: ";
-    case Purchase: return "Error setting purchase table: ";
-    default: return "Error setting `Other Expenses' table: ";
+    case Gasoline: return Tr("MainWindow", "Error setting gasoline table: ");
+    case Maintenance: return Tr("MainWindow", "Error setting Maintenance table: ");
+    case Insurance: return Tr("MainWindow", "Error setting Insurance table: ");
+    case DMV: return Tr("MainWindow", "Error setting DMV table: ");
+    case Purchase: return Tr("MainWindow", "Error setting purchase table: ");
+    default: return Tr("MainWindow", "Error setting `Other Expenses' table: ");
     }
 }
 
@@ -78,7 +81,7 @@ std::string BeforeStartNote(const AppState& s, const std::string& date) {
     auto d = ParseDate(date, year);
     auto start = ParseDate(s.CurrentVehicle.StartDate, year);
     if (!d || !start || DayCount(*start, *d) >= 0) return "";
-    return date + " is before " + s.CurrentVehicle.Name + "'s start date " + s.CurrentVehicle.StartDate;
+    return Fill(Tr("MainWindow", "%1 is before %2's start date %3"), {date, s.CurrentVehicle.Name, s.CurrentVehicle.StartDate});
 }
 
 // A pasted line break would start a new record in the file.
@@ -102,8 +105,8 @@ CellVerdict CheckCellText(const AppState& s, int column, std::string t) {
             v.note = BeforeStartNote(s, t);
         } else {
             v.refusal = s.CurrentUnits.dates == DateOrder::MonthDayYear
-                            ? std::string(kDateFormMessage)
-                            : "Type the date as " + DateFormHint(s.CurrentUnits.dates) + ".";
+                            ? Tr("Units", kDateFormMessage)
+                            : Fill(Tr("MainWindow", "Type the date as %1."), {DateFormHint(s.CurrentUnits.dates)});
         }
         break;
     case ColumnKind::Number: {
@@ -114,15 +117,16 @@ CellVerdict CheckCellText(const AppState& s, int column, std::string t) {
             if (auto stored = ReadTypedNumber(t, DecimalMark::Comma)) {
                 t = *stored;
             } else {
-                v.refusal = t.find('.') != std::string::npos ? kUseCommaMessage : "Error: Invalid number format";
+                v.refusal = t.find('.') != std::string::npos ? Tr("Units", kUseCommaMessage)
+                                                             : Tr("MainWindow", "Error: Invalid number format");
             }
             break;
         }
         const NumberEntry e = ReadNumberEntry(t);
         if (e.problem == NumberEntry::Problem::DecimalComma) {
-            v.refusal = kDecimalCommaMessage;
+            v.refusal = Tr("Units", kDecimalCommaMessage);
         } else if (e.problem == NumberEntry::Problem::NotANumber) {
-            v.refusal = "Error: Invalid number format";
+            v.refusal = Tr("MainWindow", "Error: Invalid number format");
         }
         break;
     }
@@ -134,14 +138,14 @@ CellVerdict CheckCellText(const AppState& s, int column, std::string t) {
 }
 
 CellVerdict ValidateCell(AppState& s, int row, int column, std::string t) {
-    Handler h(s.Prompt, "Error testing format of input: ");
+    Handler h(s.Prompt, Tr("MainWindow", "Error testing format of input: "));
     try {
         h.Step(2);
         CellVerdict v = CheckCellText(s, column, std::move(t));
         if (v.refused) Tell(s.Prompt, v.refusal);
         return v;
     } catch (...) {
-        h.ReportAskingToGoOn({row, column, s.RowCount}, ").  Press `Yes' to continue, or `No' to terminate Tukan.",
+        h.ReportAskingToGoOn({row, column, s.RowCount}, Tr("MainWindow", ").  Press `Yes' to continue, or `No' to terminate Tukan."),
                              Icon::None);
     }
     return {};
@@ -167,14 +171,14 @@ bool FillStartMiles(AppState& s, int row, bool wasEmpty) {
 }
 
 void StoreCell(AppState& s, int row, int column, std::string t) {
-    Handler h(s.Prompt, "Error with internal data storage: ");
+    Handler h(s.Prompt, Tr("MainWindow", "Error with internal data storage: "));
     try {
         // Pasted text gets round the key filter.
         t = FileSafeText(t);
         h.Step(2);
         s.TableData.SetText(column, row, std::move(t));
     } catch (...) {
-        h.ReportAskingToGoOn({row, column}, "). Press `Yes' to continue, or `No' to terminate Tukan.", Icon::Warning);
+        h.ReportAskingToGoOn({row, column}, Tr("MainWindow", "). Press `Yes' to continue, or `No' to terminate Tukan."), Icon::Warning);
     }
 }
 

@@ -10,7 +10,7 @@ namespace tukan {
 struct AppState;
 
 // The window title's words before the vehicle name ("Gasoline For ").
-std::string ModeTitle(int mode);
+std::string ModeTitle(int mode, const std::string& vehicle);
 // Prefix of the mode switch's failure message, by the mode asked for.
 std::string ModeSwitchErrorPrefix(int mode);
 

@@ -1,5 +1,7 @@
 #include "mainwindow/MainHandlers.h"
 
+#include "platform/Tr.h"
+
 #include "mainwindow/GridLogic.h"
 #include "platform/Handler.h"
 #include "reminders/ServiceRows.h"
@@ -32,7 +34,7 @@ void SwitchMode(AppState& s, MainView& view, int m) {
 }
 
 void VehicleMenu(AppState& s, MainView& view, const std::function<void()>& runSelection) {
-    Handler h(s.Prompt, "Error loading Choose Vehicle form: ");
+    Handler h(s.Prompt, Tr("MainWindow", "Error loading Choose Vehicle form: "));
     try {
         s.Prompt.LetEventsRun();
         h.Step(2);
@@ -49,7 +51,7 @@ void VehicleMenu(AppState& s, MainView& view, const std::function<void()>& runSe
 }
 
 void AddFirstVehicle(AppState& s, MainView& view, const std::function<void()>& runNewVehicle) {
-    Handler h(s.Prompt, "Error adding new vehicle: ");
+    Handler h(s.Prompt, Tr("MainWindow", "Error adding new vehicle: "));
     try {
         runNewVehicle();
         if (s.VehicleListChanged != 1) return;
@@ -67,7 +69,7 @@ void AddFirstVehicle(AppState& s, MainView& view, const std::function<void()>& r
 }
 
 void SetupMenu(AppState& s, MainView& view, const std::function<void()>& openSetup) {
-    Handler h(s.Prompt, "Error with setup form: ");
+    Handler h(s.Prompt, Tr("MainWindow", "Error with setup form: "));
     try {
         view.StoreColumnWidths();
         openSetup();
@@ -90,7 +92,7 @@ void ExitMenu(AppState& s, MainView& view) {
 }
 
 bool SaveData(AppState& s, MainView& view) {
-    Handler h(s.Prompt, "Error while saving data: ");
+    Handler h(s.Prompt, Tr("MainWindow", "Error while saving data: "));
     h.Run(1, [&] { s.Prompt.BusyCursor(); });
     h.Run(2, [&] {
         view.EndCellEditing();
@@ -112,7 +114,6 @@ bool SaveData(AppState& s, MainView& view) {
 }
 
 std::string SavedStatus(const AppState& s) {
-    static const char* const kTables[] = {"", "gasoline", "maintenance", "insurance", "DMV", "purchase", "other expenses"};
     int rows = 0;
     for (int r = 1; r <= kTableRows; ++r) {
         if (!s.TableData.RowEmpty(r)) ++rows;
@@ -120,13 +121,39 @@ std::string SavedStatus(const AppState& s) {
     const int minute = s.Today.MinuteOfDay();
     char time[8];
     std::snprintf(time, sizeof time, "%d:%02d", (minute / 60) % 24, minute % 60);
-    const char* table = IsTableMode(s.CurrentMode) ? kTables[s.CurrentMode] : "";
-    return "Saved " + std::to_string(rows) + (rows == 1 ? " row" : " rows") + " of " + s.CurrentVehicle.Name + "'s " +
-           table + " table at " + time;
+    std::string text;
+    switch (IsTableMode(s.CurrentMode) ? s.CurrentMode : 0) {
+    case Gasoline:
+        text = TrN("MainWindow", "Saved %n row of %1's gasoline table at %2", "Saved %n rows of %1's gasoline table at %2", rows);
+        break;
+    case Maintenance:
+        text = TrN("MainWindow", "Saved %n row of %1's maintenance table at %2",
+                   "Saved %n rows of %1's maintenance table at %2", rows);
+        break;
+    case Insurance:
+        text = TrN("MainWindow", "Saved %n row of %1's insurance table at %2",
+                   "Saved %n rows of %1's insurance table at %2", rows);
+        break;
+    case DMV:
+        text = TrN("MainWindow", "Saved %n row of %1's DMV table at %2", "Saved %n rows of %1's DMV table at %2", rows);
+        break;
+    case Purchase:
+        text = TrN("MainWindow", "Saved %n row of %1's purchase table at %2", "Saved %n rows of %1's purchase table at %2",
+                   rows);
+        break;
+    case Other:
+        text = TrN("MainWindow", "Saved %n row of %1's other expenses table at %2",
+                   "Saved %n rows of %1's other expenses table at %2", rows);
+        break;
+    default:
+        text = TrN("MainWindow", "Saved %n row of %1's  table at %2", "Saved %n rows of %1's  table at %2", rows);
+        break;
+    }
+    return Fill(text, {s.CurrentVehicle.Name, time});
 }
 
 void Recalculate(AppState& s, MainView& view, const std::function<void()>& openTableFiller) {
-    Handler h(s.Prompt, "Tukan on-screen button error: ");
+    Handler h(s.Prompt, Tr("MainWindow", "Tukan on-screen button error: "));
     try {
         if (s.CurrentMode == Gasoline) {
             view.RefreshGrid();
@@ -141,7 +168,7 @@ void Recalculate(AppState& s, MainView& view, const std::function<void()>& openT
 }
 
 void DeleteRow(AppState& s, MainView& view) {
-    Handler h(s.Prompt, "Error deleting row: ");
+    Handler h(s.Prompt, Tr("MainWindow", "Error deleting row: "));
     try {
         view.EndCellEditing();
         const int row = view.CurrentGridRow();
@@ -150,14 +177,14 @@ void DeleteRow(AppState& s, MainView& view) {
         view.HighlightGridRow(true);
         s.Prompt.LetEventsRun();
         h.Step(3);
-        Answer a = s.Prompt.Message("Delete the highlighted row?", "Tukan Warning", Buttons::YesNo, Icon::Warning);
+        Answer a = s.Prompt.Message(Tr("MainWindow", "Delete the highlighted row?"), Tr("MainWindow", "Tukan Warning"), Buttons::YesNo, Icon::Warning);
         h.Step(4);
         view.HighlightGridRow(false);
         if (a != Answer::Yes) return;
         h.Step(6);
         ScopedBusyCursor busy(s.Prompt);
         h.Step(7);
-        view.ChangeTable("Delete Row", [&] { DeleteTableRow(s, row); });
+        view.ChangeTable(Tr("MainWindow", "Delete Row"), [&] { DeleteTableRow(s, row); });
         h.Step(9);
         view.RefreshGrid();
     } catch (...) {

@@ -15,6 +15,8 @@
 #include "output/PrintMenu.h"
 #include "platform/Handler.h"
 #include "platform/qt/ProgramIcon.h"
+#include "platform/qt/Translation.h"
+#include "platform/qt/Text.h"
 #include "platform/qt/Twips.h"
 #include "reminders/ReminderBanner.h"
 #include "reminders/RemindersMenu.h"
@@ -50,7 +52,7 @@ namespace tukan {
 
 namespace {
 
-QAction* AddAction(QMenu* menu, const char* objectName, const char* caption, const QKeySequence& shortcut = {}) {
+QAction* AddAction(QMenu* menu, const char* objectName, const QString& caption, const QKeySequence& shortcut = {}) {
     QAction* a = menu->addAction(caption);
     a->setObjectName(objectName);
     if (!shortcut.isEmpty()) a->setShortcut(shortcut);
@@ -61,7 +63,7 @@ QAction* AddAction(QMenu* menu, const char* objectName, const char* caption, con
 
 MainWindow::MainWindow(AppState& state, QWidget* parent) : QMainWindow(parent), s_(state) {
     setObjectName("Tukan");
-    setWindowTitle("Tukan");
+    setWindowTitle(TrQ("MainWindow", "Tukan"));
     setWindowIcon(ProgramIcon());
     BuildControls();
     BuildMenus();
@@ -84,9 +86,11 @@ void MainWindow::BuildControls() {
     top->setContentsMargins(0, 0, 0, 0);
     top->setSpacing(0);
     const char* names[] = {"", "MGas", "MMaint", "MInsurance", "MDMV", "MPurchase", "MOther"};
-    const char* captions[] = {"", "Gas", "Maint.", "Insur.", "DMV", "Purchase", "Other"};
+    const char* captions[] = {"", TR_NOOP("MainWindow", "Gas"), TR_NOOP("MainWindow", "Maint."),
+                              TR_NOOP("MainWindow", "Insur."), TR_NOOP("MainWindow", "DMV"),
+                              TR_NOOP("MainWindow", "Purchase"), TR_NOOP("MainWindow", "Other")};
     for (int m = 1; m <= 6; ++m) {
-        auto* b = new QPushButton(captions[m], topButtonHolder_);
+        auto* b = new QPushButton(TrQ("MainWindow", captions[m]), topButtonHolder_);
         b->setObjectName(names[m]);
         b->setMinimumWidth(10);
         top->addWidget(b, 1);
@@ -115,7 +119,7 @@ void MainWindow::BuildControls() {
     table1_->installEventFilter(this);
     grid->addWidget(table1_, 0, 0);
     noTableMessage_ = new PressablePanel(middle);
-    noTableMessage_->setText("Select Vehicle");
+    noTableMessage_->setText(TrQ("MainWindow", "Select Vehicle"));
     // It looks like a button, so it acts as one.
     noTableMessage_->OnPress = [this] {
         if (s_.CurrentVehicle.LicensePlate.empty()) {
@@ -148,11 +152,11 @@ void MainWindow::BuildControls() {
     buttonHolder_->setFrameShadow(QFrame::Raised);
     auto* bottom = new QHBoxLayout(buttonHolder_);
     bottom->setContentsMargins(0, 0, 0, 0);
-    saveDataButton_ = new QPushButton("Save Data", buttonHolder_);
+    saveDataButton_ = new QPushButton(TrQ("MainWindow", "Save Data"), buttonHolder_);
     saveDataButton_->setObjectName("SaveDataButton");
-    reCalcButton_ = new QPushButton("Recalculate", buttonHolder_);
+    reCalcButton_ = new QPushButton(TrQ("MainWindow", "Recalculate"), buttonHolder_);
     reCalcButton_->setObjectName("ReCalcButton");
-    deleteRowButton_ = new QPushButton("Delete Row", buttonHolder_);
+    deleteRowButton_ = new QPushButton(TrQ("MainWindow", "Delete Row"), buttonHolder_);
     deleteRowButton_->setObjectName("DeleteRowButton");
     bottom->addWidget(saveDataButton_);
     bottom->addStretch(1);
@@ -178,47 +182,48 @@ void MainWindow::BuildControls() {
 }
 
 void MainWindow::BuildMenus() {
-    mFile_ = menuBar()->addMenu("&File");
+    mFile_ = menuBar()->addMenu(TrQ("MainWindow", "&File"));
     mFile_->setObjectName("MFile");
     // The desktop's standard keys; Vehicle... and Setup... take free ones.
-    QAction* open = AddAction(mFile_, "MOpen", "&Vehicle...", QKeySequence(Qt::CTRL | Qt::Key_O));
-    mSaveData_ = AddAction(mFile_, "MSaveData", "Save &Data", QKeySequence::Save);
+    QAction* open = AddAction(mFile_, "MOpen", TrQ("MainWindow", "&Vehicle..."), QKeySequence(Qt::CTRL | Qt::Key_O));
+    mSaveData_ = AddAction(mFile_, "MSaveData", TrQ("MainWindow", "Save &Data"), QKeySequence::Save);
     mFile_->addSeparator();
-    QAction* setup = AddAction(mFile_, "MSetup", "&Setup...", QKeySequence(Qt::CTRL | Qt::Key_Comma));
-    mPrint_ = AddAction(mFile_, "MPrint", "&Print...", QKeySequence::Print);
+    QAction* setup = AddAction(mFile_, "MSetup", TrQ("MainWindow", "&Setup..."), QKeySequence(Qt::CTRL | Qt::Key_Comma));
+    mPrint_ = AddAction(mFile_, "MPrint", TrQ("MainWindow", "&Print..."), QKeySequence::Print);
     mImport_ = transfer::AddImportHistoryEntry(mFile_, s_, *this, this);
     mExport_ = transfer::AddExportEntry(mFile_, s_, *this, this);
     mEarlierVersions_ = AddEarlierVersionsEntry(mFile_, s_, *this, this);
     mFile_->addSeparator();
-    QAction* exit = AddAction(mFile_, "MExit", "E&xit", QKeySequence(Qt::CTRL | Qt::Key_Q));
+    QAction* exit = AddAction(mFile_, "MExit", TrQ("MainWindow", "E&xit"), QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     mEdit_ = commands_->AddEditMenu(menuBar());
-    mTable_ = menuBar()->addMenu("&Table");
+    mTable_ = menuBar()->addMenu(TrQ("MainWindow", "&Table"));
     mTable_->setObjectName("MTable");
     const char* tableNames[] = {"", "MTableGas", "MTableMaint", "MTableInsurance", "MTableDMV", "MTablePurchase",
                                 "MTableOther"};
-    const char* tableCaptions[] = {"", "&Gasoline", "&Maintenance", "&Insurance", "&DMV", "&Purchase",
-                                   "&Other Expenses"};
+    const char* tableCaptions[] = {"", TR_NOOP("MainWindow", "&Gasoline"), TR_NOOP("MainWindow", "&Maintenance"),
+                                   TR_NOOP("MainWindow", "&Insurance"), TR_NOOP("MainWindow", "&DMV"),
+                                   TR_NOOP("MainWindow", "&Purchase"), TR_NOOP("MainWindow", "&Other Expenses")};
     for (int m = 1; m <= 6; ++m) {
-        QAction* a = AddAction(mTable_, tableNames[m], tableCaptions[m], QKeySequence(Qt::CTRL | (Qt::Key_0 + m)));
+        QAction* a = AddAction(mTable_, tableNames[m], TrQ("MainWindow", tableCaptions[m]), QKeySequence(Qt::CTRL | (Qt::Key_0 + m)));
         connect(a, &QAction::triggered, this, [this, m] { SwitchMode(m); });
     }
 
-    mAnalysis_ = menuBar()->addMenu("&Analyze");
+    mAnalysis_ = menuBar()->addMenu(TrQ("MainWindow", "&Analyze"));
     mAnalysis_->setObjectName("MAnalysis");
-    connect(AddAction(mAnalysis_, "MSort", "&Sort Table..."), &QAction::triggered, this,
+    connect(AddAction(mAnalysis_, "MSort", TrQ("MainWindow", "&Sort Table...")), &QAction::triggered, this,
             [this] { SortMenu(s_, *this, this); });
-    connect(AddAction(mAnalysis_, "MStats", "S&tatistics..."), &QAction::triggered, this,
+    connect(AddAction(mAnalysis_, "MStats", TrQ("MainWindow", "S&tatistics...")), &QAction::triggered, this,
             [this] { StatisticsMenu(s_, *this, this); });
-    connect(AddAction(mAnalysis_, "MGraphs", "&Graphs..."), &QAction::triggered, this, [this] { GraphsMenu(s_); });
-    connect(AddAction(mAnalysis_, "MReminders", "&Reminders..."), &QAction::triggered, this,
+    connect(AddAction(mAnalysis_, "MGraphs", TrQ("MainWindow", "&Graphs...")), &QAction::triggered, this, [this] { GraphsMenu(s_); });
+    connect(AddAction(mAnalysis_, "MReminders", TrQ("MainWindow", "&Reminders...")), &QAction::triggered, this,
             &MainWindow::OnRemindersMenu);
 
-    mHelp_ = menuBar()->addMenu("&Help");
+    mHelp_ = menuBar()->addMenu(TrQ("MainWindow", "&Help"));
     mHelp_->setObjectName("MHelp");
-    connect(AddAction(mHelp_, "MVHelp", "&Tukan Help", QKeySequence::HelpContents), &QAction::triggered, this,
+    connect(AddAction(mHelp_, "MVHelp", TrQ("MainWindow", "&Tukan Help"), QKeySequence::HelpContents), &QAction::triggered, this,
             [this] { HelpMenu(s_); });
-    QAction* about = AddAction(mHelp_, "MAbout", "&About ...");
+    QAction* about = AddAction(mHelp_, "MAbout", TrQ("MainWindow", "&About ..."));
 
     connect(open, &QAction::triggered, this, &MainWindow::OnVehicleMenu);
     connect(mSaveData_, &QAction::triggered, this, &MainWindow::OnSaveData);
@@ -240,7 +245,7 @@ void MainWindow::EnableMenus(bool vehicle, bool table) {
 
 void MainWindow::RefreshMainWindow(int keepTable) {
     const VehicleRecord& v = s_.CurrentVehicle;
-    Handler h(s_.Prompt, "Error setting window: ");
+    Handler h(s_.Prompt, Tr("MainWindow", "Error setting window: "));
     // The vehicle may be new, or its units changed in the vehicle list.
     s_.CurrentUnits = ReadVehicleUnits(s_.Files, s_.Prompt, v.LicensePlate);
     if (!v.LicensePlate.empty() && IsTableMode(s_.CurrentMode)) {
@@ -248,16 +253,16 @@ void MainWindow::RefreshMainWindow(int keepTable) {
         h.Run(1, [&] { s_.Prompt.BusyCursor(); });
         h.Run(2, [&] {
             if (mode == Gasoline) {
-                reCalcButton_->setText("Recalculate");
+                reCalcButton_->setText(TrQ("MainWindow", "Recalculate"));
                 reCalcButton_->show();
             } else if (mode == Maintenance) {
                 reCalcButton_->hide();
             } else {
-                reCalcButton_->setText("Table Filler");
+                reCalcButton_->setText(TrQ("MainWindow", "Table Filler"));
                 reCalcButton_->show();
             }
         });
-        h.Run(3, [&] { setWindowTitle(QString::fromStdString("Tukan: " + ModeTitle(mode) + v.Name)); });
+        h.Run(3, [&] { setWindowTitle(Q(Fill(Tr("MainWindow", "Tukan: %1"), {ModeTitle(mode, v.Name)}))); });
         h.Run(4, [&] { SetupGridColumns(); });
         h.Run(5, [&] {
             noTableMessage_->hide();
@@ -287,13 +292,13 @@ void MainWindow::RefreshMainWindow(int keepTable) {
         return;
     }
     if (!v.LicensePlate.empty()) {
-        h.Run(8, [&] { setWindowTitle(QString::fromStdString("Tukan: " + v.Name)); });
+        h.Run(8, [&] { setWindowTitle(Q(Fill(Tr("MainWindow", "Tukan: %1"), {v.Name}))); });
         h.Run(9, [&] {
             topButtonHolder_->show();
             EnableMenus(true, false);
             buttonHolder_->hide();
             table1_->hide();
-            noTableMessage_->setText("Select Mode");
+            noTableMessage_->setText(TrQ("MainWindow", "Select Mode"));
             noTableMessage_->show();
             startPanel_->hide();
         });
@@ -305,7 +310,7 @@ void MainWindow::RefreshMainWindow(int keepTable) {
         EnableMenus(false, false);
         buttonHolder_->hide();
         table1_->hide();
-        noTableMessage_->setText("Select Vehicle");
+        noTableMessage_->setText(TrQ("MainWindow", "Select Vehicle"));
         // A folder without any vehicle yet shows where to begin instead.
         const bool first = !AnyVehicleListed(s_.Files);
         noTableMessage_->setVisible(!first);
@@ -317,7 +322,7 @@ void MainWindow::RefreshMainWindow(int keepTable) {
 void MainWindow::SetupGridColumns() {
     const int mode = s_.CurrentMode;
     if (!IsTableMode(mode)) return;
-    Handler h(s_.Prompt, "Error setting column widths: ", 2);
+    Handler h(s_.Prompt, Tr("MainWindow", "Error setting column widths: "), 2);
     int column = 0;
     try {
         const ColumnTable& columns = ColumnsOf(mode);
@@ -330,7 +335,7 @@ void MainWindow::SetupGridColumns() {
             table1_->setColumnHidden(column - 1, !columns[column].Visible);
         h.Step(5);
         for (column = 1; column <= kGridColumns; ++column) {
-            model_->SetHeading(column, Heading(mode, column, s_.CurrentUnits));
+            model_->SetHeading(column, ShownHeading(mode, column, s_.CurrentUnits));
             model_->SetFormat(column, std::string(columns[column].Pattern));
         }
         table1_->Refresh();
@@ -342,7 +347,7 @@ void MainWindow::SetupGridColumns() {
 void MainWindow::StoreColumnWidths() {
     const int mode = s_.CurrentMode;
     if (!IsTableMode(mode)) return;
-    Handler h(s_.Prompt, "Error saving column widths to array: ");
+    Handler h(s_.Prompt, Tr("MainWindow", "Error saving column widths to array: "));
     try {
         for (int i = 1; i <= kGridColumns; ++i) {
             h.Step(1 + i);
@@ -453,7 +458,7 @@ void MainWindow::ShowWithPlacement() {
 
 void MainWindow::LayoutOnResize() {
     if (restoringPlacement_ || !placementApplied_) return;
-    Handler h(s_.Prompt, "Error resizing Tukan: ");
+    Handler h(s_.Prompt, Tr("MainWindow", "Error resizing Tukan: "));
     try {
         if (isMinimized()) return;
         h.Step(2);
@@ -501,14 +506,14 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
             try {
                 table1_->SetResizePermission(true);
             } catch (...) {
-                Handler(s_.Prompt, "Error adjusting columns: ", 17).Report();
+                Handler(s_.Prompt, Tr("MainWindow", "Error adjusting columns: "), 17).Report();
             }
         }
     } else if (event->type() == QEvent::KeyRelease) {
         try {
             if (table1_->ResizePermission()) table1_->SetResizePermission(false);
         } catch (...) {
-            Handler(s_.Prompt, "Error adjusting column widths: ").Report();
+            Handler(s_.Prompt, Tr("MainWindow", "Error adjusting column widths: ")).Report();
         }
     }
     return QMainWindow::eventFilter(watched, event);

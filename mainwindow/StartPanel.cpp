@@ -1,5 +1,7 @@
 #include "mainwindow/StartPanel.h"
 
+#include "platform/qt/Translation.h"
+
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -40,7 +42,7 @@ StartPanel::StartPanel(QWidget* parent) : QFrame(parent) {
     column->setContentsMargins(24, 18, 24, 18);
     column->setSpacing(12);
 
-    auto* welcome = new QLabel("Welcome to Tukan, the logbook of what your vehicles cost to run.", this);
+    auto* welcome = new QLabel(TrQ("MainWindow", "Welcome to Tukan, the logbook of what your vehicles cost to run."), this);
     welcome->setObjectName("WelcomeLabel");
     welcome->setWordWrap(true);
     QFont big = welcome->font();
@@ -49,7 +51,7 @@ StartPanel::StartPanel(QWidget* parent) : QFrame(parent) {
     welcome->setFont(big);
     column->addWidget(welcome);
 
-    addButton_ = new QPushButton("Add your first vehicle", this);
+    addButton_ = new QPushButton(TrQ("MainWindow", "Add your first vehicle"), this);
     addButton_->setObjectName("AddFirstVehicleButton");
     addButton_->setDefault(true);
     column->addWidget(addButton_, 0, Qt::AlignLeft);
@@ -57,14 +59,14 @@ StartPanel::StartPanel(QWidget* parent) : QFrame(parent) {
         if (OnAddVehicle) OnAddVehicle();
     });
 
-    auto* import = new QLabel("Kept your costs in another logbook app? Add the vehicle first, then "
-                              "File \u2192 Import History... brings that history in.",
+    auto* import = new QLabel(TrQ("MainWindow", "Kept your costs in another logbook app? Add the vehicle first, then "
+                                                  "File \u2192 Import History... brings that history in."),
                               this);
     import->setObjectName("ImportNoteLabel");
     import->setWordWrap(true);
     column->addWidget(import);
 
-    auto* link = new QLabel("<a href=\"getting-started\">Read the first steps in the manual</a>", this);
+    auto* link = new QLabel(TrQ("MainWindow", "<a href=\"getting-started\">Read the first steps in the manual</a>"), this);
     link->setObjectName("FirstStepsLink");
     link->setTextFormat(Qt::RichText);
     link->setTextInteractionFlags(Qt::TextBrowserInteraction);

@@ -1,5 +1,7 @@
 #include "storage/Columns.h"
 
+#include "platform/Tr.h"
+
 namespace tukan {
 
 namespace {
@@ -89,5 +91,29 @@ std::string ColumnFormat(int mode, int column) { return std::string(SpecOf(mode,
 ColumnKind KindOf(int mode, int column) { return SpecOf(mode, column).Kind; }
 
 std::string Heading(int mode, int column, const VehicleUnits& u) { return InUnits(Heading(mode, column), u); }
+
+namespace {
+
+// The headings a translation knows, as InUnits writes them; symbols and unit
+// abbreviations ("$/Gal.", "L/100 km") read the same in every language.
+[[maybe_unused]] constexpr const char* kTranslatedHeadings[] = {
+    TR_NOOP("Columns", "Date"),     TR_NOOP("Columns", "Start Mi."), TR_NOOP("Columns", "End Mi."),
+    TR_NOOP("Columns", "Gal."),     TR_NOOP("Columns", "Notes"),     TR_NOOP("Columns", "Miles"),
+    TR_NOOP("Columns", "Mileage"),  TR_NOOP("Columns", "Service Performed"), TR_NOOP("Columns", "Mechanic"),
+    TR_NOOP("Columns", "Cost"),     TR_NOOP("Columns", "Description"), TR_NOOP("Columns", "Start km"),
+    TR_NOOP("Columns", "End km"),   TR_NOOP("Columns", "Odometer"),  TR_NOOP("Columns", "Litres"),
+};
+
+} // namespace
+
+std::string ShownHeading(int mode, int column, const VehicleUnits& u) {
+    const std::string heading = Heading(mode, column, u);
+    return heading.empty() ? heading : Tr("Columns", heading.c_str());
+}
+
+std::string ShownHeading(int mode, int column) {
+    const std::string heading = Heading(mode, column);
+    return heading.empty() ? heading : Tr("Columns", heading.c_str());
+}
 
 } // namespace tukan

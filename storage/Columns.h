@@ -69,4 +69,9 @@ ColumnKind KindOf(int mode, int column);
 // "€/km". The default vehicle's headings are the table's own.
 std::string Heading(int mode, int column, const VehicleUnits& units);
 
+// The heading as the user reads it: in the vehicle's units and the
+// interface's language (the files and exports keep the English heading).
+std::string ShownHeading(int mode, int column, const VehicleUnits& u);
+std::string ShownHeading(int mode, int column);
+
 } // namespace tukan

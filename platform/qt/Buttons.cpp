@@ -4,7 +4,7 @@
 
 namespace tukan {
 
-QPushButton* NewButton(const char* name, const char* caption, QWidget* parent, EnterKey enter) {
+QPushButton* NewButton(const char* name, const QString& caption, QWidget* parent, EnterKey enter) {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(name);
     if (enter == EnterKey::Ignores) b->setAutoDefault(false);
@@ -12,7 +12,7 @@ QPushButton* NewButton(const char* name, const char* caption, QWidget* parent, E
     return b;
 }
 
-QPushButton* AddButton(QBoxLayout* row, const char* name, const char* caption, QWidget* parent, EnterKey enter) {
+QPushButton* AddButton(QBoxLayout* row, const char* name, const QString& caption, QWidget* parent, EnterKey enter) {
     QPushButton* b = NewButton(name, caption, parent, enter);
     row->addWidget(b);
     return b;

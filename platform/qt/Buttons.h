@@ -15,10 +15,10 @@ enum class EnterKey {
 };
 
 // A named push button; by default Enter never presses it.
-QPushButton* NewButton(const char* name, const char* caption, QWidget* parent, EnterKey enter = EnterKey::Ignores);
+QPushButton* NewButton(const char* name, const QString& caption, QWidget* parent, EnterKey enter = EnterKey::Ignores);
 
 // The same, added to the end of a button row.
-QPushButton* AddButton(QBoxLayout* row, const char* name, const char* caption, QWidget* parent,
+QPushButton* AddButton(QBoxLayout* row, const char* name, const QString& caption, QWidget* parent,
                        EnterKey enter = EnterKey::Ignores);
 
 } // namespace tukan

@@ -280,7 +280,7 @@ TEST_F(GridLogic, ColumnsPerMode) {
     EXPECT_EQ(ColumnCount(1), 9);
     EXPECT_EQ(ColumnCount(2), 6);
     EXPECT_EQ(ColumnCount(5), 3);
-    EXPECT_EQ(ModeTitle(5), "Purchase Expenses For  ");
+    EXPECT_EQ(ModeTitle(5, "My Car"), "Purchase Expenses For  My Car");
 }
 
 } // namespace
