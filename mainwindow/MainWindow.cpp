@@ -20,6 +20,7 @@
 #include "platform/qt/Twips.h"
 #include "reminders/ReminderBanner.h"
 #include "reminders/RemindersMenu.h"
+#include "compare/CompareMenu.h"
 #include "settings/Setup.h"
 #include "statistics/StatisticsWindow.h"
 #include "storage/AppState.h"
@@ -218,6 +219,8 @@ void MainWindow::BuildMenus() {
     connect(AddAction(mAnalysis_, "MGraphs", TrQ("MainWindow", "&Graphs...")), &QAction::triggered, this, [this] { GraphsMenu(s_); });
     connect(AddAction(mAnalysis_, "MReminders", TrQ("MainWindow", "&Reminders...")), &QAction::triggered, this,
             &MainWindow::OnRemindersMenu);
+    connect(AddAction(mAnalysis_, "MCompare", "&Compare Vehicles..."), &QAction::triggered, this,
+            [this] { compare::CompareMenu(s_, *this, this); });
 
     mHelp_ = menuBar()->addMenu(TrQ("MainWindow", "&Help"));
     mHelp_->setObjectName("MHelp");

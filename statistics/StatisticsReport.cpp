@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -278,6 +279,16 @@ void PrintStatistics(AppState& s, Printer& p, const StatisticsSheet& sheet) {
 }
 
 void PrintStatistics(AppState& s, Printer& p, const StatisticsSheet& sheet, const StatisticsTexts& texts) {
+    RunReportJob(s, p, "Error printing statistics: ", [&](int& statement) {
+        const StatisticsSheet inFileForm = RangeInFileForm(s, sheet);
+        Report report(s, p, inFileForm, texts);
+        report.FitToPage();
+        report.Print(statement);
+    });
+}
+
+void RunReportJob(AppState& s, Printer& p, const std::string& failurePrefix,
+                  const std::function<void(int& statement)>& print) {
     ScopedBusyCursor busy(s.Prompt);
     s.Prompt.LetEventsRun();
     bool fallback = false;
@@ -316,10 +327,7 @@ void PrintStatistics(AppState& s, Printer& p, const StatisticsSheet& sheet, cons
 
     int statement = 1;
     try {
-        const StatisticsSheet inFileForm = RangeInFileForm(s, sheet);
-        Report report(s, p, inFileForm, texts);
-        report.FitToPage();
-        report.Print(statement);
+        print(statement);
     } catch (...) {
         const Failure f = CurrentFailure();
         try {
@@ -328,7 +336,7 @@ void PrintStatistics(AppState& s, Printer& p, const StatisticsSheet& sheet, cons
                 p.AbortDocument();
                 Tell(s.Prompt, kPrinterCancelled);
             } else {
-                Handler(s.Prompt, "Error printing statistics: ", statement).Report(f);
+                Handler(s.Prompt, failurePrefix, statement).Report(f);
                 p.EndDocument();
             }
         } catch (...) {

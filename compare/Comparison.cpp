@@ -1,0 +1,484 @@
+#include "compare/Comparison.h"
+
+#include "platform/Files.h"
+#include "platform/Patterns.h"
+#include "storage/CellValues.h"
+#include "storage/Columns.h"
+#include "transfer/Csv.h"
+#include "units/UnitsFile.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+namespace tukan::compare {
+
+namespace {
+
+using namespace std::chrono;
+
+constexpr const char* kNoFigure = "\xE2\x80\x93"; // an en dash: nothing to show, which is not 0
+
+constexpr std::array<const char*, 12> kMonthNames{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                  "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+// The column a table keeps its cost in (the gasoline table works its cost out).
+int CostColumn(int mode) { return mode == Maintenance ? int(MaintenanceColumn::Cost) : int(ExpenseColumn::Cost); }
+
+int MonthIndex(const Date& d) { return static_cast<int>(d.year()) * 12 + static_cast<int>(unsigned(d.month())) - 1; }
+
+std::string Money(double value, const VehicleUnits& u, std::string_view pattern = "$###,##0.00") {
+    return ShowNumber(PlainDecimal(value), pattern, u);
+}
+std::string Figure(double value, std::string_view pattern, const VehicleUnits& u) {
+    return ShowNumber(PlainDecimal(value), pattern, u);
+}
+constexpr const char* kDistancePattern = "###,###,##0.0";
+constexpr const char* kVolumePattern = "###,###,##0.00";
+constexpr const char* kEconomyPattern = "###,##0.0";
+constexpr const char* kPerDistancePattern = "$###,##0.000";
+
+std::string DistanceText(double d, const VehicleUnits& u) {
+    return Figure(d, kDistancePattern, u) + " " + DistanceShort(u.distance);
+}
+std::string VolumeText(double v, const VehicleUnits& u) { return Figure(v, kVolumePattern, u) + " " + VolumeShort(u.volume); }
+std::string EconomyText(double e, const VehicleUnits& u) {
+    return Figure(e, kEconomyPattern, u) + " " + EconomyName(u.economy);
+}
+std::string PerDistanceText(double c, const VehicleUnits& u) {
+    return Money(c, u, kPerDistancePattern) + "/" + DistanceShort(u.distance);
+}
+
+// The economy of a distance and volume given in one vehicle's units, in another's.
+std::optional<double> EconomyIn(double distance, double volume, const VehicleUnits& from, const VehicleUnits& to) {
+    return EconomyOf(ConvertDistance(distance, from.distance, to.distance),
+                     ConvertVolume(volume, from.volume, to.volume), to);
+}
+
+// Table names in running text.
+constexpr std::array<const char*, 7> kTableWords{"", "gasoline", "maintenance", "insurance", "DMV", "purchase",
+                                                 "other expenses"};
+
+} // namespace
+
+Period YearPeriod(int year) { return {std::chrono::year(year) / January / 1, std::chrono::year(year) / December / 31}; }
+
+Period Last12Months(const Date& today) {
+    const year_month ym = today.year() / today.month() - months(12);
+    const Date ago = ym / std::min(today.day(), (ym / last).day());
+    return {sys_days(ago) + days(1), today};
+}
+
+double MonthsIn(const Date& from, const Date& to) {
+    const sys_days end = sys_days(to) + days(1);
+    if (end <= sys_days(from)) return 0;
+    // Whole months from `from`, each step landing on the same day or the month's last.
+    int whole = 0;
+    auto step = [&](int n) {
+        const year_month ym = from.year() / from.month() + months(n);
+        return sys_days(ym / std::min(from.day(), (ym / last).day()));
+    };
+    while (step(whole + 1) <= end) ++whole;
+    const sys_days mark = step(whole);
+    const sys_days next = step(whole + 1);
+    return whole + static_cast<double>((end - mark).count()) / static_cast<double>((next - mark).count());
+}
+
+std::vector<VehicleRecord> ListedVehicles(const AppState& s) {
+    std::vector<VehicleRecord> out;
+    for (int i = 1; i <= s.VehicleCount && i < static_cast<int>(s.VehicleList.size()); ++i) {
+        const VehicleRecord& v = s.VehicleList[static_cast<std::size_t>(i)];
+        if (!v.LicensePlate.empty()) out.push_back(v);
+    }
+    return out;
+}
+
+std::vector<FleetVehicle> ReadFleet(const FileSystem& files, const std::vector<VehicleRecord>& vehicles,
+                                    int currentYear) {
+    std::vector<FleetVehicle> fleet;
+    fleet.reserve(vehicles.size());
+    for (const VehicleRecord& v : vehicles) {
+        if (DataFileName(v.LicensePlate, Gasoline).empty()) continue;
+        FleetVehicle f;
+        f.vehicle = v;
+        f.units = QuietVehicleUnits(files, v.LicensePlate);
+        for (int mode = Gasoline; mode <= Other; ++mode) {
+            TableFileRead read = ReadVehicleTable(files, v.LicensePlate, mode, currentYear);
+            if (read.Error) f.unreadable.push_back(mode);
+            f.tables[static_cast<std::size_t>(mode)] = std::move(read.File.Rows);
+        }
+        fleet.push_back(std::move(f));
+    }
+    return fleet;
+}
+
+bool IsMoneyColumn(int c) { return c >= GasolineCost && c <= CostPerMonth; }
+
+VehicleFigures FiguresOf(const FleetVehicle& v, const Period& period, int year) {
+    VehicleFigures out;
+    const int firstMonth = MonthIndex(period.from);
+    out.monthly.assign(static_cast<std::size_t>(std::max(0, MonthIndex(period.to) - firstMonth + 1)), Fixed4{});
+    auto inPeriod = [&](const std::string& dateText) -> std::optional<Date> {
+        auto d = ParseDate(dateText, year);
+        if (!d || *d < period.from || *d > period.to) return std::nullopt;
+        return d;
+    };
+    auto book = [&](int mode, const Date& d, Fixed4 amount) {
+        auto& cost = out.costs[static_cast<std::size_t>(mode - 1)];
+        cost = cost.value_or(Fixed4{}) + amount;
+        out.monthly[static_cast<std::size_t>(MonthIndex(d) - firstMonth)] += amount;
+        out.anyData = true;
+    };
+
+    Fixed4 distance, volume, measuredVolume;
+    bool anyDistance = false, anyVolume = false;
+    for (const TableFileRow& row : v.tables[Gasoline]) {
+        auto d = inPeriod(row[GasColumn::Date - 1].text);
+        if (!d) continue;
+        const auto f = FillUpAmounts(row[GasColumn::StartMiles - 1].text, row[GasColumn::EndMiles - 1].text,
+                                     row[GasColumn::Gallons - 1].text, row[GasColumn::PricePerGallon - 1].text);
+        book(Gasoline, *d, f.Cost());
+        if (!BlankCell(row[GasColumn::Gallons - 1].text)) {
+            volume += f.gallons;
+            anyVolume = true;
+        }
+        // A fill-up counts its miles only from a Start Mi. typed.
+        if (f.Measured() && f.Miles() > Fixed4{}) {
+            distance += f.Miles();
+            anyDistance = true;
+            measuredVolume += f.gallons;
+        }
+    }
+    for (int mode = Maintenance; mode <= Other; ++mode) {
+        for (const TableFileRow& row : v.tables[static_cast<std::size_t>(mode)]) {
+            auto d = inPeriod(row[0].text);
+            if (!d) continue;
+            book(mode, *d, CellAmount(row[static_cast<std::size_t>(CostColumn(mode) - 1)].text));
+        }
+    }
+    if (anyDistance) out.distance = distance.ToDouble();
+    if (anyVolume) out.volume = volume.ToDouble();
+    if (anyDistance && measuredVolume > Fixed4{}) {
+        out.measuredVolume = measuredVolume.ToDouble();
+        out.economy = EconomyOf(distance.ToDouble(), *out.measuredVolume, v.units);
+    }
+    if (!out.anyData) return out;
+
+    Fixed4 total;
+    for (const auto& c : out.costs) total += c.value_or(Fixed4{});
+    out.total = total;
+    if (out.distance) out.costPerDistance = total.ToDouble() / *out.distance;
+    // A vehicle that joined the logbook within the period is counted from then.
+    Date from = period.from;
+    if (auto start = ParseDate(v.vehicle.StartDate, year); start && *start > from && *start <= period.to) from = *start;
+    out.months = MonthsIn(from, period.to);
+    if (out.months > 0) out.costPerMonth = total.ToDouble() / out.months;
+    return out;
+}
+
+std::string ColumnHeading(int column, const VehicleUnits& u) {
+    switch (column) {
+    case VehicleName: return "Vehicle";
+    case Plate: return "Plate";
+    case DistanceOwn: return "Distance";
+    case VolumeOwn: return "Fuel";
+    case EconomyOwn: return "Economy";
+    case DistanceCommon: return "Distance (" + DistanceShort(u.distance) + ")";
+    case VolumeCommon: return "Fuel (" + VolumeShort(u.volume) + ")";
+    case EconomyCommon: return "Economy (" + EconomyName(u.economy) + ")";
+    case GasolineCost: return "Gasoline";
+    case MaintenanceCost: return "Maintenance";
+    case InsuranceCost: return "Insurance";
+    case DmvCost: return "DMV";
+    case PurchaseCost: return "Purchase";
+    case OtherCost: return "Other";
+    case TotalCost: return "Total";
+    case CostPerDistance: return "Cost/" + DistanceShort(u.distance);
+    case CostPerMonth: return "Cost/Month";
+    default: return "";
+    }
+}
+
+namespace {
+
+// Texts of a line from its figures: own columns in the line's units, common
+// ones in the common units (shown only when the units differ), amounts in
+// `money`'s style and currency.
+void ShowLine(Line& l, const VehicleUnits& common, bool mixedUnits, const VehicleUnits& money) {
+    const VehicleUnits& u = l.units;
+    auto at = [&](int column) -> const std::optional<double>& { return l.values[static_cast<std::size_t>(column)]; };
+    auto put = [&](int column, std::string text) { l.texts[static_cast<std::size_t>(column)] = std::move(text); };
+    if (at(DistanceOwn)) put(DistanceOwn, DistanceText(*at(DistanceOwn), u));
+    if (at(VolumeOwn)) put(VolumeOwn, VolumeText(*at(VolumeOwn), u));
+    if (at(EconomyOwn)) put(EconomyOwn, EconomyText(*at(EconomyOwn), u));
+    if (mixedUnits) {
+        if (at(DistanceCommon)) put(DistanceCommon, Figure(*at(DistanceCommon), kDistancePattern, common));
+        if (at(VolumeCommon)) put(VolumeCommon, Figure(*at(VolumeCommon), kVolumePattern, common));
+        if (at(EconomyCommon)) put(EconomyCommon, Figure(*at(EconomyCommon), kEconomyPattern, common));
+    } else {
+        put(DistanceCommon, "");
+        put(VolumeCommon, "");
+        put(EconomyCommon, "");
+    }
+    for (int column = GasolineCost; column <= TotalCost; ++column)
+        if (at(column)) put(column, Money(*at(column), money));
+    if (at(CostPerDistance)) {
+        VehicleUnits perDistance = money;
+        perDistance.distance = u.distance;
+        put(CostPerDistance, PerDistanceText(*at(CostPerDistance), perDistance));
+    }
+    if (at(CostPerMonth)) put(CostPerMonth, Money(*at(CostPerMonth), money));
+}
+
+// The volume an economy figure stands for over a distance.
+double VolumeOver(double distance, double economy, Economy kind) {
+    return LowerIsBetter(kind) ? economy * distance / 100 : distance / economy;
+}
+
+std::string ListOf(const std::vector<std::string>& items) {
+    std::string list;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        list += (i == 0 ? "" : i + 1 == items.size() ? " and " : ", ") + items[i];
+    return list;
+}
+
+} // namespace
+
+Comparison Compare(const std::vector<FleetVehicle>& fleet, const Period& period, const VehicleUnits& common,
+                   int year) {
+    Comparison c;
+    c.period = period;
+    c.months = MonthsIn(period.from, period.to);
+    c.common = common;
+    for (const FleetVehicle& v : fleet) {
+        if (v.units.distance != common.distance || v.units.volume != common.volume ||
+            v.units.economy != common.economy) {
+            c.mixedUnits = true;
+        }
+    }
+    for (int m = MonthIndex(period.from); m <= MonthIndex(period.to); ++m)
+        c.monthLabels.push_back(std::string(kMonthNames[static_cast<std::size_t>(m % 12)]) + " " +
+                                std::to_string(m / 12));
+
+    std::vector<std::string> currencies;         // in the order the vehicles bring them
+    std::map<std::string, std::vector<std::size_t>> byCurrency;
+    int withoutData = 0;
+    std::vector<std::string> unreadable;
+    for (const FleetVehicle& v : fleet) {
+        const VehicleFigures f = FiguresOf(v, period, year);
+        const VehicleUnits& u = v.units;
+        Line l;
+        l.plate = v.vehicle.LicensePlate;
+        l.units = u;
+        l.currency = CurrencyOf(u);
+        l.anyData = f.anyData;
+        l.texts.fill(kNoFigure);
+        l.texts[VehicleName] = v.vehicle.Name;
+        l.texts[Plate] = v.vehicle.LicensePlate;
+        auto set = [&](int column, std::optional<double> value, std::optional<double> key) {
+            l.values[static_cast<std::size_t>(column)] = value;
+            l.keys[static_cast<std::size_t>(column)] = key;
+        };
+        std::optional<double> commonDistance;
+        if (f.distance) {
+            commonDistance = ConvertDistance(*f.distance, u.distance, common.distance);
+            set(DistanceOwn, f.distance, commonDistance);
+            set(DistanceCommon, commonDistance, commonDistance);
+        }
+        if (f.volume) {
+            const double commonVolume = ConvertVolume(*f.volume, u.volume, common.volume);
+            set(VolumeOwn, f.volume, commonVolume);
+            set(VolumeCommon, commonVolume, commonVolume);
+        }
+        if (f.economy && f.measuredVolume) {
+            const auto e = EconomyIn(*f.distance, *f.measuredVolume, u, common);
+            set(EconomyOwn, f.economy, e);
+            set(EconomyCommon, e, e);
+        }
+        for (int mode = Gasoline; mode <= Other; ++mode) {
+            if (const auto& cost = f.costs[static_cast<std::size_t>(mode - 1)])
+                set(GasolineCost + mode - 1, cost->ToDouble(), cost->ToDouble());
+        }
+        if (f.total) set(TotalCost, f.total->ToDouble(), f.total->ToDouble());
+        if (f.costPerDistance) set(CostPerDistance, f.costPerDistance, f.total->ToDouble() / *commonDistance);
+        if (f.costPerMonth) set(CostPerMonth, f.costPerMonth, f.costPerMonth);
+        ShowLine(l, common, c.mixedUnits, u);
+
+        if (!f.anyData) ++withoutData;
+        for (int mode : v.unreadable) unreadable.push_back(v.vehicle.LicensePlate + " (" + kTableWords[mode] + ")");
+        std::vector<double> monthly;
+        for (const Fixed4& m : f.monthly) monthly.push_back(m.ToDouble());
+        c.monthly.push_back(std::move(monthly));
+        if (f.anyData) {
+            const std::string& key = CurrencyOf(u);
+            if (!byCurrency.count(key)) currencies.push_back(key);
+            byCurrency[key].push_back(c.lines.size());
+        }
+        c.lines.push_back(std::move(l));
+    }
+    c.mixedCurrencies = currencies.size() > 1;
+
+    for (const std::string& key : currencies) {
+        const std::vector<std::size_t>& members = byCurrency[key];
+        // Totals in the common units, their amounts in the style of the currency's first vehicle.
+        Line t;
+        t.units = common;
+        t.currency = key;
+        const VehicleUnits& money = c.lines[members.front()].units;
+        t.anyData = true;
+        t.texts.fill(kNoFigure);
+        t.texts[VehicleName] = c.mixedCurrencies ? "Totals in " + key : "Totals";
+        t.texts[Plate] = "";
+        auto add = [&](int column, double value) {
+            auto& slot = t.values[static_cast<std::size_t>(column)];
+            slot = slot.value_or(0) + value;
+        };
+        double economyDistance = 0, economyVolume = 0, costWithDistance = 0;
+        for (std::size_t i : members) {
+            const Line& l = c.lines[i];
+            auto key = [&](int column) { return l.keys[static_cast<std::size_t>(column)]; };
+            if (key(DistanceCommon)) {
+                add(DistanceCommon, *key(DistanceCommon));
+                costWithDistance += key(TotalCost).value_or(0);
+            }
+            if (key(VolumeCommon)) add(VolumeCommon, *key(VolumeCommon));
+            if (key(EconomyCommon) && key(DistanceCommon) && *key(EconomyCommon) != 0) {
+                economyDistance += *key(DistanceCommon);
+                economyVolume += VolumeOver(*key(DistanceCommon), *key(EconomyCommon), common.economy);
+            }
+            for (int column = GasolineCost; column <= TotalCost; ++column)
+                if (key(column)) add(column, *key(column));
+            if (key(CostPerMonth)) add(CostPerMonth, *key(CostPerMonth));
+        }
+        if (economyVolume > 0) t.values[EconomyCommon] = EconomyOf(economyDistance, economyVolume, common);
+        if (t.values[DistanceCommon] && *t.values[DistanceCommon] > 0)
+            t.values[CostPerDistance] = costWithDistance / *t.values[DistanceCommon];
+        // Without other units the common figures stand in the own columns.
+        if (!c.mixedUnits) {
+            for (int column : {DistanceOwn, VolumeOwn, EconomyOwn})
+                t.values[static_cast<std::size_t>(column)] =
+                    t.values[static_cast<std::size_t>(column + DistanceCommon - DistanceOwn)];
+        } else {
+            for (int column : {DistanceOwn, VolumeOwn, EconomyOwn}) t.texts[static_cast<std::size_t>(column)] = "";
+        }
+        t.keys = t.values;
+        ShowLine(t, common, c.mixedUnits, money);
+        c.totals.push_back(std::move(t));
+    }
+
+    c.notes.push_back("Distance and economy come from the period's fill-ups; cost per month counts the months from a "
+                      "vehicle's start date where it falls in the period.");
+    if (c.mixedUnits)
+        c.notes.push_back("The vehicles measure in different units: the columns in " + DistanceShort(common.distance) +
+                          ", " + VolumeShort(common.volume) + " and " + EconomyName(common.economy) +
+                          " convert each vehicle's figures, and the totals are in them.");
+    if (c.mixedCurrencies)
+        c.notes.push_back("The vehicles pay in " + ListOf(currencies) +
+                          ": amounts are never converted, so each currency has a totals line of its own.");
+    if (withoutData > 0)
+        c.notes.push_back(std::string(kNoFigure) + " stands where a vehicle has no entry in the period" +
+                          (withoutData == 1 ? std::string(" (1 vehicle has none).")
+                                            : " (" + std::to_string(withoutData) + " vehicles have none)."));
+    if (!unreadable.empty())
+        c.notes.push_back("Tables that could not be read whole count only what was read: " + ListOf(unreadable) + ".");
+    return c;
+}
+
+void SortLines(Comparison& c, int column, bool descending) {
+    if (column < 0 || column >= kColumnCount) return;
+    std::vector<std::size_t> order(c.lines.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    auto text = [&](std::size_t i) { return NameKey(c.lines[i].texts[static_cast<std::size_t>(column)]); };
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        if (column == VehicleName || column == Plate) return descending ? text(b) < text(a) : text(a) < text(b);
+        const auto& ka = c.lines[a].keys[static_cast<std::size_t>(column)];
+        const auto& kb = c.lines[b].keys[static_cast<std::size_t>(column)];
+        if (!ka || !kb) return ka.has_value() && !kb.has_value();
+        return descending ? *kb < *ka : *ka < *kb;
+    });
+    std::vector<Line> lines;
+    std::vector<std::vector<double>> monthly;
+    for (std::size_t i : order) {
+        lines.push_back(std::move(c.lines[i]));
+        monthly.push_back(std::move(c.monthly[i]));
+    }
+    c.lines = std::move(lines);
+    c.monthly = std::move(monthly);
+}
+
+std::string RankingNote(const Comparison& c, int column) {
+    if (IsMoneyColumn(column) && c.mixedCurrencies) {
+        std::vector<std::string> currencies;
+        for (const Line& l : c.totals) currencies.push_back(l.currency);
+        return "Ranked by " + ColumnHeading(column, c.common) + " across " + ListOf(currencies) +
+               ": amounts in different currencies are not converted.";
+    }
+    if (c.mixedUnits && (column == DistanceOwn || column == VolumeOwn || column == EconomyOwn)) {
+        return "Ranked by " + ColumnHeading(column, c.common) + " in the common units (" +
+               ColumnHeading(column + DistanceCommon - DistanceOwn, c.common) + ").";
+    }
+    if (c.mixedUnits && column == CostPerDistance)
+        return "Ranked by cost per " + DistanceSingular(c.common.distance) + " in the common units.";
+    return "";
+}
+
+std::string PeriodText(const Comparison& c, int year) {
+    return FormatDateIn(c.period.from, "m/d/yyyy", c.common.dates, year) + " to " +
+           FormatDateIn(c.period.to, "m/d/yyyy", c.common.dates, year);
+}
+
+namespace {
+
+std::string IsoDate(const Date& d) { return FormatPattern(std::to_string(static_cast<int>(d.year())), "0000") + "-" +
+                                            FormatPattern(std::to_string(unsigned(d.month())), "00") + "-" +
+                                            FormatPattern(std::to_string(unsigned(d.day())), "00"); }
+
+std::string Plain(const std::optional<double>& v, const char* pattern) {
+    return v ? FormatPattern(PlainDecimal(*v), pattern) : "";
+}
+
+} // namespace
+
+std::string ComparisonFileName(const Comparison& c) {
+    return "Vehicle Comparison " + IsoDate(c.period.from) + " to " + IsoDate(c.period.to) + ".csv";
+}
+
+std::string ComparisonCsv(const Comparison& c) {
+    std::string out;
+    std::vector<std::string> headings{"Vehicle", "Plate", "Currency", "Distance", "Distance Unit", "Fuel",
+                                      "Fuel Unit", "Economy", "Economy Unit"};
+    if (c.mixedUnits) {
+        for (int column : {DistanceCommon, VolumeCommon, EconomyCommon})
+            headings.push_back(ColumnHeading(column, c.common));
+    }
+    for (int column = GasolineCost; column <= TotalCost; ++column) headings.push_back(ColumnHeading(column, c.common));
+    headings.push_back("Cost per Distance");
+    headings.push_back("Cost per Month");
+    transfer::AppendCsvRecord(out, headings);
+
+    auto write = [&](const Line& l) {
+        auto at = [&](int column) { return l.values[static_cast<std::size_t>(column)]; };
+        auto unit = [&](int column, const std::string& word) { return at(column) ? word : std::string(); };
+        std::vector<std::string> f{l.texts[VehicleName], l.plate, l.currency};
+        f.push_back(Plain(at(DistanceOwn), "#########0.0"));
+        f.push_back(unit(DistanceOwn, DistanceShort(l.units.distance)));
+        f.push_back(Plain(at(VolumeOwn), "#########0.00"));
+        f.push_back(unit(VolumeOwn, VolumeShort(l.units.volume)));
+        f.push_back(Plain(at(EconomyOwn), "#########0.0"));
+        f.push_back(unit(EconomyOwn, EconomyName(l.units.economy)));
+        if (c.mixedUnits) {
+            f.push_back(Plain(at(DistanceCommon), "#########0.0"));
+            f.push_back(Plain(at(VolumeCommon), "#########0.00"));
+            f.push_back(Plain(at(EconomyCommon), "#########0.0"));
+        }
+        for (int column = GasolineCost; column <= TotalCost; ++column) f.push_back(Plain(at(column), "#########0.00"));
+        f.push_back(Plain(at(CostPerDistance), "#########0.000"));
+        f.push_back(Plain(at(CostPerMonth), "#########0.00"));
+        transfer::AppendCsvRecord(out, f);
+    };
+    for (const Line& l : c.lines) write(l);
+    for (const Line& l : c.totals) write(l);
+    return out;
+}
+
+} // namespace tukan::compare

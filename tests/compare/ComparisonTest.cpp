@@ -1,0 +1,247 @@
+#include "compare/Comparison.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace tukan::compare {
+namespace {
+
+using namespace std::chrono;
+
+constexpr int kYear = 2027;
+const std::string kDash = "\xE2\x80\x93";
+
+TableFileRow Row(std::initializer_list<std::string> cells) {
+    TableFileRow row;
+    std::size_t i = 0;
+    for (const std::string& c : cells) row[i++] = Cell::Text(c);
+    return row;
+}
+
+VehicleUnits KmEuro() {
+    VehicleUnits u;
+    u.distance = Distance::Kilometres;
+    u.volume = Volume::Litres;
+    u.economy = Economy::LitresPer100Km;
+    u.currency = "\xE2\x82\xAC";
+    u.currencyAfter = true;
+    u.mark = DecimalMark::Comma;
+    u.dates = DateOrder::DayMonthYear;
+    return u;
+}
+
+// A: two fill-ups (300 mi on 10 gal at $3.00, 300 mi on 12 gal at $3.50),
+// an oil change of $120 and $600 of insurance in 2026, kept all year.
+FleetVehicle CarA() {
+    FleetVehicle v;
+    v.vehicle = {"Blue Civic", "AAA1", "1/1/20", "0.0"};
+    v.tables[Gasoline] = {Row({"3/1/26", "1000", "1300", "10", "3.00", ""}),
+                          Row({"6/1/26", "1300", "1600", "12", "3.50", ""}),
+                          Row({"12/1/25", "700", "1000", "10", "3.00", "before the period"})};
+    v.tables[Maintenance] = {Row({"4/10/26", "1450", "Oil change", "Joe", "120.00", ""})};
+    v.tables[Insurance] = {Row({"1/15/26", "Policy", "600.00"})};
+    return v;
+}
+
+// B: bought on 7/1/26 for $20,000, one fill-up of 400 mi on 16 gal at $4.00.
+FleetVehicle CarB() {
+    FleetVehicle v;
+    v.vehicle = {"Red Truck", "BBB2", "7/1/26", "5000.0"};
+    v.tables[Gasoline] = {Row({"8/1/26", "5000", "5400", "16", "4.00", ""})};
+    v.tables[Purchase] = {Row({"7/1/26", "Bought", "20000.00"})};
+    return v;
+}
+
+// K: km, litres, L/100 km, euros after the amount, decimal comma: 500 km on 40 L at 1.80.
+FleetVehicle CarK() {
+    FleetVehicle v;
+    v.vehicle = {"Golf", "KM1", "1/1/20", "0.0"};
+    v.units = KmEuro();
+    v.tables[Gasoline] = {Row({"3/1/26", "10000", "10500", "40", "1.80", ""})};
+    return v;
+}
+
+// C: nothing but $500 of insurance, no fill-up.
+FleetVehicle CarC() {
+    FleetVehicle v;
+    v.vehicle = {"Old Van", "CCC3", "1/1/20", "0.0"};
+    v.tables[Insurance] = {Row({"2/1/26", "Policy", "500.00"})};
+    return v;
+}
+
+TEST(ComparisonPeriods, MonthsFollowTheCalendar) {
+    struct Case {
+        Date from, to;
+        double months;
+    };
+    const Case cases[] = {
+        {2026y / 1 / 1, 2026y / 12 / 31, 12},
+        {2026y / 1 / 1, 2026y / 1 / 31, 1},
+        {2026y / 1 / 1, 2026y / 1 / 15, 15.0 / 31},
+        {2026y / 1 / 5, 2027y / 1 / 4, 12},
+        {2026y / 7 / 1, 2026y / 12 / 31, 6},
+        {2028y / 2 / 1, 2028y / 2 / 29, 1},
+        {2026y / 3 / 2, 2026y / 3 / 1, 0},
+    };
+    for (const Case& c : cases) EXPECT_DOUBLE_EQ(MonthsIn(c.from, c.to), c.months) << int(c.from.year());
+}
+
+TEST(ComparisonPeriods, YearAndLastTwelveMonths) {
+    const Period y = YearPeriod(2026);
+    EXPECT_EQ(y.from, 2026y / 1 / 1);
+    EXPECT_EQ(y.to, 2026y / 12 / 31);
+    const Period last = Last12Months(2027y / 1 / 4);
+    EXPECT_EQ(last.from, 2026y / 1 / 5);
+    EXPECT_EQ(last.to, 2027y / 1 / 4);
+    // A leap day a year on has no twin: the year ago ends on the 28th.
+    const Period leap = Last12Months(2028y / 2 / 29);
+    EXPECT_EQ(leap.from, 2027y / 3 / 1);
+}
+
+TEST(Comparison, TwoCarsInOneUnitSystem) {
+    const Comparison c = Compare({CarA(), CarB()}, YearPeriod(2026), VehicleUnits{}, kYear);
+    ASSERT_EQ(c.lines.size(), 2u);
+    EXPECT_FALSE(c.mixedUnits);
+    EXPECT_FALSE(c.mixedCurrencies);
+
+    const Line& a = c.lines[0];
+    // 600 mi on the 22 gal of the two fill-ups in 2026 (27.27 MPG); $30 + $42 of gasoline;
+    // $792 in all over 12 months and 600 mi.
+    const std::array<std::string, kColumnCount> aTexts{
+        "Blue Civic", "AAA1", "600.0 Mi.", "22.00 Gal.", "27.3 MPG", "", "", "", "$72.00", "$120.00", "$600.00",
+        kDash, kDash, kDash, "$792.00", "$1.320/Mi.", "$66.00"};
+    EXPECT_EQ(a.texts, aTexts);
+
+    const Line& b = c.lines[1];
+    // Bought on 7/1: counted over the 6 months it was kept, 20,064 / 6 = 3,344.
+    const std::array<std::string, kColumnCount> bTexts{
+        "Red Truck", "BBB2", "400.0 Mi.", "16.00 Gal.", "25.0 MPG", "", "", "", "$64.00", kDash, kDash,
+        kDash, "$20,000.00", kDash, "$20,064.00", "$50.160/Mi.", "$3,344.00"};
+    EXPECT_EQ(b.texts, bTexts);
+
+    ASSERT_EQ(c.totals.size(), 1u);
+    // 1,000 mi on 38 gal (26.3 MPG); $20,856 over 1,000 mi; 66 + 3,344 a month.
+    const std::array<std::string, kColumnCount> totals{
+        "Totals", "", "1,000.0 Mi.", "38.00 Gal.", "26.3 MPG", "", "", "", "$136.00", "$120.00", "$600.00",
+        kDash, "$20,000.00", kDash, "$20,856.00", "$20.856/Mi.", "$3,410.00"};
+    EXPECT_EQ(c.totals[0].texts, totals);
+
+    // The month of each amount: A's insurance in January, fill-ups in March and June, the oil change in April.
+    ASSERT_EQ(c.monthLabels.size(), 12u);
+    EXPECT_EQ(c.monthLabels[0], "Jan 2026");
+    const std::vector<double> aMonthly{600, 0, 30, 120, 0, 42, 0, 0, 0, 0, 0, 0};
+    EXPECT_EQ(c.monthly[0], aMonthly);
+}
+
+TEST(Comparison, KilometresAndMilesAreComparedInTheCommonUnits) {
+    const Comparison c = Compare({CarA(), CarK()}, YearPeriod(2026), VehicleUnits{}, kYear);
+    ASSERT_EQ(c.lines.size(), 2u);
+    EXPECT_TRUE(c.mixedUnits);
+    EXPECT_TRUE(c.mixedCurrencies);
+    const Line& k = c.lines[1];
+    // Its own: 500 km on 40 L, 8.0 L/100 km, 72 €, 0.144 €/km, 6 € a month.
+    EXPECT_EQ(k.texts[DistanceOwn], "500,0 km");
+    EXPECT_EQ(k.texts[VolumeOwn], "40,00 L");
+    EXPECT_EQ(k.texts[EconomyOwn], "8,0 L/100 km");
+    EXPECT_EQ(k.texts[GasolineCost], "72,00 \xE2\x82\xAC");
+    EXPECT_EQ(k.texts[CostPerDistance], "0,144 \xE2\x82\xAC/km");
+    EXPECT_EQ(k.texts[CostPerMonth], "6,00 \xE2\x82\xAC");
+    // In miles and US gallons: 500 / 1.609344 = 310.69 mi, 40 / 3.785411784 = 10.567 gal, 29.40 MPG.
+    EXPECT_EQ(k.texts[DistanceCommon], "310.7");
+    EXPECT_EQ(k.texts[VolumeCommon], "10.57");
+    EXPECT_EQ(k.texts[EconomyCommon], "29.4");
+    EXPECT_NEAR(*k.keys[EconomyOwn], 29.4019, 1e-4);
+    // The miles car's common columns repeat its own figures.
+    EXPECT_EQ(c.lines[0].texts[DistanceCommon], "600.0");
+    EXPECT_EQ(c.lines[0].texts[EconomyCommon], "27.3");
+
+    // Dollars and euros are never added: a totals line each, in the common units.
+    ASSERT_EQ(c.totals.size(), 2u);
+    EXPECT_EQ(c.totals[0].texts[VehicleName], "Totals in $");
+    EXPECT_EQ(c.totals[0].texts[TotalCost], "$792.00");
+    EXPECT_EQ(c.totals[1].texts[VehicleName], "Totals in \xE2\x82\xAC");
+    EXPECT_EQ(c.totals[1].texts[TotalCost], "72,00 \xE2\x82\xAC");
+    EXPECT_EQ(c.totals[1].texts[DistanceOwn], "");
+    EXPECT_EQ(c.totals[1].texts[DistanceCommon], "310.7");
+    EXPECT_EQ(c.totals[1].texts[CostPerDistance], "0,232 \xE2\x82\xAC/Mi.");
+
+    const std::vector<std::string> notes{
+        "Distance and economy come from the period's fill-ups; cost per month counts the months from a vehicle's "
+        "start date where it falls in the period.",
+        "The vehicles measure in different units: the columns in Mi., Gal. and MPG convert each vehicle's figures, "
+        "and the totals are in them.",
+        "The vehicles pay in $ and \xE2\x82\xAC: amounts are never converted, so each currency has a totals line of "
+        "its own."};
+    EXPECT_EQ(c.notes, notes);
+    EXPECT_EQ(RankingNote(c, TotalCost),
+              "Ranked by Total across $ and \xE2\x82\xAC: amounts in different currencies are not converted.");
+    EXPECT_EQ(RankingNote(c, EconomyOwn), "Ranked by Economy in the common units (Economy (MPG)).");
+    EXPECT_EQ(RankingNote(c, VehicleName), "");
+}
+
+TEST(Comparison, AVehicleWithoutFillUpsShowsDashesNotZero) {
+    const Comparison c = Compare({CarC()}, YearPeriod(2026), VehicleUnits{}, kYear);
+    const Line& l = c.lines[0];
+    for (int column : {DistanceOwn, VolumeOwn, EconomyOwn, GasolineCost, CostPerDistance})
+        EXPECT_EQ(l.texts[static_cast<std::size_t>(column)], kDash) << column;
+    EXPECT_EQ(l.texts[InsuranceCost], "$500.00");
+    EXPECT_EQ(l.texts[TotalCost], "$500.00");
+    EXPECT_EQ(l.texts[CostPerMonth], "$41.67");
+    EXPECT_EQ(c.totals[0].texts[DistanceOwn], kDash);
+    EXPECT_EQ(c.totals[0].texts[CostPerDistance], kDash);
+}
+
+TEST(Comparison, APeriodBeforeAnyDataHasNoFigureAtAll) {
+    const Comparison c = Compare({CarA(), CarB()}, YearPeriod(2019), VehicleUnits{}, kYear);
+    for (const Line& l : c.lines) {
+        EXPECT_FALSE(l.anyData);
+        for (int column = DistanceOwn; column < kColumnCount; ++column) {
+            const bool common = column >= DistanceCommon && column <= EconomyCommon;
+            EXPECT_EQ(l.texts[static_cast<std::size_t>(column)], common ? "" : kDash) << column;
+        }
+    }
+    EXPECT_TRUE(c.totals.empty());
+    EXPECT_EQ(c.notes.back(), kDash + " stands where a vehicle has no entry in the period (2 vehicles have none).");
+}
+
+TEST(Comparison, SortingKeepsVehiclesWithoutAFigureLast) {
+    Comparison c = Compare({CarC(), CarA(), CarB()}, YearPeriod(2026), VehicleUnits{}, kYear);
+    auto plates = [&] {
+        std::vector<std::string> p;
+        for (const Line& l : c.lines) p.push_back(l.plate);
+        return p;
+    };
+    SortLines(c, CostPerDistance, true);
+    EXPECT_EQ(plates(), (std::vector<std::string>{"BBB2", "AAA1", "CCC3"}));
+    SortLines(c, CostPerDistance, false);
+    EXPECT_EQ(plates(), (std::vector<std::string>{"AAA1", "BBB2", "CCC3"}));
+    SortLines(c, VehicleName, false);
+    EXPECT_EQ(plates(), (std::vector<std::string>{"AAA1", "CCC3", "BBB2"}));
+    // The monthly figures move with their lines.
+    EXPECT_EQ(c.monthly[0][0], 600);
+    SortLines(c, TotalCost, true);
+    EXPECT_EQ(plates(), (std::vector<std::string>{"BBB2", "AAA1", "CCC3"}));
+}
+
+TEST(Comparison, CsvHoldsPlainNumbersAndTheUnits) {
+    const Comparison c = Compare({CarA(), CarK()}, YearPeriod(2026), VehicleUnits{}, kYear);
+    EXPECT_EQ(ComparisonFileName(c), "Vehicle Comparison 2026-01-01 to 2026-12-31.csv");
+    EXPECT_EQ(ComparisonCsv(c),
+              "Vehicle,Plate,Currency,Distance,Distance Unit,Fuel,Fuel Unit,Economy,Economy Unit,Distance (Mi.),"
+              "Fuel (Gal.),Economy (MPG),Gasoline,Maintenance,Insurance,DMV,Purchase,Other,Total,Cost per Distance,"
+              "Cost per Month\r\n"
+              "Blue Civic,AAA1,$,600.0,Mi.,22.00,Gal.,27.3,MPG,600.0,22.00,27.3,72.00,120.00,600.00,,,,792.00,1.320,"
+              "66.00\r\n"
+              "Golf,KM1,\xE2\x82\xAC,500.0,km,40.00,L,8.0,L/100 km,310.7,10.57,29.4,72.00,,,,,,72.00,0.144,6.00\r\n"
+              "Totals in $,,$,,,,,,,600.0,22.00,27.3,72.00,120.00,600.00,,,,792.00,1.320,66.00\r\n"
+              "Totals in \xE2\x82\xAC,,\xE2\x82\xAC,,,,,,,310.7,10.57,29.4,72.00,,,,,,72.00,0.232,6.00\r\n");
+}
+
+TEST(Comparison, PeriodTextFollowsTheCommonDateOrder) {
+    EXPECT_EQ(PeriodText(Compare({}, YearPeriod(2026), VehicleUnits{}, kYear), kYear), "1/1/2026 to 12/31/2026");
+    EXPECT_EQ(PeriodText(Compare({}, YearPeriod(2026), KmEuro(), kYear), kYear), "1/1/2026 to 31/12/2026");
+}
+
+} // namespace
+} // namespace tukan::compare
