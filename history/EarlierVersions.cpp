@@ -10,9 +10,12 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace tukan {
 
@@ -54,6 +57,9 @@ EarlierVersions::EarlierVersions(AppState& s, VersionedFile file, std::vector<Re
     closeButton_ = AddButton(buttons, "CloseButton", "Close", this);
     column->addLayout(buttons);
 
+    idle_ = new QTimer(this);
+    idle_->setInterval(0);
+    connect(idle_, &QTimer::timeout, this, &EarlierVersions::CompareNext);
     connect(list_, &QTreeWidget::currentItemChanged, this, &EarlierVersions::ShowChanges);
     connect(list_, &QTreeWidget::itemActivated, this, &EarlierVersions::OnRestore);
     connect(restoreButton_, &QPushButton::clicked, this, &EarlierVersions::OnRestore);
@@ -63,14 +69,21 @@ EarlierVersions::EarlierVersions(AppState& s, VersionedFile file, std::vector<Re
     Fill();
 }
 
+namespace {
+
+// What the window reads of the versions before it shows: the one looked at,
+// and the next ones while they are small; the rest are compared when idle.
+constexpr std::uintmax_t kBytesReadAtOpen = 256 * 1024;
+
+} // namespace
+
 void EarlierVersions::Fill() {
-    lines_ = VersionLines(s_, file_, current_);
+    idle_->stop();
+    lines_ = VersionLines(s_, file_);
     list_->clear();
     for (const VersionLine& l : lines_) {
         auto* item = new QTreeWidgetItem(list_);
         item->setText(0, QString::fromStdString(l.when));
-        item->setText(1, l.rows < 0 ? QString("?") : QString::number(l.rows));
-        item->setText(2, QString::fromStdString(l.rows < 0 ? "cannot be read" : ChangesSummary(l.changes)));
         item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
     }
     const std::filesystem::path folder = VersionFolder(s_.Files.Folder(), file_.fileName);
@@ -81,8 +94,38 @@ void EarlierVersions::Fill() {
                                                                      "replaces in " + shown + "."
                        : "Each save of " + file_.fileName + " kept the one it replaced, in " + shown + "."));
     restoreButton_->setEnabled(!lines_.empty());
+    // Choosing the newest compares it.
     if (!lines_.empty()) list_->setCurrentItem(list_->topLevelItem(0));
-    ShowChanges();
+    else ShowChanges();
+    std::uintmax_t read = 0;
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        std::error_code ec;
+        const std::uintmax_t size = std::filesystem::file_size(lines_[i].version.path, ec);
+        read += ec ? 0 : size;
+        if (read > kBytesReadAtOpen) break;
+        if (!lines_[i].compared) {
+            CompareVersion(s_, file_, lines_[i], current_);
+            ShowLine(static_cast<int>(i));
+        }
+    }
+    if (std::any_of(lines_.begin(), lines_.end(), [](const VersionLine& l) { return !l.compared; })) idle_->start();
+}
+
+void EarlierVersions::ShowLine(int i) {
+    const VersionLine& l = lines_[static_cast<std::size_t>(i)];
+    QTreeWidgetItem* item = list_->topLevelItem(i);
+    item->setText(1, l.rows < 0 ? QString("?") : QString::number(l.rows));
+    item->setText(2, QString::fromStdString(l.summary));
+}
+
+void EarlierVersions::CompareNext() {
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        if (lines_[i].compared) continue;
+        CompareVersion(s_, file_, lines_[i], current_);
+        ShowLine(static_cast<int>(i));
+        return;
+    }
+    idle_->stop();
 }
 
 int EarlierVersions::Chosen() const {
@@ -92,7 +135,16 @@ int EarlierVersions::Chosen() const {
 
 void EarlierVersions::ShowChanges() {
     const int i = Chosen();
-    changes_->setPlainText(i < 0 ? QString() : QString::fromStdString(ChangesText(lines_[i].changes)));
+    if (i < 0) {
+        changes_->clear();
+        return;
+    }
+    // Only the version looked at is held whole, and only while it is compared.
+    const RowChanges changes = CompareVersion(s_, file_, lines_[static_cast<std::size_t>(i)], current_);
+    ShowLine(i);
+    changes_->setPlainText(lines_[static_cast<std::size_t>(i)].rows < 0
+                               ? QStringLiteral("This version cannot be read any more.")
+                               : QString::fromStdString(ChangesText(changes)));
 }
 
 void EarlierVersions::OnRestore() {

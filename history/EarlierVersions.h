@@ -10,6 +10,7 @@
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class QTimer;
 class QTreeWidget;
 
 namespace tukan {
@@ -33,6 +34,9 @@ public:
 private:
     void Fill();
     void ShowChanges();
+    // Compares one more of the versions not looked at yet, while the window is idle.
+    void CompareNext();
+    void ShowLine(int i);
     void OnRestore();
     void OnOpenFolder();
     int Chosen() const;
@@ -48,6 +52,7 @@ private:
     QPushButton* restoreButton_;
     QPushButton* openFolderButton_;
     QPushButton* closeButton_;
+    QTimer* idle_;
 };
 
 } // namespace tukan

@@ -1,5 +1,7 @@
 #include "history/VersionsLogic.h"
 
+#include "history/RowDiff.h"
+
 #include "platform/Failure.h"
 #include "platform/Files.h"
 #include "platform/Records.h"
@@ -11,6 +13,8 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <sstream>
+#include <unordered_map>
 
 namespace tukan {
 
@@ -23,7 +27,9 @@ bool Empty(const RecordRow& row) {
 std::string ReadWhole(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
     if (!in) throw Failure(err::FileNotFound);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    std::ostringstream all;
+    all << in.rdbuf();
+    return std::move(all).str();
 }
 
 std::string Line(const RecordRow& row) {
@@ -60,35 +66,44 @@ std::vector<RecordRow> RowsOf(const VersionedFile& file, const std::string& byte
 }
 
 RowChanges CompareRows(const std::vector<RecordRow>& a, const std::vector<RecordRow>& b) {
+    // Equal rows get equal numbers, so the search compares numbers, not texts.
+    std::unordered_map<std::string, int> numbers;
+    auto numbered = [&](const std::vector<RecordRow>& rows) {
+        std::vector<int> out;
+        out.reserve(rows.size());
+        std::string key;
+        for (const RecordRow& row : rows) {
+            key.clear();
+            for (const std::string& t : row) (key += t) += '\x1f';
+            out.push_back(numbers.try_emplace(key, static_cast<int>(numbers.size())).first->second);
+        }
+        return out;
+    };
+    const std::vector<int> na = numbered(a), nb = numbered(b);
     // The longest run of rows both have in the same order; what lies between
     // its rows was removed, added or, paired up, changed.
-    const std::size_t n = a.size(), m = b.size();
-    std::vector<std::vector<int>> len(n + 1, std::vector<int>(m + 1, 0));
-    for (std::size_t i = n; i-- > 0;) {
-        for (std::size_t j = m; j-- > 0;) {
-            len[i][j] = a[i] == b[j] ? len[i + 1][j + 1] + 1 : std::max(len[i + 1][j], len[i][j + 1]);
-        }
-    }
+    const CommonItems common = CommonSubsequence(na, nb);
     RowChanges out;
-    std::vector<RecordRow> gone, come;
+    std::vector<const RecordRow*> gone, come;
     auto flush = [&] {
         const std::size_t pairs = std::min(gone.size(), come.size());
-        for (std::size_t k = 0; k < pairs; ++k) out.changed.emplace_back(gone[k], come[k]);
-        out.removed.insert(out.removed.end(), gone.begin() + static_cast<std::ptrdiff_t>(pairs), gone.end());
-        out.added.insert(out.added.end(), come.begin() + static_cast<std::ptrdiff_t>(pairs), come.end());
+        for (std::size_t k = 0; k < pairs; ++k) out.changed.emplace_back(*gone[k], *come[k]);
+        for (std::size_t k = pairs; k < gone.size(); ++k) out.removed.push_back(*gone[k]);
+        for (std::size_t k = pairs; k < come.size(); ++k) out.added.push_back(*come[k]);
         gone.clear();
         come.clear();
     };
+    const std::size_t n = a.size(), m = b.size();
     std::size_t i = 0, j = 0;
     while (i < n || j < m) {
-        if (i < n && j < m && a[i] == b[j]) {
+        if (i < n && !common.inA[i]) {
+            gone.push_back(&a[i++]);
+        } else if (j < m && !common.inB[j]) {
+            come.push_back(&b[j++]);
+        } else {
             flush();
             ++i;
             ++j;
-        } else if (j >= m || (i < n && len[i + 1][j] >= len[i][j + 1])) {
-            gone.push_back(a[i++]);
-        } else {
-            come.push_back(b[j++]);
         }
     }
     flush();
@@ -130,21 +145,26 @@ std::string WhenText(VersionTime when) {
     return buf;
 }
 
-std::vector<VersionLine> VersionLines(const AppState& s, const VersionedFile& file,
-                                      const std::vector<RecordRow>& current) {
+std::vector<VersionLine> VersionLines(const AppState& s, const VersionedFile& file) {
     std::vector<VersionLine> lines;
-    for (const Version& v : ListVersions(s.Files.Folder(), file.fileName)) {
-        VersionLine line{v, WhenText(v.when), 0, {}};
-        try {
-            const std::vector<RecordRow> rows = RowsOf(file, ReadWhole(v.path), s.CurrentYear());
-            line.rows = static_cast<int>(rows.size());
-            line.changes = CompareRows(rows, current);
-        } catch (const Failure&) {
-            line.rows = -1; // removed meanwhile
-        }
-        lines.push_back(std::move(line));
-    }
+    for (const Version& v : ListVersions(s.Files.Folder(), file.fileName)) lines.push_back({v, WhenText(v.when)});
     return lines;
+}
+
+RowChanges CompareVersion(const AppState& s, const VersionedFile& file, VersionLine& line,
+                          const std::vector<RecordRow>& current) {
+    line.compared = true;
+    try {
+        const std::vector<RecordRow> rows = RowsOf(file, ReadWhole(line.version.path), s.CurrentYear());
+        RowChanges changes = CompareRows(rows, current);
+        line.rows = static_cast<int>(rows.size());
+        line.summary = ChangesSummary(changes);
+        return changes;
+    } catch (const Failure&) {
+        line.rows = -1; // removed meanwhile
+        line.summary = "cannot be read";
+        return {};
+    }
 }
 
 std::vector<RecordRow> OpenTableRows(const AppState& s) {

@@ -40,16 +40,22 @@ std::string ChangesText(const RowChanges& changes);
 // "12/25/2026 14:03:09".
 std::string WhenText(VersionTime when);
 
-// One line of the versions list.
+// One line of the versions list: its rows and changes are known once the
+// version has been read and compared (only the one looked at is compared at
+// once, so a long history opens without reading it all).
 struct VersionLine {
     Version version;
     std::string when;
-    int rows = 0;
-    RowChanges changes;
+    bool compared = false;
+    int rows = 0; // -1: the version cannot be read
+    std::string summary;
 };
-// The versions of `file`, newest first, compared with `current`.
-std::vector<VersionLine> VersionLines(const AppState& state, const VersionedFile& file,
-                                      const std::vector<RecordRow>& current);
+// The versions of `file`, newest first, none read yet.
+std::vector<VersionLine> VersionLines(const AppState& state, const VersionedFile& file);
+// Reads `line`'s version and compares it with `current`: its rows and
+// summary are filled in, and the changes handed back (none when it cannot be read).
+RowChanges CompareVersion(const AppState& state, const VersionedFile& file, VersionLine& line,
+                          const std::vector<RecordRow>& current);
 
 // The open table's rows as a save would write them.
 std::vector<RecordRow> OpenTableRows(const AppState& state);

@@ -11,6 +11,7 @@
 #include <QTreeWidget>
 
 #include <filesystem>
+#include <fstream>
 
 namespace tukan {
 namespace {
@@ -141,6 +142,44 @@ TEST_F(EarlierVersionsTest, OpenFolderShowsTheFilesHistoryFolder) {
     dialog.OpenFolder = [&](const fs::path& p) { opened.push_back(p); };
     Find<QPushButton>(&dialog, "OpenFolderButton")->click();
     EXPECT_EQ(opened, (std::vector<fs::path>{fs::absolute(folder.Path() / "History" / "ABC123.1DT")}));
+}
+
+TEST_F(EarlierVersionsTest, ALongHistoryOpensComparingTheNewestAndTheRestWhenIdle) {
+    // Three versions of 2000 rows each, one row different in each.
+    const fs::path kept = folder.Path() / "History" / "ABC123.1DT";
+    fs::create_directories(kept);
+    auto table = [](const std::string& note) {
+        std::string t = kHead;
+        for (int r = 0; r < 2000; ++r)
+            t += "\"1/5/25\"," + std::to_string(1000 + r * 300) + "," + std::to_string(1300 + r * 300) +
+                 ",10.2,1.159,\"" + (r == 700 ? note : std::string("Regular unleaded, Main Street")) + "\"\r\n";
+        return t;
+    };
+    for (const char* name : {"2026-12-20 10.00.00", "2026-12-21 10.00.00", "2026-12-22 10.00.00"}) {
+        std::ofstream(kept / name, std::ios::binary) << table(std::string("version of ") + name);
+    }
+    Write("ABC123.1DT", table("now"));
+    LoadTable(state, Gasoline);
+    ASSERT_GT(fs::file_size(kept / "2026-12-22 10.00.00"), 128u * 1024);
+
+    EarlierVersions dialog(state, {"ABC123.1DT", VersionedFile::Kind::Table}, OpenTableRows(state),
+                           [](const std::string&) { return true; });
+    auto* list = Find<QTreeWidget>(&dialog, "VersionList");
+    auto line = [&](int i) { return Str(list->topLevelItem(i)->text(1)) + " / " + Str(list->topLevelItem(i)->text(2)); };
+    // Only the newest, the one looked at, is read before the window shows.
+    EXPECT_EQ(line(0), "2000 / 1 changed since");
+    EXPECT_EQ(line(1), " / ");
+    EXPECT_EQ(line(2), " / ");
+    EXPECT_EQ(Str(Find<QPlainTextEdit>(&dialog, "VersionChanges")->toPlainText()),
+              "~ 1/5/25 | 211000 | 211300 | 10.2 | 1.159 | version of 2026-12-22 10.00.00\n"
+              "  now 1/5/25 | 211000 | 211300 | 10.2 | 1.159 | now\n");
+    QTRY_COMPARE(list->topLevelItem(2)->text(2), QString("1 changed since"));
+    EXPECT_EQ(line(1), "2000 / 1 changed since");
+
+    list->setCurrentItem(list->topLevelItem(2));
+    EXPECT_EQ(Str(Find<QPlainTextEdit>(&dialog, "VersionChanges")->toPlainText()),
+              "~ 1/5/25 | 211000 | 211300 | 10.2 | 1.159 | version of 2026-12-20 10.00.00\n"
+              "  now 1/5/25 | 211000 | 211300 | 10.2 | 1.159 | now\n");
 }
 
 TEST_F(EarlierVersionsTest, TheVehicleListComesBackThroughItsOwnVersions) {
