@@ -1,5 +1,6 @@
 #include "statistics/StatisticsForm.h"
 
+#include "platform/Tr.h"
 #include "platform/Failure.h"
 #include "platform/Handler.h"
 #include "platform/Prompter.h"
@@ -24,7 +25,7 @@ void StatisticsForm::SetProgress(int percent) {
 }
 
 void StatisticsForm::Start() {
-    Handler h(s_.Prompt, "Error starting statistics form: ");
+    Handler h(s_.Prompt, Tr("Statistics", "Error starting statistics form: "));
     h.Run(2, [&] { sheet_.VNLabel = s_.CurrentVehicle.Name; });
     h.Run(4, [&] { FillDefaultRange(s_, sheet_); });
     Redraw();
@@ -37,7 +38,7 @@ void StatisticsForm::Calculate() {
         return;
     }
     Redraw();
-    Handler h(s_.Prompt, "Error recalculating statistics: ");
+    Handler h(s_.Prompt, Tr("Statistics", "Error recalculating statistics: "));
     // Each step reports its failure with the category counter and the calculation goes on.
     int k = 0;
     h.Run(2, {k}, [&] { SetProgress(10); });
@@ -75,13 +76,13 @@ void StatisticsForm::Calculate() {
         calculating_ = false;
         if (hooks_.ShowCalculating) hooks_.ShowCalculating(false);
         busy.reset();
-        caption_ = "Recalculate";
+        caption_ = Tr("Statistics", "Recalculate");
         Redraw();
     });
 }
 
 void StatisticsForm::SwitchView(int view) {
-    Handler h(s_.Prompt, "Error switching statistics tables: ");
+    Handler h(s_.Prompt, Tr("Statistics", "Error switching statistics tables: "));
     try {
         if (view < 1 || view > 3) throw Failure(err::SubscriptOutOfRange);
         view_ = view;
@@ -92,7 +93,7 @@ void StatisticsForm::SwitchView(int view) {
 }
 
 void StatisticsForm::SetRowIncluded(bool summary, int row, bool included) {
-    Handler h(s_.Prompt, summary ? "Error with summary line eliminator: " : "Error setting line eliminator: ");
+    Handler h(s_.Prompt, summary ? Tr("Statistics", "Error with summary line eliminator: ") : Tr("Statistics", "Error setting line eliminator: "));
     int i = 0;
     ScopedBusyCursor busy(s_.Prompt);
     try {
@@ -141,7 +142,7 @@ bool RangeKeyDiscarded(RangeBox box, int code, DecimalMark mark) {
 }
 
 void OpenStatistics(AppState& s, MainView& main, const std::function<void()>& runWindow) {
-    Handler h(s.Prompt, "Error with statistics form: ");
+    Handler h(s.Prompt, Tr("Statistics", "Error with statistics form: "));
     // The statistics read the table files, so edits the user agrees to drop
     // leave the grid too. A failure before the question is answered opens
     // nothing: going on would drop edits nobody agreed to drop.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Tr.h"
+
 #include "units/Units.h"
 
 #include "statistics/StatsSheet.h"
@@ -54,7 +56,7 @@ private:
     int view_ = 1;
     int progress_ = 0;
     bool calculating_ = false;
-    std::string caption_ = "Calculate";
+    std::string caption_ = Tr("Statistics", "Calculate");
 };
 
 // The range boxes' key filter: true when a typed character code is dropped.

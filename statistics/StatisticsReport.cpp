@@ -1,5 +1,6 @@
 #include "statistics/StatisticsReport.h"
 
+#include "platform/Tr.h"
 #include "platform/Dates.h"
 #include "platform/Failure.h"
 #include "platform/Handler.h"
@@ -26,11 +27,14 @@ namespace {
 constexpr std::size_t kYears = kHistoryYears;
 constexpr std::size_t kCategories = kCategoryRows;
 
-constexpr std::array<const char*, kSummaryColumns> kPrintedSummary{"# of Entries", "Total $",   "Avg.$/Yr.",
-                                                                   "Avg.$/Mo.",    "Avg.$/Wk.", "Avg.$/Mi."};
-constexpr std::array<const char*, 3> kFillupHeadings{" Avg. ", " High ", " Low "};
+constexpr std::array<const char*, kSummaryColumns> kPrintedSummary{
+    TR_NOOP("Statistics", "# of Entries"), TR_NOOP("Statistics", "Total $"),   TR_NOOP("Statistics", "Avg.$/Yr."),
+    TR_NOOP("Statistics", "Avg.$/Mo."),    TR_NOOP("Statistics", "Avg.$/Wk."), TR_NOOP("Statistics", "Avg.$/Mi.")};
+constexpr std::array<const char*, 3> kFillupHeadings{TR_NOOP("Statistics", " Avg. "), TR_NOOP("Statistics", " High "),
+                                                     TR_NOOP("Statistics", " Low ")};
 
-constexpr const char* kPrinterCancelled = "Printer cancellation or error.  Cancelling print request...";
+constexpr const char* kPrinterCancelled =
+    TR_NOOP("Statistics", "Printer cancellation or error.  Cancelling print request...");
 
 class Report {
 public:
@@ -43,7 +47,8 @@ public:
 
 private:
     // A label in the vehicle's units, a figure in its marks.
-    std::string Word(std::string_view label) const { return InUnits(label, u_); }
+    // `label` is the English text, marked for translation where it is written.
+    std::string Word(const char* label) const { return InUnits(Tr("Statistics", label), u_); }
     std::string Fig(const std::string& figure) const { return InMarks(figure, u_); }
     void Heading(const std::string& text) {
         p_.SetFontSize(size_ + 2);
@@ -60,7 +65,7 @@ private:
         p_.SetCurrentX(x - p_.TextWidth(text));
         p_.Print(text, false);
     }
-    void RangeLine(const std::string& label, const std::string& value) {
+    void RangeLine(const char* label, const std::string& value) {
         p_.Print(Word(label), false);
         p_.TabToColumn(20);
         p_.Print(value, true);
@@ -79,7 +84,7 @@ private:
         for (std::size_t r = 0; r < 7; ++r) {
             if (r < kCategories && !included[r]) continue;
             if (r == 5) p_.SetUnderline(true);
-            p_.Print(kRowLabels[r], false);
+            p_.Print(Tr("Statistics", kRowLabels[r]), false);
             for (std::size_t c = 0; c < columns; ++c) RightAt(Fig(cells[r * columns + c]), edges[c]);
             p_.EndLine();
             if (r == 5) p_.SetUnderline(false);
@@ -117,21 +122,22 @@ private:
         return out;
     }
     std::vector<double> SummaryEdges() {
-        return Edges(p_.TextWidth(" Other Expenses: "), p_.TextWidth(" # of Entries "),
+        return Edges(p_.TextWidth(" " + Tr("Statistics", "Other Expenses:") + " "),
+                     p_.TextWidth(" " + Tr("Statistics", "# of Entries") + " "),
                      Columns(t_.OS, sh_.OSIncluded, kSummaryColumns,
                              [this](std::size_t c) { return Word(kPrintedSummary[c]); }));
     }
     std::vector<double> HistoryEdges() {
-        return Edges(p_.TextWidth(" Other Expenses: "), p_.TextWidth(" 2000 "),
+        return Edges(p_.TextWidth(" " + Tr("Statistics", "Other Expenses:") + " "), p_.TextWidth(" 2000 "),
                      Columns(t_.AH, sh_.AHIncluded, kYears, [this](std::size_t k) { return t_.AHL[k]; }));
     }
     std::vector<double> FillupEdges() {
         std::vector<std::vector<std::string>> columns(3);
         for (std::size_t c = 0; c < 3; ++c) {
-            columns[c].push_back(kFillupHeadings[c]);
+            columns[c].push_back(Tr("Statistics", kFillupHeadings[c]));
             for (std::size_t r = 0; r < 3; ++r) columns[c].push_back(t_.GS[AverageMpg + r * 3 + c]);
         }
-        return Edges(p_.TextWidth(Word(" Total Gallons: ")), p_.TextWidth("XXHighXX"), columns);
+        return Edges(p_.TextWidth(" " + Word(TR_NOOP("Statistics", "Total Gallons:")) + " "), p_.TextWidth("XXHighXX"), columns);
     }
     // How far right the report's widest line reaches at the current size.
     double Reach() {
@@ -143,7 +149,7 @@ private:
         double reach = 0;
         for (const std::string& v : RangeValues()) reach = std::max(reach, column20 + p_.TextWidth(v));
         reach = std::max({reach, SummaryEdges().back(), HistoryEdges().back(), FillupEdges().back()});
-        const double valueAt = p_.TextWidth(Word("Avg. Gallons/Yearxxx"));
+        const double valueAt = p_.TextWidth(Word(TR_NOOP("Statistics", "Avg. Gallons/Year")) + "xxx");
         for (std::size_t i = 1; i <= 4; ++i) reach = std::max(reach, valueAt + p_.TextWidth(t_.GS[i]));
         return reach;
     }
@@ -186,15 +192,16 @@ void Report::Print(int& statement) {
     p_.SetFontSize(size_ + 2);
     p_.SetBold(true);
     p_.SetUnderline(true);
-    p_.Print("Statistics for: " + v.Name + ", License Plate " + v.LicensePlate, true);
+    p_.Print(Fill(Tr("Statistics", "Statistics for: %1, License Plate %2"), {v.Name, v.LicensePlate}), true);
     p_.SetFontSize(size_);
     p_.SetUnderline(false);
-    p_.Print("Printed " + FormatDateIn(s_.Today.Today(), "mm-dd-yyyy", u_.dates, s_.CurrentYear()), true);
+    p_.Print(Fill(Tr("Statistics", "Printed %1"), {FormatDateIn(s_.Today.Today(), "mm-dd-yyyy", u_.dates, s_.CurrentYear())}),
+             true);
     if (size_ != asked_) {
         p_.SetBold(false);
         p_.SetItalic(true);
-        p_.Print("Printed at " + PlainDecimal(size_) + " pt instead of " + PlainDecimal(asked_) +
-                     " pt to fit every figure.",
+        p_.Print(Fill(Tr("Statistics", "Printed at %1 pt instead of %2 pt to fit every figure."),
+                      {PlainDecimal(size_), PlainDecimal(asked_)}),
                  true);
         p_.SetItalic(false);
         p_.SetBold(true);
@@ -204,17 +211,17 @@ void Report::Print(int& statement) {
 
     statement = 20;
     const std::vector<std::string> range = RangeValues();
-    RangeLine("Starting Date: ", range[0]);
-    RangeLine("Ending Date: ", range[1]);
-    RangeLine("Total Months: ", range[2]);
+    RangeLine(TR_NOOP("Statistics", "Starting Date: "), range[0]);
+    RangeLine(TR_NOOP("Statistics", "Ending Date: "), range[1]);
+    RangeLine(TR_NOOP("Statistics", "Total Months: "), range[2]);
     EmptyLines(1);
-    RangeLine("Starting Mileage: ", range[3]);
-    RangeLine("Ending Mileage: ", range[4]);
-    RangeLine("Total Miles: ", range[5]);
+    RangeLine(TR_NOOP("Statistics", "Starting Mileage: "), range[3]);
+    RangeLine(TR_NOOP("Statistics", "Ending Mileage: "), range[4]);
+    RangeLine(TR_NOOP("Statistics", "Total Miles: "), range[5]);
     EmptyLines(2);
 
     statement = 30;
-    Heading("Summary");
+    Heading(Tr("Statistics", "Summary"));
     p_.SetFontSize(size_);
     const std::vector<double> summary = SummaryEdges();
     for (std::size_t c = 0; c < kSummaryColumns; ++c) RightAt(Word(kPrintedSummary[c]), summary[c]);
@@ -224,7 +231,7 @@ void Report::Print(int& statement) {
     EmptyLines(3);
 
     statement = 40;
-    Heading("Annual History");
+    Heading(Tr("Statistics", "Annual History"));
     p_.SetFontSize(size_);
     const std::vector<double> edges = HistoryEdges();
     for (std::size_t k = 0; k < kYears; ++k) RightAt(t_.AHL[k], edges[k]);
@@ -234,12 +241,13 @@ void Report::Print(int& statement) {
     EmptyLines(3);
 
     statement = 50;
-    const double valueAt = p_.TextWidth(Word("Avg. Gallons/Yearxxx"));
-    Heading(Word("Gallons of Gasoline Used:"));
+    const double valueAt = p_.TextWidth(Word(TR_NOOP("Statistics", "Avg. Gallons/Year")) + "xxx");
+    Heading(Word(TR_NOOP("Statistics", "Gallons of Gasoline Used:")));
     p_.SetFontSize(size_);
     p_.SetUnderline(false);
     EmptyLines(1);
-    const char* gallonLabels[] = {"Total Gallons:", "Avg. Gallons/Year:", "Avg. Gallons/Mo.:", "Avg. Gallons/Wk.:"};
+    const char* gallonLabels[] = {TR_NOOP("Statistics", "Total Gallons:"), TR_NOOP("Statistics", "Avg. Gallons/Year:"),
+                                  TR_NOOP("Statistics", "Avg. Gallons/Mo.:"), TR_NOOP("Statistics", "Avg. Gallons/Wk.:")};
     for (int i = 0; i < 4; ++i) {
         p_.Print(Word(gallonLabels[i]), false);
         p_.SetCurrentX(valueAt);
@@ -248,13 +256,14 @@ void Report::Print(int& statement) {
     EmptyLines(3);
 
     statement = 60;
-    Heading("\"Fillup\" Stats:");
+    Heading(Tr("Statistics", "\"Fillup\" Stats:"));
     p_.SetFontSize(size_);
     const std::vector<double> fillups = FillupEdges();
-    for (std::size_t c = 0; c < 3; ++c) RightAt(kFillupHeadings[c], fillups[c]);
+    for (std::size_t c = 0; c < 3; ++c) RightAt(Tr("Statistics", kFillupHeadings[c]), fillups[c]);
     p_.EndLine();
     p_.SetUnderline(false);
-    const char* fillupLabels[] = {"Miles/Gallon:", "Cost/Mile:", "Cost/Gallon:"};
+    const char* fillupLabels[] = {TR_NOOP("Statistics", "Miles/Gallon:"), TR_NOOP("Statistics", "Cost/Mile:"),
+                                  TR_NOOP("Statistics", "Cost/Gallon:")};
     for (std::size_t r = 0; r < 3; ++r) {
         p_.Print(Word(fillupLabels[r]), false);
         for (std::size_t c = 0; c < 3; ++c) RightAt(Fig(t_.GS[AverageMpg + r * 3 + c]), fillups[c]);
@@ -262,7 +271,8 @@ void Report::Print(int& statement) {
     }
     if (LowerIsBetter(u_.economy)) {
         p_.EndLine();
-        p_.Print(Word("MPG: the lower figure is the better one, so High is the worst fill-up and Low the best."), true);
+        p_.Print(Word(TR_NOOP("Statistics", "MPG: the lower figure is the better one, so High is the worst fill-up and Low the best.")),
+                 true);
     }
 
     statement = 65;
@@ -279,7 +289,7 @@ void PrintStatistics(AppState& s, Printer& p, const StatisticsSheet& sheet) {
 }
 
 void PrintStatistics(AppState& s, Printer& p, const StatisticsSheet& sheet, const StatisticsTexts& texts) {
-    RunReportJob(s, p, "Error printing statistics: ", [&](int& statement) {
+    RunReportJob(s, p, Tr("Statistics", "Error printing statistics: "), [&](int& statement) {
         const StatisticsSheet inFileForm = RangeInFileForm(s, sheet);
         Report report(s, p, inFileForm, texts);
         report.FitToPage();
@@ -298,21 +308,21 @@ void RunReportJob(AppState& s, Printer& p, const std::string& failurePrefix,
         return;
     }
 
-    Handler preparing(s.Prompt, "Error preparing to print: ", 2);
+    Handler preparing(s.Prompt, Tr("Statistics", "Error preparing to print: "), 2);
     try {
         if (s.PrinterFontName.empty()) s.PrinterFontName = "Arial";
         if (s.PrinterFontSize == 0) s.PrinterFontSize = 10;
         preparing.Step(3);
         if (!p.SetFontName(s.PrinterFontName)) {
-            Tell(s.Prompt, "Selected printer font: " + s.PrinterFontName +
-                               ", is invalid for this printer.  Will attempt to use `Roman'...");
+            Tell(s.Prompt, Fill(Tr("Statistics", "Selected printer font: %1, is invalid for this printer.  Will attempt to use `Roman'..."),
+                                {s.PrinterFontName}));
             fallback = true;
         }
         preparing.Step(4);
         if (fallback) {
             fallback = false;
             if (!p.SetFontName("Roman")) {
-                Tell(s.Prompt, "`Roman' font is invalid for this printer.  Will use printer's default font.");
+                Tell(s.Prompt, Tr("Statistics", "`Roman' font is invalid for this printer.  Will use printer's default font."));
             }
         }
     } catch (...) {
@@ -334,7 +344,7 @@ void RunReportJob(AppState& s, Printer& p, const std::string& failurePrefix,
             if (f.Number() == err::PrinterError) {
                 // Nothing more goes to a printer that gave up.
                 p.AbortDocument();
-                Tell(s.Prompt, kPrinterCancelled);
+                Tell(s.Prompt, Tr("Statistics", kPrinterCancelled));
             } else {
                 Handler(s.Prompt, failurePrefix, statement).Report(f);
                 p.EndDocument();

@@ -1,5 +1,6 @@
 #include "statistics/StatisticsWindow.h"
 
+#include "platform/qt/Translation.h"
 #include "output/Help.h"
 #include "platform/qt/HelpKey.h"
 #include "platform/ControlNames.h"
@@ -72,7 +73,7 @@ void SetTextColour(QLabel* l, bool included) {
     QPalette p = l->palette();
     p.setColor(QPalette::WindowText, included ? kIncludedText : kExcludedText);
     l->setPalette(p);
-    l->setAccessibleDescription(included ? QString() : QStringLiteral("Left out of the totals"));
+    l->setAccessibleDescription(included ? QString() : TrQ("Statistics", "Left out of the totals"));
 }
 
 void SetBackground(QWidget* w, const QColor& c) {
@@ -111,7 +112,7 @@ QString Name(const char* array, int index) { return QString::fromStdString(Contr
 
 QString YearName(const std::string& heading, int k) {
     if (!heading.empty()) return Q(heading);
-    return k == 0 ? QStringLiteral("ending year") : QStringLiteral("ending year - %1").arg(k);
+    return k == 0 ? TrQ("Statistics", "ending year") : TrQ("Statistics", "ending year - %1").arg(k);
 }
 
 } // namespace
@@ -127,12 +128,12 @@ StatisticsWindow::StatisticsWindow(AppState& state, QWidget* mainWindow)
                        },
                    }) {
     setObjectName("Statistics2");
-    setWindowTitle("Tukan Statistics");
+    setWindowTitle(TrQ("Statistics", "Tukan Statistics"));
     BuildControls();
     SpeakUnits();
     InstallHelpKey(this, [this] { HelpMenu(s_, "statistics"); });
 
-    Handler h(s_.Prompt, "Error starting statistics form: ");
+    Handler h(s_.Prompt, Tr("Statistics", "Error starting statistics form: "));
     h.Run(1, [&] { ApplyColours(); });
     h.Run(3, [&] { PlaceOverOpener(this, mainWindow_, 0); });
     form_.Start();
@@ -150,8 +151,8 @@ void StatisticsWindow::SpeakUnits() {
     }
     if (LowerIsBetter(u.economy)) {
         economyNote_->show();
-        gs_[6]->setAccessibleName(gs_[6]->accessibleName() + " (the worst)");
-        gs_[7]->setAccessibleName(gs_[7]->accessibleName() + " (the best)");
+        gs_[6]->setAccessibleName(TrQ("Statistics", "%1 (the worst)").arg(gs_[6]->accessibleName()));
+        gs_[7]->setAccessibleName(TrQ("Statistics", "%1 (the best)").arg(gs_[7]->accessibleName()));
     }
 }
 
@@ -160,7 +161,7 @@ void StatisticsWindow::BuildControls() {
 
     vnLabel_ = new QLabel(this);
     vnLabel_->setObjectName("VNLabel");
-    vnLabel_->setAccessibleName("Vehicle name");
+    vnLabel_->setAccessibleName(TrQ("Statistics", "Vehicle name"));
     vnLabel_->setTextFormat(Qt::PlainText);
     vnLabel_->setAlignment(Qt::AlignCenter);
     vnLabel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -176,11 +177,11 @@ void StatisticsWindow::BuildControls() {
     outer->addWidget(BuildRange());
 
     auto* options = new QHBoxLayout;
-    osob_ = new QRadioButton("Summary", this);
+    osob_ = new QRadioButton(TrQ("Statistics", "Summary"), this);
     osob_->setObjectName("OSOB");
-    ahob_ = new QRadioButton("Annual History", this);
+    ahob_ = new QRadioButton(TrQ("Statistics", "Annual History"), this);
     ahob_->setObjectName("AHOB");
-    agob_ = new QRadioButton("Gasoline", this);
+    agob_ = new QRadioButton(TrQ("Statistics", "Gasoline"), this);
     agob_->setObjectName("AGOB");
     auto* group = new QButtonGroup(this);
     group->addButton(osob_, 1);
@@ -204,14 +205,14 @@ void StatisticsWindow::BuildControls() {
     outer->addWidget(stack, 1);
 
     auto* progress = new QHBoxLayout;
-    calculateNote_ = new QLabel("Calculating Statistics...", this);
+    calculateNote_ = new QLabel(TrQ("Statistics", "Calculating Statistics..."), this);
     calculateNote_->setObjectName("CalculateNote");
     calculateNote_->setFrameStyle(QFrame::Panel | QFrame::Raised);
     calculateNote_->setMargin(3);
     calculateNote_->hide();
     percentFinished_ = new FloodBar(this);
     percentFinished_->setObjectName("PercentFinished");
-    percentFinished_->setAccessibleName("Percent finished");
+    percentFinished_->setAccessibleName(TrQ("Statistics", "Percent finished"));
     // The row keeps its height whether the note shows or not, so the window never jumps.
     const int barHeight = fontMetrics().height() + 10;
     calculateNote_->setFixedHeight(barHeight);
@@ -222,9 +223,9 @@ void StatisticsWindow::BuildControls() {
 
     auto* buttons = new QHBoxLayout;
     // Enter in a range box must not press a button behind the user's back.
-    reCalcButton_ = AddButton(buttons, "ReCalcButton", "Calculate", this);
-    printButton_ = AddButton(buttons, "PrintButton", "Print...", this);
-    closeButton_ = AddButton(buttons, "CloseButton", "Close", this);
+    reCalcButton_ = AddButton(buttons, "ReCalcButton", TrQ("Statistics", "Calculate"), this);
+    printButton_ = AddButton(buttons, "PrintButton", TrQ("Statistics", "Print..."), this);
+    closeButton_ = AddButton(buttons, "CloseButton", TrQ("Statistics", "Close"), this);
     outer->addLayout(buttons);
     connect(reCalcButton_, &QPushButton::clicked, this, &StatisticsWindow::OnCalculate);
     connect(printButton_, &QPushButton::clicked, this, &StatisticsWindow::OnPrint);
@@ -235,10 +236,10 @@ QWidget* StatisticsWindow::BuildRange() {
     auto* range = new QWidget(this);
     auto* grid = new QGridLayout(range);
     grid->setContentsMargins(0, 0, 0, 0);
-    auto box = [&](const char* name, const char* label, int row, int column, RangeBox kind) {
+    auto box = [&](const char* name, const QString& label, int row, int column, RangeBox kind) {
         auto* b = new FilteredEdit(range);
         b->setObjectName(name);
-        b->setAccessibleName(QString::fromLatin1(label).chopped(1));
+        b->setAccessibleName(label.chopped(1));
         b->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 12);
         // Typed keys only: pasted text is taken as it is and checked by Calculate.
         const DecimalMark mark = s_.CurrentUnits.mark;
@@ -247,29 +248,29 @@ QWidget* StatisticsWindow::BuildRange() {
         grid->addWidget(b, row, column + 1);
         return b;
     };
-    sdBox_ = box("SDBox", "Starting Date:", 0, 0, RangeBox::Date);
-    edBox_ = box("EDBox", "Ending Date:", 1, 0, RangeBox::Date);
-    smBox_ = box("SMBox", "Starting Mileage:", 0, 2, RangeBox::Mileage);
-    emBox_ = box("EMBox", "Ending Mileage:", 1, 2, RangeBox::Mileage);
+    sdBox_ = box("SDBox", TrQ("Statistics", "Starting Date:"), 0, 0, RangeBox::Date);
+    edBox_ = box("EDBox", TrQ("Statistics", "Ending Date:"), 1, 0, RangeBox::Date);
+    smBox_ = box("SMBox", TrQ("Statistics", "Starting Mileage:"), 0, 2, RangeBox::Mileage);
+    emBox_ = box("EMBox", TrQ("Statistics", "Ending Mileage:"), 1, 2, RangeBox::Mileage);
     // Only the ending boxes' filters report their failures; the key is dropped.
     for (FilteredEdit* b : {edBox_, emBox_}) {
         b->OnFilterFailure = [this](int) {
-            Handler(s_.Prompt, "Error with Ending Date key filter: ").Report();
+            Handler(s_.Prompt, Tr("Statistics", "Error with Ending Date key filter: ")).Report();
             return false;
         };
     }
-    auto figure = [&](const char* name, const char* label, int row, int column) {
-        QLabel* f = FigureLabel(name, QString::fromLatin1(label).chopped(1), range);
+    auto figure = [&](const char* name, const QString& label, int row, int column) {
+        QLabel* f = FigureLabel(name, label.chopped(1), range);
         f->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         grid->addWidget(Caption(label, range, Qt::AlignRight | Qt::AlignVCenter), row, column);
         grid->addWidget(f, row, column + 1);
         return f;
     };
-    tmo_ = figure("TMo", "Total Months:", 0, 4);
-    tmi_ = figure("TMi", "Total Miles:", 1, 4);
-    ay_ = figure("AY", "Avg. Miles Per Year:", 0, 6);
-    am_ = figure("AM", "Avg. Miles Per Month:", 1, 6);
-    aw_ = figure("AW", "Avg. Miles Per Week:", 2, 6);
+    tmo_ = figure("TMo", TrQ("Statistics", "Total Months:"), 0, 4);
+    tmi_ = figure("TMi", TrQ("Statistics", "Total Miles:"), 1, 4);
+    ay_ = figure("AY", TrQ("Statistics", "Avg. Miles Per Year:"), 0, 6);
+    am_ = figure("AM", TrQ("Statistics", "Avg. Miles Per Month:"), 1, 6);
+    aw_ = figure("AW", TrQ("Statistics", "Avg. Miles Per Week:"), 2, 6);
 
     connect(sdBox_, &QLineEdit::textChanged, this, [this](const QString& t) { form_.Sheet().SDBox = t.toStdString(); });
     connect(edBox_, &QLineEdit::textChanged, this, [this](const QString& t) { form_.Sheet().EDBox = t.toStdString(); });
@@ -280,18 +281,18 @@ QWidget* StatisticsWindow::BuildRange() {
 
 QWidget* StatisticsWindow::BuildSummary() {
     QVBoxLayout* inside = nullptr;
-    osPanel_ = Panel("OSPanel", "Overall Summary", this, inside);
+    osPanel_ = Panel("OSPanel", TrQ("Statistics", "Overall Summary"), this, inside);
     osHolder_ = Holder("OSHolder", osPanel_);
     auto* grid = new QGridLayout(osHolder_);
     for (int c = 0; c < kSummaryColumns; ++c) {
-        grid->addWidget(Caption(kSummaryHeadings[static_cast<std::size_t>(c)], osHolder_, Qt::AlignCenter), 0, c + 2);
+        grid->addWidget(Caption(TrQ("Statistics", kSummaryHeadings[static_cast<std::size_t>(c)]), osHolder_, Qt::AlignCenter), 0, c + 2);
     }
     for (int r = 0; r <= kCategoryRows; ++r) {
-        const QString label = kRowLabels[static_cast<std::size_t>(r)];
+        const QString label = TrQ("Statistics", kRowLabels[static_cast<std::size_t>(r)]);
         if (r < kCategoryRows) {
             auto* box = new QCheckBox(osHolder_);
             box->setObjectName(Name("OSC", r));
-            box->setAccessibleName("Count " + label.chopped(1) + " in the summary totals");
+            box->setAccessibleName(TrQ("Statistics", "Count %1 in the summary totals").arg(label.chopped(1)));
             box->setChecked(true);
             box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
             grid->addWidget(box, r + 1, 0);
@@ -304,7 +305,7 @@ QWidget* StatisticsWindow::BuildSummary() {
         for (int c = 0; c < kSummaryColumns; ++c) {
             const int i = r * kSummaryColumns + c;
             QLabel* cell =
-                ResultCell(Name("OS", i), label + " " + kSummaryHeadings[static_cast<std::size_t>(c)], osHolder_);
+                ResultCell(Name("OS", i), label + " " + TrQ("Statistics", kSummaryHeadings[static_cast<std::size_t>(c)]), osHolder_);
             grid->addWidget(cell, r + 1, c + 2);
             os_[static_cast<std::size_t>(i)] = cell;
         }
@@ -316,22 +317,22 @@ QWidget* StatisticsWindow::BuildSummary() {
 
 QWidget* StatisticsWindow::BuildHistory() {
     QVBoxLayout* inside = nullptr;
-    ahPanel_ = Panel("AHPanel", "Annual History", this, inside);
+    ahPanel_ = Panel("AHPanel", TrQ("Statistics", "Annual History"), this, inside);
     ahHolder_ = Holder("AHHolder", ahPanel_);
     auto* grid = new QGridLayout(ahHolder_);
     for (int k = 0; k < kHistoryYears; ++k) {
         QLabel* heading = Caption("", ahHolder_, Qt::AlignCenter);
         heading->setObjectName(Name("AHL", k));
-        heading->setAccessibleName("Annual History year of column " + QString::number(k + 1));
+        heading->setAccessibleName(TrQ("Statistics", "Annual History year of column %1").arg(k + 1));
         grid->addWidget(heading, 0, k + 2);
         ahl_[static_cast<std::size_t>(k)] = heading;
     }
     for (int r = 0; r <= kCategoryRows; ++r) {
-        const QString label = kRowLabels[static_cast<std::size_t>(r)];
+        const QString label = TrQ("Statistics", kRowLabels[static_cast<std::size_t>(r)]);
         if (r < kCategoryRows) {
             auto* box = new QCheckBox(ahHolder_);
             box->setObjectName(Name("AHC", r));
-            box->setAccessibleName("Count " + label.chopped(1) + " in the annual history totals");
+            box->setAccessibleName(TrQ("Statistics", "Count %1 in the annual history totals").arg(label.chopped(1)));
             box->setChecked(true);
             box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
             grid->addWidget(box, r + 1, 0);
@@ -355,13 +356,13 @@ QWidget* StatisticsWindow::BuildHistory() {
 
 QWidget* StatisticsWindow::BuildGasoline() {
     QVBoxLayout* inside = nullptr;
-    agPanel_ = Panel("AGPanel", "Gasoline", this, inside);
+    agPanel_ = Panel("AGPanel", TrQ("Statistics", "Gasoline"), this, inside);
     gasHolder_ = Holder("GasHolder", agPanel_);
     auto* column = new QVBoxLayout(gasHolder_);
 
     auto* entries = new QHBoxLayout;
-    entries->addWidget(Caption("Total # of Entries:", gasHolder_));
-    gs_[0] = ResultCell(Name("GS", 0), "Gasoline: Total # of Entries", gasHolder_);
+    entries->addWidget(Caption(TrQ("Statistics", "Total # of Entries:"), gasHolder_));
+    gs_[0] = ResultCell(Name("GS", 0), TrQ("Statistics", "Gasoline: Total # of Entries"), gasHolder_);
     entries->addWidget(gs_[0]);
     entries->addStretch(1);
     column->addLayout(entries);
@@ -370,33 +371,35 @@ QWidget* StatisticsWindow::BuildGasoline() {
     used->setObjectName("GallonsUsedFrame");
     used->setFrameStyle(QFrame::Box | QFrame::Sunken);
     auto* usedGrid = new QGridLayout(used);
-    usedGrid->addWidget(Caption("Gallons Used", used), 0, 0, 1, 8);
-    const char* usedLabels[] = {"Total:", "Avg./ Year", "Avg./Month:", "Avg./Week:"};
+    usedGrid->addWidget(Caption(TrQ("Statistics", "Gallons Used"), used), 0, 0, 1, 8);
+    const char* usedLabels[] = {TR_NOOP("Statistics", "Total:"), TR_NOOP("Statistics", "Avg./ Year"),
+                                TR_NOOP("Statistics", "Avg./Month:"), TR_NOOP("Statistics", "Avg./Week:")};
     for (int i = 1; i <= 4; ++i) {
-        const QString label = usedLabels[i - 1];
+        const QString label = TrQ("Statistics", usedLabels[i - 1]);
         QString name = label;
         if (name.endsWith(':')) name.chop(1);
         usedGrid->addWidget(Caption(label, used, Qt::AlignRight | Qt::AlignVCenter), 1, (i - 1) * 2);
-        gs_[static_cast<std::size_t>(i)] = ResultCell(Name("GS", i), "Gallons Used: " + name, used);
+        gs_[static_cast<std::size_t>(i)] = ResultCell(Name("GS", i), TrQ("Statistics", "Gallons Used: %1").arg(name), used);
         usedGrid->addWidget(gs_[static_cast<std::size_t>(i)], 1, (i - 1) * 2 + 1);
     }
     column->addWidget(used);
 
     auto* grid = new QGridLayout;
-    const char* columns[] = {"Avg.", "High", "Low"};
-    const char* rows[] = {"Miles Per Gallon:", "Cost Per Mile:", "Cost Per Gallon:"};
+    const QString columns[] = {TrQ("Statistics", "Avg."), TrQ("Statistics", "High"), TrQ("Statistics", "Low")};
+    const QString rows[] = {TrQ("Statistics", "Miles Per Gallon:"), TrQ("Statistics", "Cost Per Mile:"),
+                            TrQ("Statistics", "Cost Per Gallon:")};
     for (int c = 0; c < 3; ++c) grid->addWidget(Caption(columns[c], gasHolder_, Qt::AlignCenter), 0, c + 1);
     for (int r = 0; r < 3; ++r) {
         grid->addWidget(Caption(rows[r], gasHolder_), r + 1, 0);
         for (int c = 0; c < 3; ++c) {
             const int i = 5 + r * 3 + c;
             gs_[static_cast<std::size_t>(i)] =
-                ResultCell(Name("GS", i), QString::fromLatin1(rows[r]) + " " + columns[c], gasHolder_);
+                ResultCell(Name("GS", i), rows[r] + " " + columns[c], gasHolder_);
             grid->addWidget(gs_[static_cast<std::size_t>(i)], r + 1, c + 1);
         }
     }
     column->addLayout(grid);
-    economyNote_ = new QLabel("MPG: the lower figure is the better one, so High is the worst fill-up and Low the best.",
+    economyNote_ = new QLabel(TrQ("Statistics", "MPG: the lower figure is the better one, so High is the worst fill-up and Low the best."),
                               gasHolder_);
     economyNote_->setObjectName("EconomyNoteLabel");
     economyNote_->setWordWrap(true);
@@ -448,8 +451,8 @@ void StatisticsWindow::ShowState() {
         ahl_[static_cast<std::size_t>(k)]->setText(Q(heading));
         for (int r = 0; r <= kCategoryRows; ++r) {
             ah_[static_cast<std::size_t>(r * kHistoryYears + k)]->setAccessibleName(
-                QStringLiteral("Annual History %1 %2")
-                    .arg(kRowLabels[static_cast<std::size_t>(r)], YearName(heading, k)));
+                TrQ("Statistics", "Annual History %1 %2")
+                    .arg(TrQ("Statistics", kRowLabels[static_cast<std::size_t>(r)]), YearName(heading, k)));
         }
     }
     for (std::size_t r = 0; r < kCategoryRows; ++r) {

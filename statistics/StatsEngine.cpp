@@ -1,5 +1,6 @@
 #include "statistics/StatsEngine.h"
 
+#include "platform/Tr.h"
 #include "platform/Dates.h"
 #include "platform/Failure.h"
 #include "platform/Handler.h"
@@ -83,10 +84,10 @@ struct Bounds {
 
 const char* CategoryName(int mode) {
     switch (mode) {
-    case Insurance: return "Insurance";
-    case DMV: return "DMV Charges";
-    case Purchase: return "Purchase Expenses";
-    default: return "Other Expenses";
+    case Insurance: return TR_NOOP("Statistics", "Error calculating statistics for Insurance:");
+    case DMV: return TR_NOOP("Statistics", "Error calculating statistics for DMV Charges:");
+    case Purchase: return TR_NOOP("Statistics", "Error calculating statistics for Purchase Expenses:");
+    default: return TR_NOOP("Statistics", "Error calculating statistics for Other Expenses:");
     }
 }
 
@@ -147,40 +148,40 @@ void FillDefaultRange(AppState& s, StatisticsSheet& sheet) {
 }
 
 int ValidateRange(AppState& s, StatisticsSheet& sheet) {
-    Handler h(s.Prompt, "Tukan error calculating dates & mileages: ");
-    auto refuse = [&](const char* text) {
+    Handler h(s.Prompt, Tr("Statistics", "Tukan error calculating dates & mileages: "));
+    auto refuse = [&](const std::string& text) {
         Tell(s.Prompt, text);
         return 1;
     };
     try {
-        if (sheet.SDBox.empty()) return refuse("A starting date must be entered");
-        if (sheet.EDBox.empty()) return refuse("And ending date must be entered");
-        if (sheet.SMBox.empty()) return refuse("A starting mileage must be entered");
-        if (sheet.EMBox.empty()) return refuse("An ending mileage must be entered");
+        if (sheet.SDBox.empty()) return refuse(Tr("Statistics", "A starting date must be entered"));
+        if (sheet.EDBox.empty()) return refuse(Tr("Statistics", "And ending date must be entered"));
+        if (sheet.SMBox.empty()) return refuse(Tr("Statistics", "A starting mileage must be entered"));
+        if (sheet.EMBox.empty()) return refuse(Tr("Statistics", "An ending mileage must be entered"));
         h.Step(2);
         if (s.CurrentUnits.mark == DecimalMark::Point) {
             for (const std::string* miles : {&sheet.SMBox, &sheet.EMBox}) {
                 if (ReadNumberEntry(*miles).problem == NumberEntry::Problem::DecimalComma) {
-                    return refuse(kDecimalCommaMessage);
+                    return refuse(Tr("Units", kDecimalCommaMessage));
                 }
             }
         }
         const auto startMiles = BoxNumber(s, sheet.SMBox);
-        if (!startMiles) return refuse("Starting mileage is not in a valid format");
+        if (!startMiles) return refuse(Tr("Statistics", "Starting mileage is not in a valid format"));
         const auto startDate = BoxDate(s, sheet.SDBox);
         const std::string dateForm = s.CurrentUnits.dates == DateOrder::MonthDayYear
-                                         ? std::string(kDateFormMessage)
-                                         : "Type the date as " + DateFormHint(s.CurrentUnits.dates) + ".";
-        if (!startDate) return refuse(("Starting date is not in a valid format. " + dateForm).c_str());
+                                         ? Tr("Units", kDateFormMessage)
+                                         : Fill(Tr("MainWindow", "Type the date as %1."), {DateFormHint(s.CurrentUnits.dates)});
+        if (!startDate) return refuse(Fill(Tr("Statistics", "Starting date is not in a valid format. %1"), {dateForm}));
         const auto endMiles = BoxNumber(s, sheet.EMBox);
-        if (!endMiles) return refuse("Ending mileage is not in a valid format");
+        if (!endMiles) return refuse(Tr("Statistics", "Ending mileage is not in a valid format"));
         const auto endDate = BoxDate(s, sheet.EDBox);
-        if (!endDate) return refuse(("Ending date is not in a valid format. " + dateForm).c_str());
+        if (!endDate) return refuse(Fill(Tr("Statistics", "Ending date is not in a valid format. %1"), {dateForm}));
 
         h.Step(3);
         const double months = static_cast<double>(DayCount(*startDate, *endDate)) / 30.41;
         if (!(months > 0)) {
-            refuse("Ending date must succeed starting date");
+            refuse(Tr("Statistics", "Ending date must succeed starting date"));
             sheet.Months = {};
             return 1;
         }
@@ -189,7 +190,7 @@ int ValidateRange(AppState& s, StatisticsSheet& sheet) {
         h.Step(4);
         const Fixed4 miles = Fixed4::FromDouble(*endMiles) - Fixed4::FromDouble(*startMiles);
         if (!(miles > kZero)) {
-            refuse("Ending mileage must succeed starting mileage");
+            refuse(Tr("Statistics", "Ending mileage must succeed starting mileage"));
             sheet.Miles = {};
             return 1;
         }
@@ -227,13 +228,13 @@ int InRange(AppState& s, const StatisticsSheet& sheet, std::string_view date, st
     try {
         return Bounds(s, sheet).Contains(date, CellValue(mileage)) ? 1 : 0;
     } catch (...) {
-        Handler(s.Prompt, "Error testing range constraints: ").Report();
+        Handler(s.Prompt, Tr("Statistics", "Error testing range constraints: ")).Report();
         return 0;
     }
 }
 
 double HighestEndMileage(AppState& s) {
-    Handler h(s.Prompt, "Error attempting to determine ending mileage: ");
+    Handler h(s.Prompt, Tr("Statistics", "Error attempting to determine ending mileage: "));
     try {
         double highest = 0;
         auto take = [&highest](const std::string& endMiles) { highest = std::max(highest, CellValue(endMiles)); };
@@ -253,7 +254,7 @@ double HighestEndMileage(AppState& s) {
 }
 
 void ComputeGasolineStatistics(AppState& s, const StatisticsTables& tables, StatisticsSheet& sheet) {
-    Handler h(s.Prompt, "Error calculating gasoline statistics: ");
+    Handler h(s.Prompt, Tr("Statistics", "Error calculating gasoline statistics: "));
     int row = 0;
     try {
         const RowsOf t(tables, Gasoline);
@@ -338,7 +339,7 @@ void ComputeGasolineStatistics(AppState& s, const StatisticsTables& tables, Stat
 }
 
 void ComputeMaintenanceStatistics(AppState& s, const StatisticsTables& tables, StatisticsSheet& sheet) {
-    Handler h(s.Prompt, "Error calculating maintenance statistics: ");
+    Handler h(s.Prompt, Tr("Statistics", "Error calculating maintenance statistics: "));
     int row = 0;
     try {
         const RowsOf t(tables, Maintenance);
@@ -365,7 +366,7 @@ void ComputeMaintenanceStatistics(AppState& s, const StatisticsTables& tables, S
 }
 
 void ComputeCategoryStatistics(AppState& s, const StatisticsTables& tables, StatisticsSheet& sheet, int mode) {
-    Handler h(s.Prompt, std::string("Error calculating statistics for ") + CategoryName(mode) + ":");
+    Handler h(s.Prompt, Tr("Statistics", CategoryName(mode)));
     int row = 0;
     try {
         if (mode < Insurance || mode > Other) throw Failure(err::SubscriptOutOfRange);
@@ -392,7 +393,7 @@ void ComputeCategoryStatistics(AppState& s, const StatisticsTables& tables, Stat
 }
 
 void TabulateSummary(AppState& s, StatisticsSheet& sheet, int totalsOnly) {
-    Handler h(s.Prompt, "Error tabulating summary table: ");
+    Handler h(s.Prompt, Tr("Statistics", "Error tabulating summary table: "));
     auto at = [&sheet](int r, int c) -> Figure& { return sheet.Summary[SummaryCell(r, c)]; };
     try {
         if (totalsOnly != 1) {
@@ -437,7 +438,7 @@ void TabulateSummary(AppState& s, StatisticsSheet& sheet, int totalsOnly) {
 }
 
 void ComputeAnnualHistory(AppState& s, const StatisticsTables& tables, StatisticsSheet& sheet, int totalsOnly) {
-    Handler h(s.Prompt, "Error calculating annual history: ");
+    Handler h(s.Prompt, Tr("Statistics", "Error calculating annual history: "));
     int row = 0;
     int rows = 0;
     auto at = [&sheet](int r, int k) -> Figure& { return sheet.History[HistoryCell(r, k)]; };

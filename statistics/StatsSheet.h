@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Tr.h"
+
 #include <array>
 #include <cstddef>
 #include <string>
@@ -106,8 +108,12 @@ struct StatisticsSheet {
 };
 
 // Row labels of the summary and the annual history, rows 0 to 6.
+// English; shown through Tr("Statistics", ...).
 inline constexpr std::array<const char*, 7> kRowLabels{
-    "Gasoline:", "Maintenance:", "Insurance:", "DMV:", "Purchase:", "Other Expenses:", "Totals:"};
-inline constexpr std::array<const char*, kSummaryColumns> kSummaryHeadings{"# of Entries", "Total $",    "Avg. $/Yr.",
-                                                                           "Avg. $/Mo.",   "Avg. $/Wk.", "Avg. $/Mi."};
+    TR_NOOP("Statistics", "Gasoline:"),  TR_NOOP("Statistics", "Maintenance:"),    TR_NOOP("Statistics", "Insurance:"),
+    TR_NOOP("Statistics", "DMV:"),       TR_NOOP("Statistics", "Purchase:"),       TR_NOOP("Statistics", "Other Expenses:"),
+    TR_NOOP("Statistics", "Totals:")};
+inline constexpr std::array<const char*, kSummaryColumns> kSummaryHeadings{
+    TR_NOOP("Statistics", "# of Entries"), TR_NOOP("Statistics", "Total $"),    TR_NOOP("Statistics", "Avg. $/Yr."),
+    TR_NOOP("Statistics", "Avg. $/Mo."),   TR_NOOP("Statistics", "Avg. $/Wk."), TR_NOOP("Statistics", "Avg. $/Mi.")};
 } // namespace tukan

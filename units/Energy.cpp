@@ -1,13 +1,17 @@
 #include "units/Energy.h"
 
+#include "platform/Tr.h"
+
 #include <array>
 
 namespace tukan {
 
 namespace {
 
-constexpr std::array<const char*, 5> kNames{"Gasoline", "Diesel", "LPG", "CNG", "Electricity"};
-constexpr std::array<const char*, 5> kButtons{"Gas", "Diesel", "LPG", "CNG", "Electric"};
+constexpr std::array<const char*, 5> kNames{TR_NOOP("Units", "Gasoline"), TR_NOOP("Units", "Diesel"), "LPG", "CNG",
+                                            TR_NOOP("Units", "Electricity")};
+constexpr std::array<const char*, 5> kButtons{TR_NOOP("MainWindow", "Gas"), TR_NOOP("MainWindow", "Diesel"), "LPG", "CNG",
+                                              TR_NOOP("MainWindow", "Electric")};
 constexpr std::array<const char*, 5> kFileWords{"gasoline", "diesel", "LPG", "CNG", "electricity"};
 constexpr std::array<const char*, 5> kInText{"gasoline", "diesel", "LPG", "CNG", "electricity"};
 

@@ -1,5 +1,7 @@
 #include "units/Units.h"
 
+#include "platform/Tr.h"
+
 #include "units/Energy.h"
 
 #include "platform/Patterns.h"
@@ -157,7 +159,7 @@ std::string DistanceInText(Distance d, bool one) {
 std::string VolumeShort(Volume v) {
     switch (v) {
     case Volume::UsGallons: return "Gal.";
-    case Volume::ImperialGallons: return "Imp. Gal.";
+    case Volume::ImperialGallons: return TR_NOOP("Units", "Imp. Gal.");
     default: return "L";
     }
 }
@@ -165,16 +167,16 @@ std::string VolumeShort(Volume v) {
 std::string VolumeWord(Volume v) {
     switch (v) {
     case Volume::UsGallons: return "Gallons";
-    case Volume::ImperialGallons: return "Imp. Gallons";
-    default: return "Litres";
+    case Volume::ImperialGallons: return TR_NOOP("Units", "Imp. Gallons");
+    default: return TR_NOOP("Units", "Litres");
     }
 }
 
 std::string VolumeSingular(Volume v) {
     switch (v) {
     case Volume::UsGallons: return "Gallon";
-    case Volume::ImperialGallons: return "Imp. Gallon";
-    default: return "Litre";
+    case Volume::ImperialGallons: return TR_NOOP("Units", "Imp. Gallon");
+    default: return TR_NOOP("Units", "Litre");
     }
 }
 
@@ -182,19 +184,23 @@ std::string InUnits(std::string_view label, const VehicleUnits& u) {
     if (u.IsDefault()) return std::string(label);
     const bool km = u.distance == Distance::Kilometres;
     // Longest first, so that "Miles Per Gallon" is one economy and "Mileage" no "Mile".
-    const std::pair<std::string_view, std::string> words[] = {
-        {"Miles Per Gallon", EconomyName(u.economy)},
-        {"Miles/Gallon", EconomyName(u.economy)},
-        {"MPG", EconomyName(u.economy)},
-        {"M.P.G.", EconomyName(u.economy)},
-        {"Gallons", AmountWord(u.energy, u.volume)},
-        {"Gallon", AmountSingular(u.energy, u.volume)},
-        {"Gal.", AmountShort(u.energy, u.volume)},
-        {"Gasoline", EnergyName(u.energy)},
-        {"Mileage", km ? "Odometer" : "Mileage"},
-        {"Miles", DistanceWord(u.distance)},
-        {"Mile", DistanceSingular(u.distance)},
-        {"Mi.", DistanceShort(u.distance)},
+    // A translated label holds these words as its language writes them, so
+    // each word is looked for, and put in, translated.
+    auto word = [](const std::string& w) { return Tr("Units", w.c_str()); };
+    const std::string economy = word(EconomyName(u.economy));
+    const std::pair<std::string, std::string> words[] = {
+        {Tr("Units", "Miles Per Gallon"), economy},
+        {Tr("Units", "Miles/Gallon"), economy},
+        {Tr("Units", "MPG"), economy},
+        {Tr("Units", "M.P.G."), economy},
+        {Tr("Units", "Gallons"), word(AmountWord(u.energy, u.volume))},
+        {Tr("Units", "Gallon"), word(AmountSingular(u.energy, u.volume))},
+        {Tr("Units", "Gal."), word(AmountShort(u.energy, u.volume))},
+        {Tr("Units", "Gasoline"), word(EnergyName(u.energy))},
+        {Tr("Units", "Mileage"), km ? Tr("Units", "Odometer") : Tr("Units", "Mileage")},
+        {Tr("Units", "Miles"), word(DistanceWord(u.distance))},
+        {Tr("Units", "Mile"), word(DistanceSingular(u.distance))},
+        {Tr("Units", "Mi."), word(DistanceShort(u.distance))},
         {"$", u.currency},
     };
     std::string out;
@@ -349,9 +355,9 @@ std::optional<Date> ReadTypedDate(std::string_view text, DateOrder order, int cu
 
 std::string DateFormHint(DateOrder order) {
     switch (order) {
-    case DateOrder::MonthDayYear: return "month/day/year, for example 4/15/25";
-    case DateOrder::DayMonthYear: return "day/month/year, for example 15/4/25";
-    default: return "year-month-day, for example 2025-04-15";
+    case DateOrder::MonthDayYear: return Tr("Units", "month/day/year, for example 4/15/25");
+    case DateOrder::DayMonthYear: return Tr("Units", "day/month/year, for example 15/4/25");
+    default: return Tr("Units", "year-month-day, for example 2025-04-15");
     }
 }
 
