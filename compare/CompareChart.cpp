@@ -1,6 +1,7 @@
 #include "compare/CompareChart.h"
 
 #include "platform/Patterns.h"
+#include "platform/Tr.h"
 #include "platform/Values.h"
 #include "platform/qt/Text.h"
 
@@ -50,7 +51,7 @@ QString AxisText(double value, const VehicleUnits& u) { return Q(ShowMarks(Forma
 CompareChart::CompareChart(QWidget* parent) : QWidget(parent) {
     setObjectName("CompareChart");
     setMinimumHeight(180);
-    setAccessibleName("Chart of the comparison");
+    setAccessibleName(Q(Tr("Compare", "Chart of the comparison")));
 }
 
 void CompareChart::Show(const Comparison& comparison, Kind kind) {
@@ -62,22 +63,24 @@ void CompareChart::Show(const Comparison& comparison, Kind kind) {
     description_.clear();
     note_.clear();
     if (kind == Kind::CostPerMonth) {
-        description_ = "Cost per month";
+        description_ = Q(Tr("Compare", "Cost per month"));
         for (std::size_t i : lines) {
-            description_ += "\n" + Q(c.lines[i].texts[VehicleName]) + ":";
+            description_ += "\n" + Q(Fill(Tr("Compare", "%1:"), {c.lines[i].texts[VehicleName]}));
             for (std::size_t m = 0; m < c.monthLabels.size(); ++m)
                 description_ += " " + Q(c.monthLabels[m]) + " " + Q(ShowMoney(FormatPattern(PlainDecimal(c.monthly[i][m]), "###,##0.00"), c.lines[i].units));
         }
     } else {
-        description_ = Q("Cost per " + DistanceSingular(c.common.distance));
+        description_ = Q(Fill(Tr("Compare", "Cost per %1"), {DistanceSingular(c.common.distance)}));
         for (std::size_t i : lines)
-            description_ += "\n" + Q(c.lines[i].texts[VehicleName]) + ": " + Q(c.lines[i].texts[CostPerDistance]);
+            description_ += "\n" + Q(Fill(Tr("Compare", "%1: %2"), {c.lines[i].texts[VehicleName], c.lines[i].texts[CostPerDistance]}));
     }
     const std::size_t all = WithFigure(c, column);
     if (all > lines.size())
-        note_ = QString("The first %1 of %2 vehicles in the table's order.").arg(lines.size()).arg(all);
-    if (c.mixedCurrencies) note_ += QString(note_.isEmpty() ? "" : "  ") + "Amounts in other currencies are not converted.";
-    if (lines.empty()) note_ = "No vehicle has a figure to chart in the period.";
+        note_ = Q(Fill(Tr("Compare", "The first %1 of %2 vehicles in the table's order."),
+                       {std::to_string(lines.size()), std::to_string(all)}));
+    if (c.mixedCurrencies)
+        note_ += (note_.isEmpty() ? QString() : QString("  ")) + Q(Tr("Compare", "Amounts in other currencies are not converted."));
+    if (lines.empty()) note_ = Q(Tr("Compare", "No vehicle has a figure to chart in the period."));
     if (!note_.isEmpty()) description_ += "\n" + note_;
     setAccessibleDescription(description_);
     update();

@@ -2,6 +2,7 @@
 
 #include "compare/CompareWindow.h"
 #include "platform/Handler.h"
+#include "platform/Tr.h"
 #include "storage/AppState.h"
 #include "storage/MainView.h"
 #include "storage/UnsavedEdits.h"
@@ -10,7 +11,7 @@
 namespace tukan::compare {
 
 void CompareMenu(AppState& s, MainView& view, QWidget* window) {
-    Handler h(s.Prompt, "Error with the comparison: ");
+    Handler h(s.Prompt, Tr("Compare", "Error with the comparison: "));
     try {
         bool dropped = false;
         if (!GuardUnsavedEdits(s, view, kUnsavedEditsQuestion, Icon::Exclamation, &dropped)) return;
@@ -26,7 +27,7 @@ void CompareMenu(AppState& s, MainView& view, QWidget* window) {
             fleet = ReadFleet(s.Files, ListedVehicles(list), s.CurrentYear());
         }
         if (fleet.empty()) {
-            Tell(s.Prompt, "There is no vehicle to compare yet: add one with File, Vehicle..., Add....");
+            Tell(s.Prompt, Tr("Compare", "There is no vehicle to compare yet: add one with File, Vehicle..., Add...."));
             return;
         }
         h.Step(3);

@@ -6,6 +6,7 @@
 #include "platform/Failure.h"
 #include "platform/Files.h"
 #include "platform/Handler.h"
+#include "platform/Tr.h"
 #include "platform/qt/Buttons.h"
 #include "platform/qt/DialogPlacement.h"
 #include "platform/qt/HelpKey.h"
@@ -106,7 +107,7 @@ bool CompareModel::setData(const QModelIndex& index, const QVariant& value, int 
 CompareWindow::CompareWindow(AppState& state, std::vector<FleetVehicle> fleet, QWidget* opener)
     : QDialog(opener), s_(state), fleet_(std::move(fleet)) {
     setObjectName("CompareVehicles");
-    setWindowTitle("Tukan: Compare Vehicles");
+    setWindowTitle(Q(Tr("Compare", "Tukan: Compare Vehicles")));
     for (const FleetVehicle& v : fleet_) ticked_.insert(v.vehicle.LicensePlate);
     BuildControls();
 
@@ -115,8 +116,8 @@ CompareWindow::CompareWindow(AppState& state, std::vector<FleetVehicle> fleet, Q
         PrintComparison(s_, printer, c);
     };
     AskExportPath = [this](const std::string& suggested) {
-        const QString path = QFileDialog::getSaveFileName(this, "Export the Comparison", Q(suggested),
-                                                          "CSV files (*.csv)");
+        const QString path = QFileDialog::getSaveFileName(this, Q(Tr("Compare", "Export the Comparison")), Q(suggested),
+                                                          Q(Tr("Compare", "CSV files (*.csv)")));
         return path.toStdString();
     };
 
@@ -132,29 +133,30 @@ void CompareWindow::BuildControls() {
     const VehicleUnits& u = s_.CurrentUnits;
 
     auto* period = new QHBoxLayout;
-    auto* periodLabel = new QLabel("&Period:", this);
+    auto* periodLabel = new QLabel(Q(Tr("Compare", "&Period:")), this);
     periodLabel->setObjectName("PeriodLabel");
     periodBox_ = new QComboBox(this);
     periodBox_->setObjectName("PeriodBox");
-    periodBox_->addItems({"The last 12 months", "A year", "From a date to a date"});
+    periodBox_->addItems({Q(Tr("Compare", "The last 12 months")), Q(Tr("Compare", "A year")),
+                          Q(Tr("Compare", "From a date to a date"))});
     periodLabel->setBuddy(periodBox_);
     yearBox_ = new QSpinBox(this);
     yearBox_->setObjectName("YearBox");
-    yearBox_->setAccessibleName("Year");
+    yearBox_->setAccessibleName(Q(Tr("Compare", "Year")));
     yearBox_->setRange(1900, 2100);
     yearBox_->setValue(year - 1);
     const Period last12 = Last12Months(s_.Today.Today());
     fromBox_ = new QLineEdit(Q(FormatDateIn(last12.from, "m/d/yyyy", u.dates, year)), this);
     fromBox_->setObjectName("FromBox");
-    fromBox_->setAccessibleName("From");
+    fromBox_->setAccessibleName(Q(Tr("Compare", "From")));
     fromBox_->setPlaceholderText(Q(DateFormHint(u.dates)));
     toBox_ = new QLineEdit(Q(FormatDateIn(last12.to, "m/d/yyyy", u.dates, year)), this);
     toBox_->setObjectName("ToBox");
-    toBox_->setAccessibleName("To");
+    toBox_->setAccessibleName(Q(Tr("Compare", "To")));
     toBox_->setPlaceholderText(Q(DateFormHint(u.dates)));
-    auto* toLabel = new QLabel("to", this);
+    auto* toLabel = new QLabel(Q(Tr("Compare", "to")), this);
     toLabel->setObjectName("ToLabel");
-    tickedOnly_ = new QCheckBox("Only the &ticked vehicles", this);
+    tickedOnly_ = new QCheckBox(Q(Tr("Compare", "Only the &ticked vehicles")), this);
     tickedOnly_->setObjectName("TickedOnlyBox");
     period->addWidget(periodLabel);
     period->addWidget(periodBox_);
@@ -171,7 +173,7 @@ void CompareWindow::BuildControls() {
     split->setObjectName("CompareSplitter");
     grid_ = new QTableView(split);
     grid_->setObjectName("CompareGrid");
-    grid_->setAccessibleName("Vehicles compared");
+    grid_->setAccessibleName(Q(Tr("Compare", "Vehicles compared")));
     model_ = new CompareModel(grid_);
     grid_->setModel(model_);
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -191,11 +193,12 @@ void CompareWindow::BuildControls() {
     auto* chartColumn = new QVBoxLayout(chartPane);
     chartColumn->setContentsMargins(0, 0, 0, 0);
     auto* chartRow = new QHBoxLayout;
-    auto* chartLabel = new QLabel("C&hart:", chartPane);
+    auto* chartLabel = new QLabel(Q(Tr("Compare", "C&hart:")), chartPane);
     chartLabel->setObjectName("ChartLabel");
     chartBox_ = new QComboBox(chartPane);
     chartBox_->setObjectName("ChartBox");
-    chartBox_->addItems({"Cost per month", Q("Cost per " + DistanceSingular(u.distance))});
+    chartBox_->addItems({Q(Tr("Compare", "Cost per month")),
+                         Q(Fill(Tr("Compare", "Cost per %1"), {DistanceSingular(u.distance)}))});
     chartLabel->setBuddy(chartBox_);
     chartRow->addWidget(chartLabel);
     chartRow->addWidget(chartBox_);
@@ -220,10 +223,10 @@ void CompareWindow::BuildControls() {
     column->addWidget(status_);
 
     auto* buttons = new QHBoxLayout;
-    QPushButton* print = AddButton(buttons, "PrintButton", "&Print...", this);
-    QPushButton* exportButton = AddButton(buttons, "ExportButton", "&Export...", this);
+    QPushButton* print = AddButton(buttons, "PrintButton", Q(Tr("Compare", "&Print...")), this);
+    QPushButton* exportButton = AddButton(buttons, "ExportButton", Q(Tr("Compare", "&Export...")), this);
     buttons->addStretch(1);
-    QPushButton* close = AddButton(buttons, "CloseButton", "Close", this);
+    QPushButton* close = AddButton(buttons, "CloseButton", Q(Tr("Compare", "Close")), this);
     column->addLayout(buttons);
 
     auto periodShown = [this] {
@@ -263,12 +266,13 @@ std::optional<Period> CompareWindow::ChosenPeriod() {
         const auto from = ReadTypedDate(fromBox_->text().toStdString(), order, year);
         const auto to = ReadTypedDate(toBox_->text().toStdString(), order, year);
         if (!from || !to) {
-            Tell(s_.Prompt, std::string(!from ? "The first date" : "The last date") + " of the period is not a date. " +
-                                "Type the date as " + DateFormHint(order) + ".");
+            Tell(s_.Prompt, Fill(!from ? Tr("Compare", "The first date of the period is not a date. Type the date as %1.")
+                                       : Tr("Compare", "The last date of the period is not a date. Type the date as %1."),
+                                 {DateFormHint(order)}));
             return std::nullopt;
         }
         if (*to < *from) {
-            Tell(s_.Prompt, "The period ends before it starts: type the earlier date first.");
+            Tell(s_.Prompt, Tr("Compare", "The period ends before it starts: type the earlier date first."));
             return std::nullopt;
         }
         return Period{*from, *to};
@@ -282,7 +286,7 @@ void CompareWindow::OnPeriodChanged() { Recalculate(); }
 void CompareWindow::Recalculate() {
     const auto period = ChosenPeriod();
     if (!period) return;
-    Handler h(s_.Prompt, "Error comparing vehicles: ");
+    Handler h(s_.Prompt, Tr("Compare", "Error comparing vehicles: "));
     try {
         ScopedBusyCursor busy(s_.Prompt);
         std::vector<FleetVehicle> chosen;
@@ -297,9 +301,9 @@ void CompareWindow::Recalculate() {
         chart_->Show(comparison_, chartBox_->currentIndex() == 0 ? CompareChart::Kind::CostPerMonth
                                                                  : CompareChart::Kind::CostPerDistance);
         ShowNotes();
-        status_->setText(Q("Compared " + std::to_string(comparison_.lines.size()) +
-                           (comparison_.lines.size() == 1 ? " vehicle" : " vehicles") + " from " +
-                           PeriodText(comparison_, s_.CurrentYear())));
+        status_->setText(Q(Fill(TrN("Compare", "Compared %n vehicle from %1", "Compared %n vehicles from %1",
+                                    static_cast<int>(comparison_.lines.size())),
+                                {PeriodText(comparison_, s_.CurrentYear())})));
     } catch (...) {
         h.Report();
     }
@@ -326,8 +330,9 @@ void CompareWindow::OnSort(int column) {
     chart_->Show(comparison_, chartBox_->currentIndex() == 0 ? CompareChart::Kind::CostPerMonth
                                                              : CompareChart::Kind::CostPerDistance);
     ShowNotes();
-    status_->setText(Q("Sorted by " + ColumnHeading(column, comparison_.common) +
-                       (descending_ ? ", highest first" : ", lowest first")));
+    status_->setText(Q(Fill(descending_ ? Tr("Compare", "Sorted by %1, highest first")
+                                        : Tr("Compare", "Sorted by %1, lowest first"),
+                            {ColumnHeading(column, comparison_.common)})));
 }
 
 void CompareWindow::OnPrint() {
@@ -339,12 +344,13 @@ void CompareWindow::OnExport() {
     const std::string chosen = AskExportPath ? AskExportPath((s_.Files.Folder() / name).string()) : "";
     if (chosen.empty()) return;
     const std::filesystem::path path(chosen);
-    Handler h(s_.Prompt, "Error exporting the comparison: ");
+    Handler h(s_.Prompt, Tr("Compare", "Error exporting the comparison: "));
     try {
         FileSystem folder(path.has_parent_path() ? path.parent_path() : std::filesystem::path("."));
         folder.Write(path.filename().string(), ComparisonCsv(comparison_));
-        status_->setText(Q("Wrote " + std::to_string(comparison_.lines.size()) +
-                           (comparison_.lines.size() == 1 ? " vehicle" : " vehicles") + " to " + path.string()));
+        status_->setText(Q(Fill(TrN("Compare", "Wrote %n vehicle to %1", "Wrote %n vehicles to %1",
+                                    static_cast<int>(comparison_.lines.size())),
+                                {path.string()})));
     } catch (...) {
         h.Report();
     }

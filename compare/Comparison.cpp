@@ -2,6 +2,7 @@
 
 #include "platform/Files.h"
 #include "platform/Patterns.h"
+#include "platform/Tr.h"
 #include "storage/CellValues.h"
 #include "storage/Columns.h"
 #include "transfer/Csv.h"
@@ -19,8 +20,10 @@ using namespace std::chrono;
 
 constexpr const char* kNoFigure = "\xE2\x80\x93"; // an en dash: nothing to show, which is not 0
 
-constexpr std::array<const char*, 12> kMonthNames{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                                  "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+constexpr std::array<const char*, 12> kMonthNames{
+    TR_NOOP("Compare", "Jan"), TR_NOOP("Compare", "Feb"), TR_NOOP("Compare", "Mar"), TR_NOOP("Compare", "Apr"),
+    TR_NOOP("Compare", "May"), TR_NOOP("Compare", "Jun"), TR_NOOP("Compare", "Jul"), TR_NOOP("Compare", "Aug"),
+    TR_NOOP("Compare", "Sep"), TR_NOOP("Compare", "Oct"), TR_NOOP("Compare", "Nov"), TR_NOOP("Compare", "Dec")};
 
 // The column a table keeps its cost in (the gasoline table works its cost out).
 int CostColumn(int mode) { return mode == Maintenance ? int(MaintenanceColumn::Cost) : int(ExpenseColumn::Cost); }
@@ -56,8 +59,9 @@ std::optional<double> EconomyIn(double distance, double volume, const VehicleUni
 }
 
 // Table names in running text.
-constexpr std::array<const char*, 7> kTableWords{"", "gasoline", "maintenance", "insurance", "DMV", "purchase",
-                                                 "other expenses"};
+constexpr std::array<const char*, 7> kTableWords{
+    "", TR_NOOP("Compare", "gasoline"), TR_NOOP("Compare", "maintenance"), TR_NOOP("Compare", "insurance"),
+    TR_NOOP("Compare", "DMV"), TR_NOOP("Compare", "purchase"), TR_NOOP("Compare", "other expenses")};
 
 } // namespace
 
@@ -178,23 +182,23 @@ VehicleFigures FiguresOf(const FleetVehicle& v, const Period& period, int year) 
 
 std::string ColumnHeading(int column, const VehicleUnits& u) {
     switch (column) {
-    case VehicleName: return "Vehicle";
-    case Plate: return "Plate";
-    case DistanceOwn: return "Distance";
-    case VolumeOwn: return "Fuel";
-    case EconomyOwn: return "Economy";
-    case DistanceCommon: return "Distance (" + DistanceShort(u.distance) + ")";
-    case VolumeCommon: return "Fuel (" + VolumeShort(u.volume) + ")";
-    case EconomyCommon: return "Economy (" + EconomyName(u.economy) + ")";
-    case GasolineCost: return "Gasoline";
-    case MaintenanceCost: return "Maintenance";
-    case InsuranceCost: return "Insurance";
-    case DmvCost: return "DMV";
-    case PurchaseCost: return "Purchase";
-    case OtherCost: return "Other";
-    case TotalCost: return "Total";
-    case CostPerDistance: return "Cost/" + DistanceShort(u.distance);
-    case CostPerMonth: return "Cost/Month";
+    case VehicleName: return Tr("Compare", "Vehicle");
+    case Plate: return Tr("Compare", "Plate");
+    case DistanceOwn: return Tr("Compare", "Distance");
+    case VolumeOwn: return Tr("Compare", "Fuel");
+    case EconomyOwn: return Tr("Compare", "Economy");
+    case DistanceCommon: return Fill(Tr("Compare", "Distance (%1)"), {DistanceShort(u.distance)});
+    case VolumeCommon: return Fill(Tr("Compare", "Fuel (%1)"), {VolumeShort(u.volume)});
+    case EconomyCommon: return Fill(Tr("Compare", "Economy (%1)"), {EconomyName(u.economy)});
+    case GasolineCost: return Tr("Compare", "Gasoline");
+    case MaintenanceCost: return Tr("Compare", "Maintenance");
+    case InsuranceCost: return Tr("Compare", "Insurance");
+    case DmvCost: return Tr("Compare", "DMV");
+    case PurchaseCost: return Tr("Compare", "Purchase");
+    case OtherCost: return Tr("Compare", "Other");
+    case TotalCost: return Tr("Compare", "Total");
+    case CostPerDistance: return Fill(Tr("Compare", "Cost/%1"), {DistanceShort(u.distance)});
+    case CostPerMonth: return Tr("Compare", "Cost/Month");
     default: return "";
     }
 }
@@ -238,7 +242,8 @@ double VolumeOver(double distance, double economy, Economy kind) {
 std::string ListOf(const std::vector<std::string>& items) {
     std::string list;
     for (std::size_t i = 0; i < items.size(); ++i)
-        list += (i == 0 ? "" : i + 1 == items.size() ? " and " : ", ") + items[i];
+        list = i == 0 ? items[i] : Fill(i + 1 == items.size() ? Tr("Compare", "%1 and %2") : Tr("Compare", "%1, %2"),
+                                         {list, items[i]});
     return list;
 }
 
@@ -257,8 +262,9 @@ Comparison Compare(const std::vector<FleetVehicle>& fleet, const Period& period,
         }
     }
     for (int m = MonthIndex(period.from); m <= MonthIndex(period.to); ++m)
-        c.monthLabels.push_back(std::string(kMonthNames[static_cast<std::size_t>(m % 12)]) + " " +
-                                std::to_string(m / 12));
+        c.monthLabels.push_back(Fill(Tr("Compare", "%1 %2"),
+                                     {Tr("Compare", kMonthNames[static_cast<std::size_t>(m % 12)]),
+                                      std::to_string(m / 12)}));
 
     std::vector<std::string> currencies;         // in the order the vehicles bring them
     std::map<std::string, std::vector<std::size_t>> byCurrency;
@@ -305,7 +311,8 @@ Comparison Compare(const std::vector<FleetVehicle>& fleet, const Period& period,
         ShowLine(l, common, c.mixedUnits, u);
 
         if (!f.anyData) ++withoutData;
-        for (int mode : v.unreadable) unreadable.push_back(v.vehicle.LicensePlate + " (" + kTableWords[mode] + ")");
+        for (int mode : v.unreadable) unreadable.push_back(
+            Fill(Tr("Compare", "%1 (%2)"), {v.vehicle.LicensePlate, Tr("Compare", kTableWords[mode])}));
         std::vector<double> monthly;
         for (const Fixed4& m : f.monthly) monthly.push_back(m.ToDouble());
         c.monthly.push_back(std::move(monthly));
@@ -327,7 +334,7 @@ Comparison Compare(const std::vector<FleetVehicle>& fleet, const Period& period,
         const VehicleUnits& money = c.lines[members.front()].units;
         t.anyData = true;
         t.texts.fill(kNoFigure);
-        t.texts[VehicleName] = c.mixedCurrencies ? "Totals in " + key : "Totals";
+        t.texts[VehicleName] = c.mixedCurrencies ? Fill(Tr("Compare", "Totals in %1"), {key}) : Tr("Compare", "Totals");
         t.texts[Plate] = "";
         auto add = [&](int column, double value) {
             auto& slot = t.values[static_cast<std::size_t>(column)];
@@ -366,21 +373,24 @@ Comparison Compare(const std::vector<FleetVehicle>& fleet, const Period& period,
         c.totals.push_back(std::move(t));
     }
 
-    c.notes.push_back("Distance and economy come from the period's fill-ups; cost per month counts the months from a "
-                      "vehicle's start date where it falls in the period.");
+    c.notes.push_back(Tr("Compare", "Distance and economy come from the period's fill-ups; cost per month counts "
+                                    "the months from a vehicle's start date where it falls in the period."));
     if (c.mixedUnits)
-        c.notes.push_back("The vehicles measure in different units: the columns in " + DistanceShort(common.distance) +
-                          ", " + VolumeShort(common.volume) + " and " + EconomyName(common.economy) +
-                          " convert each vehicle's figures, and the totals are in them.");
+        c.notes.push_back(Fill(Tr("Compare", "The vehicles measure in different units: the columns in %1, %2 and %3 "
+                                             "convert each vehicle's figures, and the totals are in them."),
+                               {DistanceShort(common.distance), VolumeShort(common.volume), EconomyName(common.economy)}));
     if (c.mixedCurrencies)
-        c.notes.push_back("The vehicles pay in " + ListOf(currencies) +
-                          ": amounts are never converted, so each currency has a totals line of its own.");
+        c.notes.push_back(Fill(Tr("Compare", "The vehicles pay in %1: amounts are never converted, so each currency "
+                                             "has a totals line of its own."),
+                               {ListOf(currencies)}));
     if (withoutData > 0)
-        c.notes.push_back(std::string(kNoFigure) + " stands where a vehicle has no entry in the period" +
-                          (withoutData == 1 ? std::string(" (1 vehicle has none).")
-                                            : " (" + std::to_string(withoutData) + " vehicles have none)."));
+        c.notes.push_back(Fill(TrN("Compare", "%1 stands where a vehicle has no entry in the period (%n vehicle has none).",
+                                   "%1 stands where a vehicle has no entry in the period (%n vehicles have none).",
+                                   withoutData),
+                               {kNoFigure}));
     if (!unreadable.empty())
-        c.notes.push_back("Tables that could not be read whole count only what was read: " + ListOf(unreadable) + ".");
+        c.notes.push_back(Fill(Tr("Compare", "Tables that could not be read whole count only what was read: %1."),
+                               {ListOf(unreadable)}));
     return c;
 }
 
@@ -410,21 +420,21 @@ std::string RankingNote(const Comparison& c, int column) {
     if (IsMoneyColumn(column) && c.mixedCurrencies) {
         std::vector<std::string> currencies;
         for (const Line& l : c.totals) currencies.push_back(l.currency);
-        return "Ranked by " + ColumnHeading(column, c.common) + " across " + ListOf(currencies) +
-               ": amounts in different currencies are not converted.";
+        return Fill(Tr("Compare", "Ranked by %1 across %2: amounts in different currencies are not converted."),
+                    {ColumnHeading(column, c.common), ListOf(currencies)});
     }
     if (c.mixedUnits && (column == DistanceOwn || column == VolumeOwn || column == EconomyOwn)) {
-        return "Ranked by " + ColumnHeading(column, c.common) + " in the common units (" +
-               ColumnHeading(column + DistanceCommon - DistanceOwn, c.common) + ").";
+        return Fill(Tr("Compare", "Ranked by %1 in the common units (%2)."),
+                    {ColumnHeading(column, c.common), ColumnHeading(column + DistanceCommon - DistanceOwn, c.common)});
     }
     if (c.mixedUnits && column == CostPerDistance)
-        return "Ranked by cost per " + DistanceSingular(c.common.distance) + " in the common units.";
+        return Fill(Tr("Compare", "Ranked by cost per %1 in the common units."), {DistanceSingular(c.common.distance)});
     return "";
 }
 
 std::string PeriodText(const Comparison& c, int year) {
-    return FormatDateIn(c.period.from, "m/d/yyyy", c.common.dates, year) + " to " +
-           FormatDateIn(c.period.to, "m/d/yyyy", c.common.dates, year);
+    return Fill(Tr("Compare", "%1 to %2"), {FormatDateIn(c.period.from, "m/d/yyyy", c.common.dates, year),
+                                            FormatDateIn(c.period.to, "m/d/yyyy", c.common.dates, year)});
 }
 
 namespace {
@@ -440,20 +450,23 @@ std::string Plain(const std::optional<double>& v, const char* pattern) {
 } // namespace
 
 std::string ComparisonFileName(const Comparison& c) {
-    return "Vehicle Comparison " + IsoDate(c.period.from) + " to " + IsoDate(c.period.to) + ".csv";
+    return Fill(Tr("Compare", "Vehicle Comparison %1 to %2.csv"), {IsoDate(c.period.from), IsoDate(c.period.to)});
 }
 
 std::string ComparisonCsv(const Comparison& c) {
     std::string out;
-    std::vector<std::string> headings{"Vehicle", "Plate", "Currency", "Distance", "Distance Unit", "Fuel",
-                                      "Fuel Unit", "Economy", "Economy Unit"};
+    std::vector<std::string> headings{Tr("Compare", "Vehicle"),       Tr("Compare", "Plate"),
+                                      Tr("Compare", "Currency"),      Tr("Compare", "Distance"),
+                                      Tr("Compare", "Distance Unit"), Tr("Compare", "Fuel"),
+                                      Tr("Compare", "Fuel Unit"),     Tr("Compare", "Economy"),
+                                      Tr("Compare", "Economy Unit")};
     if (c.mixedUnits) {
         for (int column : {DistanceCommon, VolumeCommon, EconomyCommon})
             headings.push_back(ColumnHeading(column, c.common));
     }
     for (int column = GasolineCost; column <= TotalCost; ++column) headings.push_back(ColumnHeading(column, c.common));
-    headings.push_back("Cost per Distance");
-    headings.push_back("Cost per Month");
+    headings.push_back(Tr("Compare", "Cost per Distance"));
+    headings.push_back(Tr("Compare", "Cost per Month"));
     transfer::AppendCsvRecord(out, headings);
 
     auto write = [&](const Line& l) {

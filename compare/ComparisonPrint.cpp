@@ -3,6 +3,7 @@
 #include "compare/Comparison.h"
 #include "output/TablePrint.h"
 #include "platform/Printer.h"
+#include "platform/Tr.h"
 #include "platform/Values.h"
 #include "statistics/StatisticsReport.h"
 #include "storage/AppState.h"
@@ -101,7 +102,7 @@ private:
     void Footer(int page, int pages) {
         Body(false);
         p_.SetCurrentY(p_.PageHeight() - p_.LineHeight());
-        const std::string number = "Page " + std::to_string(page) + " of " + std::to_string(pages);
+        const std::string number = Fill(Tr("Compare", "Page %1 of %2"), {std::to_string(page), std::to_string(pages)});
         p_.SetCurrentX((p_.PrintableWidth() - p_.TextWidth(number)) / 2);
         p_.Print(number, false);
     }
@@ -174,13 +175,14 @@ void ComparisonJob::Print(int& statement) {
     p_.SetFontSize(size_ + 2);
     p_.SetBold(true);
     p_.SetUnderline(true);
-    p_.Print("Vehicle Comparison: " + PeriodText(c_, year), true);
+    p_.Print(Fill(Tr("Compare", "Vehicle Comparison: %1"), {PeriodText(c_, year)}), true);
     Body(false);
-    p_.Print("Printed " + FormatDateIn(s_.Today.Today(), "m/d/yyyy", c_.common.dates, year), true);
+    p_.Print(Fill(Tr("Compare", "Printed %1"), {FormatDateIn(s_.Today.Today(), "m/d/yyyy", c_.common.dates, year)}),
+             true);
     if (reduced) {
         p_.SetItalic(true);
-        p_.Print("Printed at " + PlainDecimal(size_) + " pt instead of " + PlainDecimal(asked_) +
-                     " pt to fit every figure.",
+        p_.Print(Fill(Tr("Compare", "Printed at %1 pt instead of %2 pt to fit every figure."),
+                      {PlainDecimal(size_), PlainDecimal(asked_)}),
                  true);
         p_.SetItalic(false);
     }
@@ -217,7 +219,7 @@ void ComparisonJob::Print(int& statement) {
 } // namespace
 
 void PrintComparison(AppState& s, Printer& p, const Comparison& c) {
-    RunReportJob(s, p, "Error printing the comparison: ", [&](int& statement) {
+    RunReportJob(s, p, Tr("Compare", "Error printing the comparison: "), [&](int& statement) {
         ComparisonJob job(s, p, c);
         job.Print(statement);
     });

@@ -219,7 +219,7 @@ void MainWindow::BuildMenus() {
     connect(AddAction(mAnalysis_, "MGraphs", TrQ("MainWindow", "&Graphs...")), &QAction::triggered, this, [this] { GraphsMenu(s_); });
     connect(AddAction(mAnalysis_, "MReminders", TrQ("MainWindow", "&Reminders...")), &QAction::triggered, this,
             &MainWindow::OnRemindersMenu);
-    connect(AddAction(mAnalysis_, "MCompare", "&Compare Vehicles..."), &QAction::triggered, this,
+    connect(AddAction(mAnalysis_, "MCompare", TrQ("MainWindow", "&Compare Vehicles...")), &QAction::triggered, this,
             [this] { compare::CompareMenu(s_, *this, this); });
 
     mHelp_ = menuBar()->addMenu(TrQ("MainWindow", "&Help"));
