@@ -36,9 +36,9 @@ bool IsGuardedFile(std::string_view name) {
     const std::size_t dot = name.find('.');
     if (dot == std::string_view::npos || name.size() != dot + 4 || !IsSafePlate(name.substr(0, dot))) return false;
     const std::string_view kind = name.substr(dot + 1);
-    // A table, the vehicle's units or its reminders.
+    // A table, the vehicle's units, its reminders or its attachments' links.
     return (kind[0] >= '1' && kind[0] <= '6' && SameName(kind.substr(1), "DT")) || SameName(kind, "UDT") ||
-           SameName(kind, "RMD");
+           SameName(kind, "RMD") || SameName(kind, "ATT");
 }
 
 bool IsKeptFile(std::string_view name) {

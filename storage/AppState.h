@@ -5,6 +5,7 @@
 #include "platform/Programs.h"
 #include "platform/Prompter.h"
 #include "storage/Columns.h"
+#include "storage/RowLinks.h"
 #include "storage/TableData.h"
 #include "units/Units.h"
 
@@ -82,6 +83,8 @@ struct AppState {
     TableStore TableData;
     int RowCount = 0;
     int DataChanged = 0;
+    // The files attached to the open table's rows (attachments/).
+    RowLinks Attachments;
     // The data file of the open table when it did not load whole in this run
     // (a damaged or unreadable file, or more rows than the table holds); its
     // next save keeps the old file beside it first. Empty otherwise.

@@ -329,6 +329,7 @@ TEST(DataFiles, WhichAreGuardedAndWhichKeepAHistory) {
                                                     {"ABC123.UDT", true, true},
                                                     {"abc123.rmd", true, true},
                                                     {"ABC123.RM", false, false},
+                                                    {"abc123.att", true, true},
                                                     {"TUKAN1RM.DAT", false, true},
                                                     {"TUKAN1VS.DAT", true, true},
                                                     {"tukan1dw.dat", false, true},

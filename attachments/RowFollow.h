@@ -1,0 +1,48 @@
+#pragma once
+
+#include "attachments/LinksFile.h"
+#include "storage/RowLinks.h"
+#include "storage/TableData.h"
+
+#include <string>
+#include <vector>
+
+namespace tukan::attachments {
+
+// How a link follows its row. Rows have no ids (the table files stay as they
+// are), so a row is known by its content: its six stored cells. After every
+// change of the table (typing, paste, cut, delete, filler, sort, undo, redo,
+// an earlier version restored, a reload) the rows before and after are
+// matched: a row whose content is still there (the n-th of equal rows with
+// the n-th) keeps its links wherever it moved; a row whose content is new
+// takes the links of the row that stood at its place and is gone (it was
+// edited); links of a row that is gone and not replaced wait, by its last
+// content, until a row with that content comes back (cut and paste, a
+// delete undone). Empty rows carry no links.
+
+// A row's content, its six stored cells as text; "" for an empty row.
+std::string RowKey(const TableStore& table, int row);
+std::vector<std::string> RowKeys(const TableStore& table);
+
+// Moves the links along with the rows after the table has changed into `table`.
+void Follow(RowLinks& links, const TableStore& table);
+
+// The links of one table from the vehicle's links: onto the rows of `table`
+// whose content and occurrence they name; those that name no row wait as
+// rows gone.
+RowLinks Resolve(const std::vector<Link>& vehicleLinks, int mode, const TableStore& table);
+
+// The links of the open table as the links file keeps them, rows from the
+// top, then the rows gone.
+std::vector<Link> Collect(const RowLinks& links, int mode, const TableStore& table);
+
+// Attaches `name` to row `row` (not again when it is there already). False
+// for an empty row, which cannot carry links.
+bool AddLink(RowLinks& links, const TableStore& table, int row, const std::string& name);
+// Takes `name` off row `row`; false when it was not there.
+bool RemoveLink(RowLinks& links, int row, const std::string& name);
+
+// Every file name the links name, rows and rows gone.
+std::vector<std::string> LinkedNames(const RowLinks& links);
+
+} // namespace tukan::attachments
