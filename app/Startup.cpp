@@ -9,6 +9,7 @@
 #include "storage/OutsideChange.h"
 #include "output/Graphs.h"
 #include "platform/Files.h"
+#include "platform/History.h"
 #include "platform/qt/FolderLock.h"
 #include "reminders/RemindersFile.h"
 #include "vehicles/VehicleList.h"
@@ -46,6 +47,13 @@ bool IsKeptFile(std::string_view name) {
            SameName(name, kAdvancedSetupFile) || SameName(name, reminders::kSoonDefaultsFile);
 }
 
+void TellHistoryTrouble(AppState& s) {
+    s.Files.OnHistoryTrouble([&s](const FileSystem::HistoryTrouble& t) {
+        s.Prompt.Message(HistoryTroubleMessage(t.fileName, t.folder, t.failure), "Tukan Warning", Buttons::OK,
+                         Icon::Warning);
+    });
+}
+
 bool OpenDataFolder(AppState& s, FolderLock& lock) {
     if (lock.Acquire()) {
         RemoveStaleSaveFiles(s.Files.Folder());
@@ -64,6 +72,7 @@ bool OpenDataFolder(AppState& s, FolderLock& lock) {
         s.Files.SetReadOnly(kReadOnlyReason, {kExchangeFileName});
     }
     s.Files.KeepHistory(IsKeptFile, IsGuardedFile);
+    TellHistoryTrouble(s);
     return true;
 }
 

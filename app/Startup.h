@@ -16,6 +16,10 @@ bool IsGuardedFile(std::string_view name);
 // guarded ones and the settings files.
 bool IsKeptFile(std::string_view name);
 
+// From now on a save whose replaced file the history could not keep says
+// so, where and why, in one warning once the file is written.
+void TellHistoryTrouble(AppState& state);
+
 // Opens the data folder for this program: takes its lock, or, when another
 // Tukan holds it, asks whether to open it read-only or to quit (false);
 // removes the temporary files of killed saves when the folder is ours; from

@@ -9,11 +9,13 @@
 #include "storage/OutsideChange.h"
 #include "storage/Table.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <unordered_map>
 
 namespace tukan {
@@ -25,11 +27,28 @@ bool Empty(const RecordRow& row) {
 }
 
 std::string ReadWhole(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    if (!in) throw Failure(err::FileNotFound);
-    std::ostringstream all;
-    all << in.rdbuf();
-    return std::move(all).str();
+    // A version is a file of the history itself: a link put in its place
+    // since it was listed is not followed.
+    const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0) throw Failure(errno == ELOOP ? err::PathFileAccess : err::FileNotFound);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        throw Failure(err::PathFileAccess);
+    }
+    std::string data;
+    char buf[65536];
+    for (ssize_t got; (got = ::read(fd, buf, sizeof buf)) != 0;) {
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            const int e = errno;
+            ::close(fd);
+            throw Failure::FromErrno(e);
+        }
+        data.append(buf, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    return data;
 }
 
 std::string Line(const RecordRow& row) {

@@ -257,8 +257,15 @@ std::string ReadPath(const fs::path& p) {
 void RemoveStaleSaveFiles(const fs::path& folder) {
     std::error_code ec;
     std::vector<fs::path> folders{folder};
-    for (fs::directory_iterator it(folder / kHistoryFolder, ec), end; !ec && it != end; it.increment(ec)) {
-        if (it->is_directory(ec)) folders.push_back(it->path());
+    // Only the history's own folders: a link there leads out of the data folder.
+    auto realFolder = [](const fs::path& p) {
+        std::error_code sec;
+        return fs::symlink_status(p, sec).type() == fs::file_type::directory;
+    };
+    if (realFolder(folder / kHistoryFolder)) {
+        for (fs::directory_iterator it(folder / kHistoryFolder, ec), end; !ec && it != end; it.increment(ec)) {
+            if (realFolder(it->path())) folders.push_back(it->path());
+        }
     }
     for (const fs::path& f : folders) {
         for (fs::directory_iterator it(f, ec), end; !ec && it != end; it.increment(ec)) {
@@ -316,6 +323,8 @@ void FileSystem::KeepHistory(std::function<bool(std::string_view)> kept, std::fu
     now_ = now ? std::move(now) : [] { return std::chrono::system_clock::now(); };
 }
 
+void FileSystem::OnHistoryTrouble(std::function<void(const HistoryTrouble&)> tell) { tellTrouble_ = std::move(tell); }
+
 bool FileSystem::MayRead(unsigned owner, unsigned group, unsigned mode) const {
     // Without the seam the open itself has decided.
     if (!actAs_ || actAs_->uid == 0) return true;
@@ -364,8 +373,19 @@ void FileSystem::Write(std::string_view name, const std::string& data) {
     }
     // Keep the permissions of the file being replaced; a new file gets the usual ones.
     const mode_t mode = replacing ? (st.st_mode & 07777) : NewFileMode();
+    // A history that cannot keep the old file never stops the save: the
+    // user's data comes first, and the trouble is told once it is written.
+    std::optional<HistoryTrouble> trouble;
     if (replacing && S_ISREG(st.st_mode) && kept_ && kept_(fileName)) {
-        KeepVersion(folder_, fileName, ReadPath(target), LocalTime(now_()));
+        std::string old = ReadPath(target);
+        // A save that changes nothing has nothing to keep.
+        if (old != data) {
+            try {
+                KeepVersion(folder_, fileName, old, LocalTime(now_()));
+            } catch (...) {
+                trouble = HistoryTrouble{fileName, VersionFolder(folder_, fileName), CurrentFailure()};
+            }
+        }
     }
     ReplaceAtomically(target, data, mode, [this](Op op) { Check(op); });
     Seen written;
@@ -377,6 +397,7 @@ void FileSystem::Write(std::string_view name, const std::string& data) {
         written.hash = Hash(data);
     }
     seen_[key] = written;
+    if (trouble && tellTrouble_) tellTrouble_(*trouble);
 }
 
 void FileSystem::Remove(std::string_view name) {

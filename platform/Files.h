@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Failure.h"
+
 namespace tukan {
 
 class Prompter;
@@ -69,6 +71,15 @@ public:
     void KeepHistory(std::function<bool(std::string_view)> kept, std::function<bool(std::string_view)> guarded,
                      std::function<std::chrono::system_clock::time_point()> now = {});
 
+    // A rewrite whose replaced file could not be kept in the history still
+    // replaces the file; then `tell` hears of it, once the file is written.
+    struct HistoryTrouble {
+        std::string fileName;
+        std::filesystem::path folder; // where the version should have gone
+        Failure failure;
+    };
+    void OnHistoryTrouble(std::function<void(const HistoryTrouble&)> tell);
+
     // A file chosen anywhere (an import): only a regular file is read (a
     // pipe or a device never blocks or streams without end), and at most
     // `limit` bytes of it. A file the user may not read fails with Failure
@@ -117,6 +128,7 @@ private:
     std::vector<std::string> stillWritten_;
     std::function<bool(std::string_view)> kept_, guarded_;
     std::function<std::chrono::system_clock::time_point()> now_;
+    std::function<void(const HistoryTrouble&)> tellTrouble_;
 };
 
 // True when a file of that name is found. A failure while looking shows

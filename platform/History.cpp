@@ -3,7 +3,10 @@
 #include "platform/Failure.h"
 #include "platform/Files.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <ctime>
 #include <set>
@@ -68,39 +71,73 @@ std::optional<VersionTime> ParseVersionName(std::string_view s) {
 
 std::vector<bool> VersionsToKeep(const std::vector<VersionTime>& newestFirst, VersionTime now) {
     std::vector<bool> keep(newestFirst.size(), false);
-    std::set<int> daysTaken;   // days since the epoch
-    std::set<int> monthsTaken; // year * 12 + month
-    int kept = 0;
-    for (std::size_t i = 0; i < newestFirst.size() && kept < kVersionsKept; ++i) {
+    std::set<int> weekDaysTaken; // days of the last week that keep a version already
+    std::set<int> daysTaken;     // days since the epoch
+    std::set<int> monthsTaken;   // year * 12 + month
+    int keptThisWeek = 0;
+    for (std::size_t i = 0; i < newestFirst.size(); ++i) {
         const VersionTime t = newestFirst[i];
         const auto age = now - t;
         const local_days day = floor<days>(t);
+        const int dayNumber = static_cast<int>(day.time_since_epoch().count());
         bool take;
         if (age < days{7}) {
-            take = true;
+            // Past the count, a busy week still keeps the newest of each of its days.
+            take = keptThisWeek < kVersionsKept || !weekDaysTaken.count(dayNumber);
+            if (take) {
+                ++keptThisWeek;
+                weekDaysTaken.insert(dayNumber);
+            }
         } else if (age < days{90}) {
-            take = daysTaken.insert(static_cast<int>(day.time_since_epoch().count())).second;
+            take = daysTaken.insert(dayNumber).second;
         } else {
             const year_month_day ymd{day};
             take = monthsTaken.insert(static_cast<int>(ymd.year()) * 12 + static_cast<int>(unsigned(ymd.month())))
                        .second;
         }
-        if (take) {
-            keep[i] = true;
-            ++kept;
-        }
+        keep[i] = take;
     }
     return keep;
 }
+
+namespace {
+
+// Whether `p` is a folder itself, not a link to one.
+bool RealFolder(const fs::path& p) {
+    std::error_code ec;
+    return fs::symlink_status(p, ec).type() == fs::file_type::directory;
+}
+
+// Makes a folder of the history where none is; a link or a file in its
+// place is refused, so that nothing is ever written beyond the history.
+void MakeRealFolder(const fs::path& p, const std::string& shown) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        struct stat st {};
+        if (::lstat(p.c_str(), &st) == 0) {
+            if (S_ISDIR(st.st_mode)) return;
+            if (S_ISLNK(st.st_mode))
+                throw Failure(err::PathFileAccess, shown + " is a link, and the history follows no links");
+            throw Failure(err::PathNotFound, shown + " is a file, not a folder");
+        }
+        if (errno != ENOENT) throw Failure::FromErrno(errno);
+        if (::mkdir(p.c_str(), 0777) == 0) return;
+        if (errno != EEXIST) throw Failure::FromErrno(errno);
+    }
+    throw Failure(err::PathFileAccess);
+}
+
+} // namespace
 
 fs::path VersionFolder(const fs::path& dataFolder, std::string_view fileName) {
     const fs::path history = dataFolder / kHistoryFolder;
     const std::string want = NameKey(fileName);
     std::error_code ec;
     std::vector<std::string> matches;
-    for (fs::directory_iterator it(history, ec), end; !ec && it != end; it.increment(ec)) {
-        if (NameKey(it->path().filename().string()) == want && it->is_directory(ec)) {
-            matches.push_back(it->path().filename().string());
+    if (RealFolder(history)) {
+        for (fs::directory_iterator it(history, ec), end; !ec && it != end; it.increment(ec)) {
+            if (NameKey(it->path().filename().string()) == want && RealFolder(it->path())) {
+                matches.push_back(it->path().filename().string());
+            }
         }
     }
     if (matches.empty()) return history / std::string(fileName);
@@ -110,10 +147,13 @@ fs::path VersionFolder(const fs::path& dataFolder, std::string_view fileName) {
 
 std::vector<Version> ListVersions(const fs::path& dataFolder, std::string_view fileName) {
     std::vector<Version> out;
+    const fs::path folder = VersionFolder(dataFolder, fileName);
+    // What a link leads to is no version of ours.
+    if (!RealFolder(dataFolder / kHistoryFolder) || !RealFolder(folder)) return out;
     std::error_code ec;
-    for (fs::directory_iterator it(VersionFolder(dataFolder, fileName), ec), end; !ec && it != end;
-         it.increment(ec)) {
-        if (!it->is_regular_file(ec)) continue;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code sec;
+        if (fs::symlink_status(it->path(), sec).type() != fs::file_type::regular) continue;
         if (auto when = ParseVersionName(it->path().filename().string())) out.push_back({it->path(), *when});
     }
     std::sort(out.begin(), out.end(), [](const Version& a, const Version& b) {
@@ -128,12 +168,12 @@ std::vector<Version> ListVersions(const fs::path& dataFolder, std::string_view f
 
 void KeepVersion(const fs::path& dataFolder, std::string_view fileName, const std::string& bytes, VersionTime when) {
     const fs::path folder = VersionFolder(dataFolder, fileName);
-    std::error_code ec;
-    fs::create_directories(folder, ec);
-    if (ec) throw Failure::FromErrno(ec.value());
+    MakeRealFolder(dataFolder / kHistoryFolder, kHistoryFolder);
+    MakeRealFolder(folder, std::string(kHistoryFolder) + "/" + folder.filename().string());
     const std::string base = VersionName(when);
     fs::path target = folder / base;
-    for (int n = 2; fs::exists(target, ec); ++n) {
+    std::error_code ec;
+    for (int n = 2; fs::symlink_status(target, ec).type() != fs::file_type::not_found; ++n) {
         if (n > 1000) throw Failure(err::TooManyFiles);
         target = folder / (base + " (" + std::to_string(n) + ")");
     }
@@ -146,6 +186,15 @@ void KeepVersion(const fs::path& dataFolder, std::string_view fileName, const st
     for (std::size_t i = 0; i < versions.size(); ++i) {
         if (!keep[i]) fs::remove(versions[i].path, ec);
     }
+}
+
+std::string HistoryTroubleMessage(const std::string& fileName, const fs::path& folder, const Failure& why) {
+    std::error_code ec;
+    fs::path where = fs::absolute(folder, ec);
+    if (ec) where = folder;
+    return fileName + " was saved, but the version it replaced could not be kept in the history folder " +
+           where.lexically_normal().string() + ": " + why.Text() + " (Error #" + SignedNumber(why.Number()) +
+           ").\rThe file itself is saved; only the version it replaced is missing from the history.";
 }
 
 } // namespace tukan

@@ -14,6 +14,7 @@ namespace tukan {
 // local date and time of that save ("2026-12-25 14.03.09", then " (2)" ...
 // for more in the same second).
 inline constexpr const char* kHistoryFolder = "History";
+// Of the last week's versions, at most this many are kept whole.
 inline constexpr int kVersionsKept = 100;
 
 using VersionTime = std::chrono::local_seconds;
@@ -24,9 +25,9 @@ std::string VersionName(VersionTime when);
 std::optional<VersionTime> ParseVersionName(std::string_view name);
 
 // For versions listed newest first, which of them thinning keeps at `now`:
-// every one of the last 7 days, the newest of each day before that, the
-// newest of each month for those older than 90 days; the newest
-// kVersionsKept of these.
+// the newest kVersionsKept of the last 7 days (and past that the newest of
+// each of those days), the newest of each day before that, and the newest of
+// each month for those older than 90 days, however many months they span.
 std::vector<bool> VersionsToKeep(const std::vector<VersionTime>& newestFirst, VersionTime now);
 
 struct Version {
@@ -40,10 +41,17 @@ std::filesystem::path VersionFolder(const std::filesystem::path& dataFolder, std
 // The versions of a data file, newest first.
 std::vector<Version> ListVersions(const std::filesystem::path& dataFolder, std::string_view fileName);
 
+// The history's folders (History and the file's own) must be folders: where
+// one is a link or a file nothing is listed, kept or thinned there.
 // Keeps `bytes` as the version a save at `when` replaces (written whole or
 // not at all), then thins the file's versions. Throws Failure on a failure
 // to write it; a version that cannot be thinned out stays.
 void KeepVersion(const std::filesystem::path& dataFolder, std::string_view fileName, const std::string& bytes,
                  VersionTime when);
+
+class Failure;
+// The one message of a save whose replaced file `why` kept out of `folder`.
+std::string HistoryTroubleMessage(const std::string& fileName, const std::filesystem::path& folder,
+                                  const Failure& why);
 
 } // namespace tukan
