@@ -1,5 +1,6 @@
 #include "graph/GraphData.h"
 
+#include "platform/Tr.h"
 #include "platform/Failure.h"
 #include "platform/Files.h"
 #include "platform/Records.h"
@@ -26,16 +27,22 @@ GraphVehicle ReadExchangeFile(const FileSystem& files) {
 
 std::string ExchangeFileProblem(const Failure& f) {
     if (f.Number() == err::FileNotFound) {
-        return "The file \"TUKAN1XF.DAT\" is not in the working directory, so there is no vehicle to show.  "
-               "Start Tukan's graphs from Tukan's \"Graphs...\" menu entry.";
+        return Tr("Graphs", "The file \"TUKAN1XF.DAT\" is not in the working directory, so there is no vehicle to show.  "
+                            "Start Tukan's graphs from Tukan's \"Graphs...\" menu entry.");
     }
-    return "The file \"TUKAN1XF.DAT\" cannot be read, so there is no vehicle to show: " + f.Text() + " (Error #" +
-           SignedNumber(f.Number()) + ")";
+    return Fill(Tr("Graphs", "The file \"TUKAN1XF.DAT\" cannot be read, so there is no vehicle to show: %1 (Error #%2)"),
+                {f.Text(), SignedNumber(f.Number())});
 }
 
 ExpenseTables ReadExpenseTables(const FileSystem& files, const std::string& plate, int currentYear,
                                 std::vector<std::string>& problems) {
-    static const char* kTable[] = {"", "gasoline", "maintenance", "insurance", "DMV", "purchase", "other expenses"};
+    static const char* kTable[] = {"",
+                                   TR_NOOP("Graphs", "The gasoline table (%1) cannot be read and is left out: %2 (Error #%3)"),
+                                   TR_NOOP("Graphs", "The maintenance table (%1) cannot be read and is left out: %2 (Error #%3)"),
+                                   TR_NOOP("Graphs", "The insurance table (%1) cannot be read and is left out: %2 (Error #%3)"),
+                                   TR_NOOP("Graphs", "The DMV table (%1) cannot be read and is left out: %2 (Error #%3)"),
+                                   TR_NOOP("Graphs", "The purchase table (%1) cannot be read and is left out: %2 (Error #%3)"),
+                                   TR_NOOP("Graphs", "The other expenses table (%1) cannot be read and is left out: %2 (Error #%3)")};
     ExpenseTables t;
     if (!IsSafePlate(plate)) return t;
     for (int mode = 1; mode <= 6; ++mode) {
@@ -49,9 +56,7 @@ ExpenseTables ReadExpenseTables(const FileSystem& files, const std::string& plat
                 t.byMode[mode].push_back(std::move(row));
             }
         } else {
-            problems.push_back("The " + std::string(kTable[mode]) + " table (" + name +
-                               ") cannot be read and is left out: " + fault->Text() + " (Error #" +
-                               SignedNumber(fault->Number()) + ")");
+            problems.push_back(Fill(Tr("Graphs", kTable[mode]), {name, fault->Text(), SignedNumber(fault->Number())}));
         }
     }
     return t;
@@ -59,12 +64,12 @@ ExpenseTables ReadExpenseTables(const FileSystem& files, const std::string& plat
 
 std::string ChartCaptionText(ChartKind kind) {
     switch (kind) {
-    case ChartKind::MonthlyCosts: return "Monthly costs by category";
-    case ChartKind::YearlyCosts: return "Yearly totals by category";
-    case ChartKind::MilesPerGallon: return "Miles per gallon per fill-up";
-    case ChartKind::PricePerGallon: return "Price per gallon";
-    case ChartKind::CostPerMile: return "Cost per mile per fill-up";
-    case ChartKind::CumulativeCost: return "Cumulative cost of ownership";
+    case ChartKind::MonthlyCosts: return Tr("Graphs", "Monthly costs by category");
+    case ChartKind::YearlyCosts: return Tr("Graphs", "Yearly totals by category");
+    case ChartKind::MilesPerGallon: return Tr("Graphs", "Miles per gallon per fill-up");
+    case ChartKind::PricePerGallon: return Tr("Graphs", "Price per gallon");
+    case ChartKind::CostPerMile: return Tr("Graphs", "Cost per mile per fill-up");
+    case ChartKind::CumulativeCost: return Tr("Graphs", "Cumulative cost of ownership");
     }
     return {};
 }
@@ -72,15 +77,16 @@ std::string ChartCaptionText(ChartKind kind) {
 std::string UnitsCaption(ChartKind kind, const VehicleUnits& u) {
     if (u.IsDefault()) return ChartCaptionText(kind);
     switch (kind) {
-    case ChartKind::MilesPerGallon: return EconomyName(u.economy) + " per fill-up";
-    case ChartKind::PricePerGallon: {
-        std::string volume = VolumeSingular(u.volume);
-        for (char& c : volume) {
-            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    case ChartKind::MilesPerGallon: return Fill(Tr("Graphs", "%1 per fill-up"), {Tr("Units", EconomyName(u.economy).c_str())});
+    case ChartKind::PricePerGallon:
+        switch (u.volume) {
+        case Volume::UsGallons: return Tr("Graphs", "Price per gallon");
+        case Volume::ImperialGallons: return Tr("Graphs", "Price per imp. gallon");
+        default: return Tr("Graphs", "Price per litre");
         }
-        return "Price per " + volume;
-    }
-    case ChartKind::CostPerMile: return "Cost per " + DistanceInText(u.distance, true) + " per fill-up";
+    case ChartKind::CostPerMile:
+        return u.distance == Distance::Miles ? Tr("Graphs", "Cost per mile per fill-up")
+                                             : Tr("Graphs", "Cost per km per fill-up");
     default: return ChartCaptionText(kind);
     }
 }
@@ -88,10 +94,12 @@ std::string UnitsCaption(ChartKind kind, const VehicleUnits& u) {
 std::string ValueAxisTitle(ChartKind kind, const VehicleUnits& u) {
     const bool plain = u.IsDefault();
     switch (kind) {
-    case ChartKind::MilesPerGallon: return plain ? "Miles per gallon" : EconomyName(u.economy);
-    case ChartKind::PricePerGallon: return plain ? "Dollars per gallon" : CurrencyOf(u) + "/" + VolumeShort(u.volume);
-    case ChartKind::CostPerMile: return plain ? "Dollars per mile" : CurrencyOf(u) + "/" + DistanceShort(u.distance);
-    default: return plain ? "Dollars" : "Cost (" + CurrencyOf(u) + ")";
+    case ChartKind::MilesPerGallon: return plain ? Tr("Graphs", "Miles per gallon") : Tr("Units", EconomyName(u.economy).c_str());
+    case ChartKind::PricePerGallon:
+        return plain ? Tr("Graphs", "Dollars per gallon") : CurrencyOf(u) + "/" + Tr("Units", VolumeShort(u.volume).c_str());
+    case ChartKind::CostPerMile:
+        return plain ? Tr("Graphs", "Dollars per mile") : CurrencyOf(u) + "/" + Tr("Units", DistanceShort(u.distance).c_str());
+    default: return plain ? Tr("Graphs", "Dollars") : Fill(Tr("Graphs", "Cost (%1)"), {CurrencyOf(u)});
     }
 }
 
@@ -104,7 +112,8 @@ std::string ImageCaption(const VehicleRecord& v, const DateRange& range, const E
         if (!from) from = span->from;
         if (!to) to = span->to;
     }
-    if (from && to) caption += ", " + FormatDate(*from, "m/d/yyyy") + " to " + FormatDate(*to, "m/d/yyyy");
+    if (from && to)
+        caption = Fill(Tr("Graphs", "%1, %2 to %3"), {caption, FormatDate(*from, "m/d/yyyy"), FormatDate(*to, "m/d/yyyy")});
     return caption;
 }
 

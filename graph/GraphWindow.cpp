@@ -1,5 +1,6 @@
 #include "graph/GraphWindow.h"
 
+#include "platform/qt/Translation.h"
 #include "platform/Help.h"
 #include "platform/qt/HelpKey.h"
 #include "platform/Failure.h"
@@ -41,7 +42,8 @@ namespace tukan {
 
 namespace {
 
-const char* kCategory[] = {"", "Gasoline", "Maintenance", "Insurance", "DMV", "Purchase", "Other"};
+const char* kCategory[] = {"", TR_NOOP("Graphs", "Gasoline"), TR_NOOP("Graphs", "Maintenance"), TR_NOOP("Graphs", "Insurance"),
+                           TR_NOOP("Graphs", "DMV"), TR_NOOP("Graphs", "Purchase"), TR_NOOP("Graphs", "Other")};
 const QColor kCategoryColour[] = {{},
                                   QColor(214, 96, 20),
                                   QColor(40, 110, 180),
@@ -82,7 +84,7 @@ QValueAxis* ValueAxis(double low, double high, const QString& title, const char*
 QDateTimeAxis* TimeAxis(qreal first, qreal last, double plotPixels) {
     auto* axis = new QDateTimeAxis;
     axis->setFormat("M/d/yyyy");
-    axis->setTitleText("Date");
+    axis->setTitleText(TrQ("Graphs", "Date"));
     const qreal day = 86400000.0;
     const qreal margin = std::max(3 * day, (last - first) * 0.02);
     first -= margin;
@@ -123,7 +125,7 @@ GraphWindow::GraphWindow(const GraphVehicle& vehicle, ExpenseTables tables, Prom
                          QWidget* parent)
     : QMainWindow(parent), vehicle_(vehicle), tables_(std::move(tables)), prompt_(prompter), currentYear_(currentYear) {
     setObjectName("TukanGraphs");
-    setWindowTitle(Q("Tukan Graphs: " + vehicle_.vehicle.Name));
+    setWindowTitle(Q(Fill(Tr("Graphs", "Tukan Graphs: %1"), {vehicle_.vehicle.Name})));
     BuildControls();
     if (auto span = DataSpan(tables_, currentYear_)) {
         fromBox_->setText(DateText(*span->from));
@@ -136,27 +138,27 @@ void GraphWindow::BuildControls() {
     auto* central = new QWidget(this);
     auto* column = new QVBoxLayout(central);
     auto* top = new QHBoxLayout;
-    auto* chartLabel = new QLabel("&Chart:", central);
+    auto* chartLabel = new QLabel(TrQ("Graphs", "&Chart:"), central);
     chartBox_ = new QComboBox(central);
     chartBox_->setObjectName("ChartBox");
     for (int k = 0; k < kChartKinds; ++k) chartBox_->addItem(ChartCaption(static_cast<ChartKind>(k)));
     chartLabel->setBuddy(chartBox_);
-    auto* fromLabel = new QLabel("&From:", central);
+    auto* fromLabel = new QLabel(TrQ("Graphs", "&From:"), central);
     fromBox_ = new QLineEdit(central);
     fromBox_->setObjectName("FromBox");
-    fromBox_->setAccessibleName("First date shown");
-    fromBox_->setPlaceholderText("first date");
+    fromBox_->setAccessibleName(TrQ("Graphs", "First date shown"));
+    fromBox_->setPlaceholderText(TrQ("Graphs", "first date"));
     fromLabel->setBuddy(fromBox_);
-    auto* toLabel = new QLabel("&To:", central);
+    auto* toLabel = new QLabel(TrQ("Graphs", "&To:"), central);
     toBox_ = new QLineEdit(central);
     toBox_->setObjectName("ToBox");
-    toBox_->setAccessibleName("Last date shown");
-    toBox_->setPlaceholderText("last date");
+    toBox_->setAccessibleName(TrQ("Graphs", "Last date shown"));
+    toBox_->setPlaceholderText(TrQ("Graphs", "last date"));
     toLabel->setBuddy(toBox_);
     for (QLineEdit* box : {fromBox_, toBox_}) box->setMaximumWidth(fontMetrics().horizontalAdvance("00/00/00000") + 16);
-    showButton_ = new QPushButton("&Show", central);
+    showButton_ = new QPushButton(TrQ("Graphs", "&Show"), central);
     showButton_->setObjectName("ShowButton");
-    saveImageButton_ = new QPushButton("Save &Image...", central);
+    saveImageButton_ = new QPushButton(TrQ("Graphs", "Save &Image..."), central);
     saveImageButton_->setObjectName("SaveImageButton");
     top->addWidget(chartLabel);
     top->addWidget(chartBox_, 1);
@@ -179,11 +181,11 @@ void GraphWindow::BuildControls() {
 
     valueLabel_ = new QLabel(" ", central);
     valueLabel_->setObjectName("ValueLabel");
-    valueLabel_->setAccessibleName("Value under the pointer");
+    valueLabel_->setAccessibleName(TrQ("Graphs", "Value under the pointer"));
     column->addWidget(valueLabel_);
     noteLabel_ = new QLabel(central);
     noteLabel_->setObjectName("ChartNoteLabel");
-    noteLabel_->setAccessibleName("What the chart leaves out");
+    noteLabel_->setAccessibleName(TrQ("Graphs", "What the chart leaves out"));
     noteLabel_->setWordWrap(true);
     noteLabel_->hide();
     column->addWidget(noteLabel_);
@@ -207,14 +209,14 @@ bool GraphWindow::ReadRange() {
         QLineEdit* box;
         std::optional<Date>* end;
         const char* name;
-    } boxes[] = {{fromBox_, &r.from, "From"}, {toBox_, &r.to, "To"}};
+    } boxes[] = {{fromBox_, &r.from, TR_NOOP("Graphs", "From")}, {toBox_, &r.to, TR_NOOP("Graphs", "To")}};
     for (const Box& b : boxes) {
         const std::string text = b.box->text().trimmed().toStdString();
         if (text.empty()) continue;
         auto d = ParseDate(text, currentYear_);
         if (!d) {
-            prompt_.Message("The date in \"" + std::string(b.name) + "\" is not a valid date (month/day/year).",
-                            "Tukan Graphs", Buttons::OK, Icon::Exclamation);
+            prompt_.Message(Fill(Tr("Graphs", "The date in \"%1\" is not a valid date (month/day/year)."), {Tr("Graphs", b.name)}),
+                            Tr("Graphs", "Tukan Graphs"), Buttons::OK, Icon::Exclamation);
             b.box->setFocus();
             b.box->selectAll();
             return false;
@@ -239,7 +241,7 @@ void GraphWindow::ShowChart(ChartKind kind) {
     } catch (...) {
         const Failure f = CurrentFailure();
         chart = new QChart;
-        chart->setTitle(Q("No data (" + f.Text() + ")"));
+        chart->setTitle(Q(Fill(Tr("Graphs", "No data (%1)"), {f.Text()})));
     }
     chart->setBackgroundBrush(ColourFromSetting(vehicle_.colour));
     chart->setBackgroundRoundness(0);
@@ -269,7 +271,7 @@ QChart* GraphWindow::BuildChart(ChartKind kind) {
         chart->setLocalizeNumbers(true);
     }
     auto noData = [&] {
-        chart->setTitle("No data");
+        chart->setTitle(TrQ("Graphs", "No data"));
         chart->legend()->hide();
         return owned.release();
     };
@@ -296,7 +298,7 @@ QChart* GraphWindow::BuildChart(ChartKind kind) {
             high = std::max(high, monthly ? p.Total().ToDouble() : 0.0);
         }
         for (int m = 1; m <= 6; ++m) {
-            auto* set = new QBarSet(kCategory[m]);
+            auto* set = new QBarSet(TrQ("Graphs", kCategory[m]));
             set->setColor(kCategoryColour[m]);
             set->setBorderColor(kCategoryColour[m].darker(130));
             for (const PeriodCosts& p : periods) {
@@ -306,9 +308,10 @@ QChart* GraphWindow::BuildChart(ChartKind kind) {
             connect(set, &QBarSet::hovered, this, [this, set, periods, m](bool on, int i) {
                 if (!on || i < 0 || i >= static_cast<int>(periods.size())) return ShowValue({});
                 const VehicleUnits& u = vehicle_.units;
-                ShowValue(PeriodText(periods[i]) + " " + set->label() + ": " +
-                          Q(ShowNumber(periods[i].byMode[m].ToText(), "$###,##0.00", u)) +
-                          "   (all categories: " + Q(ShowNumber(periods[i].Total().ToText(), "$###,##0.00", u)) + ")");
+                ShowValue(TrQ("Graphs", "%1 %2: %3   (all categories: %4)")
+                              .arg(PeriodText(periods[i]), set->label(),
+                                   Q(ShowNumber(periods[i].byMode[m].ToText(), "$###,##0.00", u)),
+                                   Q(ShowNumber(periods[i].Total().ToText(), "$###,##0.00", u))));
             });
             series->append(set);
         }
@@ -323,16 +326,16 @@ QChart* GraphWindow::BuildChart(ChartKind kind) {
                     years.push_back({static_cast<double>(i) - 0.5, QString::number(periods[i].year)});
             }
             x = SpacedAxis(years, -0.5, end, PlotPixels());
-            x->setTitleText("Month");
+            x->setTitleText(TrQ("Graphs", "Month"));
         } else if (!monthly && periods.size() > 12) {
             std::vector<std::pair<double, QString>> years;
             for (std::size_t i = 0; i < periods.size(); ++i) years.push_back({static_cast<double>(i), labels[int(i)]});
             x = SpacedAxis(years, -0.5, end, PlotPixels());
-            x->setTitleText("Year");
+            x->setTitleText(TrQ("Graphs", "Year"));
         } else {
             auto* names = new QBarCategoryAxis;
             names->append(labels);
-            names->setTitleText(monthly ? "Month" : "Year");
+            names->setTitleText(monthly ? TrQ("Graphs", "Month") : TrQ("Graphs", "Year"));
             if (labels.size() > 12) names->setLabelsAngle(-90);
             x = names;
         }
@@ -392,7 +395,7 @@ QChart* GraphWindow::BuildChart(ChartKind kind) {
     line->setName(caption);
     line->setColor(kind == ChartKind::CumulativeCost ? QColor(40, 110, 180) : QColor(214, 96, 20));
     auto* marks = new QScatterSeries;
-    marks->setName("Fill-ups");
+    marks->setName(TrQ("Graphs", "Fill-ups"));
     marks->setMarkerSize(7);
     marks->setColor(line->color());
     marks->setBorderColor(line->color().darker(140));
@@ -416,14 +419,14 @@ QChart* GraphWindow::BuildChart(ChartKind kind) {
     connect(marks, &QXYSeries::hovered, this, describe);
     std::vector<QAbstractSeries*> all{line};
     if (kind == ChartKind::CumulativeCost) {
-        marks->setName("Dates with costs");
+        marks->setName(TrQ("Graphs", "Dates with costs"));
         marks->setMarkerSize(5);
     }
     all.push_back(marks);
 
     if (kind == ChartKind::MilesPerGallon) {
         auto* avg = new QLineSeries;
-        avg->setName(Q("Average " + ShowNumber(PlainDecimal(mpg.average), pattern, vehicle_.units)));
+        avg->setName(Q(Fill(Tr("Graphs", "Average %1"), {ShowNumber(PlainDecimal(mpg.average), pattern, vehicle_.units)})));
         QPen pen(QColor(40, 40, 40));
         pen.setStyle(Qt::DashLine);
         pen.setWidth(2);
@@ -431,13 +434,13 @@ QChart* GraphWindow::BuildChart(ChartKind kind) {
         avg->append(points.front().x, mpg.average);
         avg->append(points.back().x, mpg.average);
         auto* best = new QScatterSeries;
-        best->setName(Q("Best " + ShowNumber(PlainDecimal(mpg.points[mpg.best].value), pattern, vehicle_.units)));
+        best->setName(Q(Fill(Tr("Graphs", "Best %1"), {ShowNumber(PlainDecimal(mpg.points[mpg.best].value), pattern, vehicle_.units)})));
         best->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
         best->setMarkerSize(13);
         best->setColor(QColor(40, 160, 60));
         best->append(points[mpg.best].x, points[mpg.best].y);
         auto* worst = new QScatterSeries;
-        worst->setName(Q("Worst " + ShowNumber(PlainDecimal(mpg.points[mpg.worst].value), pattern, vehicle_.units)));
+        worst->setName(Q(Fill(Tr("Graphs", "Worst %1"), {ShowNumber(PlainDecimal(mpg.points[mpg.worst].value), pattern, vehicle_.units)})));
         worst->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
         worst->setMarkerSize(13);
         worst->setColor(QColor(200, 30, 30));
@@ -512,8 +515,8 @@ bool GraphWindow::SaveImage(const QString& path) {
         image.setText("Title", caption);
     }
     if (!image.isNull() && image.save(path, "PNG")) return true;
-    prompt_.Message("The image could not be saved to \"" + path.toStdString() + "\".", "Tukan Graphs", Buttons::OK,
-                    Icon::Exclamation);
+    prompt_.Message(Fill(Tr("Graphs", "The image could not be saved to \"%1\"."), {path.toStdString()}),
+                    Tr("Graphs", "Tukan Graphs"), Buttons::OK, Icon::Exclamation);
     return false;
 }
 
@@ -521,7 +524,7 @@ void GraphWindow::OnSaveImage() {
     const QString suggested =
         QString::fromStdString(vehicle_.vehicle.LicensePlate.empty() ? "chart" : vehicle_.vehicle.LicensePlate) +
         "-chart.png";
-    QString path = QFileDialog::getSaveFileName(this, "Save Image", suggested, "PNG images (*.png)");
+    QString path = QFileDialog::getSaveFileName(this, TrQ("Graphs", "Save Image"), suggested, TrQ("Graphs", "PNG images (*.png)"));
     if (path.isEmpty()) return;
     if (!path.endsWith(".png", Qt::CaseInsensitive)) path += ".png";
     SaveImage(path);

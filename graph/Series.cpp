@@ -1,5 +1,6 @@
 #include "graph/Series.h"
 
+#include "platform/Tr.h"
 #include "storage/CellValues.h"
 #include "storage/Columns.h"
 
@@ -122,9 +123,9 @@ int RowsOutsideChartYears(const ExpenseTables& t, const DateRange& range, int cu
 
 std::string OutsideYearsNote(int rows) {
     if (rows <= 0) return "";
-    return std::to_string(rows) + (rows == 1 ? " row" : " rows") + " dated before " +
-           std::to_string(kFirstChartYear) + " or after " + std::to_string(kLastChartYear) + " " +
-           (rows == 1 ? "is" : "are") + " left out.";
+    return Fill(TrN("Graphs", "%n row dated before %1 or after %2 is left out.",
+                    "%n rows dated before %1 or after %2 are left out.", rows),
+                {std::to_string(kFirstChartYear), std::to_string(kLastChartYear)});
 }
 
 CostBars MonthlyBars(const ExpenseTables& t, const DateRange& range, int currentYear) {
@@ -138,8 +139,8 @@ CostBars MonthlyBars(const ExpenseTables& t, const DateRange& range, int current
     if (first && *last - *first + 1 > kMostMonthlyBars) {
         bars.periods = YearlyCosts(t, range, currentYear);
         bars.monthly = false;
-        bars.note = "By year: the dates span more than " + std::to_string(kMostMonthlyBars / 12) +
-                    " years, too many months for one chart.";
+        bars.note = Fill(Tr("Graphs", "By year: the dates span more than %1 years, too many months for one chart."),
+                         {std::to_string(kMostMonthlyBars / 12)});
         return bars;
     }
     bars.periods = MonthlyCosts(t, range, currentYear);

@@ -32,7 +32,7 @@ int main(int argc, char* argv[]) {
     try {
         vehicle = tukan::ReadExchangeFile(files);
     } catch (...) {
-        prompter.Message(tukan::ExchangeFileProblem(tukan::CurrentFailure()), "Tukan Graphs", tukan::Buttons::OK,
+        prompter.Message(tukan::ExchangeFileProblem(tukan::CurrentFailure()), tukan::Tr("Graphs", "Tukan Graphs"), tukan::Buttons::OK,
                          tukan::Icon::Exclamation);
     }
     vehicle.units = tukan::ReadVehicleUnits(files, prompter, vehicle.vehicle.LicensePlate);
@@ -40,7 +40,7 @@ int main(int argc, char* argv[]) {
     tukan::ExpenseTables tables =
         tukan::ReadExpenseTables(files, vehicle.vehicle.LicensePlate, clock.CurrentYear(), problems);
     for (const std::string& problem : problems) {
-        prompter.Message(problem, "Tukan Graphs", tukan::Buttons::OK, tukan::Icon::Exclamation);
+        prompter.Message(problem, tukan::Tr("Graphs", "Tukan Graphs"), tukan::Buttons::OK, tukan::Icon::Exclamation);
     }
 
     // F1 opens the manual beside the program, as in Tukan itself.

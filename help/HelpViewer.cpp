@@ -1,5 +1,6 @@
 #include "help/HelpViewer.h"
 
+#include "platform/qt/Translation.h"
 #include "platform/Language.h"
 
 #include <QAction>
@@ -24,13 +25,13 @@ namespace tukan {
 
 HelpViewer::HelpViewer(QWidget* parent) : QMainWindow(parent) {
     setObjectName("TukanHelp");
-    setWindowTitle("Tukan Help");
+    setWindowTitle(TrQ("HelpViewer", "Tukan Help"));
 
     auto* splitter = new QSplitter(this);
     contents_ = new QTreeWidget(splitter);
     contents_->setObjectName("ContentsTree");
     contents_->setHeaderHidden(true);
-    contents_->setAccessibleName("Contents of the manual");
+    contents_->setAccessibleName(TrQ("HelpViewer", "Contents of the manual"));
     browser_ = new QTextBrowser(splitter);
     browser_->setObjectName("HelpText");
     browser_->setOpenExternalLinks(true);
@@ -41,28 +42,28 @@ HelpViewer::HelpViewer(QWidget* parent) : QMainWindow(parent) {
     splitter->setSizes({260, 800});
     setCentralWidget(splitter);
 
-    QToolBar* bar = addToolBar("Navigation");
+    QToolBar* bar = addToolBar(TrQ("HelpViewer", "Navigation"));
     bar->setObjectName("HelpToolBar");
     bar->setMovable(false);
-    QAction* back = bar->addAction("< &Back");
+    QAction* back = bar->addAction(TrQ("HelpViewer", "< &Back"));
     back->setObjectName("BackButton");
     back->setShortcut(QKeySequence::Back);
     back->setEnabled(false);
-    QAction* forward = bar->addAction("&Forward >");
+    QAction* forward = bar->addAction(TrQ("HelpViewer", "&Forward >"));
     forward->setObjectName("ForwardButton");
     forward->setShortcut(QKeySequence::Forward);
     forward->setEnabled(false);
-    QAction* home = bar->addAction("&Contents");
+    QAction* home = bar->addAction(TrQ("HelpViewer", "&Contents"));
     home->setObjectName("ContentsButton");
     bar->addSeparator();
-    auto* findLabel = new QLabel(" F&ind: ", bar);
+    auto* findLabel = new QLabel(TrQ("HelpViewer", " F&ind: "), bar);
     findBox_ = new QLineEdit(bar);
     findBox_->setObjectName("FindBox");
     findBox_->setMaximumWidth(260);
     findLabel->setBuddy(findBox_);
     bar->addWidget(findLabel);
     bar->addWidget(findBox_);
-    QAction* next = bar->addAction("Find &Next");
+    QAction* next = bar->addAction(TrQ("HelpViewer", "Find &Next"));
     next->setObjectName("FindNextButton");
     // F3 everywhere; the desktop's own Find Next keys may hold it already,
     // and a key bound twice is ambiguous and does nothing.
@@ -71,7 +72,7 @@ HelpViewer::HelpViewer(QWidget* parent) : QMainWindow(parent) {
     next->setShortcuts(nextKeys);
     findResult_ = new QLabel(bar);
     findResult_->setObjectName("FindResult");
-    findResult_->setAccessibleName("Result of the last find");
+    findResult_->setAccessibleName(TrQ("HelpViewer", "Result of the last find"));
     bar->addWidget(findResult_);
     QAction* find = new QAction(this);
     find->setShortcut(QKeySequence::Find);
@@ -106,9 +107,9 @@ QString ManualInLanguage(const QString& manualPath, const std::string& language)
 bool HelpViewer::Open(const QString& path, const QString& topic) {
     const QFileInfo info(path);
     if (path.isEmpty() || !info.isFile() || !info.isReadable()) {
-        browser_->setHtml("<h1>Tukan Help</h1><p>The help file <b>" + path.toHtmlEscaped() +
-                          "</b> cannot be opened.  It belongs in the same folder as the program "
-                          "<tt>tukan</tt>.</p>");
+        browser_->setHtml(TrQ("HelpViewer", "<h1>Tukan Help</h1><p>The help file <b>%1</b> cannot be opened.  It belongs "
+                                            "in the same folder as the program <tt>tukan</tt>.</p>")
+                              .arg(path.toHtmlEscaped()));
         contents_->clear();
         return false;
     }
@@ -152,7 +153,7 @@ bool HelpViewer::FindNext() {
         browser_->setTextCursor(top);
         found = browser_->find(text);
     }
-    findResult_->setText(found ? QString() : " Not found");
+    findResult_->setText(found ? QString() : TrQ("HelpViewer", " Not found"));
     return found;
 }
 
