@@ -72,7 +72,29 @@ void SortByDate(std::vector<DatedValue>& points) {
 
 FillUp<double> FillUpOf(const TableRow& row) {
     return FillUpFigures(At(row, GasColumn::StartMiles), At(row, GasColumn::EndMiles), At(row, GasColumn::Gallons),
-                         At(row, GasColumn::PricePerGallon));
+                         At(row, GasColumn::PricePerGallon), At(row, GasColumn::Notes));
+}
+
+// Calls fn(date, span) for every dated fill-up in range whose economy runs
+// over a span of measured fill-ups all in the range: a partial fill-up and one
+// after a missed fill-up have no point of their own.
+template <class Fn>
+void ForSpans(const ExpenseTables& t, const DateRange& range, int currentYear, Fn&& fn) {
+    const std::vector<TableRow>& rows = t.byMode[Gasoline];
+    auto shown = [&](int i) {
+        auto d = RowDate(rows[static_cast<std::size_t>(i)], currentYear);
+        return d && range.Contains(*d) && InChartYears(*d) ? d : std::nullopt;
+    };
+    auto at = [&rows](int i) { return FillUpOf(rows[static_cast<std::size_t>(i)]); };
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+        const auto d = shown(i);
+        if (!d) continue;
+        const auto span = SpanEndingAt<double>(i, 0, at);
+        if (!span) continue;
+        bool whole = true;
+        for (int r = span->first; r <= span->last && whole; ++r) whole = shown(r) && at(r).Measured();
+        if (whole) fn(*d, *span);
+    }
 }
 
 } // namespace
@@ -152,13 +174,12 @@ MpgSeries MilesPerGallon(const ExpenseTables& t, const DateRange& range, int cur
     MpgSeries s;
     Fixed4 gallons;
     double miles = 0;
-    ForDatedRows(t, range, currentYear, Gasoline, Gasoline, [&](int, const Date& d, const TableRow& row) {
-        const FillUp<double> f = FillUpOf(row);
-        const auto mpg = plain || !f.Mpg() ? f.Mpg() : EconomyOf(f.Miles(), f.gallons, units);
-        if (!mpg || !f.Measured()) return;
+    ForSpans(t, range, currentYear, [&](const Date& d, const FillSpan<double>& f) {
+        const auto mpg = plain || !f.Mpg() ? f.Mpg() : EconomyOf(f.miles, f.gallons, units);
+        if (!mpg) return;
         s.points.push_back({d, *mpg});
         gallons += Fixed4::FromDouble(f.gallons);
-        miles += f.Miles();
+        miles += f.miles;
     });
     if (s.points.empty()) return s;
     SortByDate(s.points);
@@ -184,10 +205,8 @@ std::vector<DatedValue> PricePerGallon(const ExpenseTables& t, const DateRange& 
 
 std::vector<DatedValue> CostPerMile(const ExpenseTables& t, const DateRange& range, int currentYear) {
     std::vector<DatedValue> out;
-    ForDatedRows(t, range, currentYear, Gasoline, Gasoline, [&](int, const Date& d, const TableRow& row) {
-        const FillUp<double> f = FillUpOf(row);
-        const auto perMile = f.CostPerMile();
-        if (perMile && f.Measured()) out.push_back({d, *perMile});
+    ForSpans(t, range, currentYear, [&](const Date& d, const FillSpan<double>& f) {
+        if (const auto perMile = f.CostPerMile()) out.push_back({d, *perMile});
     });
     SortByDate(out);
     return out;

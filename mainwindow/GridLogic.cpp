@@ -41,13 +41,21 @@ std::string CellRequest(const AppState& s, int r, int c) {
     if (c >= 1 && c <= kStoredColumns) return s.TableData.Text(c, r);
     if (c > kGridColumns || c < 1) return "";
     const TableStore& t = s.TableData;
-    const auto f = FillUpFigures(t.Text(G::StartMiles, r), t.Text(G::EndMiles, r), t.Text(G::Gallons, r),
-                                 t.Text(G::PricePerGallon, r));
+    auto at = [&t](int row) {
+        return FillUpFigures(t.Text(G::StartMiles, row), t.Text(G::EndMiles, row), t.Text(G::Gallons, row),
+                             t.Text(G::PricePerGallon, row), t.Text(G::Notes, row));
+    };
+    if (c == G::Miles) {
+        const auto miles = at(r).ShownMiles();
+        return miles ? PlainDecimal(*miles) : "";
+    }
+    const auto span = SpanEndingAt<double>(r, 1, at);
+    if (!span) return "";
     if (c == G::Mpg && !s.CurrentUnits.IsDefault()) {
-        const auto economy = f.Mpg() ? EconomyOf(f.Miles(), f.gallons, s.CurrentUnits) : std::nullopt;
+        const auto economy = span->Mpg() ? EconomyOf(span->miles, span->gallons, s.CurrentUnits) : std::nullopt;
         return economy ? PlainDecimal(*economy) : "";
     }
-    const std::optional<double> figure = c == G::Miles ? f.ShownMiles() : c == G::Mpg ? f.Mpg() : f.CostPerMile();
+    const std::optional<double> figure = c == G::Mpg ? span->Mpg() : span->CostPerMile();
     return figure ? PlainDecimal(*figure) : "";
 }
 

@@ -235,19 +235,25 @@ PaperRow TableJob::RowTexts(int r) const {
         row.whole.push_back(c == 1 || (!col.text && IsNumber(cell)));
     }
     if (mode_ != Gasoline) return row;
-    const auto f = FillUpFigures(t.Text(GasColumn::StartMiles, r), t.Text(GasColumn::EndMiles, r),
-                                 t.Text(GasColumn::Gallons, r), t.Text(GasColumn::PricePerGallon, r));
-    const double miles = f.Miles(), gallons = f.gallons, price = f.price;
-    // The page leaves all three out of a row without miles, as it always has.
+    auto at = [&t](int row) {
+        return FillUpFigures(t.Text(GasColumn::StartMiles, row), t.Text(GasColumn::EndMiles, row),
+                             t.Text(GasColumn::Gallons, row), t.Text(GasColumn::PricePerGallon, row),
+                             t.Text(GasColumn::Notes, row));
+    };
+    const double miles = at(r).Miles();
+    // The page leaves all three out of a row without miles, as it always has;
+    // economy and cost per mile run over the fill-up's span as in the grid.
     std::string derived[3];
+    const auto span = SpanEndingAt<double>(r, 1, at);
     if (miles != 0) {
         derived[0] = PlainDecimal(miles);
-        if (gallons != 0) {
-            const auto economy = s_.CurrentUnits.IsDefault() ? std::optional<double>(miles / gallons)
-                                                             : EconomyOf(miles, gallons, s_.CurrentUnits);
+        if (span && span->gallons != 0 && span->miles != 0) {
+            const auto economy = s_.CurrentUnits.IsDefault()
+                                     ? std::optional<double>(span->miles / span->gallons)
+                                     : EconomyOf(span->miles, span->gallons, s_.CurrentUnits);
             if (economy) derived[1] = PlainDecimal(*economy);
         }
-        derived[2] = PlainDecimal(gallons * price / miles);
+        if (span && span->miles != 0) derived[2] = PlainDecimal(span->cost / span->miles);
     }
     for (int c = GasColumn::Miles; c <= GasColumn::CostPerMile; ++c) {
         row.texts.push_back(ShowNumber(derived[c - GasColumn::Miles], layout_[c - 1].pattern, s_.CurrentUnits));

@@ -13,6 +13,7 @@
 #include "statistics/StatsTexts.h"
 
 #include <optional>
+#include <vector>
 
 namespace tukan {
 
@@ -266,28 +267,50 @@ void ComputeGasolineStatistics(AppState& s, const StatisticsTables& tables, Stat
         Fixed4 highPrice, lowPrice = kStartLowest;
         const bool defaultUnits = s.CurrentUnits.IsDefault();
         h.Step(3);
+        auto at = [&t](int r) {
+            return FillUpAmounts(t.Text(GasColumn::StartMiles, r), t.Text(GasColumn::EndMiles, r),
+                                 t.Text(GasColumn::Gallons, r), t.Text(GasColumn::PricePerGallon, r),
+                                 t.Text(GasColumn::Notes, r));
+        };
+        std::vector<char> in(static_cast<std::size_t>(t.Count()) + 1, 0);
+        // A partial or missed fill-up lies in the range, or feeds a span from outside it.
+        bool marked = false;
         for (row = 1; row <= t.Count(); ++row) {
-            if (!range.Contains(t.Text(GasColumn::Date, row), CellValue(t.Text(GasColumn::EndMiles, row)))) continue;
+            const auto i = static_cast<std::size_t>(row);
+            in[i] = range.Contains(t.Text(GasColumn::Date, row), CellValue(t.Text(GasColumn::EndMiles, row)));
+            if (in[i] && FillMarksOf(t.Text(GasColumn::Notes, row)).Any()) marked = true;
+        }
+        Fixed4 spanMiles, spanGallons;
+        for (row = 1; row <= t.Count(); ++row) {
+            if (!in[static_cast<std::size_t>(row)]) continue;
             h.Step(4);
             ++fillUps;
-            const auto f = FillUpAmounts(t.Text(GasColumn::StartMiles, row), t.Text(GasColumn::EndMiles, row),
-                                         t.Text(GasColumn::Gallons, row), t.Text(GasColumn::PricePerGallon, row));
-            const Fixed4 g = f.gallons;
-            const Fixed4 m = f.Miles();
+            const auto f = at(row);
             const Fixed4 p = f.price;
-            const Fixed4 c = f.Cost();
-            gallons += g;
-            cost += c;
+            gallons += f.gallons;
+            cost += f.Cost();
             h.Step(5);
-            if (g > kZero) {
+            // Part of a span's fuel outside the range would count against the distance inside it.
+            auto span = SpanEndingAt<Fixed4>(row, 1, at);
+            for (int r = span ? span->first : row; span && r < row; ++r) {
+                if (in[static_cast<std::size_t>(r)]) continue;
+                span.reset();
+                marked = true;
+            }
+            if (span) {
+                spanMiles += span->miles;
+                spanGallons += span->gallons;
+            }
+            if (span && span->gallons > kZero) {
+                const Fixed4 g = span->gallons, m = span->miles;
                 // L/100 km has no figure without distance; its highest is its worst.
                 const auto mpg = defaultUnits ? std::optional<double>(m.ToDouble() / g.ToDouble())
                                               : EconomyOf(m.ToDouble(), g.ToDouble(), s.CurrentUnits);
                 if (mpg && *mpg > highMpg) highMpg = *mpg;
                 if (mpg && *mpg < lowMpg) lowMpg = *mpg;
             }
-            if (m > kZero) {
-                const double cpm = c.ToDouble() / m.ToDouble();
+            if (span && span->miles > kZero) {
+                const double cpm = span->cost.ToDouble() / span->miles.ToDouble();
                 if (cpm > highCpm) highCpm = cpm;
                 if (cpm < lowCpm) lowCpm = cpm;
             }
@@ -304,9 +327,14 @@ void ComputeGasolineStatistics(AppState& s, const StatisticsTables& tables, Stat
         const double c = cost.ToDouble();
         double avgMpg = 0, avgCpg = 0, avgCpm = 0, perYear = 0, perMonth = 0, perWeek = 0;
         if (gallons > kZero) {
-            // A range's economy comes from its totals, never from fill-up figures.
+            // A range's economy comes from its totals, never from fill-up figures;
+            // with partial or missed fill-ups, from the distance and fuel of its whole spans.
             avgMpg = defaultUnits ? d / g : EconomyOf(d, g, s.CurrentUnits).value_or(0);
             avgCpg = c / g;
+        }
+        if (marked) {
+            const double sm = spanMiles.ToDouble(), sg = spanGallons.ToDouble();
+            avgMpg = spanGallons > kZero ? (defaultUnits ? sm / sg : EconomyOf(sm, sg, s.CurrentUnits).value_or(0)) : 0;
         }
         if (d > 0) avgCpm = c / d;
         if (months > 0) {

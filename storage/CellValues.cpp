@@ -6,7 +6,7 @@ namespace {
 
 template <class Number, class Read>
 FillUp<Number> Read4(std::string_view start, std::string_view end, std::string_view gallons, std::string_view price,
-                     Read read) {
+                     std::string_view notes, Read read) {
     FillUp<Number> f;
     f.start = read(start);
     f.end = read(end);
@@ -14,6 +14,7 @@ FillUp<Number> Read4(std::string_view start, std::string_view end, std::string_v
     f.price = read(price);
     f.startTyped = !BlankCell(start);
     f.costTyped = !BlankCell(gallons) && !BlankCell(price);
+    f.marks = FillMarksOf(notes);
     return f;
 }
 
@@ -26,16 +27,47 @@ double CellValue(std::string_view text) {
 
 Fixed4 CellAmount(std::string_view text) { return Fixed4::FromDouble(CellValue(text)); }
 
+FillMarks FillMarksOf(std::string_view notes) {
+    return {notes.find(kPartialMark) != std::string_view::npos, notes.find(kMissedMark) != std::string_view::npos};
+}
+
+std::string WithFillMark(std::string_view notes, std::string_view mark, bool on) {
+    std::string out(notes);
+    const std::size_t at = out.find(mark);
+    if (on == (at != std::string::npos)) return out;
+    if (on) {
+        // After the bracketed marks the Notes begin with, as the importer writes them.
+        std::size_t end = 0;
+        while (end < out.size() && out[end] == '[') {
+            const std::size_t close = out.find(']', end);
+            if (close == std::string::npos) break;
+            end = close + 1;
+            if (out.compare(end, 2, " [") == 0) ++end;
+            else break;
+        }
+        if (end > 0 && out[end - 1] == ']') return out.insert(end, " " + std::string(mark));
+        return out.empty() ? std::string(mark) : std::string(mark) + "; " + out;
+    }
+    const std::size_t end = at + mark.size();
+    // The blank or "; " that joined it to the rest goes with it.
+    if (at >= 2 && out.compare(at - 2, 2, "] ") == 0) return out.erase(at - 1, end - at + 1);
+    if (out.compare(end, 2, "; ") == 0) return out.erase(at, end - at + 2);
+    if (out.compare(end, 1, " ") == 0) return out.erase(at, end - at + 1);
+    if (at >= 2 && out.compare(at - 2, 2, "; ") == 0) return out.erase(at - 2, end - at + 2);
+    if (at >= 1 && out[at - 1] == ' ') return out.erase(at - 1, end - at + 1);
+    return out.erase(at, end - at);
+}
+
 bool BlankCell(std::string_view t) { return t.find_first_not_of(" \t") == std::string_view::npos; }
 
 FillUp<double> FillUpFigures(std::string_view start, std::string_view end, std::string_view gallons,
-                             std::string_view price) {
-    return Read4<double>(start, end, gallons, price, CellValue);
+                             std::string_view price, std::string_view notes) {
+    return Read4<double>(start, end, gallons, price, notes, CellValue);
 }
 
 FillUp<Fixed4> FillUpAmounts(std::string_view start, std::string_view end, std::string_view gallons,
-                             std::string_view price) {
-    return Read4<Fixed4>(start, end, gallons, price, CellAmount);
+                             std::string_view price, std::string_view notes) {
+    return Read4<Fixed4>(start, end, gallons, price, notes, CellAmount);
 }
 
 } // namespace tukan

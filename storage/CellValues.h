@@ -3,6 +3,7 @@
 #include "platform/Values.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace tukan {
@@ -15,6 +16,22 @@ Fixed4 CellAmount(std::string_view text);
 // Nothing but blanks and tabs.
 bool BlankCell(std::string_view text);
 
+// The marks a fill-up's Notes carry when the tank was not filled, and when
+// one or more fill-ups before it were not logged; the importer writes them too.
+inline constexpr std::string_view kPartialMark = "[partial]";
+inline constexpr std::string_view kMissedMark = "[missed fill-up before]";
+
+struct FillMarks {
+    bool partial = false;
+    bool missed = false;
+    bool Any() const { return partial || missed; }
+    bool operator==(const FillMarks&) const = default;
+};
+FillMarks FillMarksOf(std::string_view notes);
+// The Notes with the mark put in front (on) or taken out (off); the rest of
+// the text stays as it was.
+std::string WithFillMark(std::string_view notes, std::string_view mark, bool on);
+
 // A fill-up's four number cells and the figures the gasoline table works out
 // from them, in double (as the grid shows them) or in the four-decimal type.
 template <class Number>
@@ -22,6 +39,7 @@ struct FillUp {
     Number start{}, end{}, gallons{}, price{};
     bool startTyped = false; // Start Mi. is not blank
     bool costTyped = false;  // Gal. and $/Gal. are both not blank
+    FillMarks marks;         // from its Notes
 
     Number Miles() const { return end - start; }
     Number Cost() const { return gallons * price; }
@@ -45,8 +63,44 @@ struct FillUp {
 };
 
 FillUp<double> FillUpFigures(std::string_view start, std::string_view end, std::string_view gallons,
-                             std::string_view price);
+                             std::string_view price, std::string_view notes = {});
 FillUp<Fixed4> FillUpAmounts(std::string_view start, std::string_view end, std::string_view gallons,
-                             std::string_view price);
+                             std::string_view price, std::string_view notes = {});
+
+// The fill-ups a full fill-up's economy runs over: the partial fill-ups right
+// before it (their fuel was burnt on its distance) and itself.
+template <class Number>
+struct FillSpan {
+    int first = 0, last = 0; // rows
+    Number miles{}, gallons{}, cost{};
+    std::optional<Number> Mpg() const {
+        return gallons > Number{} ? std::optional<Number>(miles / gallons) : std::nullopt;
+    }
+    std::optional<Number> CostPerMile() const {
+        return miles > Number{} ? std::optional<Number>(cost / miles) : std::nullopt;
+    }
+};
+
+// The span whose economy row `last` shows, reading rows first..last through
+// at(row) -> FillUp<Number>. None for a partial fill-up, for one after a
+// missed fill-up and for one whose partial fill-ups follow a missed one: none
+// of them has an economy of its own. A fill-up without marks around it is its
+// own span, so its figures are the row's own.
+template <class Number, class RowAt>
+std::optional<FillSpan<Number>> SpanEndingAt(int last, int first, RowAt&& at) {
+    const FillUp<Number> f = at(last);
+    if (f.marks.Any()) return std::nullopt;
+    FillSpan<Number> span{last, last, f.Miles(), f.gallons, f.Cost()};
+    for (int r = last - 1; r >= first; --r) {
+        const FillUp<Number> p = at(r);
+        if (!p.marks.partial) break;
+        if (p.marks.missed) return std::nullopt;
+        span.first = r;
+        span.miles = span.miles + p.Miles();
+        span.gallons = span.gallons + p.gallons;
+        span.cost = span.cost + p.Cost();
+    }
+    return span;
+}
 
 } // namespace tukan

@@ -85,15 +85,20 @@ Keys ComputeKeys(const AppState& s, const SortRequest& q, SortNotes& notes, int&
             }
         } else {
             // Miles, miles per gallon and cost per mile of a fill-up.
-            const auto f = FillUpAmounts(t.Text(GasColumn::StartMiles, row), t.Text(GasColumn::EndMiles, row),
-                                         t.Text(GasColumn::Gallons, row), t.Text(GasColumn::PricePerGallon, row));
+            auto at = [&t](int r) {
+                return FillUpAmounts(t.Text(GasColumn::StartMiles, r), t.Text(GasColumn::EndMiles, r),
+                                     t.Text(GasColumn::Gallons, r), t.Text(GasColumn::PricePerGallon, r),
+                                     t.Text(GasColumn::Notes, r));
+            };
+            // The figures the grid shows before the sort.
+            const auto span = q.column == GasColumn::Miles ? std::nullopt : SpanEndingAt<Fixed4>(row, 1, at);
             std::optional<Fixed4> key;
             if (q.column == GasColumn::Miles) {
-                key = f.Miles();
+                key = at(row).Miles();
             } else if (q.column == GasColumn::Mpg) {
-                key = f.Mpg();
+                key = span ? span->Mpg() : std::nullopt;
             } else if (q.column == GasColumn::CostPerMile) {
-                key = f.CostPerMile();
+                key = span ? span->CostPerMile() : std::nullopt;
             } else {
                 throw Failure(err::SubscriptOutOfRange);
             }

@@ -107,7 +107,13 @@ ExportedTable ExportTable(const std::vector<TableRow>& rows, int mode, const Exp
             fields.push_back(t);
         }
         if (mode == Gasoline) {
-            const auto f = FillUpFigures(row[1], row[2], row[3], row[4]);
+            auto at = [&rows](int i) {
+                const TableRow& r = rows[static_cast<std::size_t>(i)];
+                return FillUpFigures(r[1], r[2], r[3], r[4], r[5]);
+            };
+            const auto f = at(index - 1);
+            // Economy and cost per mile as the grid shows them, over the fill-up's span.
+            const auto span = SpanEndingAt<double>(index - 1, 0, at);
             // A figure the column's form cannot hold goes out as the grid shows it.
             auto derived = [&](std::optional<double> value, int decimals, int column) -> std::string {
                 if (!value) return "";
@@ -118,9 +124,10 @@ ExportedTable ExportTable(const std::vector<TableRow>& rows, int mode, const Exp
                 return PlainDecimal(*value);
             };
             fields.push_back(derived(f.ShownMiles(), 1, 6));
-            const auto economy = units.IsDefault() || !f.Mpg() ? f.Mpg() : EconomyOf(f.Miles(), f.gallons, units);
+            const auto mpg = span ? span->Mpg() : std::nullopt;
+            const auto economy = units.IsDefault() || !mpg ? mpg : EconomyOf(span->miles, span->gallons, units);
             fields.push_back(derived(economy, 2, 7));
-            fields.push_back(derived(f.CostPerMile(), 3, 8));
+            fields.push_back(derived(span ? span->CostPerMile() : std::nullopt, 3, 8));
             fields.push_back(derived(f.ShownCost(), 2, 9));
         }
         AppendCsvRecord(out.bytes, fields);

@@ -29,6 +29,24 @@ TEST(Export, GasolineBytesWithTheDerivedColumns) {
     EXPECT_EQ(t.warnings, (std::vector<std::string>{"Row 3, $/Gal.: \"abc\" is not a number and is written as text"}));
 }
 
+// The export's economy and cost per mile are the grid's: none for a partial
+// fill-up or one after a missed fill-up; the full one after the partial runs
+// (150 + 250) / (5.2 + 8) = 30.30 MPG and (15.60 + 24) / 400 = 0.099.
+TEST(Export, PartialAndMissedFillUpsHaveTheGridsFigures) {
+    std::vector<TableRow> rows = {
+        {"1/10/25", "900", "1000", "10", "3.00", ""},
+        {"2/10/25", "1000", "1150", "5.2", "3.00", "[partial]"},
+        {"3/10/25", "1150", "1400", "8", "3.00", ""},
+        {"4/10/25", "1400", "1700", "10", "3.00", "[missed fill-up before]; Exxon"},
+    };
+    EXPECT_EQ(ExportTable(rows, Gasoline, {}, 2026).bytes,
+              "Date,Start Mi.,End Mi.,Gal.,$/Gal.,Notes,Miles,MPG,$/Mi.,Cost\r\n"
+              "2025-01-10,900.0,1000.0,10.0,3.000,,100.0,10.00,0.300,30.00\r\n"
+              "2025-02-10,1000.0,1150.0,5.2,3.000,[partial],150.0,,,15.60\r\n"
+              "2025-03-10,1150.0,1400.0,8.0,3.000,,250.0,30.30,0.099,24.00\r\n"
+              "2025-04-10,1400.0,1700.0,10.0,3.000,[missed fill-up before]; Exxon,300.0,,,30.00\r\n");
+}
+
 TEST(Export, TheOtherTablesAndTheOptions) {
     std::vector<TableRow> maint = {{"12/31/99", "1,200.5", "Oil", "Joe", "$30", "x"}};
     EXPECT_EQ(ExportTable(maint, Maintenance, {}, 2026).bytes,
