@@ -23,53 +23,6 @@ std::string Cleaned(std::string_view text) {
     return t.substr(first, t.find_last_not_of(' ') - first + 1);
 }
 
-double ToMiles(double d, DistanceUnit u) { return u == DistanceUnit::Kilometres ? d / kKmPerMile : d; }
-
-double ToUsGallons(double v, VolumeUnit u) {
-    switch (u) {
-    case VolumeUnit::Litres: return v / kLitresPerUsGallon;
-    case VolumeUnit::ImpGallons: return v * kUsGallonsPerImpGallon;
-    default: return v;
-    }
-}
-
-double ToVehicleDistance(double d, DistanceUnit from, DistanceUnit to) {
-    if (from == to) return d;
-    return to == DistanceUnit::Miles ? ToMiles(d, from) : d * kKmPerMile;
-}
-
-double ToVehicleVolume(double v, VolumeUnit from, VolumeUnit to) {
-    if (from == to) return v;
-    const double gallons = ToUsGallons(v, from);
-    switch (to) {
-    case VolumeUnit::Litres: return gallons * kLitresPerUsGallon;
-    case VolumeUnit::ImpGallons: return gallons / kUsGallonsPerImpGallon;
-    default: return gallons;
-    }
-}
-
-double PerVehicleVolume(double p, VolumeUnit from, VolumeUnit to) {
-    if (from == to) return p;
-    return p * ToVehicleVolume(1, to, from);
-}
-
-std::string UnitShort(DistanceUnit u) { return u == DistanceUnit::Miles ? "mi." : "km"; }
-std::string UnitShort(VolumeUnit u) {
-    return u == VolumeUnit::Litres ? "L" : u == VolumeUnit::ImpGallons ? "imp. gal." : "gal.";
-}
-std::string UnitWord(DistanceUnit u) { return u == DistanceUnit::Miles ? "miles" : "kilometres"; }
-std::string UnitWord(VolumeUnit u) {
-    return u == VolumeUnit::Litres ? "litres" : u == VolumeUnit::ImpGallons ? "imperial gallons" : "US gallons";
-}
-
-double PerUsGallon(double p, VolumeUnit u) {
-    switch (u) {
-    case VolumeUnit::Litres: return p * kLitresPerUsGallon;
-    case VolumeUnit::ImpGallons: return p / kUsGallonsPerImpGallon;
-    default: return p;
-    }
-}
-
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -339,7 +292,7 @@ std::optional<SourceDate> ParseSourceDate(std::string_view s, DateOrder order, i
     } else {
         if (na > 2 || (nc != 2 && nc != 4)) return std::nullopt;
         y = FullYear(c, nc, currentYear);
-        if (sep == '.' || order == DateOrder::DayFirst) {
+        if (sep == '.' || order == DateOrder::DayMonthYear) {
             d = a;
             m = b;
         } else {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Dates.h"
+#include "units/Units.h"
 
 #include <optional>
 #include <string>
@@ -8,31 +9,9 @@
 
 namespace tukan::transfer {
 
-inline constexpr double kKmPerMile = 1.609344;
-inline constexpr double kLitresPerUsGallon = 3.785411784;
-inline constexpr double kUsGallonsPerImpGallon = 4.54609 / 3.785411784;
-
-enum class DistanceUnit { Miles, Kilometres };
-enum class VolumeUnit { UsGallons, Litres, ImpGallons };
-enum class DateOrder { MonthFirst, DayFirst };
-
 // A source text as a cell can hold it: '"' becomes an apostrophe, line breaks
 // and tabs one blank, blanks around it dropped.
 std::string Cleaned(std::string_view text);
-
-double ToMiles(double distance, DistanceUnit unit);
-double ToUsGallons(double volume, VolumeUnit unit);
-// A price per source unit of volume as a price per US gallon.
-double PerUsGallon(double price, VolumeUnit unit);
-// Into the vehicle's units; a figure already in them stays exactly as it is.
-double ToVehicleDistance(double distance, DistanceUnit from, DistanceUnit to);
-double ToVehicleVolume(double volume, VolumeUnit from, VolumeUnit to);
-double PerVehicleVolume(double price, VolumeUnit from, VolumeUnit to);
-// "km" and "mi.", "L", "gal." and "imp. gal."; "kilometres", "miles", "litres" ...
-std::string UnitShort(DistanceUnit unit);
-std::string UnitShort(VolumeUnit unit);
-std::string UnitWord(DistanceUnit unit);
-std::string UnitWord(VolumeUnit unit);
 
 // A number as a source file writes it, with '.' or ',' as the decimal mark:
 // blanks, currency signs and unit words around it are dropped, and the other
@@ -68,8 +47,9 @@ struct FittedPrice {
 FittedPrice FitPrice(double gallons, double total, std::optional<double> price);
 
 // A date and time of day as source files write them: year first
-// (2024-01-06, 2024-1-6, 2024/01/06), day.month.year, or a/b/year read in
-// the given order; a time after the date or on its own is kept as minutes.
+// (2024-01-06, 2024-1-6, 2024/01/06), day.month.year, or a/b/year read day
+// first for DateOrder::DayMonthYear and month first otherwise; a time after
+// the date or on its own is kept as minutes.
 struct SourceDate {
     Date date;
     int minutes = -1;

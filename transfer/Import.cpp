@@ -159,7 +159,7 @@ void RefreshLists(ImportSession& s, int currentYear) {
     if (!s.formatSettlesDateOrder && !s.dateOrderChosen) {
         auto order = dates.Decision();
         s.dateOrderSettled = order.has_value();
-        s.options.dateOrder = order.value_or(DateOrder::MonthFirst);
+        s.options.dateOrder = order.value_or(DateOrder::MonthDayYear);
     }
 }
 
@@ -179,14 +179,7 @@ void ApplyFormat(ImportSession& s, Format format, int currentYear) {
     RefreshLists(s, currentYear);
 }
 
-void AimAtVehicle(ImportOptions& o, const VehicleUnits& u) {
-    o.targetDistance = u.distance == Distance::Miles ? DistanceUnit::Miles : DistanceUnit::Kilometres;
-    switch (u.volume) {
-    case Volume::UsGallons: o.targetVolume = VolumeUnit::UsGallons; break;
-    case Volume::ImperialGallons: o.targetVolume = VolumeUnit::ImpGallons; break;
-    default: o.targetVolume = VolumeUnit::Litres; break;
-    }
-}
+void AimAtVehicle(ImportOptions& o, const VehicleUnits& u) { o.target = u; }
 
 ImportSession StartImport(std::string bytes, std::string fileName, int currentYear) {
     ImportSession s;

@@ -4,6 +4,7 @@
 #include "storage/Table.h"
 #include "storage/TableData.h"
 #include "transfer/Source.h"
+#include "units/Units.h"
 
 #include <array>
 #include <cstdint>
@@ -29,12 +30,12 @@ struct ImportOptions {
     Format format = Format::Generic;
     ColumnMap columns{};
     char decimalMark = '.';
-    DateOrder dateOrder = DateOrder::MonthFirst;
-    DistanceUnit distance = DistanceUnit::Miles;
-    VolumeUnit volume = VolumeUnit::UsGallons;
-    // The units of the vehicle the rows go to.
-    DistanceUnit targetDistance = DistanceUnit::Miles;
-    VolumeUnit targetVolume = VolumeUnit::UsGallons;
+    DateOrder dateOrder = DateOrder::MonthDayYear;
+    Distance distance = Distance::Miles;
+    Volume volume = Volume::UsGallons;
+    // The units of the vehicle the rows go to: its figures, and the words,
+    // marks and dates of every text about them.
+    VehicleUnits target;
     std::string vehicle; // the source vehicle, when the file holds several
     std::map<std::string, int> categoryTable;
 
@@ -42,7 +43,7 @@ struct ImportOptions {
     ReadSettings Reading() const;
 };
 
-// The rows go into the vehicle's own distance and volume.
+// The rows go into the vehicle's own units.
 void AimAtVehicle(ImportOptions& options, const VehicleUnits& units);
 
 // What one source line becomes; why is in its plan's reasons (ImportPlan::Reason),

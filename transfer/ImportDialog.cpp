@@ -103,12 +103,11 @@ void ImportDialog::BuildControls() {
     decimalBox_->addItem("Comma (12,5)", ',');
     dateOrderBox_ = Combo("DateOrderBox", "Date order", this);
     distanceBox_ = Combo("DistanceBox", "Distance unit of the file", this);
-    distanceBox_->addItem("Miles", 0);
-    distanceBox_->addItem("Kilometres", 1);
+    for (Distance d : {Distance::Miles, Distance::Kilometres})
+        distanceBox_->addItem(Q(DistanceChoice(d)), static_cast<int>(d));
     volumeBox_ = Combo("VolumeBox", "Volume unit of the file", this);
-    volumeBox_->addItem("US gallons", 0);
-    volumeBox_->addItem("Litres", 1);
-    volumeBox_->addItem("Imperial gallons", 2);
+    for (Volume v : {Volume::UsGallons, Volume::Litres, Volume::ImperialGallons})
+        volumeBox_->addItem(Q(VolumeChoice(v)), static_cast<int>(v));
     vehicleBox_ = Combo("VehicleBox", "Vehicle in the file", this);
     form->addRow("File format:", formatBox_);
     form->addRow("Encoding:", encodingLabel_);
@@ -191,9 +190,9 @@ void ImportDialog::FillChoices() {
     if (!session_.dateOrderSettled) dateOrderBox_->addItem("(choose: the dates fit both)", -1);
     dateOrderBox_->addItem("Month first (m/d/y)", 0);
     dateOrderBox_->addItem("Day first (d/m/y)", 1);
-    dateOrderBox_->setCurrentIndex(session_.dateOrderSettled ? (o.dateOrder == DateOrder::DayFirst ? 1 : 0) : 0);
-    distanceBox_->setCurrentIndex(o.distance == DistanceUnit::Kilometres ? 1 : 0);
-    volumeBox_->setCurrentIndex(static_cast<int>(o.volume));
+    dateOrderBox_->setCurrentIndex(session_.dateOrderSettled ? (o.dateOrder == DateOrder::DayMonthYear ? 1 : 0) : 0);
+    distanceBox_->setCurrentIndex(distanceBox_->findData(static_cast<int>(o.distance)));
+    volumeBox_->setCurrentIndex(volumeBox_->findData(static_cast<int>(o.volume)));
     vehicleBox_->clear();
     for (const auto& v : session_.vehicles) vehicleBox_->addItem(Q(v));
     vehicleBox_->setCurrentIndex(std::max(0, vehicleBox_->findText(Q(o.vehicle))));
@@ -248,7 +247,7 @@ void ImportDialog::ReadChoices() {
     o.decimalMark = decimalBox_->currentData().toInt() == ',' ? ',' : '.';
     const int order = dateOrderBox_->currentData().toInt();
     if (order >= 0) {
-        o.dateOrder = order == 1 ? DateOrder::DayFirst : DateOrder::MonthFirst;
+        o.dateOrder = order == 1 ? DateOrder::DayMonthYear : DateOrder::MonthDayYear;
         if (!session_.dateOrderSettled) {
             // Chosen: the question is answered.
             session_.dateOrderSettled = true;
@@ -258,8 +257,8 @@ void ImportDialog::ReadChoices() {
             filling_ = false;
         }
     }
-    o.distance = distanceBox_->currentIndex() == 1 ? DistanceUnit::Kilometres : DistanceUnit::Miles;
-    o.volume = static_cast<VolumeUnit>(volumeBox_->currentIndex());
+    o.distance = static_cast<Distance>(distanceBox_->currentData().toInt());
+    o.volume = static_cast<Volume>(volumeBox_->currentData().toInt());
     if (vehicleBox_->currentIndex() >= 0) o.vehicle = vehicleBox_->currentText().toStdString();
 }
 

@@ -74,8 +74,8 @@ struct SourceRecord {
     std::optional<double> volume;    // source volume units
     std::optional<double> unitPrice; // per source volume unit
     std::optional<double> total;
-    std::optional<DistanceUnit> distanceUnit; // when the row says so itself
-    std::optional<VolumeUnit> volumeUnit;
+    std::optional<Distance> distanceUnit; // when the row says so itself
+    std::optional<Volume> volumeUnit;
     bool partial = false;
     bool missed = false;
     // The source restarts its economy chain here (a reset, a first fueling).
@@ -104,8 +104,8 @@ struct SourceRecord {
 struct ReadSettings {
     char decimalMark = '.';
     std::optional<DateOrder> dateOrder; // settled by the file, or not
-    DistanceUnit distance = DistanceUnit::Miles;
-    VolumeUnit volume = VolumeUnit::UsGallons;
+    Distance distance = Distance::Miles;
+    Volume volume = Volume::UsGallons;
     bool unitsStated = false; // the file names its units
 };
 
@@ -158,9 +158,7 @@ Extracted ExtractRecords(const SourceFile& file, Format format, const ReadSettin
 Extracted ExtractRecords(const SourceFile& file, Format format, const ReadSettings& settings, const ColumnMap& columns,
                          const std::function<void(SourceRecord&&)>& take);
 
-// Every date text of the records, for the date-order decision.
-std::optional<DateOrder> DecideDateOrder(const std::vector<std::string>& dateTexts);
-// The same decision counted one date text at a time.
+// The date-order decision, counted one date text of the records at a time.
 class DateOrderTally {
 public:
     void Add(std::string_view dateText);

@@ -13,10 +13,6 @@ namespace tukan {
 
 namespace {
 
-constexpr double kKmPerMile = 1.609344;
-constexpr double kLitresPerUsGallon = 3.785411784;
-constexpr double kLitresPerImperialGallon = 4.54609;
-
 double KmOf(Distance d) { return d == Distance::Miles ? kKmPerMile : 1.0; }
 
 double LitresOf(Volume v) {
@@ -96,6 +92,11 @@ double ConvertVolume(double value, Volume from, Volume to) {
     return value * LitresOf(from) / LitresOf(to);
 }
 
+double ConvertPricePerVolume(double price, Volume from, Volume to) {
+    if (from == to) return price;
+    return price * ConvertVolume(1, to, from);
+}
+
 std::optional<double> EconomyOf(double distance, double volume, const VehicleUnits& u) {
     if (!(volume > 0)) return std::nullopt;
     if (AmountOf(u.energy) != Amount::Volume) {
@@ -156,6 +157,14 @@ std::string DistanceInText(Distance d, bool one) {
     return word;
 }
 
+std::string VolumeInText(Volume v) {
+    std::string word = VolumeWord(v);
+    for (char& c : word) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return word;
+}
+
 std::string VolumeShort(Volume v) {
     switch (v) {
     case Volume::UsGallons: return "Gal.";
@@ -177,6 +186,16 @@ std::string VolumeSingular(Volume v) {
     case Volume::UsGallons: return "Gallon";
     case Volume::ImperialGallons: return TR_NOOP("Units", "Imp. Gallon");
     default: return TR_NOOP("Units", "Litre");
+    }
+}
+
+std::string DistanceName(Distance d) { return d == Distance::Miles ? "miles" : "kilometres"; }
+
+std::string VolumeName(Volume v) {
+    switch (v) {
+    case Volume::UsGallons: return "US gallons";
+    case Volume::ImperialGallons: return "imperial gallons";
+    default: return "litres";
     }
 }
 

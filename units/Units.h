@@ -36,6 +36,11 @@ enum class DateOrder { MonthDayYear, DayMonthYear, YearMonthDay };
 
 inline constexpr std::size_t kCurrencyLength = 3;
 
+// The exact factors between the units.
+inline constexpr double kKmPerMile = 1.609344;
+inline constexpr double kLitresPerUsGallon = 3.785411784;
+inline constexpr double kLitresPerImperialGallon = 4.54609;
+
 // How one vehicle's figures are measured, shown and typed. Its data files
 // always hold plain '.' numbers and month/day/year dates, in its own units.
 // The default is the vehicle of a folder without units files: miles, US
@@ -62,6 +67,9 @@ struct VehicleUnits {
 // Conversions between units of one kind.
 double ConvertDistance(double value, Distance from, Distance to);
 double ConvertVolume(double value, Volume from, Volume to);
+// A price per `from` as a price per `to`. A figure already in the unit
+// asked for stays exactly as it is, as with the two above.
+double ConvertPricePerVolume(double price, Volume from, Volume to);
 
 // The economy of driving `distance` on `volume` (both in the vehicle's
 // units), in the vehicle's economy; nullopt where it has no value (no
@@ -87,10 +95,16 @@ std::string DistanceWord(Distance d);   // "Miles" / "km"
 std::string DistanceSingular(Distance d); // "Mile" / "km"
 // The distance after a count in running text: "1 mile", "340 miles", "340 km".
 std::string DistanceInText(Distance d, bool one);
+// The volume in running text: "gallons", "imp. gallons", "litres".
+std::string VolumeInText(Volume v);
 std::string VolumeShort(Volume v);      // "Gal." / "Imp. Gal." / "L"
 std::string VolumeWord(Volume v);       // "Gallons" / "Imp. Gallons" / "Litres"
 std::string EconomyName(Economy e);     // "MPG" / "MPG (Imp.)" / "km/L" / "L/100 km" / "kWh/100 mi" / "km/kg"
 std::string VolumeSingular(Volume v);   // "Gallon" / "Imp. Gallon" / "Litre"
+// The unit's name in running text: "miles" / "kilometres", "US gallons" /
+// "imperial gallons" / "litres".
+std::string DistanceName(Distance d);
+std::string VolumeName(Volume v);
 // A label written for the default vehicle in the vehicle's units: "Miles Per
 // Gallon", "Miles/Gallon", "MPG", "M.P.G.", "Gallons", "Gallon", "Gal.", "Gasoline", "Mileage", "Miles",
 // "Mile", "Mi." and "$" each become the vehicle's words (its energy's amount and economy: "kWh",

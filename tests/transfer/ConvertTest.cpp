@@ -9,35 +9,6 @@
 namespace tukan::transfer {
 namespace {
 
-TEST(Convert, UnitsWithTheExactConstants) {
-    struct Case {
-        double in;
-        DistanceUnit d;
-        std::string miles;
-    } distances[] = {
-        {1.609344, DistanceUnit::Kilometres, "1.0"},
-        {100000, DistanceUnit::Kilometres, "62137.1"},
-        {40137.0, DistanceUnit::Kilometres, "24940.0"},
-        {12345.6, DistanceUnit::Miles, "12345.6"},
-    };
-    for (const auto& c : distances) EXPECT_EQ(Fixed(ToMiles(c.in, c.d), 1), c.miles) << c.in;
-
-    struct VCase {
-        double in;
-        VolumeUnit v;
-        std::string gallons;
-    } volumes[] = {
-        {3.785411784, VolumeUnit::Litres, "1.000"}, {40.0, VolumeUnit::Litres, "10.567"},
-        {45.2, VolumeUnit::Litres, "11.941"},       {10.0, VolumeUnit::ImpGallons, "12.009"},
-        {4.54609, VolumeUnit::ImpGallons, "5.460"}, {11.2, VolumeUnit::UsGallons, "11.200"},
-    };
-    for (const auto& c : volumes) EXPECT_EQ(Fixed(ToUsGallons(c.in, c.v), 3), c.gallons) << c.in;
-
-    EXPECT_EQ(Fixed(PerUsGallon(1.459, VolumeUnit::Litres), 4), "5.5229");
-    EXPECT_EQ(Fixed(PerUsGallon(6.0, VolumeUnit::ImpGallons), 4), "4.9960");
-    EXPECT_EQ(Fixed(PerUsGallon(3.299, VolumeUnit::UsGallons), 4), "3.2990");
-}
-
 TEST(Convert, PricesReproduceTheTotalToTheCent) {
     struct Case {
         double gallons, total;
@@ -117,19 +88,19 @@ TEST(Convert, SourceDates) {
         std::optional<Date> date;
         int minutes;
     } cases[] = {
-        {"2024-03-01", DateOrder::MonthFirst, 2024y / 3 / 1, -1},
-        {"2023-2-3 18:39", DateOrder::MonthFirst, 2023y / 2 / 3, 18 * 60 + 39},
-        {"2019-10-16 17:14:58", DateOrder::MonthFirst, 2019y / 10 / 16, 17 * 60 + 14},
-        {"06.01.2024", DateOrder::MonthFirst, 2024y / 1 / 6, -1},
-        {"06/01/2024", DateOrder::DayFirst, 2024y / 1 / 6, -1},
-        {"06/01/2024", DateOrder::MonthFirst, 2024y / 6 / 1, -1},
-        {"1/6/24", DateOrder::MonthFirst, 2024y / 1 / 6, -1},
-        {"2024-01-06T07:05", DateOrder::MonthFirst, 2024y / 1 / 6, 7 * 60 + 5},
-        {"2024-01-06 3:04 PM", DateOrder::MonthFirst, 2024y / 1 / 6, 15 * 60 + 4},
-        {"2024-02-30", DateOrder::MonthFirst, std::nullopt, -1},
-        {"13/13/2024", DateOrder::DayFirst, std::nullopt, -1},
-        {"yesterday", DateOrder::MonthFirst, std::nullopt, -1},
-        {"2024-01-06 noon", DateOrder::MonthFirst, std::nullopt, -1},
+        {"2024-03-01", DateOrder::MonthDayYear, 2024y / 3 / 1, -1},
+        {"2023-2-3 18:39", DateOrder::MonthDayYear, 2023y / 2 / 3, 18 * 60 + 39},
+        {"2019-10-16 17:14:58", DateOrder::MonthDayYear, 2019y / 10 / 16, 17 * 60 + 14},
+        {"06.01.2024", DateOrder::MonthDayYear, 2024y / 1 / 6, -1},
+        {"06/01/2024", DateOrder::DayMonthYear, 2024y / 1 / 6, -1},
+        {"06/01/2024", DateOrder::MonthDayYear, 2024y / 6 / 1, -1},
+        {"1/6/24", DateOrder::MonthDayYear, 2024y / 1 / 6, -1},
+        {"2024-01-06T07:05", DateOrder::MonthDayYear, 2024y / 1 / 6, 7 * 60 + 5},
+        {"2024-01-06 3:04 PM", DateOrder::MonthDayYear, 2024y / 1 / 6, 15 * 60 + 4},
+        {"2024-02-30", DateOrder::MonthDayYear, std::nullopt, -1},
+        {"13/13/2024", DateOrder::DayMonthYear, std::nullopt, -1},
+        {"yesterday", DateOrder::MonthDayYear, std::nullopt, -1},
+        {"2024-01-06 noon", DateOrder::MonthDayYear, std::nullopt, -1},
     };
     for (const auto& c : cases) {
         auto d = ParseSourceDate(c.text, c.order, 2026);

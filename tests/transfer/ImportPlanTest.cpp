@@ -49,9 +49,9 @@ void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 std::string Reading(const ImportSession& s) {
     std::string r = s.file.encoding + " '" + std::string(1, s.file.separator) + "' '" +
                     std::string(1, s.options.decimalMark) + "' ";
-    r += s.options.dateOrder == DateOrder::DayFirst ? "day-first" : "month-first";
-    r += s.options.distance == DistanceUnit::Kilometres ? " km" : " mi";
-    r += s.options.volume == VolumeUnit::Litres ? " L" : s.options.volume == VolumeUnit::ImpGallons ? " imp" : " gal";
+    r += s.options.dateOrder == DateOrder::DayMonthYear ? "day-first" : "month-first";
+    r += s.options.distance == Distance::Kilometres ? " km" : " mi";
+    r += s.options.volume == Volume::Litres ? " L" : s.options.volume == Volume::ImperialGallons ? " imp" : " gal";
     return r;
 }
 
@@ -288,7 +288,7 @@ TEST(ImportPlan, BadRowsAreReportedByLineAndTheOthersKept) {
                             "\n"
                             "3 skipped: date \"2024-13-45\" is not a date\n"
                             "4 skipped: Volume \"ten\" is not a number\n"
-                            "5 skipped: odometer 900 mi. is below the previous fill-up's 1000\n"
+                            "5 skipped: odometer 900 Mi. is below the previous fill-up's 1000\n"
                             "6 skipped: no volume\n7 new\n8 skipped: no date\n");
 }
 
@@ -458,7 +458,7 @@ TEST(ImportPlan, DateOrderIsAskedOnlyWhenNoDateSettlesIt) {
     const std::string settled = open + "25/04/2024,300,5,3\n";
     ImportSession t = StartImport(settled, "b.csv", 2026);
     EXPECT_TRUE(t.dateOrderSettled);
-    EXPECT_EQ(t.options.dateOrder, DateOrder::DayFirst);
+    EXPECT_EQ(t.options.dateOrder, DateOrder::DayMonthYear);
     ImportPlan p = PlanImport(t, ExistingTables{}, 2026);
     EXPECT_EQ(p.newRows[Gasoline][0][0], "2/1/2024");
     EXPECT_EQ(p.newRows[Gasoline][2][0], "4/25/2024");
@@ -468,7 +468,7 @@ TEST(ImportPlan, ThePriceReproducesTheTotalOrSaysSo) {
     // 10 L at 1.234/L is 12.34; a total of 12.50 does not fit the unit price.
     const std::string file = "Date,Odometer,Litres,Price per unit,Total\n2024-01-05,1000,10,1.234,12.50\n";
     ImportSession s = StartImport(file, "a.csv", 2026);
-    EXPECT_EQ(s.options.volume, VolumeUnit::Litres);
+    EXPECT_EQ(s.options.volume, Volume::Litres);
     ImportPlan p = PlanImport(s, ExistingTables{}, 2026);
     ASSERT_EQ(p.newRows[Gasoline].size(), 1u);
     EXPECT_EQ(p.newRows[Gasoline][0][3], "2.642");
@@ -542,7 +542,7 @@ TEST(ImportPlan, AChainBreaksAtAGapOrAnImpossibleEconomy) {
          {"12/1/2023", "2500", "2890", "10", "2", ""},
          "Date,Odometer,Gallons,Price\n2024-01-05,41250,10.4,3.00\n",
          "Gasoline:1/5/2024|41250|41250|10.400|3|[first: distance unknown]\n",
-         "2 new, with a warning: a new distance chain: 38360 mi. on 10.400 gal. would be 3688.5 MPG\n"},
+         "2 new, with a warning: a new distance chain: 38360 Mi. on 10.400 Gal. would be 3688.5 MPG\n"},
         {"within the file",
          {"12/1/2023", "2500", "2890", "10", "2", ""},
          "Date,Odometer,Gallons,Price\n2024-01-05,3190,10,3.00\n2024-01-20,3191,10,3.00\n"
@@ -551,7 +551,7 @@ TEST(ImportPlan, AChainBreaksAtAGapOrAnImpossibleEconomy) {
          "Gasoline:1/20/2024|3191|3191|10.000|3|[first: distance unknown]\n"
          "Gasoline:2/5/2024|3191|3490|10.000|3|\n"
          "Gasoline:3/1/2025|3790|3790|10.000|3|[first: distance unknown]\n",
-         "2 new\n3 new, with a warning: a new distance chain: 1 mi. on 10.000 gal. would be 0.1 MPG\n4 new\n"
+         "2 new\n3 new, with a warning: a new distance chain: 1 Mi. on 10.000 Gal. would be 0.1 MPG\n4 new\n"
          "5 new, with a warning: a new distance chain: more than a year after the fill-up before (2/5/2024)\n"},
         {"a partial fill-up keeps its chain",
          {"12/1/2023", "2500", "2890", "10", "2", ""},

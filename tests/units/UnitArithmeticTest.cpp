@@ -2,10 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <string>
 
 namespace tukan {
 namespace {
+
+// Fixed decimals with a point, whatever the locale.
+std::string Fixed(double value, int decimals) {
+    char text[64];
+    auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals).ptr;
+    return std::string(text, end);
+}
 
 // 300 of the vehicle's distance on 30 of its volume, in every economy.
 struct EconomyCase {
@@ -116,6 +124,35 @@ TEST(Conversion, DistancesAndVolumesBothWays) {
     EXPECT_DOUBLE_EQ(ConvertVolume(10, Volume::ImperialGallons, Volume::Litres), 45.4609);
     EXPECT_DOUBLE_EQ(ConvertVolume(45.4609, Volume::Litres, Volume::ImperialGallons), 10);
     EXPECT_EQ(ConvertVolume(12.3, Volume::Litres, Volume::Litres), 12.3);
+}
+
+TEST(Conversion, UnitsWithTheExactConstants) {
+    struct Case {
+        double in;
+        Distance d;
+        std::string miles;
+    } distances[] = {
+        {1.609344, Distance::Kilometres, "1.0"},
+        {100000, Distance::Kilometres, "62137.1"},
+        {40137.0, Distance::Kilometres, "24940.0"},
+        {12345.6, Distance::Miles, "12345.6"},
+    };
+    for (const auto& c : distances) EXPECT_EQ(Fixed(ConvertDistance(c.in, c.d, Distance::Miles), 1), c.miles) << c.in;
+
+    struct VCase {
+        double in;
+        Volume v;
+        std::string gallons;
+    } volumes[] = {
+        {3.785411784, Volume::Litres, "1.000"}, {40.0, Volume::Litres, "10.567"},
+        {45.2, Volume::Litres, "11.941"},       {10.0, Volume::ImperialGallons, "12.009"},
+        {4.54609, Volume::ImperialGallons, "5.460"}, {11.2, Volume::UsGallons, "11.200"},
+    };
+    for (const auto& c : volumes) EXPECT_EQ(Fixed(ConvertVolume(c.in, c.v, Volume::UsGallons), 3), c.gallons) << c.in;
+
+    EXPECT_EQ(Fixed(ConvertPricePerVolume(1.459, Volume::Litres, Volume::UsGallons), 4), "5.5229");
+    EXPECT_EQ(Fixed(ConvertPricePerVolume(6.0, Volume::ImperialGallons, Volume::UsGallons), 4), "4.9960");
+    EXPECT_EQ(Fixed(ConvertPricePerVolume(3.299, Volume::UsGallons, Volume::UsGallons), 4), "3.2990");
 }
 
 TEST(LocaleGuess, TerritoryMarksCurrencyAndDateOrder) {

@@ -31,9 +31,9 @@ void Settle(const SourceFile& file, const ColumnMap&, ReadSettings& s) {
             Header mh(rows[b.header].fields);
             std::string df = Lower(Get(rows[b.begin], mh.Exact({"date format"})));
             if (StartsWith(df, "d"))
-                s.dateOrder = DateOrder::DayFirst;
+                s.dateOrder = DateOrder::DayMonthYear;
             else if (StartsWith(df, "m"))
-                s.dateOrder = DateOrder::MonthFirst;
+                s.dateOrder = DateOrder::MonthDayYear;
         }
         if (b.title == "fill-up records" && b.begin < b.end) {
             Header fh(rows[b.header].fields);

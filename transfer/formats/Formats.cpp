@@ -84,12 +84,6 @@ Extracted ExtractRecords(const SourceFile& file, Format format, const ReadSettin
     return std::move(rd.out);
 }
 
-std::optional<DateOrder> DecideDateOrder(const std::vector<std::string>& texts) {
-    DateOrderTally tally;
-    for (const auto& t : texts) tally.Add(t);
-    return tally.Decision();
-}
-
 void DateOrderTally::Add(std::string_view t) {
     int e = DateOrderEvidence(t);
     if (e == 1)
@@ -103,9 +97,9 @@ void DateOrderTally::Add(std::string_view t) {
 }
 
 std::optional<DateOrder> DateOrderTally::Decision() const {
-    if (dayFirst_ > monthFirst_) return DateOrder::DayFirst;
-    if (monthFirst_ > dayFirst_) return DateOrder::MonthFirst;
-    if (open_ == 0 && dayFirst_ == 0) return DateOrder::MonthFirst; // no such dates: the order does not matter
+    if (dayFirst_ > monthFirst_) return DateOrder::DayMonthYear;
+    if (monthFirst_ > dayFirst_) return DateOrder::MonthDayYear;
+    if (open_ == 0 && dayFirst_ == 0) return DateOrder::MonthDayYear; // no such dates: the order does not matter
     return std::nullopt;
 }
 

@@ -24,8 +24,8 @@ void Settle(const SourceFile& file, const ColumnMap&, ReadSettings& s) {
             Header vh(rows[b.header].fields);
             std::string du = Trim(Get(rows[b.begin], vh.Exact({"distunit"})));
             std::string fu = Trim(Get(rows[b.begin], vh.Exact({"fuelunit"})));
-            s.distance = du == "1" ? DistanceUnit::Miles : DistanceUnit::Kilometres;
-            s.volume = fu == "1" ? VolumeUnit::UsGallons : fu == "2" ? VolumeUnit::ImpGallons : VolumeUnit::Litres;
+            s.distance = du == "1" ? Distance::Miles : Distance::Kilometres;
+            s.volume = fu == "1" ? Volume::UsGallons : fu == "2" ? Volume::ImperialGallons : Volume::Litres;
             s.unitsStated = true;
         }
     }
@@ -49,7 +49,7 @@ void Log(Reader& rd, const Block& b, const Header& h) {
         r.missed = IsYes(Get(row, missed));
         r.notes = Get(row, notes);
         r.station = Get(row, city);
-        if (Trim(Get(row, tank)) == "2") AsSecondTank(r, rd.s.volume == VolumeUnit::Litres ? "L" : "gal");
+        if (Trim(Get(row, tank)) == "2") AsSecondTank(r, rd.s.volume == Volume::Litres ? "L" : "gal");
         rd.Take(std::move(r));
     }
 }

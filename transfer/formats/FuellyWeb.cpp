@@ -15,8 +15,8 @@ void Settle(const SourceFile& file, const ColumnMap&, ReadSettings& s) {
     Header head(file.header);
     s.unitsStated = true;
     if (head.Has("km") || head.Has("litres") || head.Has("l/100km")) {
-        s.distance = DistanceUnit::Kilometres;
-        s.volume = VolumeUnit::Litres;
+        s.distance = Distance::Kilometres;
+        s.volume = Volume::Litres;
     }
 }
 

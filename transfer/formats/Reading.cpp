@@ -126,21 +126,21 @@ bool HeaderStarts(const CsvRow& row, std::initializer_list<std::string_view> nam
     return true;
 }
 
-std::optional<DistanceUnit> DistanceWord(std::string_view text) {
+std::optional<Distance> DistanceWord(std::string_view text) {
     const std::string t = Lower(text);
     if (t == "km" || t == "kilometers" || t == "kilometres" || t == "kilometer" || t == "kilometre")
-        return DistanceUnit::Kilometres;
-    if (t == "mi" || t == "mile" || t == "miles") return DistanceUnit::Miles;
+        return Distance::Kilometres;
+    if (t == "mi" || t == "mile" || t == "miles") return Distance::Miles;
     return std::nullopt;
 }
 
-std::optional<VolumeUnit> VolumeWord(std::string_view text) {
+std::optional<Volume> VolumeWord(std::string_view text) {
     const std::string t = Lower(text);
     if (t == "l" || t == "liter" || t == "liters" || t == "litre" || t == "litres" || t == "litros")
-        return VolumeUnit::Litres;
-    if (Contains(t, "imp") || Contains(t, "uk")) return VolumeUnit::ImpGallons;
+        return Volume::Litres;
+    if (Contains(t, "imp") || Contains(t, "uk")) return Volume::ImperialGallons;
     if (t == "gal" || t == "gallon" || t == "gallons" || t == "us gal" || t == "us_gallon" || Contains(t, "us"))
-        return VolumeUnit::UsGallons;
+        return Volume::UsGallons;
     return std::nullopt;
 }
 

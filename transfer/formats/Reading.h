@@ -62,8 +62,8 @@ std::vector<Block> SplitBlocks(const CsvRows& rows, const std::function<bool(con
 bool HashTitle(const CsvRow& r);
 bool HeaderStarts(const CsvRow& row, std::initializer_list<std::string_view> names);
 
-std::optional<DistanceUnit> DistanceWord(std::string_view text);
-std::optional<VolumeUnit> VolumeWord(std::string_view text);
+std::optional<Distance> DistanceWord(std::string_view text);
+std::optional<Volume> VolumeWord(std::string_view text);
 // Units named in the headers of the columns that hold distances ("Odo (km)",
 // "Odometer (mi.)", "km") and volumes or prices per volume ("Fuel (litres)",
 // "Price / L"); no other column's header (a duration "(min)", a speed

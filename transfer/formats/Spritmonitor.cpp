@@ -21,10 +21,10 @@ bool DetectCosts(const CsvRows& rows, std::size_t first) {
 
 void Settle(const SourceFile&, const ColumnMap&, ReadSettings& s) {
     s.decimalMark = ',';
-    s.distance = DistanceUnit::Kilometres;
-    s.volume = VolumeUnit::Litres;
+    s.distance = Distance::Kilometres;
+    s.volume = Volume::Litres;
     s.unitsStated = true;
-    s.dateOrder = DateOrder::DayFirst;
+    s.dateOrder = DateOrder::DayMonthYear;
 }
 
 void Read(Reader& rd, bool costs) {

@@ -1,0 +1,41 @@
+#include "transfer/plan/CostRows.h"
+
+#include "transfer/Convert.h"
+
+#include <algorithm>
+
+namespace tukan::transfer {
+
+Pending DirectRow(const SourceRecord& r, Date date, int minutes, const PlanInput& in) {
+    Pending p{r.line, r.mode, {}, date, minutes, r.warnings};
+    std::copy_n(r.cells.begin(), std::min(r.cells.size(), p.row.size()), p.row.begin());
+    if (p.mode == 0) p.mode = in.TableOf(r.category);
+    p.row[0] = FormatDate(date, "m/d/yyyy");
+    if (p.mode > Maintenance) p.row[3] = p.row[4] = p.row[5] = "";
+    return p;
+}
+
+std::optional<Pending> CostRow(const SourceRecord& r, Date date, int minutes, const PlanInput& in,
+                               ToVehicleUnits& units) {
+    if (!r.total && Cleaned(r.title).empty() && Cleaned(r.notes).empty()) return std::nullopt;
+    Pending p{r.line, in.TableOf(r.category), {}, date, minutes, r.warnings};
+    if (p.mode < Maintenance || p.mode > Other) p.mode = Other;
+    const std::string dateText = FormatDate(date, "m/d/yyyy");
+    const std::string cost = r.total ? Fixed(*r.total, 2) : "";
+    if (!r.total) p.warnings.push_back("no cost");
+    if (p.mode == Maintenance) {
+        const Distance du = r.distanceUnit.value_or(units.SourceDistance());
+        p.row = {dateText,         r.odometer ? Trimmed(units.Dist(*r.odometer, du), 1) : "",
+                 Cleaned(r.title), Cleaned(r.place),
+                 cost,             Cleaned(r.notes)};
+    } else {
+        std::string desc = Cleaned(r.title);
+        std::string notes = Cleaned(r.notes);
+        if (desc.empty()) desc = Cleaned(r.category);
+        if (!notes.empty()) desc += " - " + notes;
+        p.row = {dateText, desc, cost, "", "", ""};
+    }
+    return p;
+}
+
+} // namespace tukan::transfer

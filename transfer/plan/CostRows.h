@@ -1,0 +1,22 @@
+#pragma once
+
+#include "transfer/plan/Inputs.h"
+#include "transfer/plan/ToVehicleUnits.h"
+
+#include <optional>
+
+namespace tukan::transfer {
+
+// A row of our own export: its cells as they are, the date written in full;
+// a row without a table of its own goes where its category points.
+Pending DirectRow(const SourceRecord& r, Date date, int minutes, const PlanInput& in);
+
+// An expense: the table its category picks, maintenance with its mileage
+// (in the vehicle's distance), shop and notes, the others with the notes
+// after the description. nullopt for a record with neither a cost nor a
+// description, which is skipped with kNothingToRecord.
+std::optional<Pending> CostRow(const SourceRecord& r, Date date, int minutes, const PlanInput& in,
+                               ToVehicleUnits& units);
+inline constexpr const char* kNothingToRecord = "no cost and no description";
+
+} // namespace tukan::transfer

@@ -1,0 +1,58 @@
+#include "transfer/plan/TableIntake.h"
+
+#include <algorithm>
+
+namespace tukan::transfer {
+
+void TableIntake::Offer(Pending&& p) {
+    if (p.mode < 1 || p.mode > kModes) p.mode = Other;
+    const int m = p.mode;
+    if (duplicates_.AlreadyThere(p)) {
+        fates_.Fate(p.line, LineFate::Kind::Duplicate, m, "already in " + TableName(m));
+        return;
+    }
+    std::string warnings;
+    for (const std::string& w : p.warnings) warnings += (warnings.empty() ? "" : "; ") + w;
+    fates_.Fate(p.line, p.warnings.empty() ? LineFate::Kind::New : LineFate::Kind::Warning, m, std::move(warnings));
+    ++plan_.offered[m];
+    if (Refused(m)) {
+        std::vector<Pending>().swap(kept_[m]);
+        return;
+    }
+    kept_[m].push_back(std::move(p));
+}
+
+bool TableIntake::Refused(int m) const {
+    return existing_.unreadable[m] ||
+           existing_.rows[m].size() + static_cast<std::size_t>(plan_.offered[m]) > static_cast<std::size_t>(rowLimit_);
+}
+
+void TableIntake::Close() {
+    for (int m = 1; m <= kModes; ++m) {
+        if (plan_.offered[m] == 0) continue;
+        const std::size_t total = existing_.rows[m].size() + static_cast<std::size_t>(plan_.offered[m]);
+        if (existing_.unreadable[m]) {
+            plan_.refused[m] = true;
+            plan_.refusal[m] = "the " + TableName(m) + " table's file could not be read (" + existing_.problem[m] + ")";
+        } else if (Refused(m)) {
+            plan_.refused[m] = true;
+            plan_.refusal[m] = "the " + TableName(m) + " table would have " + std::to_string(total) +
+                               " rows, more than " + std::to_string(rowLimit_);
+        }
+        if (plan_.refused[m]) {
+            fates_.RefuseTable(m, plan_.refusal[m]);
+            continue;
+        }
+        std::vector<Pending>& rows = kept_[m];
+        if (m != Gasoline) {
+            std::stable_sort(rows.begin(), rows.end(), [](const Pending& a, const Pending& b) { return a.date < b.date; });
+        }
+        for (Pending& p : rows) {
+            plan_.newRows[m].push_back(std::move(p.row));
+            plan_.newLines[m].push_back(p.line);
+        }
+        std::vector<Pending>().swap(rows);
+    }
+}
+
+} // namespace tukan::transfer

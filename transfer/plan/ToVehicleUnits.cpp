@@ -1,0 +1,55 @@
+#include "transfer/plan/ToVehicleUnits.h"
+
+#include "transfer/Convert.h"
+
+namespace tukan::transfer {
+
+double ToVehicleUnits::Dist(double d, Distance from) {
+    if (from != vehicle_.distance) distancesConverted_.insert(from);
+    return ConvertDistance(d, from, vehicle_.distance);
+}
+
+double ToVehicleUnits::Vol(double v, Volume from) {
+    if (from != vehicle_.volume) volumesConverted_.insert(from);
+    return ConvertVolume(v, from, vehicle_.volume);
+}
+
+double ToVehicleUnits::PricePerVolume(double p, Volume from) const {
+    return ConvertPricePerVolume(p, from, vehicle_.volume);
+}
+
+std::vector<std::string> ToVehicleUnits::Notices() const {
+    std::vector<std::string> out;
+    for (Distance u : distancesConverted_)
+        out.push_back("Distances in " + DistanceName(u) + " are converted to " + DistanceName(vehicle_.distance) +
+                      ", the vehicle's unit.");
+    // In the order the preview offers them.
+    for (Volume u : {Volume::UsGallons, Volume::Litres, Volume::ImperialGallons}) {
+        if (!volumesConverted_.count(u)) continue;
+        out.push_back("Volumes in " + VolumeName(u) + " are converted to " + VolumeName(vehicle_.volume) +
+                      ", the vehicle's unit.");
+    }
+    return out;
+}
+
+std::string ToVehicleUnits::Figure(double value, int decimals) const {
+    return ShowMarks(Trimmed(value, decimals), vehicle_.mark);
+}
+
+std::string ToVehicleUnits::FixedFigure(double value, int decimals) const {
+    return ShowMarks(Fixed(value, decimals), vehicle_.mark);
+}
+
+std::string ToVehicleUnits::DistanceText(double distance) const {
+    return Figure(distance, 1) + " " + DistanceShort(vehicle_.distance);
+}
+
+std::string ToVehicleUnits::VolumeText(double volume) const {
+    return FixedFigure(volume, 3) + " " + VolumeShort(vehicle_.volume);
+}
+
+std::string ToVehicleUnits::DateText(const Date& date) const {
+    return FormatDateIn(date, "m/d/yyyy", vehicle_.dates, year_);
+}
+
+} // namespace tukan::transfer
