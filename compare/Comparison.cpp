@@ -11,6 +11,9 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <exception>
+#include <filesystem>
+#include <thread>
 
 namespace tukan::compare {
 
@@ -97,22 +100,51 @@ std::vector<VehicleRecord> ListedVehicles(const AppState& s) {
     return out;
 }
 
-std::vector<FleetVehicle> ReadFleet(const FileSystem& files, const std::vector<VehicleRecord>& vehicles,
-                                    int currentYear) {
-    std::vector<FleetVehicle> fleet;
-    fleet.reserve(vehicles.size());
-    for (const VehicleRecord& v : vehicles) {
-        if (DataFileName(v.LicensePlate, Gasoline).empty()) continue;
-        FleetVehicle f;
-        f.vehicle = v;
-        f.units = QuietVehicleUnits(files, v.LicensePlate);
+namespace {
+
+// Every `step`th vehicle from `first`, through a file layer of its own over
+// the folder (a file layer keeps what it has seen, so no two workers share one).
+void ReadEvery(const std::filesystem::path& folder, const std::vector<const VehicleRecord*>& named,
+               std::vector<FleetVehicle>& fleet, std::size_t first, std::size_t step, int currentYear) {
+    const FileSystem own(folder);
+    for (std::size_t i = first; i < named.size(); i += step) {
+        FleetVehicle& f = fleet[i];
+        f.vehicle = *named[i];
+        f.units = QuietVehicleUnits(own, f.vehicle.LicensePlate);
         for (int mode = Gasoline; mode <= Other; ++mode) {
-            TableFileRead read = ReadVehicleTable(files, v.LicensePlate, mode, currentYear);
+            TableFileRead read = ReadVehicleTable(own, f.vehicle.LicensePlate, mode, currentYear);
             if (read.Error) f.unreadable.push_back(mode);
             f.tables[static_cast<std::size_t>(mode)] = std::move(read.File.Rows);
         }
-        fleet.push_back(std::move(f));
     }
+}
+
+} // namespace
+
+std::vector<FleetVehicle> ReadFleet(const FileSystem& files, const std::vector<VehicleRecord>& vehicles,
+                                    int currentYear) {
+    std::vector<const VehicleRecord*> named;
+    for (const VehicleRecord& v : vehicles)
+        if (!DataFileName(v.LicensePlate, Gasoline).empty()) named.push_back(&v);
+    std::vector<FleetVehicle> fleet(named.size());
+    // Hundreds of vehicles' tables are read side by side; the call returns
+    // once every one is read, so the window works on one thread as ever.
+    const std::size_t workers =
+        std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()), (named.size() + 7) / 8);
+    std::vector<std::exception_ptr> failures(std::max<std::size_t>(workers, 1));
+    auto work = [&](std::size_t w) {
+        try {
+            ReadEvery(files.Folder(), named, fleet, w, std::max<std::size_t>(workers, 1), currentYear);
+        } catch (...) {
+            failures[w] = std::current_exception();
+        }
+    };
+    std::vector<std::thread> threads;
+    for (std::size_t w = 1; w < workers; ++w) threads.emplace_back(work, w);
+    work(0);
+    for (std::thread& t : threads) t.join();
+    for (const std::exception_ptr& f : failures)
+        if (f) std::rethrow_exception(f);
     return fleet;
 }
 
