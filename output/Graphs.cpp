@@ -17,33 +17,43 @@ std::string ExchangeRecord(const AppState& s) {
     return out.Data();
 }
 
-std::string MissingGraphsMessage(const AppState& s) {
+namespace {
+
+std::string Shown(const fs::path& folder) {
     std::error_code ec;
-    fs::path data = fs::absolute(s.Files.Folder(), ec);
-    if (ec) data = s.Files.Folder();
-    std::string looked = "in the data folder, " + data.lexically_normal().string();
-    if (!s.ProgramDirectory.empty())
-        looked = "in its own folder, " + s.ProgramDirectory.lexically_normal().string() + ", and " + looked;
-    return "Error: Tukan's graphing program, tukang1, cannot be found.  Tukan looked for it " + looked +
-           ".  Install Tukan again, or copy tukang1 into Tukan's own folder.";
+    fs::path p = fs::absolute(folder, ec);
+    if (ec) p = folder;
+    return p.lexically_normal().string();
+}
+
+} // namespace
+
+std::string MissingGraphsMessage(const AppState& s) {
+    std::string looked;
+    if (!s.ProgramDirectory.empty()) looked = "in its own folder, " + Shown(s.ProgramDirectory) + ", and ";
+    looked += "where its package installs it, " + Shown(s.PackageProgramDirectory);
+    return "Error: Tukan's graphing program, tukang1, is not installed.  Tukan looked for it " + looked +
+           ".  Install Tukan's package again (sudo apt install ./tukan_*_amd64.deb), or, in a build from "
+           "Tukan's sources, build everything (scripts/build.sh) so that tukang1 lies beside tukan.";
+}
+
+std::string RefusedGraphsNote(const fs::path& program) {
+    return "  The " + program.filename().string() + " in the data folder, " + Shown(program.parent_path()) +
+           ", was not started: Tukan never runs a program from the data folder, which a sync tool or another "
+           "computer may have put there.";
 }
 
 void GraphsMenu(AppState& s) {
-    // The installed program first: whoever can write into a shared data
+    // Only the installed program: whoever can write into a shared data
     // folder must not choose what runs.
     fs::path program;
-    if (!s.ProgramDirectory.empty()) program = FindProgram(s.ProgramDirectory, "TUKANG1");
-    bool refused = false;
-    if (program.empty()) {
-        program = FindProgram(s.Files.Folder(), "TUKANG1");
-        if (!program.empty() && !OnlyTheUserCanChange(program)) {
-            program.clear();
-            refused = true;
-        }
+    for (const fs::path& folder : {s.ProgramDirectory, s.PackageProgramDirectory}) {
+        if (program.empty() && !folder.empty()) program = FindProgram(folder, "TUKANG1");
     }
     if (program.empty()) {
-        s.Prompt.Message(MissingGraphsMessage(s) + (refused ? kRefusedGraphsNote : ""), "Tukan Error", Buttons::OK,
-                         Icon::Exclamation);
+        const fs::path planted = FindProgram(s.Files.Folder(), "TUKANG1");
+        s.Prompt.Message(MissingGraphsMessage(s) + (planted.empty() ? "" : RefusedGraphsNote(planted)), "Tukan Error",
+                         Buttons::OK, Icon::Exclamation);
         return;
     }
     s.Prompt.BusyCursor();

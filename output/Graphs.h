@@ -2,6 +2,7 @@
 
 #include "storage/ExchangeFile.h"
 
+#include <filesystem>
 #include <string>
 
 namespace tukan {
@@ -12,18 +13,16 @@ struct AppState;
 // of the current vehicle as quoted texts, then the table colour bare.
 std::string ExchangeRecord(const AppState& state);
 
-// The message when the graphing program is nowhere to be found: where Tukan
-// looked (its own folder and the data folder) and what to do.
+// The message when the graphing program is not installed: where Tukan
+// looked (its own folder, then its package's) and where to get it.
 std::string MissingGraphsMessage(const AppState& state);
 
-// Added to that message when the data folder's copy was not started.
-inline constexpr const char* kRefusedGraphsNote =
-    "  The tukang1 in the data folder was not started: only a plain file of yours that no one else may change "
-    "is started from there.";
+// Added to that message when the data folder holds a `program` of that name.
+std::string RefusedGraphsNote(const std::filesystem::path& program);
 
 // "Graphs...": writes the exchange file and starts the graphing program
-// installed beside the running program, or else the data folder's copy when
-// OnlyTheUserCanChange it.
+// installed beside the running program, or else the one its package
+// installs; never one from the data folder.
 void GraphsMenu(AppState& state);
 
 } // namespace tukan

@@ -2,9 +2,6 @@
 
 #include "platform/Files.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <string_view>
 #include <system_error>
 
@@ -31,12 +28,6 @@ fs::path FindProgram(const fs::path& folder, std::string_view baseName) {
         }
     }
     return best;
-}
-
-bool OnlyTheUserCanChange(const fs::path& program) {
-    struct stat st {};
-    if (::lstat(program.c_str(), &st) != 0) return false;
-    return S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
 } // namespace tukan

@@ -52,9 +52,4 @@ public:
 // there is none.
 std::filesystem::path FindProgram(const std::filesystem::path& folder, std::string_view baseName);
 
-// Whether a program found in a folder others may share (a synced data
-// folder) may be started: a regular file itself (no link), owned by this
-// user, that neither the group nor others may write.
-bool OnlyTheUserCanChange(const std::filesystem::path& program);
-
 } // namespace tukan

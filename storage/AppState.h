@@ -29,6 +29,8 @@ struct VehicleRecord {
 
 inline constexpr int kMaxVehicles = 500;
 
+inline constexpr const char* kPackageProgramDirectory = "/usr/lib/tukan";
+
 // The reminder whose "Done..." row waits in the open table: the next save of
 // that table marks it done.
 struct PendingDone {
@@ -66,6 +68,8 @@ struct AppState {
     ProgramStarter* Programs = nullptr;
     // The folder of the running program file (not necessarily the working directory).
     std::filesystem::path ProgramDirectory;
+    // Where the package installs the programs, looked in after ProgramDirectory.
+    std::filesystem::path PackageProgramDirectory = kPackageProgramDirectory;
 
     // Vehicles.
     VehicleRecord CurrentVehicle;

@@ -7,7 +7,6 @@
 #include <fstream>
 #include <functional>
 
-#include <unistd.h>
 
 namespace tukan::test {
 namespace {
@@ -16,12 +15,19 @@ namespace fs = std::filesystem;
 
 struct GraphsTest : StateFixture {
     TempFolder programFolder;
+    TempFolder packageFolder;
     RecordingStarter starter;
 
     GraphsTest() {
         state.Programs = &starter;
         state.ProgramDirectory = programFolder.Path();
+        state.PackageProgramDirectory = packageFolder.Path();
         state.TableColour = 0xC0FFFF;
+    }
+    std::string Missing(const std::string& looked) const {
+        return "Error: Tukan's graphing program, tukang1, is not installed.  Tukan looked for it " + looked +
+               ".  Install Tukan's package again (sudo apt install ./tukan_*_amd64.deb), or, in a build from "
+               "Tukan's sources, build everything (scripts/build.sh) so that tukang1 lies beside tukan.";
     }
     static void MakeProgram(const fs::path& folder, const std::string& name) {
         std::ofstream(folder / name) << "#!/bin/sh\n";
@@ -29,12 +35,13 @@ struct GraphsTest : StateFixture {
     }
 };
 
-TEST_F(GraphsTest, TheMissingProgramMessageNamesTheFoldersLookedIn) {
+TEST_F(GraphsTest, TheMissingProgramMessageNamesTheFoldersLookedInAndWhereToGetIt) {
+    EXPECT_EQ(MissingGraphsMessage(state), Missing("in its own folder, " + programFolder.Path().string() +
+                                                   ", and where its package installs it, " +
+                                                   packageFolder.Path().string()));
     state.ProgramDirectory.clear();
-    EXPECT_EQ(MissingGraphsMessage(state), "Error: Tukan's graphing program, tukang1, cannot be found.  Tukan looked "
-                                           "for it in the data folder, " +
-                                               folder.Path().string() +
-                                               ".  Install Tukan again, or copy tukang1 into Tukan's own folder.");
+    EXPECT_EQ(MissingGraphsMessage(state), Missing("where its package installs it, " + packageFolder.Path().string()));
+    EXPECT_EQ(AppState(files, prompter, clock).PackageProgramDirectory, fs::path("/usr/lib/tukan"));
 }
 
 TEST_F(GraphsTest, ExchangeRecordBytes) {
@@ -58,13 +65,13 @@ TEST_F(GraphsTest, ExchangeRecordBytes) {
 
 TEST_F(GraphsTest, StartsTheProgramInTheWorkingDirectoryAfterWritingTheFile) {
     UseVehicle();
-    MakeProgram(folder.Path(), "tukang1");
+    MakeProgram(programFolder.Path(), "tukang1");
     Write("TUKAN1XF.DAT", "old");
     GraphsMenu(state);
     EXPECT_TRUE(prompter.boxes.empty());
     EXPECT_EQ(Read("TUKAN1XF.DAT"), "\"ABC123\",\"My Car\",\"1/15/95\",\"850.0\",12648447\r\n");
     ASSERT_EQ(starter.calls.size(), 1u);
-    EXPECT_EQ(starter.calls[0].program, folder.Path() / "tukang1");
+    EXPECT_EQ(starter.calls[0].program, programFolder.Path() / "tukang1");
     EXPECT_TRUE(starter.calls[0].arguments.empty());
     EXPECT_EQ(starter.calls[0].workingDirectory, fs::absolute(folder.Path()));
     EXPECT_EQ(starter.calls[0].style, WindowStyle::Normal);
@@ -74,64 +81,51 @@ TEST_F(GraphsTest, StartsTheProgramInTheWorkingDirectoryAfterWritingTheFile) {
 
 TEST_F(GraphsTest, ProgramNameIsMatchedWithoutCaseWithOrWithoutExe) {
     for (std::string name : {"TUKANG1.EXE", "TukanG1", "tukang1.exe"}) {
-        TempFolder wd;
-        FileSystem files(wd.Path());
+        TempFolder installed;
         AppState s(files, prompter, clock);
         s.Programs = &starter;
-        MakeProgram(wd.Path(), name);
+        s.ProgramDirectory = installed.Path();
+        MakeProgram(installed.Path(), name);
         starter.calls.clear();
         GraphsMenu(s);
         ASSERT_EQ(starter.calls.size(), 1u) << name;
-        EXPECT_EQ(starter.calls[0].program, wd.Path() / name);
+        EXPECT_EQ(starter.calls[0].program, installed.Path() / name);
     }
     EXPECT_TRUE(prompter.boxes.empty());
 }
 
-TEST_F(GraphsTest, TheInstalledProgramComesBeforeTheDataFoldersCopy) {
+TEST_F(GraphsTest, TheProgramBesideTukanComesFirstThenThePackagesPath) {
     MakeProgram(folder.Path(), "TUKANG1.EXE");
+    MakeProgram(packageFolder.Path(), "tukang1");
     MakeProgram(programFolder.Path(), "tukang1");
     GraphsMenu(state);
-    ASSERT_EQ(starter.calls.size(), 1u);
+    fs::remove(programFolder.Path() / "tukang1");
+    GraphsMenu(state);
+    ASSERT_EQ(starter.calls.size(), 2u);
     EXPECT_EQ(starter.calls[0].program, programFolder.Path() / "tukang1");
-    EXPECT_EQ(starter.calls[0].workingDirectory, fs::absolute(folder.Path()));
+    EXPECT_EQ(starter.calls[1].program, packageFolder.Path() / "tukang1");
+    EXPECT_EQ(starter.calls[1].workingDirectory, fs::absolute(folder.Path()));
+    EXPECT_TRUE(prompter.boxes.empty());
 }
 
-// A data folder may be shared or synced: its copy runs only when no one else
-// can have put it there.
-TEST_F(GraphsTest, TheDataFoldersCopyRunsOnlyWhenOnlyTheUserCanChangeIt) {
-    state.ProgramDirectory.clear();
+// A data folder may be shared or synced: no program in it ever runs, however
+// much it looks like the user's own.
+TEST_F(GraphsTest, AProgramInTheDataFolderNeverRuns) {
     struct Case {
         const char* what;
+        const char* name;
         std::function<void(const fs::path&)> make;
-        bool started;
     };
     const std::vector<Case> cases = {
-        {"the user's own, private", [](const fs::path& p) { MakeProgram(p.parent_path(), "tukang1"); }, true},
-        {"writable by the group",
-         [](const fs::path& p) {
-             MakeProgram(p.parent_path(), "tukang1");
-             fs::permissions(p, fs::perms::group_write, fs::perm_options::add);
-         },
-         false},
-        {"writable by anyone",
-         [](const fs::path& p) {
-             MakeProgram(p.parent_path(), "tukang1");
-             fs::permissions(p, fs::perms::others_write, fs::perm_options::add);
-         },
-         false},
-        {"a link to a program elsewhere",
+        {"the user's own, private, executable", "tukang1",
+         [](const fs::path& p) { MakeProgram(p.parent_path(), p.filename().string()); }},
+        {"an .EXE of the user's", "TUKANG1.EXE",
+         [](const fs::path& p) { MakeProgram(p.parent_path(), p.filename().string()); }},
+        {"a link to a program elsewhere", "tukang1",
          [this](const fs::path& p) {
              MakeProgram(programFolder.Path(), "real");
              fs::create_symlink(programFolder.Path() / "real", p);
-         },
-         false},
-        {"someone else's",
-         [](const fs::path& p) {
-             MakeProgram(p.parent_path(), "tukang1");
-             // Only root can give a file away; for anyone else the file stays theirs.
-             if (::geteuid() == 0) EXPECT_EQ(::chown(p.c_str(), 65534, 65534), 0);
-         },
-         false},
+         }},
     };
     for (const Case& c : cases) {
         TempFolder wd;
@@ -139,14 +133,19 @@ TEST_F(GraphsTest, TheDataFoldersCopyRunsOnlyWhenOnlyTheUserCanChangeIt) {
         ScriptedPrompter said;
         AppState s(files, said, clock);
         s.Programs = &starter;
+        s.PackageProgramDirectory = packageFolder.Path();
         starter.calls.clear();
-        c.make(wd.Path() / "tukang1");
-        if (std::string(c.what) == "someone else's" && ::geteuid() != 0) continue;
+        c.make(wd.Path() / c.name);
         GraphsMenu(s);
-        EXPECT_EQ(starter.calls.size(), c.started ? 1u : 0u) << c.what;
-        if (c.started) continue;
+        EXPECT_TRUE(starter.calls.empty()) << c.what;
+        EXPECT_FALSE(fs::exists(wd.Path() / "TUKAN1XF.DAT")) << c.what;
         ASSERT_EQ(said.boxes.size(), 1u) << c.what;
-        EXPECT_EQ(said.boxes[0].text, MissingGraphsMessage(s) + kRefusedGraphsNote) << c.what;
+        EXPECT_EQ(said.boxes[0].text,
+                  Missing("where its package installs it, " + packageFolder.Path().string()) + "  The " + c.name +
+                      " in the data folder, " + wd.Path().string() +
+                      ", was not started: Tukan never runs a program from the data folder, which a sync tool or "
+                      "another computer may have put there.")
+            << c.what;
     }
 }
 
@@ -160,11 +159,9 @@ TEST_F(GraphsTest, AbsentProgramIsReportedEvenWhenOnTheSearchPath) {
     GraphsMenu(state);
     setenv("PATH", oldPath.c_str(), 1);
     ASSERT_EQ(prompter.boxes.size(), 1u);
-    EXPECT_EQ(prompter.boxes[0].text, "Error: Tukan's graphing program, tukang1, cannot be found.  Tukan looked for it "
-                                      "in its own folder, " +
-                                          programFolder.Path().string() + ", and in the data folder, " +
-                                          folder.Path().string() +
-                                          ".  Install Tukan again, or copy tukang1 into Tukan's own folder.");
+    EXPECT_EQ(prompter.boxes[0].text, Missing("in its own folder, " + programFolder.Path().string() +
+                                              ", and where its package installs it, " +
+                                              packageFolder.Path().string()));
     EXPECT_EQ(prompter.boxes[0].caption, "Tukan Error");
     EXPECT_EQ(prompter.boxes[0].buttons, Buttons::OK);
     EXPECT_EQ(prompter.boxes[0].icon, Icon::Exclamation);
@@ -174,7 +171,7 @@ TEST_F(GraphsTest, AbsentProgramIsReportedEvenWhenOnTheSearchPath) {
 }
 
 TEST_F(GraphsTest, StartFailureIsReportedAndTheFileStaysWritten) {
-    MakeProgram(folder.Path(), "tukang1");
+    MakeProgram(programFolder.Path(), "tukang1");
     starter.failNext = Failure(err::PermissionDenied);
     GraphsMenu(state);
     ExpectMessages({"Error loading graphing module, `TUKANG1.EXE': Permission denied"});
@@ -185,7 +182,7 @@ TEST_F(GraphsTest, StartFailureIsReportedAndTheFileStaysWritten) {
 
 TEST_F(GraphsTest, AWriteFailureIsIgnoredAndTwoHandOffsStartTwice) {
     UseVehicle();
-    MakeProgram(folder.Path(), "tukang1");
+    MakeProgram(programFolder.Path(), "tukang1");
     files.FailAt(FileSystem::Op::Write, 1, ENOSPC);
     GraphsMenu(state);
     EXPECT_FALSE(folder.Has("TUKAN1XF.DAT"));
