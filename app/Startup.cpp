@@ -38,7 +38,7 @@ bool IsGuardedFile(std::string_view name) {
     if (dot == std::string_view::npos || name.size() != dot + 4 || !IsSafePlate(name.substr(0, dot))) return false;
     const std::string_view kind = name.substr(dot + 1);
     // A table, the vehicle's units, its reminders or its attachments' links.
-    return (kind[0] >= '1' && kind[0] <= '6' && SameName(kind.substr(1), "DT")) || SameName(kind, "UDT") ||
+    return (kind[0] >= '1' && kind[0] <= '7' && SameName(kind.substr(1), "DT")) || SameName(kind, "UDT") ||
            SameName(kind, "RMD") || SameName(kind, "ATT");
 }
 

@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     AppState& s = *w.state;
     w.Put(kLastStateFile, fuzz::Bytes(data, size));
     LoadLastState(s);
-    FUZZ_CHECK(s.CurrentMode >= 0 && s.CurrentMode <= 6);
+    FUZZ_CHECK(s.CurrentMode >= 0 && s.CurrentMode <= 7);
     if (!w.prompter.boxes.empty()) return 0; // a refused vehicle is kept only for the message
     const VehicleRecord vehicle = s.CurrentVehicle;
     const int mode = s.CurrentMode;

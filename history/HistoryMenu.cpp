@@ -17,7 +17,7 @@ void EarlierVersionsMenu(AppState& s, MainView& view, QWidget* window) {
     Handler h(s.Prompt, "Error showing earlier versions: ");
     try {
         const std::string& plate = s.CurrentVehicle.LicensePlate;
-        if (!IsSafePlate(plate) || !IsTableMode(s.CurrentMode)) return;
+        if (!IsSafePlate(plate) || !IsAnyTableMode(s.CurrentMode)) return;
         view.EndCellEditing();
         const VersionedFile file{DataFileName(plate, s.CurrentMode), VersionedFile::Kind::Table};
         EarlierVersions dialog(

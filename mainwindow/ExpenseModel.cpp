@@ -8,6 +8,7 @@
 #include "platform/Patterns.h"
 #include "mainwindow/TableHistory.h"
 #include "storage/AppState.h"
+#include "storage/TableEnergy.h"
 
 #include <QBrush>
 #include <QColor>
@@ -40,7 +41,7 @@ QVariant ExpenseModel::data(const QModelIndex& index, int role) const {
                                     Tr("MainWindow", ").  Press `Yes' to continue, or `No' to terminate Tukan."), Icon::Warning);
             return QString();
         }
-        const VehicleUnits& units = s_.CurrentUnits;
+        const VehicleUnits units = ShownUnits(s_);
         if (units.IsDefault()) {
             if (role == Qt::DisplayRole && !formats_[column].empty()) text = FormatPattern(text, formats_[column]);
         } else if (KindOf(s_.CurrentMode, column) == ColumnKind::Date) {

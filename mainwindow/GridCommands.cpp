@@ -73,7 +73,7 @@ QMenu* GridCommands::AddEditMenu(QMenuBar* bar) {
 }
 
 bool GridCommands::TableShown() const {
-    return !grid_->isHidden() && IsTableMode(s_.CurrentMode) && !s_.CurrentVehicle.LicensePlate.empty();
+    return !grid_->isHidden() && IsAnyTableMode(s_.CurrentMode) && !s_.CurrentVehicle.LicensePlate.empty();
 }
 
 bool GridCommands::Selected(Rect& r, bool& wholeRows) const {
@@ -97,7 +97,7 @@ bool GridCommands::Selected(Rect& r, bool& wholeRows) const {
     if (wholeRows) {
         r.left = 1;
         r.right = LastStoredColumn(s_.CurrentMode);
-        if (s_.CurrentMode == Gasoline) r.right = kGridColumns;
+        if (IsFuelMode(s_.CurrentMode)) r.right = kGridColumns;
     }
     return true;
 }

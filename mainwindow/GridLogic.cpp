@@ -8,6 +8,7 @@
 #include "platform/Values.h"
 #include "storage/AppState.h"
 #include "storage/CellValues.h"
+#include "storage/TableEnergy.h"
 
 namespace tukan {
 
@@ -25,6 +26,11 @@ std::string ModeTitle(int mode, const std::string& vehicle) {
     return Fill(Tr("MainWindow", title), {vehicle});
 }
 
+std::string ModeTitle(int mode, const std::string& vehicle, const VehicleUnits& units) {
+    if (!IsFuelMode(mode) || (mode == Gasoline && units.energy == Energy::Gasoline)) return ModeTitle(mode, vehicle);
+    return Fill(Tr("MainWindow", "%2 For %1"), {vehicle, EnergyName(units.energy)});
+}
+
 std::string ModeSwitchErrorPrefix(int mode) {
     switch (mode) {
     case Gasoline: return Tr("MainWindow", "Error setting gasoline table: ");
@@ -32,6 +38,7 @@ std::string ModeSwitchErrorPrefix(int mode) {
     case Insurance: return Tr("MainWindow", "Error setting Insurance table: ");
     case DMV: return Tr("MainWindow", "Error setting DMV table: ");
     case Purchase: return Tr("MainWindow", "Error setting purchase table: ");
+    case SecondFuel: return Tr("MainWindow", "Error setting second energy table: ");
     default: return Tr("MainWindow", "Error setting `Other Expenses' table: ");
     }
 }
@@ -51,8 +58,9 @@ std::string CellRequest(const AppState& s, int r, int c) {
     }
     const auto span = SpanEndingAt<double>(r, 1, at);
     if (!span) return "";
-    if (c == G::Mpg && !s.CurrentUnits.IsDefault()) {
-        const auto economy = span->Mpg() ? EconomyOf(span->miles, span->gallons, s.CurrentUnits) : std::nullopt;
+    const VehicleUnits units = ShownUnits(s);
+    if (c == G::Mpg && !units.IsDefault()) {
+        const auto economy = span->Mpg() ? EconomyOf(span->miles, span->gallons, units) : std::nullopt;
         return economy ? PlainDecimal(*economy) : "";
     }
     const std::optional<double> figure = c == G::Mpg ? span->Mpg() : span->CostPerMile();
@@ -160,14 +168,14 @@ CellVerdict ValidateCell(AppState& s, int row, int column, std::string t) {
 }
 
 std::string DateBeforeStartNote(const AppState& s, int row) {
-    if (!IsTableMode(s.CurrentMode) || row < 1 || row > kTableRows) return "";
+    if (!IsAnyTableMode(s.CurrentMode) || row < 1 || row > kTableRows) return "";
     return BeforeStartNote(s, s.TableData.Text(1, row));
 }
 
 
 bool FillStartMiles(AppState& s, int row, bool wasEmpty) {
     using G = GasColumn;
-    if (s.CurrentMode != Gasoline || !wasEmpty || row < 2 || row > kTableRows) return false;
+    if (!IsFuelMode(s.CurrentMode) || !wasEmpty || row < 2 || row > kTableRows) return false;
     if (s.TableData.Text(G::Date, row).empty() || !s.TableData.Text(G::StartMiles, row).empty()) return false;
     for (int r = row + 1; r <= kTableRows; ++r) {
         if (!s.TableData.RowEmpty(r)) return false;

@@ -11,6 +11,8 @@ struct AppState;
 
 // The window title's words before the vehicle name ("Gasoline For ").
 std::string ModeTitle(int mode, const std::string& vehicle);
+// A fuel table's title names the energy of the table's units: "Electricity For Leaf".
+std::string ModeTitle(int mode, const std::string& vehicle, const VehicleUnits& units);
 // Prefix of the mode switch's failure message, by the mode asked for.
 std::string ModeSwitchErrorPrefix(int mode);
 

@@ -9,6 +9,7 @@
 #include "storage/LastState.h"
 #include "storage/MainView.h"
 #include "storage/Table.h"
+#include "storage/TableEnergy.h"
 #include "storage/UnsavedEdits.h"
 #include "vehicles/NewVehicleLogic.h"
 
@@ -149,13 +150,18 @@ std::string SavedStatus(const AppState& s) {
         text = TrN("MainWindow", "Saved %n row of %1's  table at %2", "Saved %n rows of %1's  table at %2", rows);
         break;
     }
+    // A fuel table of another energy says which: "electricity", "CNG".
+    if (IsFuelMode(s.CurrentMode) && EnergyOfTable(s.CurrentUnits, s.CurrentMode) != Energy::Gasoline) {
+        text = TrN("MainWindow", "Saved %n row of %1's %3 table at %2", "Saved %n rows of %1's %3 table at %2", rows);
+        return Fill(text, {s.CurrentVehicle.Name, time, EnergyInText(EnergyOfTable(s.CurrentUnits, s.CurrentMode))});
+    }
     return Fill(text, {s.CurrentVehicle.Name, time});
 }
 
 void Recalculate(AppState& s, MainView& view, const std::function<void()>& openTableFiller) {
     Handler h(s.Prompt, Tr("MainWindow", "Tukan on-screen button error: "));
     try {
-        if (s.CurrentMode == Gasoline) {
+        if (IsFuelMode(s.CurrentMode)) {
             view.RefreshGrid();
         } else if (s.CurrentMode >= Insurance && s.CurrentMode <= Other) {
             h.Step(2);

@@ -26,6 +26,7 @@
 #include "storage/AppState.h"
 #include "units/UnitsFile.h"
 #include "storage/Table.h"
+#include "storage/TableEnergy.h"
 #include "transfer/TransferMenu.h"
 #include "tools/Sorter.h"
 #include "tools/TableFiller.h"
@@ -86,11 +87,11 @@ void MainWindow::BuildControls() {
     auto* top = new QHBoxLayout(topButtonHolder_);
     top->setContentsMargins(0, 0, 0, 0);
     top->setSpacing(0);
-    const char* names[] = {"", "MGas", "MMaint", "MInsurance", "MDMV", "MPurchase", "MOther"};
+    const char* names[] = {"", "MGas", "MMaint", "MInsurance", "MDMV", "MPurchase", "MOther", "MSecondFuel"};
     const char* captions[] = {"", TR_NOOP("MainWindow", "Gas"), TR_NOOP("MainWindow", "Maint."),
                               TR_NOOP("MainWindow", "Insur."), TR_NOOP("MainWindow", "DMV"),
-                              TR_NOOP("MainWindow", "Purchase"), TR_NOOP("MainWindow", "Other")};
-    for (int m = 1; m <= 6; ++m) {
+                              TR_NOOP("MainWindow", "Purchase"), TR_NOOP("MainWindow", "Other"), ""};
+    for (int m = 1; m <= SecondFuel; ++m) {
         auto* b = new QPushButton(TrQ("MainWindow", captions[m]), topButtonHolder_);
         b->setObjectName(names[m]);
         b->setMinimumWidth(10);
@@ -99,6 +100,8 @@ void MainWindow::BuildControls() {
         b->installEventFilter(this);
         modeButtons_[m] = b;
     }
+    // Only a vehicle with a second energy shows its table's button.
+    modeButtons_[SecondFuel]->hide();
     column->addWidget(topButtonHolder_);
     banner_ = new reminders::ReminderBanner(s_, central);
     banner_->OnShow = [this] { OnRemindersMenu(); };
@@ -201,14 +204,16 @@ void MainWindow::BuildMenus() {
     mTable_ = menuBar()->addMenu(TrQ("MainWindow", "&Table"));
     mTable_->setObjectName("MTable");
     const char* tableNames[] = {"", "MTableGas", "MTableMaint", "MTableInsurance", "MTableDMV", "MTablePurchase",
-                                "MTableOther"};
+                                "MTableOther", "MTableSecondFuel"};
     const char* tableCaptions[] = {"", TR_NOOP("MainWindow", "&Gasoline"), TR_NOOP("MainWindow", "&Maintenance"),
                                    TR_NOOP("MainWindow", "&Insurance"), TR_NOOP("MainWindow", "&DMV"),
-                                   TR_NOOP("MainWindow", "&Purchase"), TR_NOOP("MainWindow", "&Other Expenses")};
-    for (int m = 1; m <= 6; ++m) {
+                                   TR_NOOP("MainWindow", "&Purchase"), TR_NOOP("MainWindow", "&Other Expenses"), ""};
+    for (int m = 1; m <= SecondFuel; ++m) {
         QAction* a = AddAction(mTable_, tableNames[m], TrQ("MainWindow", tableCaptions[m]), QKeySequence(Qt::CTRL | (Qt::Key_0 + m)));
         connect(a, &QAction::triggered, this, [this, m] { SwitchMode(m); });
+        tableActions_[m] = a;
     }
+    tableActions_[SecondFuel]->setVisible(false);
 
     mAnalysis_ = menuBar()->addMenu(TrQ("MainWindow", "&Analyze"));
     mAnalysis_->setObjectName("MAnalysis");
@@ -251,11 +256,12 @@ void MainWindow::RefreshMainWindow(int keepTable) {
     Handler h(s_.Prompt, Tr("MainWindow", "Error setting window: "));
     // The vehicle may be new, or its units changed in the vehicle list.
     s_.CurrentUnits = ReadVehicleUnits(s_.Files, s_.Prompt, v.LicensePlate);
-    if (!v.LicensePlate.empty() && IsTableMode(s_.CurrentMode)) {
+    ShowEnergies();
+    if (!v.LicensePlate.empty() && IsAnyTableMode(s_.CurrentMode) && HasTable(s_.CurrentUnits, s_.CurrentMode)) {
         const int mode = s_.CurrentMode;
         h.Run(1, [&] { s_.Prompt.BusyCursor(); });
         h.Run(2, [&] {
-            if (mode == Gasoline) {
+            if (IsFuelMode(mode)) {
                 reCalcButton_->setText(TrQ("MainWindow", "Recalculate"));
                 reCalcButton_->show();
             } else if (mode == Maintenance) {
@@ -265,7 +271,9 @@ void MainWindow::RefreshMainWindow(int keepTable) {
                 reCalcButton_->show();
             }
         });
-        h.Run(3, [&] { setWindowTitle(Q(Fill(Tr("MainWindow", "Tukan: %1"), {ModeTitle(mode, v.Name)}))); });
+        h.Run(3, [&] {
+            setWindowTitle(Q(Fill(Tr("MainWindow", "Tukan: %1"), {ModeTitle(mode, v.Name, ShownUnits(s_))})));
+        });
         h.Run(4, [&] { SetupGridColumns(); });
         h.Run(5, [&] {
             noTableMessage_->hide();
@@ -322,23 +330,40 @@ void MainWindow::RefreshMainWindow(int keepTable) {
     banner_->Refresh();
 }
 
+void MainWindow::ShowEnergies() {
+    const VehicleUnits& u = s_.CurrentUnits;
+    for (int m : {int(Gasoline), int(SecondFuel)}) {
+        if (!HasTable(u, m)) continue;
+        if (EnergyOfTable(u, m) == Energy::Gasoline) {
+            modeButtons_[m]->setText(TrQ("MainWindow", "Gas"));
+            tableActions_[m]->setText(TrQ("MainWindow", "&Gasoline"));
+        } else {
+            modeButtons_[m]->setText(Q(ModeButtonOf(u, m)));
+            tableActions_[m]->setText(Q("&" + TableNameOf(u, m)));
+        }
+    }
+    modeButtons_[SecondFuel]->setVisible(HasTable(u, SecondFuel));
+    tableActions_[SecondFuel]->setVisible(HasTable(u, SecondFuel));
+}
+
 void MainWindow::SetupGridColumns() {
     const int mode = s_.CurrentMode;
-    if (!IsTableMode(mode)) return;
+    if (!IsAnyTableMode(mode)) return;
+    const VehicleUnits units = ShownUnits(s_);
     Handler h(s_.Prompt, Tr("MainWindow", "Error setting column widths: "), 2);
     int column = 0;
     try {
         const ColumnTable& columns = ColumnsOf(mode);
         h.Step(3);
         for (column = 1; column <= kGridColumns; ++column) {
-            table1_->SetColumnWidthChars(column, ShownColumnWidth(s_.ColumnWidths, mode, column, s_.CurrentUnits));
+            table1_->SetColumnWidthChars(column, ShownColumnWidth(s_.ColumnWidths, mode, column, units));
         }
         h.Step(4);
         for (column = 1; column <= kGridColumns; ++column)
             table1_->setColumnHidden(column - 1, !columns[column].Visible);
         h.Step(5);
         for (column = 1; column <= kGridColumns; ++column) {
-            model_->SetHeading(column, ShownHeading(mode, column, s_.CurrentUnits));
+            model_->SetHeading(column, ShownHeading(mode, column, units));
             model_->SetFormat(column, std::string(columns[column].Pattern));
         }
         table1_->Refresh();
@@ -349,14 +374,14 @@ void MainWindow::SetupGridColumns() {
 
 void MainWindow::StoreColumnWidths() {
     const int mode = s_.CurrentMode;
-    if (!IsTableMode(mode)) return;
+    if (!IsAnyTableMode(mode)) return;
     Handler h(s_.Prompt, Tr("MainWindow", "Error saving column widths to array: "));
     try {
         for (int i = 1; i <= kGridColumns; ++i) {
             h.Step(1 + i);
             // A hidden column keeps the width it was given.
             if (table1_->isColumnHidden(i - 1)) continue;
-            StoreShownWidth(s_.ColumnWidths, mode, i, s_.CurrentUnits,
+            StoreShownWidth(s_.ColumnWidths, mode, i, ShownUnits(s_),
                             static_cast<int>(std::lround(table1_->ColumnWidthChars(i))));
         }
     } catch (...) {
@@ -418,7 +443,7 @@ void MainWindow::ApplyTableFont() {
     f.setPointSizeF(s_.TableFontSize > 0 ? s_.TableFontSize : 10);
     table1_->setFont(f);
     table1_->verticalHeader()->setDefaultSectionSize(QFontMetrics(f).height() + 6);
-    if (IsTableMode(s_.CurrentMode)) SetupGridColumns();
+    if (IsAnyTableMode(s_.CurrentMode)) SetupGridColumns();
 }
 
 void MainWindow::ChangeTable(const std::string& what, const std::function<void()>& change) {

@@ -37,6 +37,8 @@ public:
     // TableData as it is, anything else reloads it.
     void RefreshMainWindow(int keepTable) override;
     void SetupGridColumns();
+    // The fuel tables' buttons and menu entries name the vehicle's energies.
+    void ShowEnergies();
     void StoreColumnWidths() override;
     void SwitchMode(int mode);
 
@@ -95,7 +97,8 @@ private:
     GridCommands* commands_ = nullptr;
     QFrame* topButtonHolder_ = nullptr;
     QFrame* buttonHolder_ = nullptr;
-    std::array<QPushButton*, 7> modeButtons_{};
+    std::array<QPushButton*, 8> modeButtons_{};
+    std::array<QAction*, 8> tableActions_{};
     QPushButton* saveDataButton_ = nullptr;
     QPushButton* reCalcButton_ = nullptr;
     QPushButton* deleteRowButton_ = nullptr;

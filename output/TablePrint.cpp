@@ -9,6 +9,7 @@
 #include "storage/CellValues.h"
 #include "storage/AppState.h"
 #include "storage/Columns.h"
+#include "storage/TableEnergy.h"
 #include "units/Units.h"
 
 #include <algorithm>
@@ -177,6 +178,7 @@ private:
     int column_ = 0;
     int fit_ = 0;
     int mode_ = NoMode;
+    VehicleUnits units_;
     std::vector<PrintColumn> layout_;
     std::vector<PaperRow> rows_;
     std::vector<double> left_;
@@ -227,14 +229,14 @@ PaperRow TableJob::RowTexts(int r) const {
     if (t.At(1, r).IsEmpty() && t.At(2, r).IsEmpty() && t.At(3, r).IsEmpty()) return row;
     row.blank = false;
     const int year = s_.CurrentYear();
-    const int stored = (mode_ == Gasoline || mode_ == Maintenance) ? kStoredColumns : ExpenseColumn::Cost;
+    const int stored = (IsFuelMode(mode_) || mode_ == Maintenance) ? kStoredColumns : ExpenseColumn::Cost;
     for (int c = 1; c <= stored; ++c) {
         const PrintColumn& col = layout_[c - 1];
         const std::string& cell = t.Text(c, r);
-        row.texts.push_back(Formatted(cell, col.pattern, year, s_.CurrentUnits));
+        row.texts.push_back(Formatted(cell, col.pattern, year, units_));
         row.whole.push_back(c == 1 || (!col.text && IsNumber(cell)));
     }
-    if (mode_ != Gasoline) return row;
+    if (!IsFuelMode(mode_)) return row;
     auto at = [&t](int row) {
         return FillUpFigures(t.Text(GasColumn::StartMiles, row), t.Text(GasColumn::EndMiles, row),
                              t.Text(GasColumn::Gallons, row), t.Text(GasColumn::PricePerGallon, row),
@@ -248,15 +250,15 @@ PaperRow TableJob::RowTexts(int r) const {
     if (miles != 0) {
         derived[0] = PlainDecimal(miles);
         if (span && span->gallons != 0 && span->miles != 0) {
-            const auto economy = s_.CurrentUnits.IsDefault()
+            const auto economy = units_.IsDefault()
                                      ? std::optional<double>(span->miles / span->gallons)
-                                     : EconomyOf(span->miles, span->gallons, s_.CurrentUnits);
+                                     : EconomyOf(span->miles, span->gallons, units_);
             if (economy) derived[1] = PlainDecimal(*economy);
         }
         if (span && span->miles != 0) derived[2] = PlainDecimal(span->cost / span->miles);
     }
     for (int c = GasColumn::Miles; c <= GasColumn::CostPerMile; ++c) {
-        row.texts.push_back(ShowNumber(derived[c - GasColumn::Miles], layout_[c - 1].pattern, s_.CurrentUnits));
+        row.texts.push_back(ShowNumber(derived[c - GasColumn::Miles], layout_[c - 1].pattern, units_));
         row.whole.push_back(true);
     }
     return row;
@@ -344,6 +346,7 @@ void TableJob::Footer(int page, int pages) {
 
 void TableJob::Run() {
     mode_ = s_.CurrentMode;
+    units_ = ShownUnits(s_);
     bool goOn = true;
     Step(5, [&] { goOn = ChooseFont(); });
     if (!goOn) {
@@ -351,9 +354,9 @@ void TableJob::Run() {
         return;
     }
     Step(6, [&] {
-        layout_ = PrintLayout(mode_);
+        layout_ = PrintLayout(LayoutMode(mode_));
         if (layout_.empty()) throw Failure(err::SubscriptOutOfRange);
-        for (PrintColumn& column : layout_) column.heading = InUnits(column.heading, s_.CurrentUnits);
+        for (PrintColumn& column : layout_) column.heading = InUnits(column.heading, units_);
     });
     const double asked = s_.PrinterFontSize;
     size_ = asked;
@@ -394,7 +397,7 @@ void TableJob::Run() {
         p_.SetBold(true);
         p_.SetItalic(false);
         p_.SetUnderline(true);
-        p_.Print(PrintTitle(mode_) + s_.CurrentVehicle.Name, true);
+        p_.Print(InUnits(PrintTitle(LayoutMode(mode_)), units_) + s_.CurrentVehicle.Name, true);
     });
     if (reduced) {
         Step(14, [&] {

@@ -66,7 +66,8 @@ const ColumnSpec& SpecOf(int mode, int column) {
 
 const ColumnTable& ColumnsOf(int mode) {
     switch (mode) {
-    case Gasoline: return kGas;
+    case Gasoline:
+    case SecondFuel: return kGas;
     case Maintenance: return kMaintenance;
     case Insurance:
     case DMV:

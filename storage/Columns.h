@@ -17,9 +17,18 @@ enum ExpenseMode : int {
     DMV = 4,
     Purchase = 5,
     Other = 6,
+    // The fill-ups or charges of a vehicle's second energy (PLATE.7DT).
+    SecondFuel = 7,
 };
 
+// One of the six tables every vehicle has.
 inline bool IsTableMode(int mode) { return mode >= 1 && mode <= 6; }
+// One of those or the second energy's table, which has the gasoline table's
+// columns, widths and sort keys (see storage/TableEnergy.h).
+inline bool IsAnyTableMode(int mode) { return mode >= 1 && mode <= 7; }
+inline bool IsFuelMode(int mode) { return mode == Gasoline || mode == SecondFuel; }
+// The mode whose columns, widths and sort keys a table uses.
+inline int LayoutMode(int mode) { return mode == SecondFuel ? Gasoline : mode; }
 
 // Columns of the grid, and of the rows a table file stores (the first six).
 inline constexpr int kGridColumns = 9;

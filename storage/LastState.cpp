@@ -51,7 +51,8 @@ void LoadLastState(AppState& s) {
         if (v.LicensePlate.empty()) return badVehicle();
         h.Step(5);
         double n = Val(t);
-        s.CurrentMode = (n < 1 || n > 6) ? NoMode : static_cast<int>(n);
+        // 7 is the table of a second energy.
+        s.CurrentMode = n == SecondFuel ? SecondFuel : (n < 1 || n > 6) ? NoMode : static_cast<int>(n);
         h.Step(6);
         if (v.StartDate == "0" || !IsDate(v.StartDate, s.CurrentYear())) return badVehicle();
         h.Step(7);

@@ -123,7 +123,7 @@ LoadedTable LoadTableRows(AppState& s, int mode) {
 }
 
 void LoadTable(AppState& s, int mode) {
-    if (!IsTableMode(mode)) return;
+    if (!IsAnyTableMode(mode)) return;
     s.PartlyLoadedFile.clear();
     s.TableData.Clear();
     LoadedTable t = LoadTableRows(s, mode);

@@ -44,6 +44,7 @@ ColumnWidthTable FactoryColumnWidths() {
 }
 
 int FactoryColumnWidth(int mode, int column, const VehicleUnits& units) {
+    mode = LayoutMode(mode);
     if (mode < 1 || mode > 6 || column < 1 || column > kGridColumns) return 0;
     const int factory = FactoryColumnWidths()[static_cast<std::size_t>(mode)][static_cast<std::size_t>(column)];
     const std::string heading = Heading(mode, column, units);
@@ -55,6 +56,7 @@ int FactoryColumnWidth(int mode, int column, const VehicleUnits& units) {
 }
 
 int ShownColumnWidth(const ColumnWidthTable& widths, int mode, int column, const VehicleUnits& units) {
+    mode = LayoutMode(mode);
     if (mode < 1 || mode > 6 || column < 1 || column > kGridColumns) return 0;
     const int stored = widths[static_cast<std::size_t>(mode)][static_cast<std::size_t>(column)];
     const int factory = FactoryColumnWidths()[static_cast<std::size_t>(mode)][static_cast<std::size_t>(column)];
@@ -62,6 +64,7 @@ int ShownColumnWidth(const ColumnWidthTable& widths, int mode, int column, const
 }
 
 void StoreShownWidth(ColumnWidthTable& widths, int mode, int column, const VehicleUnits& units, int shown) {
+    mode = LayoutMode(mode);
     if (mode < 1 || mode > 6 || column < 1 || column > kGridColumns) return;
     if (shown == ShownColumnWidth(widths, mode, column, units)) return;
     widths[static_cast<std::size_t>(mode)][static_cast<std::size_t>(column)] = shown;

@@ -7,6 +7,7 @@
 #include "platform/Prompter.h"
 #include "platform/Values.h"
 #include "storage/AppState.h"
+#include "storage/TableEnergy.h"
 #include "storage/Columns.h"
 #include "storage/MainView.h"
 #include "storage/Table.h"
@@ -154,6 +155,7 @@ void Reorder(TableStore& t, const std::vector<int>& order) {
 } // namespace
 
 std::vector<SortOption> SortOptions(int mode) {
+    mode = LayoutMode(mode);
     if (mode == Gasoline) {
         using C = GasColumn;
         return {{ControlName("G", 1), "Date", C::Date, DateSort},
@@ -185,7 +187,7 @@ std::vector<SortOption> SortOptions(int mode) {
 }
 
 std::string KeyFrameCaption(int mode) {
-    switch (mode) {
+    switch (LayoutMode(mode)) {
     case Gasoline: return "Sort Gasoline Table By:";
     case Maintenance: return "Sort Maintenance Table By:";
     case Insurance: return "Sort Insurance Table By:";
@@ -256,7 +258,7 @@ bool SortTable(AppState& s, MainView& view, const SortRequest& q) {
 void SortButton(AppState& s, MainView& view, const SortRequest& q) {
     Handler h(s.Prompt, "Error preparing for sorting: ");
     try {
-        if (!IsTableMode(s.CurrentMode)) return;
+        if (!IsAnyTableMode(s.CurrentMode)) return;
         h.Step(2);
         LoadTable(s, s.CurrentMode);
         h.Step(3);

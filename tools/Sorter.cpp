@@ -8,6 +8,7 @@
 #include "platform/qt/DialogPlacement.h"
 #include "platform/qt/Buttons.h"
 #include "storage/AppState.h"
+#include "storage/TableEnergy.h"
 #include "storage/MainView.h"
 
 #include <QGridLayout>
@@ -89,9 +90,11 @@ void Sorter::BuildControls() {
 
 void Sorter::ShowFrameOfMode() {
     const int mode = s_.CurrentMode;
-    gasFrame_.frame->setVisible(mode == Gasoline);
+    gasFrame_.frame->setVisible(IsFuelMode(mode));
+    // The fuel table of another energy names it: "Sort Electricity Table By:".
+    gasFrame_.frame->setTitle(QString::fromStdString(InUnits(KeyFrameCaption(Gasoline), ShownUnits(s_))));
     maintFrame_.frame->setVisible(mode == Maintenance);
-    if (mode > Maintenance) {
+    if (mode > Maintenance && mode != SecondFuel) {
         threeColFrame_.frame->setTitle(QString::fromStdString(KeyFrameCaption(mode)));
         threeColFrame_.frame->setVisible(true);
     } else {

@@ -322,7 +322,8 @@ TEST(DataFiles, WhichAreGuardedAndWhichKeepAHistory) {
     };
     for (const Case& c : std::initializer_list<Case>{{"ABC123.1DT", true, true},
                                                     {"abc123.6dt", true, true},
-                                                    {"ABC123.7DT", false, false},
+                                                    {"ABC123.7DT", true, true},
+                                                    {"ABC123.8DT", false, false},
                                                     {"ABC-1.1DT", false, false},
                                                     {".1DT", false, false},
                                                     {"ABC123.1DT.bak", false, false},

@@ -47,10 +47,11 @@ TEST(Columns, NamedColumnsAreTheColumnsOfTheirTable) {
 }
 
 TEST(Columns, VisibleColumnsComeFirstAndTheRestAreHidden) {
-    for (int mode = NoMode; mode <= Other + 1; ++mode) {
+    for (int mode = NoMode; mode <= SecondFuel + 1; ++mode) {
         SCOPED_TRACE(mode);
         const int count = ColumnCount(mode);
-        EXPECT_EQ(count, mode == Gasoline ? 9 : mode == Maintenance ? 6 : IsTableMode(mode) ? 3 : 0);
+        // The second energy's table has the gasoline table's columns.
+        EXPECT_EQ(count, IsFuelMode(mode) ? 9 : mode == Maintenance ? 6 : IsTableMode(mode) ? 3 : 0);
         for (int c = 1; c <= kGridColumns; ++c) {
             EXPECT_EQ(ColumnsOf(mode)[static_cast<std::size_t>(c)].Visible, c <= count);
             if (c > count) {

@@ -23,11 +23,11 @@ struct TableFile : StateFixture {
     }
 };
 
-TEST_F(TableFile, ModeOutsideOneToSixChangesNothing) {
+TEST_F(TableFile, ModeOutsideOneToSevenChangesNothing) {
     state.TableData.SetText(2, 1, "keep");
     state.RowCount = 4;
     state.CurrentMode = 2;
-    for (int mode : {0, 7, -1}) {
+    for (int mode : {0, 8, -1}) {
         LoadTable(state, mode);
         EXPECT_EQ(state.TableData.Text(2, 1), "keep");
         EXPECT_EQ(state.RowCount, 4);
