@@ -6,6 +6,7 @@
 #include "platform/Files.h"
 #include "platform/Handler.h"
 #include "platform/Prompter.h"
+#include "platform/Tr.h"
 #include "storage/AppState.h"
 #include "storage/OutsideChange.h"
 #include "storage/Table.h"
@@ -54,8 +55,15 @@ void CopyWhole(const fs::path& source, const fs::path& target, bool replace) {
     std::error_code ec;
     const fs::path temp = target.parent_path() / TempName();
     fs::copy_file(source, temp, fs::copy_options::overwrite_existing, ec);
+    if (!ec) {
+        // A copy is a document, never a program, whatever the origin's bits.
+        fs::permissions(temp,
+                        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read,
+                        fs::perm_options::replace, ec);
+    }
     if (ec) {
-        fs::remove(temp, ec);
+        std::error_code ignored;
+        fs::remove(temp, ignored);
         Throw(ec);
     }
     if (!replace && fs::exists(fs::symlink_status(target))) {
@@ -93,7 +101,7 @@ void LoadTableLinks(AppState& s) {
 bool SaveTableLinks(AppState& s) {
     const std::string& plate = s.CurrentVehicle.LicensePlate;
     if (!IsSafePlate(plate) || !IsTableMode(s.CurrentMode) || s.Files.ReadOnly()) return true;
-    Handler h(s.Prompt, "Error saving attachments to disk: ");
+    Handler h(s.Prompt, Tr("Attachments", "Error saving attachments to disk: "));
     try {
         const std::string name = LinksFileName(plate);
         h.Step(2);
@@ -117,7 +125,9 @@ bool SaveTableLinks(AppState& s) {
         }
         h.Step(4);
         s.Files.Write(name, text);
-        if (!backup.empty()) Tell(s.Prompt, name + " had not loaded whole, so its old content was kept as " + backup + ".");
+        if (!backup.empty())
+            Tell(s.Prompt, Fill(Tr("Attachments", "%1 had not loaded whole, so its old content was kept as %2."),
+                                {name, backup}));
         return true;
     } catch (...) {
         h.Report();
@@ -151,28 +161,29 @@ Attached AttachFiles(AppState& s, int row, const std::vector<fs::path>& sources)
     const std::string& plate = s.CurrentVehicle.LicensePlate;
     if (!IsTableMode(s.CurrentMode) || !IsSafePlate(plate) || row < 1 || row > kTableRows ||
         s.TableData.RowEmpty(row)) {
-        Tell(s.Prompt, "Type the row first: receipts are attached to a row that holds an entry.");
+        Tell(s.Prompt, Tr("Attachments", "Type the row first: receipts are attached to a row that holds an entry."));
         out.skipped = static_cast<int>(sources.size());
         return out;
     }
     const fs::path folder = FolderPath(s.Files, plate);
     for (const fs::path& source : sources) {
-        Handler h(s.Prompt, "Error attaching " + source.filename().string() + ": ");
+        Handler h(s.Prompt, Fill(Tr("Attachments", "Error attaching %1: "), {source.filename().string()}));
         try {
             h.Step(1);
             std::error_code ec;
             const fs::file_status st = fs::status(source, ec);
             if (ec || !fs::exists(st)) throw Failure(err::FileNotFound);
             if (!fs::is_regular_file(st)) {
-                Tell(s.Prompt, source.filename().string() + " is not a file: only files can be attached.");
+                Tell(s.Prompt, Fill(Tr("Attachments", "%1 is not a file: only files can be attached."),
+                                    {source.filename().string()}));
                 ++out.skipped;
                 continue;
             }
             const auto size = fs::file_size(source, ec);
             if (ec) Throw(ec);
             if (size > kLargeFile &&
-                s.Prompt.Message(source.filename().string() + " is " + SizeText(size) +
-                                     ". Copy it into the data folder all the same?",
+                s.Prompt.Message(Fill(Tr("Attachments", "%1 is %2. Copy it into the data folder all the same?"),
+                                      {source.filename().string(), SizeText(size)}),
                                  "Tukan", Buttons::YesNo, Icon::Question) != Answer::Yes) {
                 ++out.skipped;
                 continue;
@@ -219,7 +230,7 @@ Attached AttachFiles(AppState& s, int row, const std::vector<fs::path>& sources)
 
 bool RestoreMissing(AppState& s, const std::string& name, const fs::path& source) {
     if (RefusedReadOnly(s)) return false;
-    Handler h(s.Prompt, "Error copying " + source.filename().string() + ": ");
+    Handler h(s.Prompt, Fill(Tr("Attachments", "Error copying %1: "), {source.filename().string()}));
     try {
         auto target = FilePath(s.Files, s.CurrentVehicle.LicensePlate, name);
         if (!target) throw Failure(err::BadFileName);
@@ -237,7 +248,7 @@ bool RestoreMissing(AppState& s, const std::string& name, const fs::path& source
 }
 
 bool SaveCopyAs(AppState& s, const std::string& name, const fs::path& target) {
-    Handler h(s.Prompt, "Error saving " + target.filename().string() + ": ");
+    Handler h(s.Prompt, Fill(Tr("Attachments", "Error saving %1: "), {target.filename().string()}));
     try {
         auto source = FilePath(s.Files, s.CurrentVehicle.LicensePlate, name);
         if (!source || Look(*source).kind != FileLook::Kind::File) throw Failure(err::FileNotFound);
@@ -248,6 +259,22 @@ bool SaveCopyAs(AppState& s, const std::string& name, const fs::path& target) {
         h.Report();
         return false;
     }
+}
+
+bool MayHandToDesktop(const fs::path& path) {
+    std::error_code ec;
+    const fs::file_status st = fs::symlink_status(path, ec);
+    if (ec || !fs::is_regular_file(st)) return false;
+    const fs::perms p = st.permissions();
+    if ((p & (fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec)) != fs::perms::none) return false;
+    std::string ext = path.extension().string();
+    for (char& c : ext) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+    static const char* const launchers[] = {".desktop", ".sh", ".bash", ".run", ".appimage", ".jar", ".exe",
+                                            ".bat", ".cmd", ".com", ".msi", ".py", ".pl", ".rb", ".deb", ".rpm"};
+    for (const char* l : launchers) {
+        if (ext == l) return false;
+    }
+    return true;
 }
 
 int CountFiles(const FileSystem& files, std::string_view plate) {
@@ -261,12 +288,18 @@ int CountFiles(const FileSystem& files, std::string_view plate) {
     return n;
 }
 
+std::string AttachmentsNote(const std::vector<std::string>& names) {
+    std::string list;
+    for (std::size_t i = 0; i < names.size(); ++i) list += (i ? ", " : "") + names[i];
+    return Fill(TrN("Attachments", "%n attachment: %1", "%n attachments: %1", static_cast<int>(names.size())), {list});
+}
+
 std::string AttachedStatus(const Attached& a) {
-    if (a.names.empty()) return a.skipped > 0 ? "Nothing attached" : "No attachments";
-    std::string text = "Attached: ";
-    for (std::size_t i = 0; i < a.names.size(); ++i) text += (i ? ", " : "") + a.names[i];
-    if (a.skipped > 0) text += " (" + std::to_string(a.skipped) + " not attached)";
-    return text;
+    if (a.names.empty()) return a.skipped > 0 ? Tr("Attachments", "Nothing attached") : Tr("Attachments", "No attachments");
+    std::string list;
+    for (std::size_t i = 0; i < a.names.size(); ++i) list += (i ? ", " : "") + a.names[i];
+    if (a.skipped == 0) return Fill(Tr("Attachments", "Attached: %1"), {list});
+    return Fill(TrN("Attachments", "Attached: %1 (%n not attached)", "Attached: %1 (%n not attached)", a.skipped), {list});
 }
 
 } // namespace tukan::attachments

@@ -62,8 +62,16 @@ bool RestoreMissing(AppState& state, const std::string& name, const std::filesys
 // Copies the attachment to `target` (Save As...), replacing it atomically.
 bool SaveCopyAs(AppState& state, const std::string& name, const std::filesystem::path& target);
 
+// Whether Open may hand the file to the desktop: a regular file that is no
+// program (no execute permission) and no desktop entry or script that a
+// file manager would run instead of showing.
+bool MayHandToDesktop(const std::filesystem::path& path);
+
 // The attached files of a vehicle: the regular files in its attachments folder.
 int CountFiles(const FileSystem& files, std::string_view plate);
+
+// "2 attachments: receipt.pdf, pump.jpg": what a row's paperclip says.
+std::string AttachmentsNote(const std::vector<std::string>& names);
 
 // "Attached: receipt.pdf, pump.jpg" or "No attachments", for the status line.
 std::string AttachedStatus(const Attached& attached);

@@ -1,5 +1,8 @@
 #include "mainwindow/ExpenseModel.h"
 
+#include "attachments/Attachments.h"
+#include "attachments/RowAttachments.h"
+
 #include "platform/qt/Translation.h"
 
 #include "mainwindow/GridLogic.h"
@@ -16,7 +19,7 @@
 namespace tukan {
 
 ExpenseModel::ExpenseModel(AppState& state, QObject* parent)
-    : QAbstractTableModel(parent), s_(state), rows_(state.MaxRows) {
+    : QAbstractTableModel(parent), s_(state), rows_(state.MaxRows), paperclip_(attachments::PaperclipIcon()) {
     formats_[7] = ColumnFormat(Gasoline, 7);
     formats_[8] = ColumnFormat(Gasoline, 8);
     formats_[9] = ColumnFormat(Gasoline, 9);
@@ -65,6 +68,11 @@ QVariant ExpenseModel::data(const QModelIndex& index, int role) const {
             if (role == Qt::ToolTipRole) return QString::fromStdString(note);
             return QBrush(QColor(0xFF, 0xD8, 0xA8));
         }
+        return {};
+    case Qt::AccessibleDescriptionRole:
+        // A screen reader tells the row's attachments with its first cell.
+        if (column == 1 && row <= kTableRows && !s_.Attachments.rows[static_cast<std::size_t>(row)].empty())
+            return QString::fromStdString(attachments::AttachmentsNote(s_.Attachments.rows[static_cast<std::size_t>(row)]));
         return {};
     case Qt::TextAlignmentRole:
         if (!formats_[column].empty() && KindOf(s_.CurrentMode, column) != ColumnKind::Text) {
@@ -129,6 +137,18 @@ Qt::ItemFlags ExpenseModel::flags(const QModelIndex& index) const {
 }
 
 QVariant ExpenseModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Vertical && section >= 0 && section < kTableRows) {
+        // A row with attached files shows a paperclip, their names on hover.
+        const auto& names = s_.Attachments.rows[static_cast<std::size_t>(section + 1)];
+        if (!names.empty()) {
+            switch (role) {
+            case Qt::DecorationRole: return paperclip_;
+            case Qt::ToolTipRole:
+            case Qt::AccessibleTextRole: return QString::fromStdString(attachments::AttachmentsNote(names));
+            default: break;
+            }
+        }
+    }
     if (role != Qt::DisplayRole) return QAbstractTableModel::headerData(section, orientation, role);
     if (orientation == Qt::Horizontal) {
         if (section < 0 || section >= 9) return {};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QIcon>
 
 #include <array>
 #include <functional>
@@ -57,6 +58,7 @@ private:
     std::array<std::string, 10> formats_{};
     bool committing_ = false;
     TableHistory* history_ = nullptr;
+    QIcon paperclip_;
     std::optional<Refusal> refusal_;
 };
 

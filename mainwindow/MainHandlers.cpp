@@ -1,5 +1,7 @@
 #include "mainwindow/MainHandlers.h"
 
+#include "attachments/Attachments.h"
+
 #include "platform/Tr.h"
 
 #include "mainwindow/GridLogic.h"
@@ -104,7 +106,12 @@ bool SaveData(AppState& s, MainView& view) {
     bool saved = false;
     h.Run(3, [&] {
         saved = SaveTable(s, &view);
-        if (saved) {
+        // The rows' attached files are written beside the table; when they
+        // cannot be, the table stays unsaved so that Save Data can try again.
+        if (saved && !attachments::SaveTableLinks(s)) {
+            s.DataChanged = 1;
+            saved = false;
+        } else if (saved) {
             view.TableSaved();
             view.ShowStatus(SavedStatus(s));
         }

@@ -1,5 +1,8 @@
 #include "mainwindow/MainWindow.h"
 
+#include "attachments/Attachments.h"
+#include "attachments/RowAttachments.h"
+
 #include "history/HistoryMenu.h"
 #include "mainwindow/AboutBox.h"
 #include "mainwindow/ExpenseGrid.h"
@@ -120,6 +123,7 @@ void MainWindow::BuildControls() {
     model_->OnNote = [this](const std::string& note) { ShowStatus(note); };
     table1_ = new ExpenseGrid(s_, model_, middle);
     commands_ = new GridCommands(s_, *this, table1_, history_, this);
+    attachments_ = new attachments::RowAttachments(s_, *this, table1_, this);
     table1_->installEventFilter(this);
     grid->addWidget(table1_, 0, 0);
     noTableMessage_ = new PressablePanel(middle);
@@ -201,6 +205,7 @@ void MainWindow::BuildMenus() {
     QAction* exit = AddAction(mFile_, "MExit", TrQ("MainWindow", "E&xit"), QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     mEdit_ = commands_->AddEditMenu(menuBar());
+    attachments_->AddEditEntries(mEdit_);
     mTable_ = menuBar()->addMenu(TrQ("MainWindow", "&Table"));
     mTable_->setObjectName("MTable");
     const char* tableNames[] = {"", "MTableGas", "MTableMaint", "MTableInsurance", "MTableDMV", "MTablePurchase",
@@ -287,6 +292,7 @@ void MainWindow::RefreshMainWindow(int keepTable) {
         if (keepTable != 1) {
             h.Run(6, [&] {
                 LoadTable(s_, mode);
+                attachments::LoadTableLinks(s_);
                 history_->Loaded();
                 int row = 1;
                 if (s_.RowCount > 0 && s_.RowCount < model_->rowCount() - 1) row = s_.RowCount + 1;

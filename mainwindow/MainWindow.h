@@ -25,6 +25,9 @@ class TableHistory;
 namespace reminders {
 class ReminderBanner;
 }
+namespace attachments {
+class RowAttachments;
+}
 
 // The main window "Tukan": mode buttons, the expense grid, the bottom
 // buttons and the menus that open every other window.
@@ -61,6 +64,7 @@ public:
     ExpenseGrid* Grid() const { return table1_; }
     TableHistory* History() const { return history_; }
     GridCommands* Commands() const { return commands_; }
+    attachments::RowAttachments* Attachments() const { return attachments_; }
 
     // What "Table Filler" opens in modes 3 to 6.
     std::function<void()> OpenTableFiller;
@@ -95,6 +99,7 @@ private:
     ExpenseGrid* table1_ = nullptr;
     TableHistory* history_ = nullptr;
     GridCommands* commands_ = nullptr;
+    attachments::RowAttachments* attachments_ = nullptr;
     QFrame* topButtonHolder_ = nullptr;
     QFrame* buttonHolder_ = nullptr;
     std::array<QPushButton*, 8> modeButtons_{};

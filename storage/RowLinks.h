@@ -12,6 +12,8 @@ namespace tukan {
 struct DetachedLinks {
     std::string key;
     std::vector<std::string> names;
+
+    bool operator==(const DetachedLinks&) const = default;
 };
 
 // The files attached to the open table's rows, carried beside TableData

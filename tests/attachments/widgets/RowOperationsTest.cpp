@@ -1,0 +1,141 @@
+#include "attachments/RowAttachments.h"
+#include "attachments/widgets/AttachmentsFixture.h"
+#include "history/VersionsLogic.h"
+#include "mainwindow/ExpenseModel.h"
+#include "mainwindow/GridCommands.h"
+#include "mainwindow/MainHandlers.h"
+
+#include <QGuiApplication>
+#include <QClipboard>
+
+#include <functional>
+
+namespace tukan {
+namespace {
+
+using Links = std::map<std::string, std::string>;
+
+// Every operation a row lives through in the running program, each followed
+// by Save Data and the table opened again from its files: the receipt and
+// the photo stay on the oil change, the invoice on the brakes.
+struct RowOperations : test::AttachmentsFixture {
+    void SetUp() override {
+        OpenMaintenance();
+        Rows()->AttachToRow(1, {Outside("receipt.pdf"), Outside("photo.png")});
+        Rows()->AttachToRow(3, {Outside("invoice.pdf")});
+        SaveAndReopen();
+        Write("ABC123.ATT.start", Read("ABC123.ATT"));
+    }
+    void Edit(int row, int column, const std::string& text) {
+        ASSERT_TRUE(Grid()->Model()->setData(Grid()->Model()->index(row - 1, column - 1), QString::fromStdString(text),
+                                             Qt::EditRole));
+    }
+    void SelectRow(int row) {
+        Grid()->clearSelection();
+        Grid()->SetCurrentCell(row, 1);
+        Grid()->selectRow(row - 1);
+    }
+};
+
+const Links kExpected = {{"Oil change", "2026-03-04 Maintenance receipt.pdf+2026-03-04 Maintenance photo.png"},
+                         {"Brakes", "2026-05-01 Maintenance invoice.pdf"}};
+
+TEST_F(RowOperations, LinksStayOnTheirRowsThroughEverythingARowLivesThrough) {
+    ASSERT_EQ(LinksByService(), kExpected);
+    struct Case {
+        const char* operation;
+        std::function<void(RowOperations&)> run;
+        Links expected;
+        int oilRow; // where the oil change stands after it
+    } cases[] = {
+        {"sort by date (heading click)", [](RowOperations& t) { t.window->Commands()->SortByHeading(1); }, kExpected, 2},
+        {"sort by date, undo",
+         [](RowOperations& t) {
+             t.window->Commands()->SortByHeading(1);
+             t.Undo()->undo();
+         },
+         kExpected, 1},
+        {"sort twice (descending), undo, redo",
+         [](RowOperations& t) {
+             t.window->Commands()->SortByHeading(1);
+             t.window->Commands()->SortByHeading(1);
+             t.Undo()->undo();
+             t.Undo()->redo();
+         },
+         kExpected, 2},
+        {"edit the oil change's cost and service",
+         [](RowOperations& t) {
+             t.Edit(1, 5, "41.50");
+             t.Edit(1, 3, "Oil and filter");
+         },
+         {{"Oil and filter", kExpected.at("Oil change")}, {"Brakes", kExpected.at("Brakes")}}, 0},
+        {"edit, undo",
+         [](RowOperations& t) {
+             t.Edit(1, 3, "Oil and filter");
+             t.Undo()->undo();
+         },
+         kExpected, 1},
+        {"delete the tyres row",
+         [](RowOperations& t) {
+             t.window->MoveGridCursor(2, 1);
+             DeleteRow(t.state, *t.window);
+         },
+         kExpected, 1},
+        {"delete the oil change, undo",
+         [](RowOperations& t) {
+             t.window->MoveGridCursor(1, 1);
+             DeleteRow(t.state, *t.window);
+             t.Undo()->undo();
+         },
+         kExpected, 1},
+        {"cut the oil change row, paste it below the brakes",
+         [](RowOperations& t) {
+             t.SelectRow(1);
+             t.window->Commands()->Cut();
+             t.SelectRow(5);
+             t.window->Commands()->PasteClipboard();
+         },
+         kExpected, 3},
+        {"an earlier version restored: the brakes not yet there",
+         [](RowOperations& t) {
+             t.window->ChangeTable("Restore Earlier Version", [&] {
+                 RestoreTableVersion(t.state, "\"My Car\",\"1/15/95\",\"850.0\"\r\n"
+                                              "\"3/4/26\",48210,\"Oil change\",\"Quick Lube\",39.95,\r\n"
+                                              "\"1/10/26\",47000,\"Tyres\",\"Tyre Shop\",420,\r\n");
+             });
+         },
+         {{"Oil change", kExpected.at("Oil change")}}, 1},
+        {"an earlier version restored, undone",
+         [](RowOperations& t) {
+             t.window->ChangeTable("Restore Earlier Version",
+                                   [&] { RestoreTableVersion(t.state, "\"My Car\",\"1/15/95\",\"850.0\"\r\n"); });
+             t.Undo()->undo();
+         },
+         kExpected, 1},
+        {"the file changed outside (a row added above), Reload chosen at Save Data",
+         [](RowOperations& t) {
+             t.Write("ABC123.2DT", "\"My Car\",\"1/15/95\",\"850.0\"\r\n"
+                                   "\"12/30/25\",46000,\"Wipers\",\"\",12,\r\n" +
+                                       std::string(kTable).substr(std::string(kTable).find("\r\n") + 2));
+             t.Edit(2, 6, "my edit");
+             t.prompter.chosen.push_back(1);
+             t.window->SaveShownTable();
+         },
+         kExpected, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.operation);
+        Write("ABC123.2DT", kTable);
+        Write("ABC123.ATT", Read("ABC123.ATT.start"));
+        window->RefreshMainWindow(0);
+        ASSERT_EQ(LinksByService(), kExpected);
+        c.run(*this);
+        EXPECT_EQ(LinksByService(), c.expected) << "before saving";
+        SaveAndReopen();
+        EXPECT_EQ(LinksByService(), c.expected) << "after saving and opening again";
+        if (c.oilRow) EXPECT_EQ(RowOf("Oil change"), c.oilRow);
+    }
+}
+
+} // namespace
+} // namespace tukan
