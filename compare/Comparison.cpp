@@ -6,6 +6,7 @@
 #include "storage/CellValues.h"
 #include "storage/Columns.h"
 #include "transfer/Csv.h"
+#include "units/Energy.h"
 #include "units/UnitsFile.h"
 
 #include <algorithm>
@@ -47,7 +48,9 @@ constexpr const char* kPerDistancePattern = "$###,##0.000";
 std::string DistanceText(double d, const VehicleUnits& u) {
     return Figure(d, kDistancePattern, u) + " " + DistanceShort(u.distance);
 }
-std::string VolumeText(double v, const VehicleUnits& u) { return Figure(v, kVolumePattern, u) + " " + VolumeShort(u.volume); }
+std::string VolumeText(double v, const VehicleUnits& u) {
+    return Figure(v, kVolumePattern, u) + " " + AmountShort(u.energy, u.volume);
+}
 std::string EconomyText(double e, const VehicleUnits& u) {
     return Figure(e, kEconomyPattern, u) + " " + EconomyName(u.economy);
 }
@@ -166,37 +169,76 @@ VehicleFigures FiguresOf(const FleetVehicle& v, const Period& period, int year) 
         out.anyData = true;
     };
 
-    Fixed4 distance, volume, measuredVolume;
-    bool anyDistance = false, anyVolume = false;
-    for (const TableFileRow& row : v.tables[Gasoline]) {
-        auto d = inPeriod(row[GasColumn::Date - 1].text);
-        if (!d) continue;
-        const auto f = FillUpAmounts(row[GasColumn::StartMiles - 1].text, row[GasColumn::EndMiles - 1].text,
-                                     row[GasColumn::Gallons - 1].text, row[GasColumn::PricePerGallon - 1].text);
+    // The distance is what the odometer moved: from the last reading before
+    // the period (or the first one in it) to the highest in it, so that a
+    // charge or fill-up without a reading counts its amount and cost and
+    // breaks nothing. The economy is that distance over every amount bought
+    // in the period; where a partial or missed fill-up lies in it, only the
+    // distance and fuel of the spans from one full tank to the next count.
+    const std::vector<TableFileRow>& fuel = v.tables[Gasoline];
+    auto at = [&fuel](int r) {
+        const TableFileRow& row = fuel[static_cast<std::size_t>(r - 1)];
+        return FillUpAmounts(row[GasColumn::StartMiles - 1].text, row[GasColumn::EndMiles - 1].text,
+                             row[GasColumn::Gallons - 1].text, row[GasColumn::PricePerGallon - 1].text,
+                             row[GasColumn::Notes - 1].text);
+    };
+    const int count = static_cast<int>(fuel.size());
+    std::vector<char> in(static_cast<std::size_t>(count) + 1, 0);
+    Fixed4 volume, highest, before, lowest;
+    bool anyVolume = false, anyReading = false, anyBefore = false, marked = false;
+    for (int r = 1; r <= count; ++r) {
+        const TableFileRow& row = fuel[static_cast<std::size_t>(r - 1)];
+        const auto d = ParseDate(row[GasColumn::Date - 1].text, year);
+        const bool typedEnd = !BlankCell(row[GasColumn::EndMiles - 1].text);
+        const auto f = at(r);
+        if (d && *d < period.from) {
+            if (typedEnd && (!anyBefore || f.end > before)) before = f.end;
+            anyBefore = anyBefore || typedEnd;
+        }
+        if (!d || *d < period.from || *d > period.to) continue;
+        in[static_cast<std::size_t>(r)] = 1;
         book(Gasoline, *d, f.Cost());
+        marked = marked || f.marks.Any();
         if (!BlankCell(row[GasColumn::Gallons - 1].text)) {
             volume += f.gallons;
             anyVolume = true;
         }
-        // A fill-up counts its miles only from a Start Mi. typed.
-        if (f.Measured() && f.Miles() > Fixed4{}) {
-            distance += f.Miles();
-            anyDistance = true;
-            measuredVolume += f.gallons;
+        if (!typedEnd) continue;
+        const Fixed4 low = f.Measured() ? f.start : f.end;
+        if (!anyReading || f.end > highest) highest = f.end;
+        if (!anyReading || low < lowest) lowest = low;
+        anyReading = true;
+    }
+    const Fixed4 base = anyBefore && before <= highest ? std::max(before, Fixed4{}) : lowest;
+    if (anyReading && highest > base) out.distance = (highest - base).ToDouble();
+    if (anyVolume) out.volume = volume.ToDouble();
+    if (!marked && out.distance && volume > Fixed4{}) {
+        out.economyDistance = out.distance;
+        out.economyVolume = volume.ToDouble();
+    } else if (marked) {
+        Fixed4 spanMiles, spanVolume;
+        for (int r = 1; r <= count; ++r) {
+            if (!in[static_cast<std::size_t>(r)]) continue;
+            auto span = SpanEndingAt<Fixed4>(r, 1, at);
+            // A span reaching back out of the period, or without a reading, is left out whole.
+            for (int k = span ? span->first : r; span && k <= r; ++k)
+                if (!in[static_cast<std::size_t>(k)] || !at(k).Measured()) span.reset();
+            if (!span || !(span->miles > Fixed4{})) continue;
+            spanMiles += span->miles;
+            spanVolume += span->gallons;
+        }
+        if (spanVolume > Fixed4{}) {
+            out.economyDistance = spanMiles.ToDouble();
+            out.economyVolume = spanVolume.ToDouble();
         }
     }
+    if (out.economyDistance) out.economy = EconomyOf(*out.economyDistance, *out.economyVolume, v.units);
     for (int mode = Maintenance; mode <= Other; ++mode) {
         for (const TableFileRow& row : v.tables[static_cast<std::size_t>(mode)]) {
             auto d = inPeriod(row[0].text);
             if (!d) continue;
             book(mode, *d, CellAmount(row[static_cast<std::size_t>(CostColumn(mode) - 1)].text));
         }
-    }
-    if (anyDistance) out.distance = distance.ToDouble();
-    if (anyVolume) out.volume = volume.ToDouble();
-    if (anyDistance && measuredVolume > Fixed4{}) {
-        out.measuredVolume = measuredVolume.ToDouble();
-        out.economy = EconomyOf(distance.ToDouble(), *out.measuredVolume, v.units);
     }
     if (!out.anyData) return out;
 
@@ -217,12 +259,13 @@ std::string ColumnHeading(int column, const VehicleUnits& u) {
     case VehicleName: return Tr("Compare", "Vehicle");
     case Plate: return Tr("Compare", "Plate");
     case DistanceOwn: return Tr("Compare", "Distance");
-    case VolumeOwn: return Tr("Compare", "Fuel");
+    case VolumeOwn: return Tr("Compare", "Energy");
     case EconomyOwn: return Tr("Compare", "Economy");
     case DistanceCommon: return Fill(Tr("Compare", "Distance (%1)"), {DistanceShort(u.distance)});
-    case VolumeCommon: return Fill(Tr("Compare", "Fuel (%1)"), {VolumeShort(u.volume)});
+    case VolumeCommon: return Fill(Tr("Compare", "Energy (%1)"), {AmountShort(u.energy, u.volume)});
     case EconomyCommon: return Fill(Tr("Compare", "Economy (%1)"), {EconomyName(u.economy)});
-    case GasolineCost: return Tr("Compare", "Gasoline");
+    // The fuel table's cost, whatever it holds: gasoline, diesel, a charge.
+    case GasolineCost: return Tr("Compare", "Fuel");
     case MaintenanceCost: return Tr("Compare", "Maintenance");
     case InsuranceCost: return Tr("Compare", "Insurance");
     case DmvCost: return Tr("Compare", "DMV");
@@ -266,11 +309,6 @@ void ShowLine(Line& l, const VehicleUnits& common, bool mixedUnits, const Vehicl
     if (at(CostPerMonth)) put(CostPerMonth, Money(*at(CostPerMonth), money));
 }
 
-// The volume an economy figure stands for over a distance.
-double VolumeOver(double distance, double economy, Economy kind) {
-    return LowerIsBetter(kind) ? economy * distance / 100 : distance / economy;
-}
-
 std::string ListOf(const std::vector<std::string>& items) {
     std::string list;
     for (std::size_t i = 0; i < items.size(); ++i)
@@ -289,7 +327,7 @@ Comparison Compare(const std::vector<FleetVehicle>& fleet, const Period& period,
     c.common = common;
     for (const FleetVehicle& v : fleet) {
         if (v.units.distance != common.distance || v.units.volume != common.volume ||
-            v.units.economy != common.economy) {
+            v.units.economy != common.economy || AmountOf(v.units.energy) != AmountOf(common.energy)) {
             c.mixedUnits = true;
         }
     }
@@ -300,7 +338,7 @@ Comparison Compare(const std::vector<FleetVehicle>& fleet, const Period& period,
 
     std::vector<std::string> currencies;         // in the order the vehicles bring them
     std::map<std::string, std::vector<std::size_t>> byCurrency;
-    int withoutData = 0;
+    int withoutData = 0, otherEnergy = 0;
     std::vector<std::string> unreadable;
     for (const FleetVehicle& v : fleet) {
         const VehicleFigures f = FiguresOf(v, period, year);
@@ -323,13 +361,25 @@ Comparison Compare(const std::vector<FleetVehicle>& fleet, const Period& period,
             set(DistanceOwn, f.distance, commonDistance);
             set(DistanceCommon, commonDistance, commonDistance);
         }
+        // kWh and kg are not litres: only an amount of the common kind converts.
+        const bool sameKind = AmountOf(u.energy) == AmountOf(common.energy);
+        if (!sameKind) ++otherEnergy;
+        auto commonAmount = [&](double amount) {
+            return AmountOf(u.energy) == Amount::Volume ? ConvertVolume(amount, u.volume, common.volume) : amount;
+        };
         if (f.volume) {
-            const double commonVolume = ConvertVolume(*f.volume, u.volume, common.volume);
+            const std::optional<double> commonVolume =
+                sameKind ? std::optional<double>(commonAmount(*f.volume)) : std::nullopt;
             set(VolumeOwn, f.volume, commonVolume);
             set(VolumeCommon, commonVolume, commonVolume);
         }
-        if (f.economy && f.measuredVolume) {
-            const auto e = EconomyIn(*f.distance, *f.measuredVolume, u, common);
+        if (f.economy) {
+            std::optional<double> e;
+            if (sameKind) {
+                l.economyDistance = ConvertDistance(*f.economyDistance, u.distance, common.distance);
+                l.economyVolume = commonAmount(*f.economyVolume);
+                e = EconomyOf(l.economyDistance, l.economyVolume, common);
+            }
             set(EconomyOwn, f.economy, e);
             set(EconomyCommon, e, e);
         }
@@ -381,10 +431,8 @@ Comparison Compare(const std::vector<FleetVehicle>& fleet, const Period& period,
                 costWithDistance += key(TotalCost).value_or(0);
             }
             if (key(VolumeCommon)) add(VolumeCommon, *key(VolumeCommon));
-            if (key(EconomyCommon) && key(DistanceCommon) && *key(EconomyCommon) != 0) {
-                economyDistance += *key(DistanceCommon);
-                economyVolume += VolumeOver(*key(DistanceCommon), *key(EconomyCommon), common.economy);
-            }
+            economyDistance += l.economyDistance;
+            economyVolume += l.economyVolume;
             for (int column = GasolineCost; column <= TotalCost; ++column)
                 if (key(column)) add(column, *key(column));
             if (key(CostPerMonth)) add(CostPerMonth, *key(CostPerMonth));
@@ -410,7 +458,12 @@ Comparison Compare(const std::vector<FleetVehicle>& fleet, const Period& period,
     if (c.mixedUnits)
         c.notes.push_back(Fill(Tr("Compare", "The vehicles measure in different units: the columns in %1, %2 and %3 "
                                              "convert each vehicle's figures, and the totals are in them."),
-                               {DistanceShort(common.distance), VolumeShort(common.volume), EconomyName(common.economy)}));
+                               {DistanceShort(common.distance), AmountShort(common.energy, common.volume), EconomyName(common.economy)}));
+    if (otherEnergy > 0)
+        c.notes.push_back(Fill(TrN("Compare", "%n vehicle runs on an energy not measured in %1: its amount and economy are not converted.",
+                                   "%n vehicles run on an energy not measured in %1: their amounts and economies are not converted.",
+                                   otherEnergy),
+                               {AmountShort(common.energy, common.volume)}));
     if (c.mixedCurrencies)
         c.notes.push_back(Fill(Tr("Compare", "The vehicles pay in %1: amounts are never converted, so each currency "
                                              "has a totals line of its own."),
@@ -489,8 +542,8 @@ std::string ComparisonCsv(const Comparison& c) {
     std::string out;
     std::vector<std::string> headings{Tr("Compare", "Vehicle"),       Tr("Compare", "Plate"),
                                       Tr("Compare", "Currency"),      Tr("Compare", "Distance"),
-                                      Tr("Compare", "Distance Unit"), Tr("Compare", "Fuel"),
-                                      Tr("Compare", "Fuel Unit"),     Tr("Compare", "Economy"),
+                                      Tr("Compare", "Distance Unit"), Tr("Compare", "Energy"),
+                                      Tr("Compare", "Energy Unit"),   Tr("Compare", "Economy"),
                                       Tr("Compare", "Economy Unit")};
     if (c.mixedUnits) {
         for (int column : {DistanceCommon, VolumeCommon, EconomyCommon})
@@ -508,7 +561,7 @@ std::string ComparisonCsv(const Comparison& c) {
         f.push_back(Plain(at(DistanceOwn), "#########0.0"));
         f.push_back(unit(DistanceOwn, DistanceShort(l.units.distance)));
         f.push_back(Plain(at(VolumeOwn), "#########0.00"));
-        f.push_back(unit(VolumeOwn, VolumeShort(l.units.volume)));
+        f.push_back(unit(VolumeOwn, AmountShort(l.units.energy, l.units.volume)));
         f.push_back(Plain(at(EconomyOwn), "#########0.0"));
         f.push_back(unit(EconomyOwn, EconomyName(l.units.economy)));
         if (c.mixedUnits) {

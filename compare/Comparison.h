@@ -47,12 +47,12 @@ std::vector<VehicleRecord> ListedVehicles(const AppState& state);
 // figure without data is nullopt, never 0.
 struct VehicleFigures {
     bool anyData = false;
-    // What the period's fill-ups drove and took, in the vehicle's units.
+    // How far the odometer moved over the period's fill-ups, and what they took, in the vehicle's units.
     std::optional<double> distance;
     std::optional<double> volume;
+    // The economy, and the distance and amount it divides.
     std::optional<double> economy;
-    // The volume of the fill-ups the distance comes from, which the economy divides.
-    std::optional<double> measuredVolume;
+    std::optional<double> economyDistance, economyVolume;
     std::array<std::optional<Fixed4>, 6> costs; // by table, Gasoline first
     std::optional<Fixed4> total;
     std::optional<double> costPerDistance;
@@ -99,6 +99,8 @@ struct Line {
     std::array<std::string, kColumnCount> texts;
     std::array<std::optional<double>, kColumnCount> values;
     std::array<std::optional<double>, kColumnCount> keys;
+    // The distance and amount the economy divides, in the common units, for the totals.
+    double economyDistance = 0, economyVolume = 0;
     bool anyData = false;
 };
 

@@ -32,8 +32,8 @@ TEST_F(ComparisonPrintTest, PrintsTitleHeadingsLinesTotalsAndNotesOnOnePage) {
     EXPECT_EQ(printer.LineTexts(0), (std::vector<std::string>{"Vehicle Comparison: 1/1/2026 to 12/31/2026"}));
     EXPECT_EQ(printer.items[0].font, (RecordingPrinter::Font{"Arial", 12, true, false, true}));
     EXPECT_EQ(printer.LineTexts(1), (std::vector<std::string>{"Printed 12/22/2026"}));
-    const std::vector<std::string> headings{"Vehicle",     "Plate",     "Distance",  "Fuel",     "Economy",
-                                            "Gasoline",    "Maintenance", "Insurance", "DMV",      "Purchase",
+    const std::vector<std::string> headings{"Vehicle",     "Plate",     "Distance",  "Energy",   "Economy",
+                                            "Fuel",        "Maintenance", "Insurance", "DMV",      "Purchase",
                                             "Other",       "Total",     "Cost/Mi.",  "Cost/Month"};
     EXPECT_EQ(printer.LineTexts(3), headings);
     EXPECT_EQ(printer.LineTexts(4),
@@ -59,8 +59,8 @@ TEST_F(ComparisonPrintTest, ANarrowPagePrintsSmallerAndSaysSo) {
     printer.pageWidth = 10000;
     PrintComparison(state, printer, comparison);
     ASSERT_EQ(printer.LineTexts(2).size(), 1u);
-    EXPECT_EQ(printer.LineTexts(2)[0], "Printed at 6 pt instead of 10 pt to fit every figure.");
-    EXPECT_EQ(printer.Line(4)[1]->font.size, 6);
+    EXPECT_EQ(printer.LineTexts(2)[0], "Printed at 7 pt instead of 10 pt to fit every figure.");
+    EXPECT_EQ(printer.Line(4)[1]->font.size, 7);
     ExpectInsidePage();
 }
 
@@ -71,7 +71,7 @@ TEST_F(ComparisonPrintTest, WhereEvenSixPointsAreTooWideNamesAreCutNeverAFigure)
     printer.pageWidth = 8600;
     PrintComparison(state, printer, comparison);
     EXPECT_EQ(printer.LineTexts(2)[0], "Printed at 6 pt instead of 10 pt to fit every figure.");
-    EXPECT_EQ(printer.LineTexts(5)[0], "The Blu");
+    EXPECT_EQ(printer.LineTexts(5)[0], "The Blue");
     EXPECT_EQ(printer.LineTexts(5)[2], "600.0 Mi.");
     // A note longer than the page is broken between words.
     EXPECT_EQ(printer.LineOf(comparison.notes[0]), -1);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tukan::compare {
@@ -146,6 +147,77 @@ TEST(Comparison, APeriodBeforeAnyDataHasNoFigureAtAll) {
     EXPECT_EQ(c.notes.back(), kDash + " stands where a vehicle has no entry in the period (2 vehicles have none).");
 }
 
+// P: a full tank, a 4-gallon top-up marked partial, a full tank (a span of
+// 400 mi on 12 gal), then one after a fill-up that was not logged.
+FleetVehicle CarP() {
+    FleetVehicle v;
+    v.vehicle = {"Partial Pete", "PPP1", "1/1/20", "0.0"};
+    v.tables[Gasoline] = {Row({"2/1/26", "1000", "1300", "10", "3.00", ""}),
+                          Row({"3/1/26", "1300", "1400", "4", "3.00", "[partial] top-up"}),
+                          Row({"4/1/26", "1400", "1700", "8", "3.00", ""}),
+                          Row({"6/1/26", "2500", "2800", "10", "3.00", "[missed fill-up before]"})};
+    return v;
+}
+
+TEST(Comparison, PartialAndMissedFillUpsCountOnlyWholeSpansInTheEconomy) {
+    struct Case {
+        const char* name;
+        Period period;
+        std::string distance, energy, economy;
+    };
+    const Case cases[] = {
+        // The odometer moved 1,000 -> 2,800 on 32 gal; the economy runs over 300 mi / 10 gal and
+        // 400 mi / 12 gal (the top-up's fuel counts toward the next full tank): 700 / 22 = 31.8.
+        {"whole year", YearPeriod(2026), "1,800.0 Mi.", "32.00 Gal.", "31.8 MPG"},
+        // From 3/15: the last reading before is 1,400; the full tank's span reaches back to
+        // the top-up outside the period and the last one follows a missed fill-up: no economy.
+        {"marker at the edge", {2026y / 3 / 15, 2026y / 12 / 31}, "1,400.0 Mi.", "18.00 Gal.", kDash},
+    };
+    for (const Case& c : cases) {
+        const Line l = Compare({CarP()}, c.period, VehicleUnits{}, kYear).lines[0];
+        EXPECT_EQ(l.texts[DistanceOwn], c.distance) << c.name;
+        EXPECT_EQ(l.texts[VolumeOwn], c.energy) << c.name;
+        EXPECT_EQ(l.texts[EconomyOwn], c.economy) << c.name;
+    }
+    // Without marks the same rows give the blended figure: 1,800 mi / 32 gal.
+    FleetVehicle plain = CarP();
+    for (TableFileRow& row : plain.tables[Gasoline]) row[GasColumn::Notes - 1] = Cell{};
+    EXPECT_EQ(Compare({plain}, YearPeriod(2026), VehicleUnits{}, kYear).lines[0].texts[EconomyOwn], "56.3 MPG");
+}
+
+// E: an electric car in miles; a public charge with the odometer, one at
+// home without it, another public one: 600 mi on 190 kWh.
+FleetVehicle CarE() {
+    FleetVehicle v;
+    v.vehicle = {"Leaf", "EEE1", "1/1/20", "0.0"};
+    v.units.energy = Energy::Electricity;
+    v.units.economy = Economy::MilesPerKwh;
+    v.tables[Gasoline] = {Row({"1/10/26", "100", "400", "90", "0.15", ""}),
+                          Row({"1/20/26", "", "", "40", "0.12", "home"}),
+                          Row({"2/10/26", "400", "700", "60", "0.30", ""})};
+    return v;
+}
+
+TEST(Comparison, AChargeWithoutAReadingCountsItsEnergyAndCostAndBreaksNoDistance) {
+    const Comparison c = Compare({CarA(), CarE()}, YearPeriod(2026), VehicleUnits{}, kYear);
+    const Line& e = c.lines[1];
+    EXPECT_EQ(e.texts[DistanceOwn], "600.0 Mi.");
+    EXPECT_EQ(e.texts[VolumeOwn], "190.00 kWh");
+    // 600 / 190 = 3.16 mi/kWh; 13.50 + 4.80 + 18.00 of charges.
+    EXPECT_EQ(e.texts[EconomyOwn], "3.2 mi/kWh");
+    EXPECT_EQ(e.texts[GasolineCost], "$36.30");
+    // kWh are no gallons: the converted energy and economy stay blank, and a note says why.
+    EXPECT_TRUE(c.mixedUnits);
+    EXPECT_EQ(e.texts[DistanceCommon], "600.0");
+    EXPECT_EQ(e.texts[VolumeCommon], kDash);
+    EXPECT_EQ(e.texts[EconomyCommon], kDash);
+    EXPECT_EQ(c.totals[0].texts[VolumeCommon], "22.00");
+    EXPECT_EQ(c.totals[0].texts[EconomyCommon], "27.3");
+    EXPECT_NE(std::find(c.notes.begin(), c.notes.end(),
+                        "1 vehicle runs on an energy not measured in Gal.: its amount and economy are not converted."),
+              c.notes.end());
+}
+
 TEST(Comparison, SortingKeepsVehiclesWithoutAFigureLast) {
     Comparison c = Compare({CarC(), CarA(), CarB()}, YearPeriod(2026), VehicleUnits{}, kYear);
     auto plates = [&] {
@@ -169,8 +241,8 @@ TEST(Comparison, CsvHoldsPlainNumbersAndTheUnits) {
     const Comparison c = Compare({CarA(), CarK()}, YearPeriod(2026), VehicleUnits{}, kYear);
     EXPECT_EQ(ComparisonFileName(c), "Vehicle Comparison 2026-01-01 to 2026-12-31.csv");
     EXPECT_EQ(ComparisonCsv(c),
-              "Vehicle,Plate,Currency,Distance,Distance Unit,Fuel,Fuel Unit,Economy,Economy Unit,Distance (Mi.),"
-              "Fuel (Gal.),Economy (MPG),Gasoline,Maintenance,Insurance,DMV,Purchase,Other,Total,Cost per Distance,"
+              "Vehicle,Plate,Currency,Distance,Distance Unit,Energy,Energy Unit,Economy,Economy Unit,Distance (Mi.),"
+              "Energy (Gal.),Economy (MPG),Fuel,Maintenance,Insurance,DMV,Purchase,Other,Total,Cost per Distance,"
               "Cost per Month\r\n"
               "Blue Civic,AAA1,$,600.0,Mi.,22.00,Gal.,27.3,MPG,600.0,22.00,27.3,72.00,120.00,600.00,,,,792.00,1.320,"
               "66.00\r\n"
