@@ -8,8 +8,10 @@
 #include "storage/LastState.h"
 #include "storage/OutsideChange.h"
 #include "output/Graphs.h"
+#include "platform/Failure.h"
 #include "platform/Files.h"
 #include "platform/History.h"
+#include "platform/Tr.h"
 #include "platform/qt/FolderLock.h"
 #include "reminders/RemindersFile.h"
 #include "vehicles/VehicleList.h"
@@ -54,23 +56,80 @@ void TellHistoryTrouble(AppState& s) {
     });
 }
 
+namespace {
+
+std::string FolderShown(const AppState& s) {
+    std::error_code ec;
+    std::filesystem::path folder = std::filesystem::absolute(s.Files.Folder(), ec).lexically_normal();
+    if (!folder.has_filename()) folder = folder.parent_path(); // "/data/." gives "/data/"
+    return folder.string();
+}
+
+// The folder lock looks at itself before every write: a lock a sync tool
+// deleted is put back, and one another Tukan took over ends this one's saving.
+void WatchLock(AppState& s, FolderLock& lock) {
+    s.Files.CheckBeforeWrites([&s, &lock] {
+        switch (lock.BeforeWrite()) {
+        case FolderLock::Check::Restored:
+            Tell(s.Prompt, Fill(Tr("SharedFolder",
+                                   "The lock file %1 had been deleted from this data folder while Tukan was using it "
+                                   "(a sync tool may have done so). Tukan has put it back, so that a Tukan started "
+                                   "here finds the folder in use."),
+                                {kFolderLockFile}));
+            break;
+        case FolderLock::Check::TakenOver: {
+            const std::string reason = TakenOverReason(lock.Holder());
+            s.Files.SetReadOnly(reason, {kExchangeFileName});
+            throw Failure(err::PermissionDenied, reason);
+        }
+        default: break;
+        }
+    });
+}
+
+} // namespace
+
 bool OpenDataFolder(AppState& s, FolderLock& lock) {
     if (lock.Acquire()) {
         RemoveStaleSaveFiles(s.Files.Folder());
+    } else if (lock.WriteError() != 0) {
+        const int c = s.Prompt.Choose(
+            Fill(Tr("SharedFolder", "This data folder is read-only: Tukan may not write there (%1):\r%2\r\r"
+                                    "Open it read-only (nothing can be saved), or quit?"),
+                 {Failure::FromErrno(lock.WriteError()).Text(), FolderShown(s)}),
+            "Tukan", {Tr("SharedFolder", "Open Read-Only"), Tr("SharedFolder", "Quit")}, Icon::Warning);
+        if (c != 0) return false;
+        s.Files.SetReadOnly(kReadOnlyFolderReason, {kExchangeFileName});
+    } else if (lock.HeldElsewhere()) {
+        const std::string holder = lock.Holder();
+        const int c = s.Prompt.Choose(
+            Fill(Tr("SharedFolder",
+                    "Another Tukan (%1) is using this data folder:\r%2\r\rIts lock was written %3 ago on another "
+                    "computer, so this one cannot tell whether that Tukan still runs. Open the folder read-only "
+                    "(nothing can be saved), take it over, or quit?\r\rTake over only when that Tukan has ended: "
+                    "two Tukans saving into one folder replace each other's changes. A lock not written for a day "
+                    "is taken over without asking."),
+                 {holder, FolderShown(s), AgeText(lock.HolderAge())}),
+            "Tukan", {Tr("SharedFolder", "Open Read-Only"), Tr("SharedFolder", "Take Over"), Tr("SharedFolder", "Quit")},
+            Icon::Warning);
+        if (c == 1 && lock.TakeOver()) {
+            // A save of the other computer's may still arrive: its temporary files stay.
+        } else if (c == 0) {
+            s.Files.SetReadOnly(kReadOnlyReason, {kExchangeFileName});
+        } else {
+            return false;
+        }
     } else {
         const std::string holder = lock.Holder();
-        std::error_code ec;
-        std::filesystem::path folder = std::filesystem::absolute(s.Files.Folder(), ec).lexically_normal();
-        if (!folder.has_filename()) folder = folder.parent_path(); // "/data/." gives "/data/"
-        const std::string where = folder.string();
         const int c = s.Prompt.Choose("Another Tukan" + (holder.empty() ? "" : " (" + holder + ")") +
-                                          " is using this data folder:\r" + where +
+                                          " is using this data folder:\r" + FolderShown(s) +
                                           "\r\rOpen it read-only (nothing can be saved), or quit?",
                                       "Tukan", {"Open Read-Only", "Quit"}, Icon::Warning);
         if (c != 0) return false;
         // The graphing program's hand-off is no data of the folder's.
         s.Files.SetReadOnly(kReadOnlyReason, {kExchangeFileName});
     }
+    if (lock.Held()) WatchLock(s, lock);
     s.Files.KeepHistory(IsKeptFile, IsGuardedFile);
     TellHistoryTrouble(s);
     return true;

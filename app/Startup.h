@@ -21,9 +21,13 @@ bool IsKeptFile(std::string_view name);
 void TellHistoryTrouble(AppState& state);
 
 // Opens the data folder for this program: takes its lock, or, when another
-// Tukan holds it, asks whether to open it read-only or to quit (false);
-// removes the temporary files of killed saves when the folder is ours; from
-// then on keeps the history of the data files and guards them.
+// Tukan holds it, asks whether to open it read-only or to quit (false), and
+// for another computer's lock also offers to take it over; a folder the lock
+// cannot be written into opens read-only as such. Removes the temporary
+// files of killed saves when the folder is ours; from then on keeps the
+// history of the data files and guards them, and while the lock is held it
+// looks at the lock before every write (put back when deleted; taken over by
+// another Tukan: read-only from then on).
 bool OpenDataFolder(AppState& state, FolderLock& lock);
 
 // Everything between creating the main window and showing it: grid rows, the

@@ -360,6 +360,7 @@ void FileSystem::Write(std::string_view name, const std::string& data) {
     const std::string key = NameKey(fileName);
     if (readOnly_ && std::find(stillWritten_.begin(), stillWritten_.end(), key) == stillWritten_.end())
         throw Failure(err::PermissionDenied, *readOnly_);
+    if (beforeWrite_) beforeWrite_();
     // The rename below would replace a write-protected file: the folder's
     // permission decides a rename, not the file's own.
     struct stat st {};
@@ -403,6 +404,7 @@ void FileSystem::Write(std::string_view name, const std::string& data) {
 void FileSystem::Remove(std::string_view name) {
     fs::path target = Resolve(name);
     if (readOnly_) throw Failure(err::PermissionDenied, *readOnly_);
+    if (beforeWrite_) beforeWrite_();
     Check(Op::Write);
     if (::unlink(target.c_str()) != 0 && errno != ENOENT) ThrowErrno(errno);
 }

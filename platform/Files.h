@@ -64,6 +64,12 @@ public:
     // except of the files named in `stillWritten`.
     void SetReadOnly(std::string reason, std::vector<std::string> stillWritten = {});
     bool ReadOnly() const { return readOnly_.has_value(); }
+    // Why, when ReadOnly ("" otherwise).
+    std::string ReadOnlyReason() const { return readOnly_.value_or(""); }
+    // From now on `check` runs before every write and removal that is not
+    // refused read-only (the folder lock's look at itself); a Failure it
+    // throws stops the write.
+    void CheckBeforeWrites(std::function<void()> check) { beforeWrite_ = std::move(check); }
 
     // From now on a rewrite of a file `kept` names first keeps the file it
     // replaces in the history (platform/History.h), dated by `now`; a file
@@ -127,6 +133,7 @@ private:
     std::optional<std::string> readOnly_;
     std::vector<std::string> stillWritten_;
     std::function<bool(std::string_view)> kept_, guarded_;
+    std::function<void()> beforeWrite_;
     std::function<std::chrono::system_clock::time_point()> now_;
     std::function<void(const HistoryTrouble&)> tellTrouble_;
 };

@@ -1,12 +1,25 @@
 #include "storage/OutsideChange.h"
 
+#include "platform/Tr.h"
 #include "storage/AppState.h"
 
 namespace tukan {
 
+std::string TakenOverReason(const std::string& holder) {
+    return Fill(Tr("SharedFolder", "Another Tukan (%1) took over this data folder"), {holder});
+}
+
+std::string ReadOnlyText(const std::string& reason) {
+    if (reason == kReadOnlyFolderReason) return Tr("SharedFolder", kReadOnlyFolderText);
+    if (reason == kReadOnlyReason) return kReadOnlyText;
+    return Fill(Tr("SharedFolder", "%1, so nothing was saved.\rTo save here, quit this Tukan, end the other one, "
+                                   "and start Tukan again."),
+                {reason});
+}
+
 bool RefusedReadOnly(AppState& s) {
     if (!s.Files.ReadOnly()) return false;
-    s.Prompt.Message(kReadOnlyText, "Tukan", Buttons::OK, Icon::Exclamation);
+    s.Prompt.Message(ReadOnlyText(s.Files.ReadOnlyReason()), "Tukan", Buttons::OK, Icon::Exclamation);
     return true;
 }
 

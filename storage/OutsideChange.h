@@ -13,7 +13,20 @@ inline constexpr const char* kReadOnlyText =
 // The reason every rewrite of a read-only folder fails with.
 inline constexpr const char* kReadOnlyReason = "The data folder is open read-only: another Tukan holds it";
 
-// Shows kReadOnlyText and gives true when the folder is open read-only.
+// The reason of a folder this user may not write into.
+inline constexpr const char* kReadOnlyFolderReason = "The data folder is read-only: Tukan may not write there";
+inline constexpr const char* kReadOnlyFolderText =
+    "This data folder is read-only: Tukan may not write there, so nothing was saved.\rTo save here, make the "
+    "folder writable for you (or start Tukan in a folder that is), and start Tukan again.";
+// The reason of a folder another Tukan took over while this one ran, for
+// the holder named.
+std::string TakenOverReason(const std::string& holder);
+
+// The words of a save refused for that reason: kReadOnlyText for
+// kReadOnlyReason, kReadOnlyFolderText for kReadOnlyFolderReason.
+std::string ReadOnlyText(const std::string& reason);
+// Shows the words of the folder's reason and gives true when the folder is
+// open read-only.
 bool RefusedReadOnly(AppState& state);
 
 enum class OutsideChange { None, KeepBoth, Reload, Cancel };

@@ -158,8 +158,8 @@ TEST_F(SharedFolder, ReadOnlyKeepsEverySaveFromHappeningAndSaysSo) {
               (std::vector<ScriptedPrompter::Box>{{kReadOnlyText, "Tukan", Buttons::OK, Icon::Exclamation},
                                                   {kReadOnlyText, "Tukan", Buttons::OK, Icon::Exclamation}}));
     EXPECT_EQ(folder.Read("ABC123.1DT"), kHead + kRowA);
-    EXPECT_EQ(before, "ABC123.1DT;TUKAN1VS.DAT;Tukan.lock;");
-    EXPECT_EQ(folder.Listing(), "ABC123.1DT;TUKAN1VS.DAT;TUKAN1XF.DAT;Tukan.lock;");
+    EXPECT_EQ(before, "ABC123.1DT;TUKAN1VS.DAT;~$Tukan.lock;");
+    EXPECT_EQ(folder.Listing(), "ABC123.1DT;TUKAN1VS.DAT;TUKAN1XF.DAT;~$Tukan.lock;");
 }
 
 TEST_F(SharedFolder, OnlyTheHolderRemovesTheTemporaryFilesOfKilledSaves) {
@@ -172,12 +172,12 @@ TEST_F(SharedFolder, OnlyTheHolderRemovesTheTemporaryFilesOfKilledSaves) {
     ASSERT_TRUE(lockA->Acquire());
     b->prompter.chosen = {0};
     ASSERT_TRUE(OpenDataFolder(b->state, lockB));
-    EXPECT_EQ(folder.Listing(), ".tukan-save-Ab12Cd;.tukan-saved-notes;History;Tukan.lock;")
+    EXPECT_EQ(folder.Listing(), ".tukan-save-Ab12Cd;.tukan-saved-notes;History;~$Tukan.lock;")
         << "a save of the holder may be under way";
     lockA.reset(); // the holder ends; the next program starts
     FolderLock lockNext(folder.Path());
     ASSERT_TRUE(OpenDataFolder(a->state, lockNext));
-    EXPECT_EQ(folder.Listing(), ".tukan-saved-notes;History;Tukan.lock;");
+    EXPECT_EQ(folder.Listing(), ".tukan-saved-notes;History;~$Tukan.lock;");
     EXPECT_FALSE(folder.Has("History/ABC123.1DT/.tukan-save-Zz99Yy"));
 }
 
