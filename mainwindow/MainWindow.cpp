@@ -2,6 +2,7 @@
 
 #include "attachments/Attachments.h"
 #include "attachments/RowAttachments.h"
+#include "attachments/ServiceHistoryMenu.h"
 
 #include "history/HistoryMenu.h"
 #include "mainwindow/AboutBox.h"
@@ -200,6 +201,7 @@ void MainWindow::BuildMenus() {
     mPrint_ = AddAction(mFile_, "MPrint", TrQ("MainWindow", "&Print..."), QKeySequence::Print);
     mImport_ = transfer::AddImportHistoryEntry(mFile_, s_, *this, this);
     mExport_ = transfer::AddExportEntry(mFile_, s_, *this, this);
+    mServiceHistory_ = attachments::AddServiceHistoryEntry(mFile_, s_, *this, this);
     mEarlierVersions_ = AddEarlierVersionsEntry(mFile_, s_, *this, this);
     mFile_->addSeparator();
     QAction* exit = AddAction(mFile_, "MExit", TrQ("MainWindow", "E&xit"), QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -253,7 +255,7 @@ void MainWindow::BuildMenus() {
 void MainWindow::EnableMenus(bool vehicle, bool table) {
     for (QAction* a : {mPrint_, mEarlierVersions_, mSaveData_, mEdit_->menuAction(), mAnalysis_->menuAction()})
         a->setEnabled(table);
-    for (QAction* a : {mTable_->menuAction(), mImport_, mExport_}) a->setEnabled(vehicle);
+    for (QAction* a : {mTable_->menuAction(), mImport_, mExport_, mServiceHistory_}) a->setEnabled(vehicle);
 }
 
 void MainWindow::RefreshMainWindow(int keepTable) {

@@ -115,6 +115,7 @@ private:
     QMenu* mHelp_ = nullptr;
     QAction* mEarlierVersions_ = nullptr;
     QAction* mPrint_ = nullptr;
+    QAction* mServiceHistory_ = nullptr;
     QAction* mSaveData_ = nullptr;
     QMenu* mEdit_ = nullptr;
     QMenu* mTable_ = nullptr;

@@ -1,8 +1,19 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace tukan {
+
+// A picture to print: rows of 0xAARRGGBB pixels, top row first.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
+
+    bool Empty() const { return width <= 0 || height <= 0; }
+};
 
 // The printer as a drawing surface, one document per print request.
 // Positions and widths are in the printer's own units, x counted from the
@@ -47,6 +58,13 @@ public:
     // Moves to print column n (1 is the left margin), counted in average
     // character widths of the current font.
     virtual void TabToColumn(int column) = 0;
+
+    // Prints a picture `width` x `height` units large at the current
+    // position and moves below it; one that would pass the bottom of the
+    // page starts a new page first. A printer that draws no pictures skips it.
+    virtual void PrintPicture(const Picture& picture, double width, double height) {
+        (void)picture, (void)width, (void)height;
+    }
 
     // Sends the document to the printer.
     virtual void EndDocument() = 0;

@@ -168,6 +168,20 @@ void QtPrinter::Print(const std::string& text, bool endLine) {
     CheckState();
 }
 
+void QtPrinter::PrintPicture(const Picture& picture, double width, double height) {
+    CheckState();
+    Begin();
+    if (picture.Empty() || width <= 0 || height <= 0) return;
+    if (y_ > 0 && y_ + height > PaintDevice()->height() + 0.5) NewPage();
+    const QImage image(reinterpret_cast<const uchar*>(picture.pixels.data()), picture.width, picture.height,
+                       picture.width * 4, QImage::Format_ARGB32);
+    painter_->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter_->drawImage(QRectF(x_, y_, width, height), image);
+    y_ += height;
+    x_ = 0;
+    CheckState();
+}
+
 void QtPrinter::TabToColumn(int column) { x_ = (column - 1) * QFontMetricsF(font_, PaintDevice()).averageCharWidth(); }
 
 void QtPrinter::EndDocument() {

@@ -57,6 +57,7 @@ public:
     double TextWidth(const std::string& text) override;
     void Print(const std::string& text, bool endLine) override;
     void TabToColumn(int column) override;
+    void PrintPicture(const Picture& picture, double width, double height) override;
     void EndDocument() override;
     void AbortDocument() override;
 

@@ -131,6 +131,20 @@ public:
         }
     }
     void TabToColumn(int column) override { x_ = (column - 1) * font_.size * 10; }
+    // A picture printed: its pixels' size, the size and place it printed at.
+    struct PictureItem {
+        int pixelsWide, pixelsHigh;
+        double width, height, y;
+        int line, page;
+    };
+    std::vector<PictureItem> pictures;
+    void PrintPicture(const Picture& picture, double width, double height) override {
+        if (y_ > 0 && y_ + height > pageHeight) NewPage();
+        pictures.push_back({picture.width, picture.height, width, height, y_, line, page});
+        ++line;
+        x_ = 0;
+        y_ += height;
+    }
     void EndDocument() override { ++ended; }
     void AbortDocument() override { ++aborted; }
 
