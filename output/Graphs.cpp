@@ -1,5 +1,6 @@
 #include "output/Graphs.h"
 
+#include "platform/Tr.h"
 #include "platform/Failure.h"
 #include "platform/Programs.h"
 #include "platform/Records.h"
@@ -29,18 +30,24 @@ std::string Shown(const fs::path& folder) {
 } // namespace
 
 std::string MissingGraphsMessage(const AppState& s) {
-    std::string looked;
-    if (!s.ProgramDirectory.empty()) looked = "in its own folder, " + Shown(s.ProgramDirectory) + ", and ";
-    looked += "where its package installs it, " + Shown(s.PackageProgramDirectory);
-    return "Error: Tukan's graphing program, tukang1, is not installed.  Tukan looked for it " + looked +
-           ".  Install Tukan's package again (sudo apt install ./tukan_*_amd64.deb), or, in a build from "
-           "Tukan's sources, build everything (scripts/build.sh) so that tukang1 lies beside tukan.";
+    const char* text = TR_NOOP("Printing",
+                               "Error: Tukan's graphing program, tukang1, is not installed.  Tukan looked for it where its "
+                               "package installs it, %2.  Install Tukan's package again (sudo apt install "
+                               "./tukan_*_amd64.deb), or, in a build from Tukan's sources, build everything "
+                               "(scripts/build.sh) so that tukang1 lies beside tukan.");
+    if (!s.ProgramDirectory.empty())
+        text = TR_NOOP("Printing",
+                       "Error: Tukan's graphing program, tukang1, is not installed.  Tukan looked for it in its own "
+                       "folder, %1, and where its package installs it, %2.  Install Tukan's package again (sudo apt "
+                       "install ./tukan_*_amd64.deb), or, in a build from Tukan's sources, build everything "
+                       "(scripts/build.sh) so that tukang1 lies beside tukan.");
+    return Fill(Tr("Printing", text), {Shown(s.ProgramDirectory), Shown(s.PackageProgramDirectory)});
 }
 
 std::string RefusedGraphsNote(const fs::path& program) {
-    return "  The " + program.filename().string() + " in the data folder, " + Shown(program.parent_path()) +
-           ", was not started: Tukan never runs a program from the data folder, which a sync tool or another "
-           "computer may have put there.";
+    return Fill(Tr("Printing", "  The %1 in the data folder, %2, was not started: Tukan never runs a program from the data "
+                               "folder, which a sync tool or another computer may have put there."),
+                {program.filename().string(), Shown(program.parent_path())});
 }
 
 void GraphsMenu(AppState& s) {
@@ -52,8 +59,8 @@ void GraphsMenu(AppState& s) {
     }
     if (program.empty()) {
         const fs::path planted = FindProgram(s.Files.Folder(), "TUKANG1");
-        s.Prompt.Message(MissingGraphsMessage(s) + (planted.empty() ? "" : RefusedGraphsNote(planted)), "Tukan Error",
-                         Buttons::OK, Icon::Exclamation);
+        s.Prompt.Message(MissingGraphsMessage(s) + (planted.empty() ? "" : RefusedGraphsNote(planted)),
+                         Tr("Printing", "Tukan Error"), Buttons::OK, Icon::Exclamation);
         return;
     }
     s.Prompt.BusyCursor();
@@ -71,7 +78,7 @@ void GraphsMenu(AppState& s) {
     } catch (...) {
         const Failure f = CurrentFailure();
         s.Prompt.NormalCursor();
-        Tell(s.Prompt, "Error loading graphing module, `TUKANG1.EXE': " + f.Text());
+        Tell(s.Prompt, Fill(Tr("Printing", "Error loading graphing module, `TUKANG1.EXE': %1"), {f.Text()}));
         return;
     }
     s.Prompt.NormalCursor();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Tr.h"
+
 #include "storage/ExchangeFile.h"
 
 #include <filesystem>

@@ -1,5 +1,6 @@
 #include "output/TablePrint.h"
 
+#include "platform/Tr.h"
 #include "platform/Dates.h"
 #include "platform/Failure.h"
 #include "platform/Handler.h"
@@ -83,13 +84,13 @@ std::vector<double> FitColumns(const std::vector<PrintColumn>& layout, const std
 
 std::string PrintTitle(int mode) {
     switch (mode) {
-    case Gasoline: return "Gasoline Data For: ";
-    case Maintenance: return "Maintenance Data For: ";
-    case Insurance: return "Insurance Expenses For: ";
-    case DMV: return "DMV Expenses For: ";
-    case Purchase: return "Purchase Expenses For: ";
-    case Other: return "`Other' Expenses For: ";
-    default: return "";
+    case Gasoline: return Tr("Printing", "Gasoline Data For: %1");
+    case Maintenance: return Tr("Printing", "Maintenance Data For: %1");
+    case Insurance: return Tr("Printing", "Insurance Expenses For: %1");
+    case DMV: return Tr("Printing", "DMV Expenses For: %1");
+    case Purchase: return Tr("Printing", "Purchase Expenses For: %1");
+    case Other: return Tr("Printing", "`Other' Expenses For: %1");
+    default: return "%1";
     }
 }
 
@@ -189,26 +190,27 @@ void TableJob::Report(const Failure& f) {
     ++failures_;
     const long long r = r_, c = column_, k = fit_;
     if (f.Number() == err::PrinterError) {
-        Tell(s_.Prompt, "Printer cancellation or error.  Cancelling print request...");
+        Tell(s_.Prompt, Tr("Printing", "Printer cancellation or error.  Cancelling print request..."));
         throw StopJob{};
     }
     if (failures_ == 1) {
         handler_.Report(f, {r, c, k});
         return;
     }
-    handler_.Report(f, {r, c, k}, ").  Cancelling print request.");
+    handler_.Report(f, {r, c, k}, Tr("Printing", ").  Cancelling print request."));
     throw StopJob{};
 }
 
 // False when the user gives up on a refused font.
 bool TableJob::ChooseFont() {
     if (p_.SetFontName(s_.PrinterFontName)) return true;
-    Answer a = s_.Prompt.Message("Selected font, " + s_.PrinterFontName +
-                                     ",is invalid for the selected printer.  Will attempt to use `Roman' font...",
-                                 "Tukan Printing Error", Buttons::OKCancel, Icon::None);
+    Answer a = s_.Prompt.Message(Fill(Tr("Printing", "Selected font, %1,is invalid for the selected printer.  Will attempt to "
+                                              "use `Roman' font..."),
+                                      {s_.PrinterFontName}),
+                                 Tr("Printing", "Tukan Printing Error"), Buttons::OKCancel, Icon::None);
     if (a != Answer::OK) return false;
     if (!p_.SetFontName("Roman")) {
-        Tell(s_.Prompt, "`Roman' font is invalid for selected printer.  Will use printer's default font.");
+        Tell(s_.Prompt, Tr("Printing", "`Roman' font is invalid for selected printer.  Will use printer's default font."));
     }
     return true;
 }
@@ -332,9 +334,10 @@ void TableJob::Footer(int page, int pages) {
         p_.SetCurrentY(p_.PageHeight() - p_.LineHeight());
         int fit = 0;
         const std::string vehicle = FitToColumn(p_, s_.CurrentVehicle.Name, width / 3, fit);
-        const std::string number = "Page " + std::to_string(page) + " of " + std::to_string(pages);
+        const std::string number = Fill(Tr("Printing", "Page %1 of %2"), {std::to_string(page), std::to_string(pages)});
         const std::string date =
-            "Printed " + FormatDateIn(s_.Today.Today(), "mm-dd-yyyy", s_.CurrentUnits.dates, s_.CurrentYear());
+            Fill(Tr("Statistics", "Printed %1"),
+                 {FormatDateIn(s_.Today.Today(), "mm-dd-yyyy", s_.CurrentUnits.dates, s_.CurrentYear())});
         p_.SetCurrentX(0);
         if (!vehicle.empty()) p_.Print(vehicle, false);
         p_.SetCurrentX((width - p_.TextWidth(number)) / 2);
@@ -356,7 +359,8 @@ void TableJob::Run() {
     Step(6, [&] {
         layout_ = PrintLayout(LayoutMode(mode_));
         if (layout_.empty()) throw Failure(err::SubscriptOutOfRange);
-        for (PrintColumn& column : layout_) column.heading = InUnits(column.heading, units_);
+        for (PrintColumn& column : layout_)
+            column.heading = column.heading.empty() ? column.heading : InUnits(Tr("Columns", column.heading.c_str()), units_);
     });
     const double asked = s_.PrinterFontSize;
     size_ = asked;
@@ -397,7 +401,7 @@ void TableJob::Run() {
         p_.SetBold(true);
         p_.SetItalic(false);
         p_.SetUnderline(true);
-        p_.Print(InUnits(PrintTitle(LayoutMode(mode_)), units_) + s_.CurrentVehicle.Name, true);
+        p_.Print(Fill(InUnits(PrintTitle(LayoutMode(mode_)), units_), {s_.CurrentVehicle.Name}), true);
     });
     if (reduced) {
         Step(14, [&] {
@@ -405,7 +409,8 @@ void TableJob::Run() {
             p_.SetItalic(true);
             int fit = 0;
             const std::string notice =
-                "Printed at " + PlainDecimal(size_) + " pt instead of " + PlainDecimal(asked) + " pt to fit every figure.";
+                Fill(Tr("Statistics", "Printed at %1 pt instead of %2 pt to fit every figure."),
+                     {PlainDecimal(size_), PlainDecimal(asked)});
             p_.Print(FitToColumn(p_, notice, p_.PrintableWidth(), fit), true);
             p_.SetItalic(false);
         });

@@ -1,5 +1,6 @@
 #include "settings/AdvancedSetupDialog.h"
 
+#include "platform/qt/Translation.h"
 #include "output/Help.h"
 #include "platform/qt/HelpKey.h"
 #include "platform/qt/DialogPlacement.h"
@@ -22,7 +23,7 @@ namespace tukan {
 
 namespace {
 
-QLabel* Figure(QGridLayout* grid, int row, const char* caption, const char* name, const char* accessible) {
+QLabel* Figure(QGridLayout* grid, int row, const QString& caption, const char* name, const QString& accessible) {
     auto* title = new QLabel(caption, grid->parentWidget());
     auto* value = new QLabel(grid->parentWidget());
     value->setObjectName(name);
@@ -36,16 +37,16 @@ QLabel* Figure(QGridLayout* grid, int row, const char* caption, const char* name
 }
 
 // A font frame: its "Change Font..." button and the two labels below it.
-QGroupBox* FontFrame(const char* caption, const char* frameName, const char* buttonName, QPushButton** button,
-                     QLabel** nameLabel, const char* nameLabelName, const char* nameAccessible, QLabel** sizeLabel,
-                     const char* sizeLabelName, const char* sizeAccessible, QWidget* parent) {
+QGroupBox* FontFrame(const QString& caption, const char* frameName, const char* buttonName, QPushButton** button,
+                     QLabel** nameLabel, const char* nameLabelName, const QString& nameAccessible, QLabel** sizeLabel,
+                     const char* sizeLabelName, const QString& sizeAccessible, QWidget* parent) {
     auto* frame = new QGroupBox(caption, parent);
     frame->setObjectName(frameName);
     auto* grid = new QGridLayout(frame);
-    *button = NewButton(buttonName, "Change Font...", frame);
+    *button = NewButton(buttonName, TrQ("Setup", "Change Font..."), frame);
     grid->addWidget(*button, 0, 0, 1, 2, Qt::AlignLeft);
-    *nameLabel = Figure(grid, 1, "Current Font Name:", nameLabelName, nameAccessible);
-    *sizeLabel = Figure(grid, 2, "Current Font Size:", sizeLabelName, sizeAccessible);
+    *nameLabel = Figure(grid, 1, TrQ("Setup", "Current Font Name:"), nameLabelName, nameAccessible);
+    *sizeLabel = Figure(grid, 2, TrQ("Setup", "Current Font Size:"), sizeLabelName, sizeAccessible);
     grid->setColumnStretch(1, 1);
     return frame;
 }
@@ -55,12 +56,12 @@ QGroupBox* FontFrame(const char* caption, const char* frameName, const char* but
 AdvancedSetupDialog::AdvancedSetupDialog(AppState& state, MainView& view, ChoiceDialogs& dialogs, QWidget* setupDialog)
     : QDialog(setupDialog), s_(state), view_(view), dialogs_(dialogs) {
     setObjectName("SetupAdv");
-    setWindowTitle("Tukan Advanced Setup");
+    setWindowTitle(TrQ("Setup", "Tukan Advanced Setup"));
     BuildControls();
     InstallHelpKey(this, [this] { HelpMenu(s_, "advanced-setup"); });
     // Opens at its natural size: the layout squeezed to its minimum clips the framed labels.
     adjustSize();
-    Handler h(s_.Prompt, "Error loading Advanced Setup form: ");
+    Handler h(s_.Prompt, Tr("Setup", "Error loading Advanced Setup form: "));
     // Each step goes on after a failure.
     h.Run(1, [&] { PlaceOverOpener(this, setupDialog, 0); });
     h.Run(2, [&] {
@@ -76,11 +77,11 @@ AdvancedSetupDialog::AdvancedSetupDialog(AppState& state, MainView& view, Choice
 void AdvancedSetupDialog::BuildControls() {
     auto* outer = new QVBoxLayout(this);
 
-    auto* note = new QGroupBox("Note", this);
+    auto* note = new QGroupBox(TrQ("Setup", "Note"), this);
     note->setObjectName("NotePanel");
     auto* noteText = new QLabel(
-        "These settings have been called \"Advanced\", because careless settings can cause problems with Tukan.  "
-        "Press \"F1\" for help and information.",
+        TrQ("Setup", "These settings have been called \"Advanced\", because careless settings can cause problems with Tukan.  "
+        "Press \"F1\" for help and information."),
         note);
     noteText->setObjectName("NoteLabel");
     noteText->setWordWrap(true);
@@ -90,42 +91,42 @@ void AdvancedSetupDialog::BuildControls() {
     QPushButton* printerButton = nullptr;
     QPushButton* tableButton = nullptr;
     auto* fonts = new QHBoxLayout;
-    fonts->addWidget(FontFrame("Printer Font", "PrinterFontFrame", "Command3", &printerButton, &printerFont_,
-                               "CurrentPrinterFontLabel", "Current printer font name", &printerFontSize_,
-                               "CurrentPrinterFontSizeLabel", "Current printer font size", this));
-    fonts->addWidget(FontFrame("On-Screen Table Font", "TableFontFrame", "Command1", &tableButton, &tableFont_,
-                               "CurrentTableFontLabel", "Current table font name", &tableFontSize_,
-                               "CurrentTableFontSizeLabel", "Current table font size", this));
+    fonts->addWidget(FontFrame(TrQ("Setup", "Printer Font"), "PrinterFontFrame", "Command3", &printerButton, &printerFont_,
+                               "CurrentPrinterFontLabel", TrQ("Setup", "Current printer font name"), &printerFontSize_,
+                               "CurrentPrinterFontSizeLabel", TrQ("Setup", "Current printer font size"), this));
+    fonts->addWidget(FontFrame(TrQ("Setup", "On-Screen Table Font"), "TableFontFrame", "Command1", &tableButton, &tableFont_,
+                               "CurrentTableFontLabel", TrQ("Setup", "Current table font name"), &tableFontSize_,
+                               "CurrentTableFontSizeLabel", TrQ("Setup", "Current table font size"), this));
     outer->addLayout(fonts);
 
-    auto* rowsFrame = new QGroupBox(" Maximum Number of Rows in Tables", this);
+    auto* rowsFrame = new QGroupBox(TrQ("Setup", " Maximum Number of Rows in Tables"), this);
     rowsFrame->setObjectName("RowsFrame");
     auto* rows = new QGridLayout(rowsFrame);
-    rows->addWidget(new QLabel("Current Number of Rows:", rowsFrame), 0, 0);
+    rows->addWidget(new QLabel(TrQ("Setup", "Current Number of Rows:"), rowsFrame), 0, 0);
     currentRows_ = new QLineEdit(rowsFrame);
     currentRows_->setObjectName("CurrentRowsBox");
-    currentRows_->setAccessibleName("Current number of rows");
+    currentRows_->setAccessibleName(TrQ("Setup", "Current number of rows"));
     currentRows_->setReadOnly(true);
     currentRows_->setFocusPolicy(Qt::NoFocus);
     rows->addWidget(currentRows_, 0, 1);
-    rows->addWidget(new QLabel("New Number of Rows:", rowsFrame), 1, 0);
+    rows->addWidget(new QLabel(TrQ("Setup", "New Number of Rows:"), rowsFrame), 1, 0);
     newRows_ = new FilteredEdit(rowsFrame);
     newRows_->setObjectName("NewRowsBox");
-    newRows_->setAccessibleName("New number of rows");
+    newRows_->setAccessibleName(TrQ("Setup", "New number of rows"));
     newRows_->SetRules({&FilterRowsKey, &CleanRowsEntry, kRowsEntryLength});
     newRows_->OnFilterFailure = [this](int) {
-        Tell(s_.Prompt, ErrorMessage("Error filtering new rows entry: ", CurrentFailure()));
+        Tell(s_.Prompt, ErrorMessage(Tr("Setup", "Error filtering new rows entry: "), CurrentFailure()));
         return true;
     };
     rows->addWidget(newRows_, 1, 1);
-    QPushButton* set = NewButton("SetButton", "Set", rowsFrame);
+    QPushButton* set = NewButton("SetButton", TrQ("Setup", "Set"), rowsFrame);
     rows->addWidget(set, 1, 2);
     outer->addWidget(rowsFrame);
 
     auto* bottom = new QHBoxLayout;
-    QPushButton* restore = NewButton("RestoreButton", "Restore \"Factory\" Defaults", this);
-    QPushButton* close = NewButton("CloseButton", "Close", this);
-    QPushButton* save = NewButton("SaveButton", "Save", this);
+    QPushButton* restore = NewButton("RestoreButton", TrQ("Setup", "Restore \"Factory\" Defaults"), this);
+    QPushButton* close = NewButton("CloseButton", TrQ("Setup", "Close"), this);
+    QPushButton* save = NewButton("SaveButton", TrQ("Setup", "Save"), this);
     bottom->addWidget(restore);
     bottom->addStretch(1);
     bottom->addWidget(close);

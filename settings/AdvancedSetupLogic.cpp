@@ -1,5 +1,6 @@
 #include "settings/AdvancedSetupLogic.h"
 
+#include "platform/Tr.h"
 #include "platform/ChoiceDialogs.h"
 #include "platform/Failure.h"
 #include "platform/Handler.h"
@@ -24,7 +25,7 @@ FontLabels OpeningLabels(const AppState& s) {
 FontLabels FactoryLabels() { return {"MS Sans Serif", "10", "Arial", "8"}; }
 
 void ChooseTableFont(AppState& s, MainView& view, ChoiceDialogs& dialogs, FontLabels& labels) {
-    Handler h(s.Prompt, "Error setting table font: ");
+    Handler h(s.Prompt, Tr("Setup", "Error setting table font: "));
     try {
         std::optional<FontChoice> font =
             dialogs.ChooseFont({labels.TableFont, Val(labels.TableFontSize)}, FontKind::Screen);
@@ -44,7 +45,7 @@ void ChooseTableFont(AppState& s, MainView& view, ChoiceDialogs& dialogs, FontLa
 }
 
 void ChoosePrinterFont(AppState& s, ChoiceDialogs& dialogs, FontLabels& labels) {
-    Handler h(s.Prompt, "Error setting printer font: ");
+    Handler h(s.Prompt, Tr("Setup", "Error setting printer font: "));
     try {
         std::optional<FontChoice> font =
             dialogs.ChooseFont({labels.PrinterFont, Val(labels.PrinterFontSize)}, FontKind::Printer);
@@ -88,19 +89,19 @@ int SetRows(AppState& s, MainView& view, const std::string& typed) {
             return s.MaxRows;
         }
         if (entry.problem == NumberEntry::Problem::NotANumber && !typed.empty()) {
-            Tell(s.Prompt, "Type the number of rows in digits, for example 500");
+            Tell(s.Prompt, Tr("Setup", "Type the number of rows in digits, for example 500"));
             return s.MaxRows;
         }
         // Rounded as a double: a pasted figure beyond any integer is simply too many.
         const double n = std::round(entry.value.value_or(0));
         step = 2;
         if (n < kMinRows) {
-            Tell(s.Prompt, "The minimum number of rows is 6");
+            Tell(s.Prompt, Tr("Setup", "The minimum number of rows is 6"));
             return s.MaxRows;
         }
         step = 3;
         if (n > kMaxRows) {
-            Tell(s.Prompt, "The maximum number of rows is 2000");
+            Tell(s.Prompt, Tr("Setup", "The maximum number of rows is 2000"));
             return s.MaxRows;
         }
         step = 4;
@@ -109,14 +110,14 @@ int SetRows(AppState& s, MainView& view, const std::string& typed) {
         s.MaxRows = rows;
     } catch (...) {
         // This message alone puts its step straight after the error number.
-        Tell(s.Prompt, ErrorMessage("Error setting new rows: ", CurrentFailure(), {}, SignedNumber(step) + ")"));
+        Tell(s.Prompt, ErrorMessage(Tr("Setup", "Error setting new rows: "), CurrentFailure(), {}, SignedNumber(step) + ")"));
     }
     return s.MaxRows;
 }
 
 void SaveAdvancedSetup(AppState& s, int rowsShown, const FontLabels& labels) {
     if (RefusedReadOnly(s)) return;
-    Handler h(s.Prompt, "Error saving advanced setup settings to disk: ");
+    Handler h(s.Prompt, Tr("Setup", "Error saving advanced setup settings to disk: "));
     try {
         RecordWriter out;
         out.Number(rowsShown)

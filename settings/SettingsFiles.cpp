@@ -1,5 +1,6 @@
 #include "settings/SettingsFiles.h"
 
+#include "platform/Tr.h"
 #include "platform/Failure.h"
 #include "platform/Handler.h"
 #include "platform/Records.h"
@@ -32,7 +33,7 @@ void Fallback(AppState& s) {
 } // namespace
 
 void LoadDefaultSetup(AppState& s, ScreenSize screen) {
-    Handler h(s.Prompt, "Error loading default setup data: ");
+    Handler h(s.Prompt, Tr("Setup", "Error loading default setup data: "));
     try {
         if (!FileExists(s.Files, s.Prompt, kDefaultSetupFile)) {
             // A folder without a setup starts where the last save or
@@ -86,7 +87,7 @@ void LoadDefaultSetup(AppState& s, ScreenSize screen) {
 }
 
 void LoadAdvancedSetup(AppState& s) {
-    Handler h(s.Prompt, "Error loading advanced setup data: ");
+    Handler h(s.Prompt, Tr("Setup", "Error loading advanced setup data: "));
     try {
         if (!FileExists(s.Files, s.Prompt, kAdvancedSetupFile)) return;
         h.Step(2);
@@ -113,7 +114,7 @@ void LoadAdvancedSetup(AppState& s) {
 }
 
 void LoadColumnWidths(AppState& s) {
-    Handler h(s.Prompt, "Error loading column widths: ");
+    Handler h(s.Prompt, Tr("Setup", "Error loading column widths: "));
     try {
         if (!FileExists(s.Files, s.Prompt, kColumnWidthFile)) {
             s.ColumnWidths = FactoryColumnWidths();
@@ -131,7 +132,7 @@ void LoadColumnWidths(AppState& s) {
         }
         s.ColumnWidths = w;
     } catch (...) {
-        h.Report({}, ").  Will use default settings instead.");
+        h.Report({}, Tr("Setup", ").  Will use default settings instead."));
         s.ColumnWidths = FactoryColumnWidths();
     }
 }

@@ -33,7 +33,7 @@ namespace tukan {
 namespace {
 
 QRadioButton* AddOption(QButtonGroup* group, QGridLayout* layout, int row, int column, const char* name,
-                        const char* caption, int value) {
+                        const QString& caption, int value) {
     auto* option = new QRadioButton(caption, layout->parentWidget());
     option->setObjectName(name);
     group->addButton(option, value);
@@ -46,12 +46,12 @@ QRadioButton* AddOption(QButtonGroup* group, QGridLayout* layout, int row, int c
 Setup::Setup(AppState& state, MainView& view, ChoiceDialogs& dialogs, QWidget* mainWindow)
     : QDialog(mainWindow), s_(state), view_(view), dialogs_(dialogs) {
     setObjectName("Setup");
-    setWindowTitle("Tukan Setup");
+    setWindowTitle(TrQ("Setup", "Tukan Setup"));
     BuildControls();
     InstallHelpKey(this, [this] { HelpMenu(s_, "setup"); });
     // Opens at its natural size: the layout squeezed to its minimum clips the framed labels.
     adjustSize();
-    Handler h(s_.Prompt, "Error loading Setup form: ");
+    Handler h(s_.Prompt, Tr("Setup", "Error loading Setup form: "));
     // Each step goes on after a failure.
     h.Run(1, [&] { PlaceOverOpener(this, mainWindow, 800); });
     h.Run(2, [&] { ShowSavedDefaults(); });
@@ -61,50 +61,50 @@ void Setup::BuildControls() {
     auto* outer = new QVBoxLayout(this);
     auto* frames = new QHBoxLayout;
 
-    auto* vehicleFrame = new QGroupBox("Default Vehicle", this);
+    auto* vehicleFrame = new QGroupBox(TrQ("Setup", "Default Vehicle"), this);
     vehicleFrame->setObjectName("DefaultVehicleFrame");
     auto* vehicles = new QGridLayout(vehicleFrame);
     vehicleGroup_ = new QButtonGroup(this);
-    AddOption(vehicleGroup_, vehicles, 0, 0, "VL", "Last \"Save Data\"", kVehicleLastSave);
-    QRadioButton* vn = AddOption(vehicleGroup_, vehicles, 1, 0, "VN", "None", kVehicleNone);
+    AddOption(vehicleGroup_, vehicles, 0, 0, "VL", TrQ("Setup", "Last \"Save Data\""), kVehicleLastSave);
+    QRadioButton* vn = AddOption(vehicleGroup_, vehicles, 1, 0, "VN", TrQ("Setup", "None"), kVehicleNone);
     vehicles->setRowStretch(2, 1);
     frames->addWidget(vehicleFrame);
 
-    auto* modeFrame = new QGroupBox("Default Mode", this);
+    auto* modeFrame = new QGroupBox(TrQ("Setup", "Default Mode"), this);
     modeFrame->setObjectName("DefaultModeFrame");
     auto* modes = new QGridLayout(modeFrame);
     modeGroup_ = new QButtonGroup(this);
-    AddOption(modeGroup_, modes, 0, 0, "MG", "Gasoline", Gasoline);
-    AddOption(modeGroup_, modes, 1, 0, "MM", "Maintenance", Maintenance);
-    AddOption(modeGroup_, modes, 2, 0, "MI", "Insurance", Insurance);
-    AddOption(modeGroup_, modes, 3, 0, "MDV", "DMV", DMV);
-    AddOption(modeGroup_, modes, 0, 1, "MP", "Purchase", Purchase);
-    AddOption(modeGroup_, modes, 1, 1, "MO", "\"Other\" Expenses", Other);
-    AddOption(modeGroup_, modes, 2, 1, "ML", "Last \"Save Data\"", kModeLastSave);
-    QRadioButton* mn = AddOption(modeGroup_, modes, 3, 1, "MN", "None", kModeNone);
+    AddOption(modeGroup_, modes, 0, 0, "MG", TrQ("Setup", "Gasoline"), Gasoline);
+    AddOption(modeGroup_, modes, 1, 0, "MM", TrQ("Setup", "Maintenance"), Maintenance);
+    AddOption(modeGroup_, modes, 2, 0, "MI", TrQ("Setup", "Insurance"), Insurance);
+    AddOption(modeGroup_, modes, 3, 0, "MDV", TrQ("Setup", "DMV"), DMV);
+    AddOption(modeGroup_, modes, 0, 1, "MP", TrQ("Setup", "Purchase"), Purchase);
+    AddOption(modeGroup_, modes, 1, 1, "MO", TrQ("Setup", "\"Other\" Expenses"), Other);
+    AddOption(modeGroup_, modes, 2, 1, "ML", TrQ("Setup", "Last \"Save Data\""), kModeLastSave);
+    QRadioButton* mn = AddOption(modeGroup_, modes, 3, 1, "MN", TrQ("Setup", "None"), kModeNone);
     frames->addWidget(modeFrame, 1);
     outer->addLayout(frames);
 
     // The due-soon window a reminder has unless it names its own.
-    auto* remindersFrame = new QGroupBox("Reminders", this);
+    auto* remindersFrame = new QGroupBox(TrQ("Setup", "Reminders"), this);
     remindersFrame->setObjectName("RemindersFrame");
     auto* soon = new QHBoxLayout(remindersFrame);
-    auto label = [&](const char* name, const char* text) {
+    auto label = [&](const char* name, const QString& text) {
         auto* l = new QLabel(text, remindersFrame);
         l->setObjectName(name);
         soon->addWidget(l);
     };
-    label("SoonDaysLabel", "Due soon within");
+    label("SoonDaysLabel", TrQ("Setup", "Due soon within"));
     soonDays_ = new QLineEdit(remindersFrame);
     soonDays_->setObjectName("SoonDaysBox");
-    soonDays_->setAccessibleName("Reminders due soon within days");
+    soonDays_->setAccessibleName(TrQ("Setup", "Reminders due soon within days"));
     soon->addWidget(soonDays_);
-    label("SoonUnitsLabel", "days or");
+    label("SoonUnitsLabel", TrQ("Setup", "days or"));
     soonMiles_ = new QLineEdit(remindersFrame);
     soonMiles_->setObjectName("SoonMilesBox");
-    soonMiles_->setAccessibleName("Reminders due soon within miles");
+    soonMiles_->setAccessibleName(TrQ("Setup", "Reminders due soon within miles"));
     soon->addWidget(soonMiles_);
-    label("SoonMilesLabel", "miles");
+    label("SoonMilesLabel", TrQ("Setup", "miles"));
     soon->addStretch(1);
     outer->addWidget(remindersFrame);
 
@@ -137,10 +137,10 @@ void Setup::BuildControls() {
     });
 
     auto* buttons = new QHBoxLayout;
-    QPushButton* color = AddButton(buttons, "ColorButton", "Color...", this);
-    QPushButton* save = AddButton(buttons, "SaveButton", "Save", this);
-    QPushButton* close = AddButton(buttons, "CloseButton", "Close", this);
-    QPushButton* advanced = AddButton(buttons, "AdvSettingsButton", "Advanced Settings...", this);
+    QPushButton* color = AddButton(buttons, "ColorButton", TrQ("Setup", "Color..."), this);
+    QPushButton* save = AddButton(buttons, "SaveButton", TrQ("Setup", "Save"), this);
+    QPushButton* close = AddButton(buttons, "CloseButton", TrQ("Setup", "Close"), this);
+    QPushButton* advanced = AddButton(buttons, "AdvSettingsButton", TrQ("Setup", "Advanced Settings..."), this);
     outer->addLayout(buttons);
 
     connect(color, &QPushButton::clicked, this, &Setup::OnColor);
@@ -169,7 +169,7 @@ void Setup::OnSave() {
     // A window that does not read is refused before anything is written.
     auto soon = reminders::ParseSoonDefaults(soonDays_->text().toStdString(), soonMiles_->text().toStdString());
     if (auto* refused = std::get_if<std::string>(&soon)) {
-        s_.Prompt.Message(*refused, "Tukan", Buttons::OK, Icon::Exclamation);
+        s_.Prompt.Message(*refused, Tr("Setup", "Tukan"), Buttons::OK, Icon::Exclamation);
         (refused->find("days") != std::string::npos ? soonDays_ : soonMiles_)->setFocus();
         return;
     }
@@ -183,7 +183,7 @@ void Setup::OnSave() {
 }
 
 void Setup::OnAdvancedSettings() {
-    Handler(s_.Prompt, "Error loading Advanced Setup form: ", 0).Run(0, [&] {
+    Handler(s_.Prompt, Tr("Setup", "Error loading Advanced Setup form: "), 0).Run(0, [&] {
         AdvancedSetupDialog dialog(s_, view_, dialogs_, this);
         dialog.exec();
     });

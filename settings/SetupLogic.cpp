@@ -1,5 +1,6 @@
 #include "settings/SetupLogic.h"
 
+#include "platform/Tr.h"
 #include "platform/ChoiceDialogs.h"
 #include "platform/Failure.h"
 #include "platform/Handler.h"
@@ -28,7 +29,7 @@ int Option(const std::string& text) {
 
 SavedDefaults ReadSavedDefaults(AppState& s) {
     SavedDefaults d;
-    Handler h(s.Prompt, "Error loading default data: ");
+    Handler h(s.Prompt, Tr("Setup", "Error loading default data: "));
     std::vector<std::string> f(6);
     try {
         if (!FileExists(s.Files, s.Prompt, kDefaultSetupFile)) return d;
@@ -50,7 +51,7 @@ SavedDefaults ReadSavedDefaults(AppState& s) {
 }
 
 void ChooseTableColour(AppState& s, MainView& view, ChoiceDialogs& dialogs) {
-    Handler h(s.Prompt, "Error setting color: ");
+    Handler h(s.Prompt, Tr("Setup", "Error setting color: "));
     try {
         std::optional<std::uint32_t> colour = dialogs.ChooseColour(s.TableColour);
         if (!colour) return;
@@ -79,7 +80,7 @@ std::string DefaultSetupFileText(const AppState& s, int windowState, const Setup
 
 void SaveSetup(AppState& s, const MainView& view, const SetupChoices& choices) {
     if (RefusedReadOnly(s)) return;
-    Handler widths(s.Prompt, "Error saving column widths to disk: ");
+    Handler widths(s.Prompt, Tr("Setup", "Error saving column widths to disk: "));
     // How far the file had come: lines built, and fields of the line being built.
     int lines = 0, fields = 0;
     try {
@@ -95,7 +96,7 @@ void SaveSetup(AppState& s, const MainView& view, const SetupChoices& choices) {
         widths.Report({lines, fields});
     }
 
-    Handler defaults(s.Prompt, "Error saving settings to disk: ", 3);
+    Handler defaults(s.Prompt, Tr("Setup", "Error saving settings to disk: "), 3);
     try {
         // The window records its normal placement into the state on every
         // move and resize, so the remembered placement is already current when

@@ -13,7 +13,8 @@ constexpr std::array<const char*, 5> kNames{TR_NOOP("Units", "Gasoline"), TR_NOO
 constexpr std::array<const char*, 5> kButtons{TR_NOOP("MainWindow", "Gas"), TR_NOOP("MainWindow", "Diesel"), "LPG", "CNG",
                                               TR_NOOP("MainWindow", "Electric")};
 constexpr std::array<const char*, 5> kFileWords{"gasoline", "diesel", "LPG", "CNG", "electricity"};
-constexpr std::array<const char*, 5> kInText{"gasoline", "diesel", "LPG", "CNG", "electricity"};
+constexpr std::array<const char*, 5> kInText{TR_NOOP("Units", "gasoline"), TR_NOOP("Units", "diesel"), "LPG", "CNG",
+                                             TR_NOOP("Units", "electricity")};
 
 std::size_t At(Energy e) { return static_cast<std::size_t>(e); }
 

@@ -1,5 +1,6 @@
 #include "vehicles/ChooseVehicle.h"
 
+#include "platform/qt/Translation.h"
 #include "history/HistoryMenu.h"
 #include "output/Help.h"
 #include "platform/qt/HelpKey.h"
@@ -55,11 +56,11 @@ ChooseVehicle::ChooseVehicle(AppState& state, QWidget* mainWindow)
                             },
                         }) {
     setObjectName("ChooseVehicle");
-    setWindowTitle("Tukan Vehicle Selection");
+    setWindowTitle(TrQ("Vehicles", "Tukan Vehicle Selection"));
     BuildControls();
     InstallHelpKey(this, [this] { HelpMenu(s_, "vehicle-selection"); });
 
-    Handler h(s_.Prompt, "Error loading or setting up Choose Vehicle form: ");
+    Handler h(s_.Prompt, Tr("Vehicles", "Error loading or setting up Choose Vehicle form: "));
     try {
         selection_.LoadWidths();
         ApplyWidths();
@@ -88,10 +89,10 @@ void ChooseVehicle::BuildControls() {
     headings->setObjectName("HeadingRow");
     auto* headingLayout = new QGridLayout(headings);
     headingLayout->setContentsMargins(8, 0, 8, 0);
-    AddLabel(headingLayout, 0, "NameHeadingLabel", "Vehicle Name", headings);
-    AddLabel(headingLayout, 1, "PlateHeadingLabel", "License #", headings);
-    AddLabel(headingLayout, 2, "DateHeadingLabel", "Start Date", headings);
-    AddLabel(headingLayout, 3, "MilesHeadingLabel", "Start Mi.", headings);
+    AddLabel(headingLayout, 0, "NameHeadingLabel", TrQ("Vehicles", "Vehicle Name"), headings);
+    AddLabel(headingLayout, 1, "PlateHeadingLabel", TrQ("Vehicles", "License #"), headings);
+    AddLabel(headingLayout, 2, "DateHeadingLabel", TrQ("Vehicles", "Start Date"), headings);
+    AddLabel(headingLayout, 3, "MilesHeadingLabel", TrQ("Vehicles", "Start Mi."), headings);
     outer->addWidget(headings);
 
     panel_ = new QFrame(this);
@@ -117,19 +118,19 @@ void ChooseVehicle::BuildControls() {
     outer->addWidget(grid_, 1);
 
     listNote_ =
-        new QLabel("The vehicle list could not be read whole, so vehicles cannot be added, edited or removed.", this);
+        new QLabel(TrQ("Vehicles", "The vehicle list could not be read whole, so vehicles cannot be added, edited or removed."), this);
     listNote_->setObjectName("ListNoteLabel");
     listNote_->setWordWrap(true);
     listNote_->hide();
     outer->addWidget(listNote_);
 
     auto* buttons = new QHBoxLayout;
-    closeButton_ = AddButton(buttons, "CloseButton", "Close", this);
-    addButton_ = AddButton(buttons, "AddVehicleButton", "Add...", this);
-    editButton_ = AddButton(buttons, "EditVehicleButton", "Edit...", this);
-    removeButton_ = AddButton(buttons, "RemoveVehicleButton", "Remove", this);
-    versionsButton_ = AddButton(buttons, "EarlierVersionsButton", "Earlier Versions...", this);
-    selectButton_ = AddButton(buttons, "SelectVehicleButton", "Select", this);
+    closeButton_ = AddButton(buttons, "CloseButton", TrQ("Vehicles", "Close"), this);
+    addButton_ = AddButton(buttons, "AddVehicleButton", TrQ("Vehicles", "Add..."), this);
+    editButton_ = AddButton(buttons, "EditVehicleButton", TrQ("Vehicles", "Edit..."), this);
+    removeButton_ = AddButton(buttons, "RemoveVehicleButton", TrQ("Vehicles", "Remove"), this);
+    versionsButton_ = AddButton(buttons, "EarlierVersionsButton", TrQ("Vehicles", "Earlier Versions..."), this);
+    selectButton_ = AddButton(buttons, "SelectVehicleButton", TrQ("Vehicles", "Select"), this);
     outer->addLayout(buttons);
 
     connect(closeButton_, &QPushButton::clicked, this, &QDialog::reject);
@@ -209,7 +210,7 @@ void ChooseVehicle::OnSelect() {
     try {
         selection_.Select();
     } catch (...) {
-        Handler(s_.Prompt, "Error selecting vehicle: ", 0).Report();
+        Handler(s_.Prompt, Tr("Vehicles", "Error selecting vehicle: "), 0).Report();
     }
 }
 
@@ -217,12 +218,12 @@ void ChooseVehicle::OnRemove() {
     try {
         selection_.Remove();
     } catch (...) {
-        Handler(s_.Prompt, "Error removing vehicle from list: ", 0).Report({0});
+        Handler(s_.Prompt, Tr("Vehicles", "Error removing vehicle from list: "), 0).Report({0});
     }
 }
 
 void ChooseVehicle::OnAdd() {
-    Handler h(s_.Prompt, "Error adding new vehicle: ");
+    Handler h(s_.Prompt, Tr("Vehicles", "Error adding new vehicle: "));
     try {
         {
             NewVehicle dialog(s_, this);
@@ -236,7 +237,7 @@ void ChooseVehicle::OnAdd() {
 }
 
 void ChooseVehicle::OnEdit() {
-    Handler h(s_.Prompt, "Error changing vehicle: ");
+    Handler h(s_.Prompt, Tr("Vehicles", "Error changing vehicle: "));
     try {
         const int row = selection_.EditableRow();
         if (row < 1) return;

@@ -1,5 +1,6 @@
 #include "vehicles/NewVehicle.h"
 
+#include "platform/qt/Translation.h"
 #include "output/Help.h"
 #include "platform/qt/HelpKey.h"
 #include "platform/Failure.h"
@@ -27,7 +28,7 @@ namespace tukan {
 
 namespace {
 
-FilteredEdit* AddBox(QGridLayout* layout, int row, const char* labelName, const char* labelText, const char* boxName,
+FilteredEdit* AddBox(QGridLayout* layout, int row, const char* labelName, const QString& labelText, const char* boxName,
                      int maxLength, QWidget* parent) {
     auto* label = new QLabel(labelText, parent);
     label->setObjectName(labelName);
@@ -44,7 +45,7 @@ FilteredEdit* AddBox(QGridLayout* layout, int row, const char* labelName, const 
 
 NewVehicle::NewVehicle(AppState& state, QWidget* opener, int editRow) : QDialog(opener), s_(state), editRow_(editRow) {
     setObjectName(editRow_ ? "EditVehicle" : "NewVehicle");
-    setWindowTitle(editRow_ ? "Tukan:  Edit Vehicle" : "Tukan:  New Vehicle");
+    setWindowTitle(editRow_ ? TrQ("Vehicles", "Tukan:  Edit Vehicle") : TrQ("Vehicles", "Tukan:  New Vehicle"));
     BuildControls();
     if (editRow_) ShowVehicleToEdit();
     InstallHelpKey(this, [this] { HelpMenu(s_, "new-vehicle"); });
@@ -54,24 +55,24 @@ NewVehicle::NewVehicle(AppState& state, QWidget* opener, int editRow) : QDialog(
 void NewVehicle::BuildControls() {
     auto* outer = new QVBoxLayout(this);
     auto* form = new QGridLayout;
-    vehicleNameBox_ = AddBox(form, 0, "VehicleNameLabel", "Vehicle Name:", "VehicleNameBox", kNameLength, this);
-    licenseBox_ = AddBox(form, 1, "LicensePlateLabel", "Vehicle License Plate:", "LicenseBox", kPlateLength, this);
-    startDateBox_ = AddBox(form, 2, "StartingDateLabel", "Starting Date:", "StartDateBox", kDateLength, this);
-    startMileBox_ = AddBox(form, 3, "StartingMileageLabel", "Starting Mileage:", "StartMileBox", kMileLength, this);
+    vehicleNameBox_ = AddBox(form, 0, "VehicleNameLabel", TrQ("Vehicles", "Vehicle Name:"), "VehicleNameBox", kNameLength, this);
+    licenseBox_ = AddBox(form, 1, "LicensePlateLabel", TrQ("Vehicles", "Vehicle License Plate:"), "LicenseBox", kPlateLength, this);
+    startDateBox_ = AddBox(form, 2, "StartingDateLabel", TrQ("Vehicles", "Starting Date:"), "StartDateBox", kDateLength, this);
+    startMileBox_ = AddBox(form, 3, "StartingMileageLabel", TrQ("Vehicles", "Starting Mileage:"), "StartMileBox", kMileLength, this);
     form->setColumnStretch(1, 1);
     outer->addLayout(form);
     if (editRow_) {
-        auto* note = new QLabel("The license plate names this vehicle's data files, so it stays as it is.", this);
+        auto* note = new QLabel(TrQ("Vehicles", "The license plate names this vehicle's data files, so it stays as it is."), this);
         note->setObjectName("PlateNoteLabel");
         note->setWordWrap(true);
         outer->addWidget(note);
     }
     units_ = new UnitsChoice(this);
     outer->addWidget(units_);
-    auto* unitsNote = new QLabel(editRow_ ? "Figures already typed are not converted: a new distance or volume "
-                                            "reads them in the new unit."
-                                          : "Guessed from your system's settings: check them before you enter "
-                                            "the vehicle. The starting date and mileage are typed in this style.",
+    auto* unitsNote = new QLabel(editRow_ ? TrQ("Vehicles", "Figures already typed are not converted: a new distance or volume "
+                                                        "reads them in the new unit.")
+                                          : TrQ("Vehicles", "Guessed from your system's settings: check them before you enter "
+                                                        "the vehicle. The starting date and mileage are typed in this style."),
                                  this);
     unitsNote->setObjectName(editRow_ ? "UnitsChangeNoteLabel" : "UnitsGuessLabel");
     unitsNote->setWordWrap(true);
@@ -86,26 +87,27 @@ void NewVehicle::BuildControls() {
     startDateBox_->SetRules({&FilterDateKey, nullptr, 0});
     FollowDecimalMark();
     vehicleNameBox_->OnFilterFailure = [this](int) {
-        Tell(s_.Prompt, ErrorMessage("Error filtering vehicle name input: ", CurrentFailure()));
+        Tell(s_.Prompt, ErrorMessage(Tr("Vehicles", "Error filtering vehicle name input: "), CurrentFailure()));
         return false;
     };
     licenseBox_->OnFilterFailure = [this](int code) {
-        Tell(s_.Prompt, ErrorMessage("Error filtering license plate input: ", CurrentFailure(), {code}));
+        Tell(s_.Prompt, ErrorMessage(Tr("Vehicles", "Error filtering license plate input: "), CurrentFailure(), {code}));
         return false;
     };
     startDateBox_->OnFilterFailure = [this](int) {
-        Tell(s_.Prompt, ErrorMessage("Error filtering start date input: ", CurrentFailure()));
+        Tell(s_.Prompt, ErrorMessage(Tr("Vehicles", "Error filtering start date input: "), CurrentFailure()));
         return false;
     };
     startMileBox_->OnFilterFailure = [this](int) {
-        Tell(s_.Prompt, ErrorMessage("Error filtering starting mileage input: ", CurrentFailure()));
+        Tell(s_.Prompt, ErrorMessage(Tr("Vehicles", "Error filtering starting mileage input: "), CurrentFailure()));
         return false;
     };
 
     auto* buttons = new QHBoxLayout;
     okButton_ =
-        AddButton(buttons, "OKButton", editRow_ ? "Save Changes" : "Enter New Vehicle", this, EnterKey::Presses);
-    closeButton_ = AddButton(buttons, "CloseButton", "Cancel", this);
+        AddButton(buttons, "OKButton", editRow_ ? TrQ("Vehicles", "Save Changes") : TrQ("Vehicles", "Enter New Vehicle"), this,
+                  EnterKey::Presses);
+    closeButton_ = AddButton(buttons, "CloseButton", TrQ("Vehicles", "Cancel"), this);
     outer->addLayout(buttons);
 
     setTabOrder(vehicleNameBox_, licenseBox_);
@@ -149,7 +151,8 @@ void NewVehicle::OnEnterNewVehicle() {
         }
         if (editRow_ ? EditVehicle(s_, editRow_, e) : EnterNewVehicle(s_, e)) accept();
     } catch (...) {
-        Handler(s_.Prompt, editRow_ ? "Error changing vehicle: " : "Error entering new vehicle: ", 0).Report();
+        Handler(s_.Prompt, editRow_ ? Tr("Vehicles", "Error changing vehicle: ") : Tr("Vehicles", "Error entering new vehicle: "), 0)
+            .Report();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "vehicles/NewVehicleLogic.h"
 
+#include "platform/Tr.h"
 #include "platform/Dates.h"
 #include "platform/EntryFilter.h"
 #include "platform/Failure.h"
@@ -72,19 +73,21 @@ std::string SanitizeName(std::string_view text) { return FileSafeText(text); }
 
 std::string CheckNewVehicle(const NewVehicleEntry& e, int currentYear) {
     if (e.Name.empty() || e.Plate.empty() || e.StartDate.empty()) {
-        return "All information is necessary to enter a new vehicle";
+        return Tr("Vehicles", "All information is necessary to enter a new vehicle");
     }
-    if (!IsDate(e.StartDate, currentYear)) return std::string("Date is not in a valid format. ") + kDateFormMessage;
+    if (!IsDate(e.StartDate, currentYear)) return Fill(Tr("Vehicles", "Date is not in a valid format. %1"), {Tr("Units", kDateFormMessage)});
     if (e.Units.mark != DecimalMark::Comma &&
         ReadNumberEntry(e.StartMileage).problem == NumberEntry::Problem::DecimalComma) {
-        return kDecimalCommaMessage;
+        return Tr("Units", kDecimalCommaMessage);
     }
     std::optional<double> miles = e.StartMileage.empty() ? std::nullopt : NumberValue(e.StartMileage);
-    if (!miles) return "Start mileage is not in a valid format";
+    if (!miles) return Tr("Vehicles", "Start mileage is not in a valid format");
     if (*miles < 0 || *miles > 1000000) {
-        if (e.Units.IsDefault()) return "Start mileage must be between 0 and 1,000,000 miles";
-        return "Start mileage must be between 0 and " + ShowNumber("1000000", "#,###,##0", e.Units) + " " +
-               (e.Units.distance == Distance::Miles ? "miles" : "km");
+        if (e.Units.IsDefault()) return Tr("Vehicles", "Start mileage must be between 0 and 1,000,000 miles");
+        const std::string most = ShowNumber("1000000", "#,###,##0", e.Units);
+        return e.Units.distance == Distance::Miles
+                   ? Fill(Tr("Vehicles", "Start mileage must be between 0 and %1 miles"), {most})
+                   : Fill(Tr("Vehicles", "Start mileage must be between 0 and %1 km"), {most});
     }
     return "";
 }
@@ -93,14 +96,14 @@ std::string ToFileForm(NewVehicleEntry& e, int currentYear) {
     const VehicleUnits& u = e.Units;
     if (u.dates != DateOrder::MonthDayYear && !e.StartDate.empty()) {
         auto d = ReadTypedDate(e.StartDate, u.dates, currentYear);
-        if (!d) return "Date is not in a valid format: type it as " + DateFormHint(u.dates) + ".";
+        if (!d) return Fill(Tr("Vehicles", "Date is not in a valid format: type it as %1."), {DateFormHint(u.dates)});
         e.StartDate = FormatDate(*d, "m/d/yyyy");
     }
     if (u.mark == DecimalMark::Comma && !e.StartMileage.empty()) {
         auto stored = ReadTypedNumber(e.StartMileage, u.mark);
         if (!stored) {
-            if (e.StartMileage.find('.') != std::string::npos) return kUseCommaMessage;
-            return "Start mileage is not in a valid format";
+            if (e.StartMileage.find('.') != std::string::npos) return Tr("Units", kUseCommaMessage);
+            return Tr("Vehicles", "Start mileage is not in a valid format");
         }
         e.StartMileage = *stored;
     }
@@ -116,7 +119,7 @@ std::string ShownStartMileage(const VehicleRecord& r, const VehicleUnits& u) {
 }
 
 bool PlateInList(AppState& s, std::string_view plate) {
-    Handler h(s.Prompt, "Error testing for license plate copy: ");
+    Handler h(s.Prompt, Tr("Vehicles", "Error testing for license plate copy: "));
     try {
         const std::string want = Upper(plate);
         h.Step(2);
@@ -154,8 +157,8 @@ bool EnterNewVehicle(AppState& s, const NewVehicleEntry& typed) {
         return false;
     }
     if (RefusedReadOnly(s)) return false;
-    switch (AskAboutOutsideChange(s, kVehicleListFile, "the vehicle list",
-                                  "read the list as it is now and add this vehicle to it")) {
+    switch (AskAboutOutsideChange(s, kVehicleListFile, Tr("Vehicles", "the vehicle list"),
+                                  Tr("Vehicles", "read the list as it is now and add this vehicle to it"))) {
     case OutsideChange::Cancel: return false;
     case OutsideChange::Reload:
         if (LoadVehicleList(s) != ListLoad::Complete) return false;
@@ -163,11 +166,11 @@ bool EnterNewVehicle(AppState& s, const NewVehicleEntry& typed) {
     default: break;
     }
     if (PlateInList(s, e.Plate)) {
-        Tell(s.Prompt, "Error: A vehicle with this license plate has already been entered into the list");
+        Tell(s.Prompt, Tr("Vehicles", "Error: A vehicle with this license plate has already been entered into the list"));
         return false;
     }
 
-    Handler h(s.Prompt, "Error entering new vehicle: ", 6);
+    Handler h(s.Prompt, Tr("Vehicles", "Error entering new vehicle: "), 6);
     int counter = 0;
     int count = s.VehicleCount + 1;
     try {
@@ -227,7 +230,7 @@ bool EditVehicle(AppState& s, int row, const NewVehicleEntry& e) {
         return false;
     }
 
-    Handler h(s.Prompt, "Error changing vehicle: ", 6);
+    Handler h(s.Prompt, Tr("Vehicles", "Error changing vehicle: "), 6);
     int counter = 0;
     const VehicleRecord old = entry;
     try {

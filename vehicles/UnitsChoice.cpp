@@ -1,5 +1,6 @@
 #include "vehicles/UnitsChoice.h"
 
+#include "platform/qt/Translation.h"
 #include "platform/qt/Text.h"
 
 #include <QComboBox>
@@ -12,7 +13,7 @@ namespace tukan {
 
 namespace {
 
-QComboBox* AddChoice(QFormLayout* form, const char* name, const char* label, QWidget* parent) {
+QComboBox* AddChoice(QFormLayout* form, const char* name, const QString& label, QWidget* parent) {
     auto* box = new QComboBox(parent);
     box->setObjectName(name);
     form->addRow(label, box);
@@ -31,18 +32,18 @@ void Choose(QComboBox* box, E value) {
 
 } // namespace
 
-UnitsChoice::UnitsChoice(QWidget* parent) : QGroupBox("Energy, units, money and number style", parent) {
+UnitsChoice::UnitsChoice(QWidget* parent) : QGroupBox(TrQ("Vehicles", "Energy, units, money and number style"), parent) {
     setObjectName("UnitsFrame");
     auto* form = new QFormLayout(this);
-    energyBox_ = AddChoice(form, "EnergyBox", "Runs on:", this);
+    energyBox_ = AddChoice(form, "EnergyBox", TrQ("Vehicles", "Runs on:"), this);
     for (std::size_t i = 0; i < EnergyChoices().size(); ++i)
         energyBox_->addItem(Q(EnergyChoice(EnergyChoices()[i])), int(i));
-    distanceBox_ = AddChoice(form, "DistanceBox", "Distance:", this);
+    distanceBox_ = AddChoice(form, "DistanceBox", TrQ("Vehicles", "Distance:"), this);
     for (Distance d : {Distance::Miles, Distance::Kilometres}) distanceBox_->addItem(Q(DistanceChoice(d)), int(d));
-    volumeBox_ = AddChoice(form, "VolumeBox", "Fuel volume:", this);
+    volumeBox_ = AddChoice(form, "VolumeBox", TrQ("Vehicles", "Fuel volume:"), this);
     for (Volume v : {Volume::UsGallons, Volume::ImperialGallons, Volume::Litres})
         volumeBox_->addItem(Q(VolumeChoice(v)), int(v));
-    economyBox_ = AddChoice(form, "EconomyBox", "Fuel economy:", this);
+    economyBox_ = AddChoice(form, "EconomyBox", TrQ("Vehicles", "Fuel economy:"), this);
     secondEconomyBox_ = new QComboBox(this);
     secondEconomyBox_->setObjectName("SecondEconomyBox");
     secondEconomyLabel_ = new QLabel(this);
@@ -51,19 +52,19 @@ UnitsChoice::UnitsChoice(QWidget* parent) : QGroupBox("Energy, units, money and 
     currencyBox_ = new QLineEdit(this);
     currencyBox_->setObjectName("CurrencyBox");
     currencyBox_->setMaxLength(int(kCurrencyLength));
-    form->addRow("Currency symbol:", currencyBox_);
-    currencyPlaceBox_ = AddChoice(form, "CurrencyPlaceBox", "Currency symbol stands:", this);
-    currencyPlaceBox_->addItem("before the amount", 0);
-    currencyPlaceBox_->addItem("after the amount", 1);
-    decimalMarkBox_ = AddChoice(form, "DecimalMarkBox", "Numbers are written:", this);
+    form->addRow(TrQ("Vehicles", "Currency symbol:"), currencyBox_);
+    currencyPlaceBox_ = AddChoice(form, "CurrencyPlaceBox", TrQ("Vehicles", "Currency symbol stands:"), this);
+    currencyPlaceBox_->addItem(TrQ("Vehicles", "before the amount"), 0);
+    currencyPlaceBox_->addItem(TrQ("Vehicles", "after the amount"), 1);
+    decimalMarkBox_ = AddChoice(form, "DecimalMarkBox", TrQ("Vehicles", "Numbers are written:"), this);
     for (DecimalMark m : {DecimalMark::Point, DecimalMark::Comma})
         decimalMarkBox_->addItem(Q(DecimalMarkChoice(m)), int(m));
-    dateOrderBox_ = AddChoice(form, "DateOrderBox", "Dates are written:", this);
+    dateOrderBox_ = AddChoice(form, "DateOrderBox", TrQ("Vehicles", "Dates are written:"), this);
     for (DateOrder o : {DateOrder::MonthDayYear, DateOrder::DayMonthYear, DateOrder::YearMonthDay})
         dateOrderBox_->addItem(Q(DateOrderChoice(o)), int(o));
     exampleLabel_ = new QLabel(this);
     exampleLabel_->setObjectName("UnitsExampleLabel");
-    exampleLabel_->setAccessibleName("Example of a fill-up in these units");
+    exampleLabel_->setAccessibleName(TrQ("Vehicles", "Example of a fill-up in these units"));
     exampleLabel_->setWordWrap(true);
     form->addRow(exampleLabel_);
 
@@ -98,7 +99,7 @@ void UnitsChoice::RefillEconomies(Economy wanted, Economy secondWanted) {
     refill(economyBox_, energies.first, wanted);
     const Energy second = energies.second.value_or(Energy::Gasoline);
     refill(secondEconomyBox_, second, secondWanted);
-    secondEconomyLabel_->setText(Q("Economy of " + EnergyInText(second) + ":"));
+    secondEconomyLabel_->setText(Q(Fill(Tr("Vehicles", "Economy of %1:"), {Tr("Units", EnergyInText(second).c_str())})));
     secondEconomyBox_->setAccessibleName(secondEconomyLabel_->text());
     secondEconomyBox_->setVisible(energies.second.has_value());
     secondEconomyLabel_->setVisible(energies.second.has_value());

@@ -1,5 +1,6 @@
 #include "vehicles/VehicleGrid.h"
 
+#include "platform/Tr.h"
 #include "platform/Failure.h"
 #include "platform/Prompter.h"
 #include "storage/AppState.h"
@@ -33,7 +34,7 @@ QVariant VehicleGridModel::data(const QModelIndex& index, int role) const {
         // One box at a time: the box itself makes the grid paint again.
         if (!reporting_) {
             reporting_ = true;
-            Tell(s_.Prompt, ErrorMessage("Internal error with vehicle list data: ", f, {row, column}));
+            Tell(s_.Prompt, ErrorMessage(Tr("Vehicles", "Internal error with vehicle list data: "), f, {row, column}));
             reporting_ = false;
         }
         return {};

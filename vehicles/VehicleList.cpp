@@ -1,5 +1,6 @@
 #include "vehicles/VehicleList.h"
 
+#include "platform/Tr.h"
 #include "platform/Dates.h"
 #include "platform/Failure.h"
 #include "platform/Files.h"
@@ -14,7 +15,7 @@
 namespace tukan {
 
 ListLoad LoadVehicleList(AppState& s) {
-    Handler h(s.Prompt, "Error loading vehicle list: ");
+    Handler h(s.Prompt, Tr("Vehicles", "Error loading vehicle list: "));
     int i = 1;
     // Runs one step until it succeeds or the user cancels.
     auto attempt = [&](int thisStep, auto&& fn) {
@@ -24,7 +25,7 @@ ListLoad LoadVehicleList(AppState& s) {
                 fn();
                 return true;
             } catch (...) {
-                Answer a = s.Prompt.Message(h.Message({i}), "Tukan Error", Buttons::RetryCancel, Icon::Exclamation);
+                Answer a = s.Prompt.Message(h.Message({i}), Tr("Vehicles", "Tukan Error"), Buttons::RetryCancel, Icon::Exclamation);
                 if (a != Answer::Retry) return false;
             }
         }
@@ -54,7 +55,7 @@ ListLoad LoadVehicleList(AppState& s) {
             try {
                 throw Failure(err::SubscriptOutOfRange);
             } catch (...) {
-                s.Prompt.Message(h.Message({i}) + "\r\r" + kTooManyVehiclesText, "Tukan Error", Buttons::OK,
+                s.Prompt.Message(h.Message({i}) + "\r\r" + Tr("Vehicles", kTooManyVehiclesText), Tr("Vehicles", "Tukan Error"), Buttons::OK,
                                  Icon::Exclamation);
             }
             return cancelled();
@@ -160,6 +161,8 @@ VehiclePanel PanelFor(const VehicleRecord& v, int currentYear) {
     return p;
 }
 
-std::string MainCaptionFor(const std::string& name) { return name.empty() ? "Tukan" : "Tukan: " + name; }
+std::string MainCaptionFor(const std::string& name) {
+    return name.empty() ? "Tukan" : Fill(Tr("MainWindow", "Tukan: %1"), {name});
+}
 
 } // namespace tukan

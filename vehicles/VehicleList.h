@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Tr.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -14,11 +16,11 @@ inline constexpr const char* kVehicleListFile = "TUKAN1VS.DAT";
 inline constexpr const char* kSelectionWidthsFile = "TUKAN1CC.DAT";
 
 // What to do about a vehicle list longer than the list can hold.
-inline constexpr const char* kTooManyVehiclesText =
-    "TUKAN1VS.DAT holds more than 500 vehicles, the most one list can hold, so only the first 500 are shown and the "
+inline constexpr const char* kTooManyVehiclesText = TR_NOOP(
+    "Vehicles", "TUKAN1VS.DAT holds more than 500 vehicles, the most one list can hold, so only the first 500 are shown and the "
     "list cannot be changed. To keep the others, move them to a second data folder: copy TUKAN1VS.DAT and their "
     "data files there, delete the extra vehicles' lines from each copy of TUKAN1VS.DAT with a text editor, and start "
-    "Tukan in that folder.";
+    "Tukan in that folder.");
 
 // How a load of the vehicle list ended.
 enum class ListLoad {

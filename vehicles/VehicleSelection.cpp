@@ -1,5 +1,6 @@
 #include "vehicles/VehicleSelection.h"
 
+#include "platform/Tr.h"
 #include "platform/Failure.h"
 #include "platform/Handler.h"
 #include "platform/Prompter.h"
@@ -81,15 +82,15 @@ std::string VehicleSelection::CellText(int row, int column) const {
 
 std::string VehicleSelection::Heading(int column) {
     switch (column) {
-    case 1: return "Vehicle Name";
-    case 2: return "License Plate";
-    case 5: return "Next Reminder";
+    case 1: return Tr("Vehicles", "Vehicle Name");
+    case 2: return Tr("Vehicles", "License Plate");
+    case 5: return Tr("Vehicles", "Next Reminder");
     default: return "";
     }
 }
 
 void VehicleSelection::Select() {
-    Handler h(s_.Prompt, "Error selecting vehicle: ");
+    Handler h(s_.Prompt, Tr("Vehicles", "Error selecting vehicle: "));
     try {
         WriteSelectionWidths(s_.Files, widths_);
         h.Step(2);
@@ -124,7 +125,7 @@ bool VehicleSelection::RowHoldsVehicle(int row) const {
 }
 
 void VehicleSelection::Remove() {
-    Handler h(s_.Prompt, "Error removing vehicle from list: ");
+    Handler h(s_.Prompt, Tr("Vehicles", "Error removing vehicle from list: "));
     int counter = 0;
     // What a failed rewrite of the list puts back, so that the list stays as
     // the file has it and no later write drops the vehicle after all.
@@ -143,12 +144,12 @@ void VehicleSelection::Remove() {
         if (hooks_.HighlightRow) hooks_.HighlightRow(true);
         s_.Prompt.LetEventsRun();
         Answer a =
-            s_.Prompt.Message("Delete the highlighted vehicle?", "Tukan Warning", Buttons::YesNo, Icon::Exclamation);
+            s_.Prompt.Message(Tr("Vehicles", "Delete the highlighted vehicle?"), Tr("Vehicles", "Tukan Warning"), Buttons::YesNo, Icon::Exclamation);
         if (hooks_.HighlightRow) hooks_.HighlightRow(false);
         if (a != Answer::Yes) return;
         if (RefusedReadOnly(s_)) return;
-        switch (AskAboutOutsideChange(s_, kVehicleListFile, "the vehicle list",
-                                      "show the list as it is now, to choose the vehicle again")) {
+        switch (AskAboutOutsideChange(s_, kVehicleListFile, Tr("Vehicles", "the vehicle list"),
+                                      Tr("Vehicles", "show the list as it is now, to choose the vehicle again"))) {
         case OutsideChange::Cancel: return;
         case OutsideChange::Reload: LoadList(); return;
         default: break;
@@ -178,8 +179,8 @@ void VehicleSelection::Remove() {
         reminders::RemoveReminders(s_, plate);
         nextReminders_.erase(plate);
         h.Step(9);
-        Tell(s_.Prompt, "Note:  To completely remove the vehicle's files from your hard disk, the data files will "
-                        "also have to be deleted.");
+        Tell(s_.Prompt, Tr("Vehicles", "Note:  To completely remove the vehicle's files from your hard disk, the data files will "
+                        "also have to be deleted."));
         h.Step(10);
         Redraw();
     } catch (...) {
