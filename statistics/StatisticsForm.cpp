@@ -55,6 +55,7 @@ void StatisticsForm::Calculate() {
         SetProgress(20);
         tables = ReadStatisticsTables(s_);
         ComputeGasolineStatistics(s_, tables, sheet_);
+        ComputeSecondFuelStatistics(s_, tables, sheet_);
         SetProgress(30);
         ComputeMaintenanceStatistics(s_, tables, sheet_);
         SetProgress(40);

@@ -10,6 +10,7 @@
 #include "storage/AppState.h"
 #include "storage/Table.h"
 #include "storage/CellValues.h"
+#include "storage/TableEnergy.h"
 #include "statistics/StatsTexts.h"
 
 #include <optional>
@@ -96,8 +97,7 @@ const char* CategoryName(int mode) {
 
 StatisticsTables ReadStatisticsTables(AppState& s) {
     StatisticsTables tables;
-    for (int mode = Gasoline; mode <= Other; ++mode)
-        tables.byMode[static_cast<std::size_t>(mode)] = LoadTableRows(s, mode).rows;
+    for (int mode : TablesOf(s.CurrentUnits)) tables.byMode[static_cast<std::size_t>(mode)] = LoadTableRows(s, mode).rows;
     return tables;
 }
 
@@ -254,18 +254,35 @@ double HighestEndMileage(AppState& s) {
     }
 }
 
-void ComputeGasolineStatistics(AppState& s, const StatisticsTables& tables, StatisticsSheet& sheet) {
-    Handler h(s.Prompt, Tr("Statistics", "Error calculating gasoline statistics: "));
+namespace {
+
+// Where a fuel table's figures go: the gasoline table's cells and summary
+// row, or the second energy's.
+struct FuelFigures {
+    std::array<Figure, kGasolineCells>& cells;
+    Figure& entries;
+    Figure& total;
+};
+
+void ComputeFuelStatistics(AppState& s, const StatisticsTables& tables, StatisticsSheet& sheet, int mode,
+                           FuelFigures out) {
+    Handler h(s.Prompt, mode == Gasoline ? Tr("Statistics", "Error calculating gasoline statistics: ")
+                                         : Tr("Statistics", "Error calculating second energy statistics: "));
     int row = 0;
     try {
-        const RowsOf t(tables, Gasoline);
+        const RowsOf t(tables, mode);
+        const VehicleUnits units = TableUnits(s.CurrentUnits, mode);
+        // A charge at home has no odometer reading: its date alone places it,
+        // and it has no economy of its own.
+        const bool charges = units.energy == Energy::Electricity;
+        auto unread = [&](int r) { return charges && BlankCell(t.Text(GasColumn::EndMiles, r)); };
         h.Step(2);
         const Bounds range(s, sheet);
         long long fillUps = 0;
         Fixed4 gallons, cost;
         double highMpg = 0, lowMpg = 20000, highCpm = 0, lowCpm = 20000;
         Fixed4 highPrice, lowPrice = kStartLowest;
-        const bool defaultUnits = s.CurrentUnits.IsDefault();
+        const bool defaultUnits = units.IsDefault();
         h.Step(3);
         auto at = [&t](int r) {
             return FillUpAmounts(t.Text(GasColumn::StartMiles, r), t.Text(GasColumn::EndMiles, r),
@@ -277,7 +294,8 @@ void ComputeGasolineStatistics(AppState& s, const StatisticsTables& tables, Stat
         bool marked = false;
         for (row = 1; row <= t.Count(); ++row) {
             const auto i = static_cast<std::size_t>(row);
-            in[i] = range.Contains(t.Text(GasColumn::Date, row), CellValue(t.Text(GasColumn::EndMiles, row)));
+            const double end = unread(row) ? range.startMiles : CellValue(t.Text(GasColumn::EndMiles, row));
+            in[i] = range.Contains(t.Text(GasColumn::Date, row), end);
             if (in[i] && FillMarksOf(t.Text(GasColumn::Notes, row)).Any()) marked = true;
         }
         Fixed4 spanMiles, spanGallons;
@@ -292,6 +310,7 @@ void ComputeGasolineStatistics(AppState& s, const StatisticsTables& tables, Stat
             h.Step(5);
             // Part of a span's fuel outside the range would count against the distance inside it.
             auto span = SpanEndingAt<Fixed4>(row, 1, at);
+            if (unread(row)) span.reset();
             for (int r = span ? span->first : row; span && r < row; ++r) {
                 if (in[static_cast<std::size_t>(r)]) continue;
                 span.reset();
@@ -305,7 +324,7 @@ void ComputeGasolineStatistics(AppState& s, const StatisticsTables& tables, Stat
                 const Fixed4 g = span->gallons, m = span->miles;
                 // L/100 km has no figure without distance; its highest is its worst.
                 const auto mpg = defaultUnits ? std::optional<double>(m.ToDouble() / g.ToDouble())
-                                              : EconomyOf(m.ToDouble(), g.ToDouble(), s.CurrentUnits);
+                                              : EconomyOf(m.ToDouble(), g.ToDouble(), units);
                 if (mpg && *mpg > highMpg) highMpg = *mpg;
                 if (mpg && *mpg < lowMpg) lowMpg = *mpg;
             }
@@ -329,12 +348,12 @@ void ComputeGasolineStatistics(AppState& s, const StatisticsTables& tables, Stat
         if (gallons > kZero) {
             // A range's economy comes from its totals, never from fill-up figures;
             // with partial or missed fill-ups, from the distance and fuel of its whole spans.
-            avgMpg = defaultUnits ? d / g : EconomyOf(d, g, s.CurrentUnits).value_or(0);
+            avgMpg = defaultUnits ? d / g : EconomyOf(d, g, units).value_or(0);
             avgCpg = c / g;
         }
         if (marked) {
             const double sm = spanMiles.ToDouble(), sg = spanGallons.ToDouble();
-            avgMpg = spanGallons > kZero ? (defaultUnits ? sm / sg : EconomyOf(sm, sg, s.CurrentUnits).value_or(0)) : 0;
+            avgMpg = spanGallons > kZero ? (defaultUnits ? sm / sg : EconomyOf(sm, sg, units).value_or(0)) : 0;
         }
         if (d > 0) avgCpm = c / d;
         if (months > 0) {
@@ -344,9 +363,9 @@ void ComputeGasolineStatistics(AppState& s, const StatisticsTables& tables, Stat
         }
 
         h.Step(7);
-        sheet.Summary[SummaryCell(Gasoline - 1, Entries)] = Figure::Count(fillUps);
-        sheet.Summary[SummaryCell(Gasoline - 1, TotalAmount)] = cost;
-        auto& gs = sheet.Gasoline;
+        out.entries = Figure::Count(fillUps);
+        out.total = cost;
+        auto& gs = out.cells;
         gs[FillUps] = Figure::Count(fillUps);
         gs[TotalGallons] = gallons;
         gs[GallonsPerYear] = perYear;
@@ -363,6 +382,33 @@ void ComputeGasolineStatistics(AppState& s, const StatisticsTables& tables, Stat
         gs[LowestPricePerGallon] = lowPrice < kStartLowest ? Figure(lowPrice) : Figure();
     } catch (...) {
         h.Report({row});
+    }
+}
+
+} // namespace
+
+void ComputeGasolineStatistics(AppState& s, const StatisticsTables& tables, StatisticsSheet& sheet) {
+    ComputeFuelStatistics(s, tables, sheet, Gasoline,
+                          {sheet.Gasoline, sheet.Summary[SummaryCell(Gasoline - 1, Entries)],
+                           sheet.Summary[SummaryCell(Gasoline - 1, TotalAmount)]});
+}
+
+void ComputeSecondFuelStatistics(AppState& s, const StatisticsTables& tables, StatisticsSheet& sheet) {
+    sheet.HasSecond = HasTable(s.CurrentUnits, SecondFuel);
+    if (!sheet.HasSecond) return;
+    ComputeFuelStatistics(s, tables, sheet, SecondFuel,
+                          {sheet.Second, sheet.SecondSummary[Entries], sheet.SecondSummary[TotalAmount]});
+    // Both energies over the one distance of the range, each cost as shown.
+    const Fixed4 first = AmountAsShown(MoneyText(sheet.Summary[SummaryCell(Gasoline - 1, TotalAmount)]));
+    const Fixed4 second = AmountAsShown(MoneyText(sheet.SecondSummary[TotalAmount]));
+    const Fixed4 both = first + second;
+    const double d = ShownMiles(sheet);
+    sheet.EnergyCostPerMile = d > 0 ? Figure(both.ToDouble() / d) : Figure();
+    if (both > kZero) {
+        sheet.FirstShare = first.ToDouble() * 100 / both.ToDouble();
+        sheet.SecondShare = second.ToDouble() * 100 / both.ToDouble();
+    } else {
+        sheet.FirstShare = sheet.SecondShare = Figure();
     }
 }
 
@@ -427,17 +473,25 @@ void TabulateSummary(AppState& s, StatisticsSheet& sheet, int totalsOnly) {
         if (totalsOnly != 1) {
             const double m = ShownMonths(sheet);
             const double d = ShownMiles(sheet);
+            auto averages = [&](Figure& totalFigure, Figure& perYear, Figure& perMonth, Figure& perWeek,
+                                Figure& perMile) {
+                const double total = AsShown(MoneyText(totalFigure));
+                if (m != 0) {
+                    perYear = total / (m / 12);
+                    perMonth = total / m;
+                    perWeek = total / (m * 4.3);
+                } else {
+                    perYear = perMonth = perWeek = {};
+                }
+                perMile = d != 0 ? Figure(total / d) : Figure();
+            };
             for (int r = 0; r < kCategoryRows; ++r) {
                 h.Step(2);
-                const double total = AsShown(MoneyText(at(r, TotalAmount)));
-                if (m != 0) {
-                    at(r, PerYear) = total / (m / 12);
-                    at(r, PerMonth) = total / m;
-                    at(r, PerWeek) = total / (m * 4.3);
-                } else {
-                    at(r, PerYear) = at(r, PerMonth) = at(r, PerWeek) = {};
-                }
-                at(r, PerMile) = d != 0 ? Figure(total / d) : Figure();
+                averages(at(r, TotalAmount), at(r, PerYear), at(r, PerMonth), at(r, PerWeek), at(r, PerMile));
+            }
+            if (sheet.HasSecond) {
+                auto& q = sheet.SecondSummary;
+                averages(q[TotalAmount], q[PerYear], q[PerMonth], q[PerWeek], q[PerMile]);
             }
             sheet.Calculated = true;
         }
@@ -452,6 +506,11 @@ void TabulateSummary(AppState& s, StatisticsSheet& sheet, int totalsOnly) {
                 const std::string shown = SummaryText(at(r, c), c);
                 if (!shown.empty()) anyFigure = true;
                 if (sheet.OSIncluded[static_cast<std::size_t>(r)]) sum += AmountAsShown(shown);
+            }
+            if (sheet.HasSecond) {
+                const std::string shown = SummaryText(sheet.SecondSummary[static_cast<std::size_t>(c)], c);
+                if (!shown.empty()) anyFigure = true;
+                if (sheet.SecondOSIncluded) sum += AmountAsShown(shown);
             }
             if (c != Entries && sheet.Calculated && !anyFigure) {
                 // An average no row has (a range under a tenth of a month) has no total.
@@ -484,7 +543,7 @@ void ComputeAnnualHistory(AppState& s, const StatisticsTables& tables, Statistic
                 sheet.HistoryYears[static_cast<std::size_t>(k)] = shown ? Y - k : 0;
             }
 
-            for (int mode = Gasoline; mode <= Other; ++mode) {
+            for (int mode : TablesOf(s.CurrentUnits)) {
                 h.Step(3);
                 const RowsOf t(tables, mode);
                 rows = t.Count();
@@ -497,7 +556,7 @@ void ComputeAnnualHistory(AppState& s, const StatisticsTables& tables, Statistic
                     if (k < 0 || k >= kHistoryYears) continue;
                     if (k == 0 && DayCount(*d, *end) < 0) continue;
                     Fixed4 amount;
-                    if (mode == Gasoline) {
+                    if (IsFuelMode(mode)) {
                         amount = CellAmount(t.Text(GasColumn::Gallons, row)) *
                                  CellAmount(t.Text(GasColumn::PricePerGallon, row));
                     } else if (mode == Maintenance) {
@@ -509,7 +568,10 @@ void ComputeAnnualHistory(AppState& s, const StatisticsTables& tables, Statistic
                 }
                 row = 0;
                 h.Step(5);
-                for (int k = 0; k < kHistoryYears; ++k) at(mode - 1, k) = Figure::Unrounded(sums[static_cast<std::size_t>(k)]);
+                for (int k = 0; k < kHistoryYears; ++k) {
+                    Figure& cell = mode == SecondFuel ? sheet.SecondHistory[static_cast<std::size_t>(k)] : at(mode - 1, k);
+                    cell = Figure::Unrounded(sums[static_cast<std::size_t>(k)]);
+                }
             }
             rows = 0;
         }
@@ -518,6 +580,7 @@ void ComputeAnnualHistory(AppState& s, const StatisticsTables& tables, Statistic
         for (int r = 0; r < kCategoryRows; ++r) {
             for (int k = 0; k < kHistoryYears; ++k) at(r, k) = at(r, k).Rounded();
         }
+        for (Figure& f : sheet.SecondHistory) f = f.Rounded();
 
         // As in the summary, a Totals cell adds up the figures shown above it.
         h.Step(7);
@@ -526,6 +589,8 @@ void ComputeAnnualHistory(AppState& s, const StatisticsTables& tables, Statistic
             for (int r = 0; r < kCategoryRows; ++r) {
                 if (sheet.AHIncluded[static_cast<std::size_t>(r)]) sum += AmountAsShown(MoneyText(at(r, k)));
             }
+            if (sheet.HasSecond && sheet.SecondAHIncluded)
+                sum += AmountAsShown(MoneyText(sheet.SecondHistory[static_cast<std::size_t>(k)]));
             at(kTotalsRow, k) = sum;
         }
 
@@ -533,6 +598,7 @@ void ComputeAnnualHistory(AppState& s, const StatisticsTables& tables, Statistic
         for (int k = 1; k < kHistoryYears; ++k) {
             if (sheet.HistoryYears[static_cast<std::size_t>(k)] != 0) continue;
             for (int r = 0; r <= kCategoryRows; ++r) at(r, k) = {};
+            sheet.SecondHistory[static_cast<std::size_t>(k)] = {};
         }
     } catch (...) {
         h.Report({row, rows});

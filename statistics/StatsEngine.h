@@ -20,7 +20,8 @@ struct AppState;
 
 // The vehicle's six tables, index 1..6, read once for a calculation.
 struct StatisticsTables {
-    std::array<std::vector<TableFileRow>, 7> byMode;
+    std::array<std::vector<TableFileRow>, 8> byMode; // 7: a second energy's
+
 };
 // Reads them with the messages of a table load (a table that cannot be read
 // is empty).
@@ -42,6 +43,11 @@ int InRange(AppState& state, const StatisticsSheet& sheet, std::string_view date
 double HighestEndMileage(AppState& state);
 
 void ComputeGasolineStatistics(AppState& state, const StatisticsTables& tables, StatisticsSheet& sheet);
+// The second energy's figures of a vehicle with two, after the gasoline
+// table's: its own as the gasoline table's, then the cost of both over the
+// range's distance and each one's share of it. A vehicle with one energy
+// gets a sheet without them (HasSecond false).
+void ComputeSecondFuelStatistics(AppState& state, const StatisticsTables& tables, StatisticsSheet& sheet);
 void ComputeMaintenanceStatistics(AppState& state, const StatisticsTables& tables, StatisticsSheet& sheet);
 // Modes 3 to 6.
 void ComputeCategoryStatistics(AppState& state, const StatisticsTables& tables, StatisticsSheet& sheet, int mode);

@@ -97,6 +97,17 @@ struct StatisticsSheet {
     std::array<int, kHistoryYears> HistoryYears{};  // 0: the column has no year
     std::array<Figure, kGasolineCells> Gasoline{};  // by GasolineCell
 
+    // A vehicle with a second energy: that table's figures as the gasoline
+    // table's, its own summary row (by SummaryColumn) and history row, and
+    // what both energies cost together over the range's distance with each
+    // one's share of that cost, in percent.
+    bool HasSecond = false;
+    std::array<Figure, kGasolineCells> Second{};
+    std::array<Figure, kSummaryColumns> SecondSummary{};
+    std::array<Figure, kHistoryYears> SecondHistory{};
+    bool SecondOSIncluded = true, SecondAHIncluded = true;
+    Figure EnergyCostPerMile, FirstShare, SecondShare;
+
     // Whether a category row counts in its view's Totals row (the window
     // shows an included row in white, a left-out one in black).
     std::array<bool, kCategoryRows> OSIncluded{true, true, true, true, true, true};

@@ -51,6 +51,14 @@ StatisticsTexts SheetTexts(const StatisticsSheet& sh) {
     for (std::size_t i = 0; i < t.AH.size(); ++i) t.AH[i] = MoneyText(sh.History[i]);
     for (std::size_t k = 0; k < t.AHL.size(); ++k) t.AHL[k] = YearText(sh.HistoryYears[k]);
     for (std::size_t i = 0; i < t.GS.size(); ++i) t.GS[i] = GasolineText(sh.Gasoline[i], static_cast<int>(i));
+    if (sh.HasSecond) {
+        for (std::size_t i = 0; i < t.OS2.size(); ++i) t.OS2[i] = SummaryText(sh.SecondSummary[i], static_cast<int>(i));
+        for (std::size_t k = 0; k < t.AH2.size(); ++k) t.AH2[k] = MoneyText(sh.SecondHistory[k]);
+        for (std::size_t i = 0; i < t.GS2.size(); ++i) t.GS2[i] = GasolineText(sh.Second[i], static_cast<int>(i));
+        t.BothCostPerMile = Shown(sh.EnergyCostPerMile, "###,##0.000");
+        t.FirstShare = Shown(sh.FirstShare, "##0.0");
+        t.SecondShare = Shown(sh.SecondShare, "##0.0");
+    }
     return t;
 }
 

@@ -16,6 +16,12 @@ struct StatisticsTexts {
     std::array<std::string, kHistoryCells> AH{};
     std::array<std::string, kHistoryYears> AHL{};
     std::array<std::string, kGasolineCells> GS{};
+    // A second energy's: its summary row, history row and figures, and the
+    // cost per mile of both energies with each one's share ("62.5").
+    std::array<std::string, kSummaryColumns> OS2{};
+    std::array<std::string, kHistoryYears> AH2{};
+    std::array<std::string, kGasolineCells> GS2{};
+    std::string BothCostPerMile, FirstShare, SecondShare;
 };
 
 // The one formatting of the sheet's figures: the window and the printed
