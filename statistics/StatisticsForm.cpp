@@ -131,6 +131,16 @@ void StatisticsForm::SetSummaryRow(int row, bool included) { SetRowIncluded(true
 
 void StatisticsForm::SetHistoryRow(int row, bool included) { SetRowIncluded(false, row, included); }
 
+void StatisticsForm::SetSecondRow(bool summary, bool included) {
+    (summary ? sheet_.SecondOSIncluded : sheet_.SecondAHIncluded) = included;
+    if (summary) {
+        TabulateSummary(s_, sheet_, 1);
+    } else {
+        ComputeAnnualHistory(s_, StatisticsTables{}, sheet_, 1);
+    }
+    Redraw();
+}
+
 bool RangeKeyDiscarded(RangeBox box, int code, DecimalMark mark) {
     if (code < 32) return false;
     if (code > 57) return true;

@@ -37,6 +37,8 @@ public:
     // A row check box of the summary or the annual history, row 0 to 5.
     void SetSummaryRow(int row, bool included);
     void SetHistoryRow(int row, bool included);
+    // The second energy's row of the summary or the annual history.
+    void SetSecondRow(bool summary, bool included);
 
     StatisticsSheet& Sheet() { return sheet_; }
     const StatisticsSheet& Sheet() const { return sheet_; }

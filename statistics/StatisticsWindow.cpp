@@ -17,6 +17,7 @@
 #include "statistics/StatisticsReport.h"
 #include "statistics/StatsTexts.h"
 #include "storage/AppState.h"
+#include "storage/TableEnergy.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -118,7 +119,7 @@ QString YearName(const std::string& heading, int k) {
 } // namespace
 
 StatisticsWindow::StatisticsWindow(AppState& state, QWidget* mainWindow)
-    : QDialog(mainWindow), s_(state), mainWindow_(mainWindow),
+    : QDialog(mainWindow), s_(state), mainWindow_(mainWindow), second_(HasTable(state.CurrentUnits, SecondFuel)),
       form_(state, StatisticsForm::Hooks{
                        [this] { ShowState(); },
                        [this](int percent) { percentFinished_->SetPercent(percent); },
@@ -141,19 +142,27 @@ StatisticsWindow::StatisticsWindow(AppState& state, QWidget* mainWindow)
 }
 
 void StatisticsWindow::SpeakUnits() {
-    const VehicleUnits& u = s_.CurrentUnits;
-    if (u.IsDefault()) return;
-    // Every caption and name is written for miles, gallons and dollars.
+    // Every caption and name is written for miles, gallons and dollars; a
+    // second energy's figures speak that energy.
+    const VehicleUnits first = TableUnits(s_.CurrentUnits, Gasoline);
+    const VehicleUnits second = TableUnits(s_.CurrentUnits, SecondFuel);
     for (QLabel* label : findChildren<QLabel*>()) {
         if (label == vnLabel_) continue;
+        const bool ofSecond = secondHolder_ && secondHolder_->isAncestorOf(label);
+        const VehicleUnits& u = ofSecond ? second : first;
+        if (u.IsDefault()) continue;
         label->setText(Q(InUnits(label->text().toStdString(), u)));
         label->setAccessibleName(Q(InUnits(label->accessibleName().toStdString(), u)));
     }
-    if (LowerIsBetter(u.economy)) {
-        economyNote_->show();
-        gs_[6]->setAccessibleName(TrQ("Statistics", "%1 (the worst)").arg(gs_[6]->accessibleName()));
-        gs_[7]->setAccessibleName(TrQ("Statistics", "%1 (the best)").arg(gs_[7]->accessibleName()));
-    }
+    auto worstAndBest = [](const VehicleUnits& u, QLabel* note, std::array<QLabel*, kGasolineCells>& cells) {
+        if (!note || !LowerIsBetter(u.economy)) return;
+        note->show();
+        cells[6]->setAccessibleName(TrQ("Statistics", "%1 (the worst)").arg(cells[6]->accessibleName()));
+        cells[7]->setAccessibleName(TrQ("Statistics", "%1 (the best)").arg(cells[7]->accessibleName()));
+    };
+    worstAndBest(first, economyNote_, gs_);
+    if (!first.IsDefault()) agob_->setText(Q(InUnits(agob_->text().toStdString(), first)));
+    if (second_) worstAndBest(second, secondNote_, ge_);
 }
 
 void StatisticsWindow::BuildControls() {
@@ -287,6 +296,28 @@ QWidget* StatisticsWindow::BuildSummary() {
     for (int c = 0; c < kSummaryColumns; ++c) {
         grid->addWidget(Caption(TrQ("Statistics", kSummaryHeadings[static_cast<std::size_t>(c)]), osHolder_, Qt::AlignCenter), 0, c + 2);
     }
+    // A second energy's row stands under the first's.
+    auto line = [this](int r) { return r + 1 + (second_ && r > 0 ? 1 : 0); };
+    const QString secondLabel = Q(EnergyName(EnergyOfTable(s_.CurrentUnits, SecondFuel)) + ":");
+    if (second_) {
+        osce_ = new QCheckBox(osHolder_);
+        osce_->setObjectName("OSCE");
+        osce_->setAccessibleName(TrQ("Statistics", "Count %1 in the summary totals").arg(secondLabel.chopped(1)));
+        osce_->setChecked(true);
+        osce_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        grid->addWidget(osce_, 2, 0);
+        connect(osce_, &QCheckBox::toggled, this, [this](bool on) {
+            if (!showing_) form_.SetSecondRow(true, on);
+        });
+        grid->addWidget(Caption(secondLabel, osHolder_), 2, 1);
+        for (int c = 0; c < kSummaryColumns; ++c) {
+            QLabel* cell = ResultCell(Name("OSE", c),
+                                      secondLabel + " " + TrQ("Statistics", kSummaryHeadings[static_cast<std::size_t>(c)]),
+                                      osHolder_);
+            grid->addWidget(cell, 2, c + 2);
+            ose_[static_cast<std::size_t>(c)] = cell;
+        }
+    }
     for (int r = 0; r <= kCategoryRows; ++r) {
         const QString label = TrQ("Statistics", kRowLabels[static_cast<std::size_t>(r)]);
         if (r < kCategoryRows) {
@@ -295,18 +326,18 @@ QWidget* StatisticsWindow::BuildSummary() {
             box->setAccessibleName(TrQ("Statistics", "Count %1 in the summary totals").arg(label.chopped(1)));
             box->setChecked(true);
             box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-            grid->addWidget(box, r + 1, 0);
+            grid->addWidget(box, line(r), 0);
             osc_[static_cast<std::size_t>(r)] = box;
             connect(box, &QCheckBox::toggled, this, [this, r](bool on) {
                 if (!showing_) form_.SetSummaryRow(r, on);
             });
         }
-        grid->addWidget(Caption(label, osHolder_), r + 1, 1);
+        grid->addWidget(Caption(label, osHolder_), line(r), 1);
         for (int c = 0; c < kSummaryColumns; ++c) {
             const int i = r * kSummaryColumns + c;
             QLabel* cell =
                 ResultCell(Name("OS", i), label + " " + TrQ("Statistics", kSummaryHeadings[static_cast<std::size_t>(c)]), osHolder_);
-            grid->addWidget(cell, r + 1, c + 2);
+            grid->addWidget(cell, line(r), c + 2);
             os_[static_cast<std::size_t>(i)] = cell;
         }
     }
@@ -327,6 +358,25 @@ QWidget* StatisticsWindow::BuildHistory() {
         grid->addWidget(heading, 0, k + 2);
         ahl_[static_cast<std::size_t>(k)] = heading;
     }
+    auto line = [this](int r) { return r + 1 + (second_ && r > 0 ? 1 : 0); };
+    if (second_) {
+        const QString secondLabel = Q(EnergyName(EnergyOfTable(s_.CurrentUnits, SecondFuel)) + ":");
+        ahce_ = new QCheckBox(ahHolder_);
+        ahce_->setObjectName("AHCE");
+        ahce_->setAccessibleName(TrQ("Statistics", "Count %1 in the annual history totals").arg(secondLabel.chopped(1)));
+        ahce_->setChecked(true);
+        ahce_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        grid->addWidget(ahce_, 2, 0);
+        connect(ahce_, &QCheckBox::toggled, this, [this](bool on) {
+            if (!showing_) form_.SetSecondRow(false, on);
+        });
+        grid->addWidget(Caption(secondLabel, ahHolder_), 2, 1);
+        for (int k = 0; k < kHistoryYears; ++k) {
+            QLabel* cell = ResultCell(Name("AHE", k), {}, ahHolder_);
+            grid->addWidget(cell, 2, k + 2);
+            ahe_[static_cast<std::size_t>(k)] = cell;
+        }
+    }
     for (int r = 0; r <= kCategoryRows; ++r) {
         const QString label = TrQ("Statistics", kRowLabels[static_cast<std::size_t>(r)]);
         if (r < kCategoryRows) {
@@ -335,17 +385,17 @@ QWidget* StatisticsWindow::BuildHistory() {
             box->setAccessibleName(TrQ("Statistics", "Count %1 in the annual history totals").arg(label.chopped(1)));
             box->setChecked(true);
             box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-            grid->addWidget(box, r + 1, 0);
+            grid->addWidget(box, line(r), 0);
             ahc_[static_cast<std::size_t>(r)] = box;
             connect(box, &QCheckBox::toggled, this, [this, r](bool on) {
                 if (!showing_) form_.SetHistoryRow(r, on);
             });
         }
-        grid->addWidget(Caption(label, ahHolder_), r + 1, 1);
+        grid->addWidget(Caption(label, ahHolder_), line(r), 1);
         for (int k = 0; k < kHistoryYears; ++k) {
             const int i = r * kHistoryYears + k;
             QLabel* cell = ResultCell(Name("AH", i), {}, ahHolder_);
-            grid->addWidget(cell, r + 1, k + 2);
+            grid->addWidget(cell, line(r), k + 2);
             ah_[static_cast<std::size_t>(i)] = cell;
         }
     }
@@ -357,18 +407,55 @@ QWidget* StatisticsWindow::BuildHistory() {
 QWidget* StatisticsWindow::BuildGasoline() {
     QVBoxLayout* inside = nullptr;
     agPanel_ = Panel("AGPanel", TrQ("Statistics", "Gasoline"), this, inside);
-    gasHolder_ = Holder("GasHolder", agPanel_);
-    auto* column = new QVBoxLayout(gasHolder_);
+    gasHolder_ = BuildFuelHolder("GasHolder", "GS", TrQ("Statistics", "Gasoline"), gs_, economyNote_);
+    if (!second_) {
+        inside->addWidget(gasHolder_);
+        inside->addStretch(1);
+        return agPanel_;
+    }
+    // Each energy's figures side by side, then what both cost together.
+    const QString energy = Q(EnergyName(EnergyOfTable(s_.CurrentUnits, SecondFuel)));
+    secondHolder_ = BuildFuelHolder("SecondHolder", "GE", energy, ge_, secondNote_);
+    auto* both = new QHBoxLayout;
+    both->addWidget(gasHolder_);
+    both->addWidget(secondHolder_);
+    inside->addLayout(both);
+    auto* together = new QHBoxLayout;
+    together->addWidget(Caption(TrQ("Statistics", "Both energies: Cost Per Mile:"), agPanel_));
+    bothCostLabel_ = FigureLabel("BothCostPerMileLabel", TrQ("Statistics", "Both energies: Cost Per Mile"), agPanel_);
+    together->addWidget(bothCostLabel_);
+    const QString first = Q(EnergyName(EnergyOfTable(s_.CurrentUnits, Gasoline)));
+    together->addWidget(Caption(TrQ("Statistics", "Share of the energy cost: %1 %").arg(first), agPanel_));
+    firstShareLabel_ = FigureLabel("FirstShareLabel", TrQ("Statistics", "%1 share of the energy cost in percent").arg(first), agPanel_);
+    together->addWidget(firstShareLabel_);
+    together->addWidget(Caption(TrQ("Statistics", "%1 %").arg(energy), agPanel_));
+    secondShareLabel_ =
+        FigureLabel("SecondShareLabel", TrQ("Statistics", "%1 share of the energy cost in percent").arg(energy), agPanel_);
+    together->addWidget(secondShareLabel_);
+    together->addStretch(1);
+    inside->addLayout(together);
+    inside->addStretch(1);
+    return agPanel_;
+}
+
+QFrame* StatisticsWindow::BuildFuelHolder(const char* holderName, const char* prefix, const QString& energy,
+                                          std::array<QLabel*, kGasolineCells>& cells, QLabel*& note) {
+    QFrame* holder = Holder(holderName, agPanel_);
+    auto* column = new QVBoxLayout(holder);
+    const bool first = std::string_view(prefix) == "GS";
+    if (!first) column->addWidget(Caption(energy, holder, Qt::AlignCenter));
 
     auto* entries = new QHBoxLayout;
-    entries->addWidget(Caption(TrQ("Statistics", "Total # of Entries:"), gasHolder_));
-    gs_[0] = ResultCell(Name("GS", 0), TrQ("Statistics", "Gasoline: Total # of Entries"), gasHolder_);
-    entries->addWidget(gs_[0]);
+    entries->addWidget(Caption(TrQ("Statistics", "Total # of Entries:"), holder));
+    cells[0] = ResultCell(Name(prefix, 0), first ? TrQ("Statistics", "Gasoline: Total # of Entries")
+                                                 : TrQ("Statistics", "%1: Total # of Entries").arg(energy),
+                          holder);
+    entries->addWidget(cells[0]);
     entries->addStretch(1);
     column->addLayout(entries);
 
-    auto* used = new QFrame(gasHolder_);
-    used->setObjectName("GallonsUsedFrame");
+    auto* used = new QFrame(holder);
+    used->setObjectName(first ? "GallonsUsedFrame" : "SecondUsedFrame");
     used->setFrameStyle(QFrame::Box | QFrame::Sunken);
     auto* usedGrid = new QGridLayout(used);
     usedGrid->addWidget(Caption(TrQ("Statistics", "Gallons Used"), used), 0, 0, 1, 8);
@@ -379,8 +466,8 @@ QWidget* StatisticsWindow::BuildGasoline() {
         QString name = label;
         if (name.endsWith(':')) name.chop(1);
         usedGrid->addWidget(Caption(label, used, Qt::AlignRight | Qt::AlignVCenter), 1, (i - 1) * 2);
-        gs_[static_cast<std::size_t>(i)] = ResultCell(Name("GS", i), TrQ("Statistics", "Gallons Used: %1").arg(name), used);
-        usedGrid->addWidget(gs_[static_cast<std::size_t>(i)], 1, (i - 1) * 2 + 1);
+        cells[static_cast<std::size_t>(i)] = ResultCell(Name(prefix, i), TrQ("Statistics", "Gallons Used: %1").arg(name), used);
+        usedGrid->addWidget(cells[static_cast<std::size_t>(i)], 1, (i - 1) * 2 + 1);
     }
     column->addWidget(used);
 
@@ -388,26 +475,23 @@ QWidget* StatisticsWindow::BuildGasoline() {
     const QString columns[] = {TrQ("Statistics", "Avg."), TrQ("Statistics", "High"), TrQ("Statistics", "Low")};
     const QString rows[] = {TrQ("Statistics", "Miles Per Gallon:"), TrQ("Statistics", "Cost Per Mile:"),
                             TrQ("Statistics", "Cost Per Gallon:")};
-    for (int c = 0; c < 3; ++c) grid->addWidget(Caption(columns[c], gasHolder_, Qt::AlignCenter), 0, c + 1);
+    for (int c = 0; c < 3; ++c) grid->addWidget(Caption(columns[c], holder, Qt::AlignCenter), 0, c + 1);
     for (int r = 0; r < 3; ++r) {
-        grid->addWidget(Caption(rows[r], gasHolder_), r + 1, 0);
+        grid->addWidget(Caption(rows[r], holder), r + 1, 0);
         for (int c = 0; c < 3; ++c) {
             const int i = 5 + r * 3 + c;
-            gs_[static_cast<std::size_t>(i)] =
-                ResultCell(Name("GS", i), rows[r] + " " + columns[c], gasHolder_);
-            grid->addWidget(gs_[static_cast<std::size_t>(i)], r + 1, c + 1);
+            cells[static_cast<std::size_t>(i)] = ResultCell(Name(prefix, i), rows[r] + " " + columns[c], holder);
+            grid->addWidget(cells[static_cast<std::size_t>(i)], r + 1, c + 1);
         }
     }
     column->addLayout(grid);
-    economyNote_ = new QLabel(TrQ("Statistics", "MPG: the lower figure is the better one, so High is the worst fill-up and Low the best."),
-                              gasHolder_);
-    economyNote_->setObjectName("EconomyNoteLabel");
-    economyNote_->setWordWrap(true);
-    economyNote_->hide();
-    column->addWidget(economyNote_);
-    inside->addWidget(gasHolder_);
-    inside->addStretch(1);
-    return agPanel_;
+    note = new QLabel(TrQ("Statistics", "MPG: the lower figure is the better one, so High is the worst fill-up and Low the best."),
+                      holder);
+    note->setObjectName(first ? "EconomyNoteLabel" : "SecondEconomyNoteLabel");
+    note->setWordWrap(true);
+    note->hide();
+    column->addWidget(note);
+    return holder;
 }
 
 void StatisticsWindow::ApplyColours() {
@@ -416,13 +500,16 @@ void StatisticsWindow::ApplyColours() {
                        static_cast<QWidget*>(ahHolder_), static_cast<QWidget*>(gasHolder_)}) {
         SetBackground(w, table);
     }
+    if (secondHolder_) SetBackground(secondHolder_, table);
     // The figures of the gallons frame stand on the table's colour in its own dark text.
     for (int i = 0; i <= 4; ++i) {
-        QLabel* cell = gs_[static_cast<std::size_t>(i)];
-        QPalette p = cell->palette();
-        p.setColor(QPalette::Window, table);
-        p.setColor(QPalette::WindowText, table.lightness() < 128 ? Qt::white : Qt::black);
-        cell->setPalette(p);
+        for (QLabel* cell : {gs_[static_cast<std::size_t>(i)], ge_[static_cast<std::size_t>(i)]}) {
+            if (!cell) continue;
+            QPalette p = cell->palette();
+            p.setColor(QPalette::Window, table);
+            p.setColor(QPalette::WindowText, table.lightness() < 128 ? Qt::white : Qt::black);
+            cell->setPalette(p);
+        }
     }
     percentFinished_->SetFloodColour(table);
 }
@@ -446,6 +533,16 @@ void StatisticsWindow::ShowState() {
     for (std::size_t i = 0; i < os_.size(); ++i) os_[i]->setText(figure(t.OS[i]));
     for (std::size_t i = 0; i < ah_.size(); ++i) ah_[i]->setText(figure(t.AH[i]));
     for (std::size_t i = 0; i < gs_.size(); ++i) gs_[i]->setText(figure(t.GS[i]));
+    if (second_) {
+        for (std::size_t i = 0; i < ose_.size(); ++i) ose_[i]->setText(figure(t.OS2[i]));
+        for (std::size_t k = 0; k < ahe_.size(); ++k) ahe_[k]->setText(figure(t.AH2[k]));
+        for (std::size_t i = 0; i < ge_.size(); ++i) ge_[i]->setText(figure(t.GS2[i]));
+        bothCostLabel_->setText(figure(t.BothCostPerMile));
+        firstShareLabel_->setText(figure(t.FirstShare));
+        secondShareLabel_->setText(figure(t.SecondShare));
+        osce_->setChecked(sh.SecondOSIncluded);
+        ahce_->setChecked(sh.SecondAHIncluded);
+    }
     for (int k = 0; k < kHistoryYears; ++k) {
         const std::string& heading = t.AHL[static_cast<std::size_t>(k)];
         ahl_[static_cast<std::size_t>(k)]->setText(Q(heading));
@@ -488,6 +585,10 @@ void StatisticsWindow::ShowRowColours() {
         for (int c = 0; c < kSummaryColumns; ++c)
             SetTextColour(os_[static_cast<std::size_t>(r * kSummaryColumns + c)], os);
         for (int k = 0; k < kHistoryYears; ++k) SetTextColour(ah_[static_cast<std::size_t>(r * kHistoryYears + k)], ah);
+    }
+    if (second_) {
+        for (QLabel* cell : ose_) SetTextColour(cell, sh.SecondOSIncluded);
+        for (QLabel* cell : ahe_) SetTextColour(cell, sh.SecondAHIncluded);
     }
 }
 

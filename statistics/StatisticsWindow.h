@@ -40,6 +40,9 @@ private:
     QWidget* BuildSummary();
     QWidget* BuildHistory();
     QWidget* BuildGasoline();
+    // The fuel figures of a table into `cells`, named prefix0..13, in a holder.
+    QFrame* BuildFuelHolder(const char* holderName, const char* prefix, const QString& energy,
+                            std::array<QLabel*, kGasolineCells>& cells, QLabel*& note);
     void ApplyColours();
     // Shows the form's sheet, view, progress and caption.
     void ShowState();
@@ -74,6 +77,19 @@ private:
     std::array<QLabel*, kHistoryCells> ah_{};
     std::array<QLabel*, kHistoryYears> ahl_{};
     std::array<QLabel*, kGasolineCells> gs_{};
+    // A vehicle with a second energy: its summary and history rows, its
+    // figures, and both energies' cost per mile with each one's share.
+    bool second_ = false;
+    QCheckBox* osce_ = nullptr;
+    QCheckBox* ahce_ = nullptr;
+    std::array<QLabel*, kSummaryColumns> ose_{};
+    std::array<QLabel*, kHistoryYears> ahe_{};
+    std::array<QLabel*, kGasolineCells> ge_{};
+    QFrame* secondHolder_ = nullptr;
+    QLabel* secondNote_ = nullptr;
+    QLabel* bothCostLabel_ = nullptr;
+    QLabel* firstShareLabel_ = nullptr;
+    QLabel* secondShareLabel_ = nullptr;
     std::array<QCheckBox*, kCategoryRows> osc_{};
     std::array<QCheckBox*, kCategoryRows> ahc_{};
     QPushButton* reCalcButton_ = nullptr;
