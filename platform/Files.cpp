@@ -5,6 +5,7 @@
 #include "platform/Prompter.h"
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -25,14 +26,23 @@ constexpr std::size_t kMaxReadBytes = 256u << 20;
 
 [[noreturn]] void ThrowErrno(int e) { throw Failure::FromErrno(e); }
 
-// FNV-1a: enough to tell one content from another.
+// FNV-1a over eight bytes at a time, then the rest: enough to tell one
+// content from another, and quick over a whole table.
 std::uint64_t Hash(std::string_view data) {
     std::uint64_t h = 1469598103934665603ull;
-    for (unsigned char c : data) {
-        h ^= c;
+    std::size_t i = 0;
+    for (; i + 8 <= data.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, data.data() + i, 8);
+        h ^= word;
+        h *= 1099511628211ull;
+        h ^= h >> 29;
+    }
+    for (; i < data.size(); ++i) {
+        h ^= static_cast<unsigned char>(data[i]);
         h *= 1099511628211ull;
     }
-    return h;
+    return h ^ data.size();
 }
 
 } // namespace
@@ -228,7 +238,9 @@ mode_t NewFileMode() {
     return 0666 & ~mask;
 }
 
-std::string ReadPath(const fs::path& p) {
+} // namespace
+
+std::string ReadFileAt(const fs::path& p) {
     int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) ThrowErrno(errno);
     std::string data;
@@ -251,8 +263,6 @@ std::string ReadPath(const fs::path& p) {
     ::close(fd);
     return data;
 }
-
-} // namespace
 
 void RemoveStaleSaveFiles(const fs::path& folder) {
     std::error_code ec;
@@ -284,6 +294,21 @@ void WriteFileAtomically(const fs::path& target, const std::string& data) {
     ReplaceAtomically(target, data, mode, [](FileSystem::Op) {});
 }
 
+FileSystem::Stamp FileSystem::StampOf(const struct stat& st) {
+    return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
+            static_cast<std::uintmax_t>(st.st_size),
+            static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
+            static_cast<std::int64_t>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec};
+}
+
+bool FileSystem::Holds(const fs::path& path, const struct stat& st, const std::string& data,
+                       std::uint64_t hash) const {
+    if (static_cast<std::uintmax_t>(st.st_size) != data.size()) return false;
+    if (auto it = looked_.find(NameKey(path.filename().string())); it != looked_.end() && it->second.first == StampOf(st))
+        return it->second.second == hash;
+    return ReadFileAt(path) == data;
+}
+
 FileSystem::Seen FileSystem::Look(const fs::path& path) const {
     Seen now;
     struct stat st {};
@@ -291,7 +316,17 @@ FileSystem::Seen FileSystem::Look(const fs::path& path) const {
     now.exists = true;
     now.size = static_cast<std::uintmax_t>(st.st_size);
     now.mtimeNs = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-    now.hash = Hash(ReadPath(path));
+    // A file looked at just before (a save asks whether it changed, then
+    // writes) and not touched since is not read again: any write changes
+    // its change time.
+    const Stamp stamp = StampOf(st);
+    const std::string key = NameKey(path.filename().string());
+    if (auto it = looked_.find(key); it != looked_.end() && it->second.first == stamp) {
+        now.hash = it->second.second;
+        return now;
+    }
+    now.hash = Hash(ReadFileAt(path));
+    looked_[key] = {stamp, now.hash};
     return now;
 }
 
@@ -377,25 +412,54 @@ void FileSystem::Write(std::string_view name, const std::string& data) {
     // A history that cannot keep the old file never stops the save: the
     // user's data comes first, and the trouble is told once it is written.
     std::optional<HistoryTrouble> trouble;
-    if (replacing && S_ISREG(st.st_mode) && kept_ && kept_(fileName)) {
-        std::string old = ReadPath(target);
-        // A save that changes nothing has nothing to keep.
-        if (old != data) {
-            try {
-                KeepVersion(folder_, fileName, old, LocalTime(now_()));
-            } catch (...) {
-                trouble = HistoryTrouble{fileName, VersionFolder(folder_, fileName), CurrentFailure()};
-            }
+    std::optional<fs::path> version;
+    VersionTime when{};
+    const std::uint64_t hash = Hash(data);
+    // A save that changes nothing has nothing to keep.
+    if (replacing && S_ISREG(st.st_mode) && kept_ && kept_(fileName) && !Holds(target, st, data, hash)) {
+        when = LocalTime(now_());
+        bool mayLink = true;
+        try {
+            Check(Op::Link);
+        } catch (const Failure&) {
+            mayLink = false; // the seam's file system without hard links
+        }
+        try {
+            version = KeepFileAsVersion(folder_, fileName, target, when, mayLink);
+        } catch (...) {
+            trouble = HistoryTrouble{fileName, VersionFolder(folder_, fileName), CurrentFailure()};
         }
     }
-    ReplaceAtomically(target, data, mode, [this](Op op) { Check(op); });
+    try {
+        ReplaceAtomically(target, data, mode, [this](Op op) { Check(op); });
+    } catch (...) {
+        // The old file stays, and so does its version, as a copy of its own:
+        // a link would share the file another program may change in place.
+        if (version) {
+            struct stat kept {};
+            if (::stat(version->c_str(), &kept) == 0 && kept.st_ino == st.st_ino && kept.st_dev == st.st_dev) {
+                try {
+                    WriteFileAtomically(*version, ReadFileAt(target));
+                } catch (const Failure&) {
+                    std::error_code ec;
+                    fs::remove(*version, ec);
+                }
+            }
+        }
+        throw;
+    }
+    // The link was made before the new file was flushed, so a journalling
+    // file system wrote it with that flush: its folder needs no sync of its own.
+    if (version) ThinVersions(folder_, fileName, when);
     Seen written;
     struct stat now {};
     if (::stat(target.c_str(), &now) == 0) {
         written.exists = true;
         written.size = static_cast<std::uintmax_t>(now.st_size);
         written.mtimeNs = static_cast<std::int64_t>(now.st_mtim.tv_sec) * 1000000000 + now.st_mtim.tv_nsec;
-        written.hash = Hash(data);
+        written.hash = hash;
+        // The next save need not read back what this one wrote.
+        looked_[key] = {StampOf(now), hash};
     }
     seen_[key] = written;
     if (trouble && tellTrouble_) tellTrouble_(*trouble);

@@ -12,6 +12,8 @@
 
 #include "platform/Failure.h"
 
+struct stat;
+
 namespace tukan {
 
 class Prompter;
@@ -26,6 +28,8 @@ void RemoveStaleSaveFiles(const std::filesystem::path& folder);
 // Replaces `target` whole (a temporary file beside it, flushed and renamed,
 // the folder synced), keeping its permission bits; throws Failure.
 void WriteFileAtomically(const std::filesystem::path& target, const std::string& data);
+// The bytes of a file at a path; throws Failure.
+std::string ReadFileAt(const std::filesystem::path& path);
 
 // Files by bare name in one folder (the working directory in the program, a
 // temporary folder in tests). Names are matched without regard to case: an
@@ -34,7 +38,9 @@ void WriteFileAtomically(const std::filesystem::path& target, const std::string&
 // thrown as a Failure with the error number mapped from errno.
 class FileSystem {
 public:
-    enum class Op { Open, Read, Write, Flush, Rename, SyncFolder };
+    // Link: keeping the replaced file in the history by a hard link (a fault
+    // there is a file system without them).
+    enum class Op { Open, Read, Write, Flush, Rename, SyncFolder, Link };
 
     explicit FileSystem(std::filesystem::path folder = ".");
 
@@ -130,6 +136,20 @@ private:
     std::optional<Identity> actAs_;
     // By lower-case file name.
     mutable std::map<std::string, Seen> seen_;
+    // What the last look at a file found, by lower-case file name: its
+    // device, inode, size, modification and change times, and its hash.
+    struct Stamp {
+        std::uint64_t dev = 0, ino = 0;
+        std::uintmax_t size = 0;
+        std::int64_t mtimeNs = 0, ctimeNs = 0;
+        bool operator==(const Stamp&) const = default;
+    };
+    mutable std::map<std::string, std::pair<Stamp, std::uint64_t>> looked_;
+    static Stamp StampOf(const struct stat& st);
+    // Whether the file at `path`, as `st` found it, holds the bytes hashed
+    // `hash`: by its last look when it is untouched since, else read.
+    bool Holds(const std::filesystem::path& path, const struct stat& st, const std::string& data,
+               std::uint64_t hash) const;
     std::optional<std::string> readOnly_;
     std::vector<std::string> stillWritten_;
     std::function<bool(std::string_view)> kept_, guarded_;

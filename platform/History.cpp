@@ -11,6 +11,8 @@
 #include <ctime>
 #include <set>
 
+#include <unistd.h>
+
 namespace tukan {
 
 namespace fs = std::filesystem;
@@ -166,7 +168,10 @@ std::vector<Version> ListVersions(const fs::path& dataFolder, std::string_view f
     return out;
 }
 
-void KeepVersion(const fs::path& dataFolder, std::string_view fileName, const std::string& bytes, VersionTime when) {
+namespace {
+
+// A free name in the file's history folder (made if missing) for a version replaced at `when`.
+fs::path NewVersionPath(const fs::path& dataFolder, std::string_view fileName, VersionTime when) {
     const fs::path folder = VersionFolder(dataFolder, fileName);
     MakeRealFolder(dataFolder / kHistoryFolder, kHistoryFolder);
     MakeRealFolder(folder, std::string(kHistoryFolder) + "/" + folder.filename().string());
@@ -177,15 +182,34 @@ void KeepVersion(const fs::path& dataFolder, std::string_view fileName, const st
         if (n > 1000) throw Failure(err::TooManyFiles);
         target = folder / (base + " (" + std::to_string(n) + ")");
     }
-    WriteFileAtomically(target, bytes);
+    return target;
+}
 
+} // namespace
+
+void ThinVersions(const fs::path& dataFolder, std::string_view fileName, VersionTime now) {
     std::vector<Version> versions = ListVersions(dataFolder, fileName);
     std::vector<VersionTime> times;
     for (const Version& v : versions) times.push_back(v.when);
-    const std::vector<bool> keep = VersionsToKeep(times, when);
+    const std::vector<bool> keep = VersionsToKeep(times, now);
+    std::error_code ec;
     for (std::size_t i = 0; i < versions.size(); ++i) {
         if (!keep[i]) fs::remove(versions[i].path, ec);
     }
+}
+
+void KeepVersion(const fs::path& dataFolder, std::string_view fileName, const std::string& bytes, VersionTime when) {
+    WriteFileAtomically(NewVersionPath(dataFolder, fileName, when), bytes);
+    ThinVersions(dataFolder, fileName, when);
+}
+
+fs::path KeepFileAsVersion(const fs::path& dataFolder, std::string_view fileName, const fs::path& current,
+                           VersionTime when, bool mayLink) {
+    const fs::path target = NewVersionPath(dataFolder, fileName, when);
+    if (mayLink && ::link(current.c_str(), target.c_str()) == 0) return target;
+    // No hard links here (another file system, FAT, a share): a copy.
+    WriteFileAtomically(target, ReadFileAt(current));
+    return target;
 }
 
 std::string HistoryTroubleMessage(const std::string& fileName, const fs::path& folder, const Failure& why) {

@@ -49,6 +49,16 @@ std::vector<Version> ListVersions(const std::filesystem::path& dataFolder, std::
 void KeepVersion(const std::filesystem::path& dataFolder, std::string_view fileName, const std::string& bytes,
                  VersionTime when);
 
+// Keeps the file at `current` as the version a save at `when` is about to
+// replace, without thinning: a hard link to it where the file system has
+// them and `mayLink` (nothing read or written; the rename of the save then
+// leaves the old file to the link alone), else a copy. Gives the version's
+// path, which a save that fails removes again; throws Failure.
+std::filesystem::path KeepFileAsVersion(const std::filesystem::path& dataFolder, std::string_view fileName,
+                                        const std::filesystem::path& current, VersionTime when, bool mayLink);
+// Removes the versions thinning does not keep at `now`; one that cannot be removed stays.
+void ThinVersions(const std::filesystem::path& dataFolder, std::string_view fileName, VersionTime now);
+
 class Failure;
 // The one message of a save whose replaced file `why` kept out of `folder`.
 std::string HistoryTroubleMessage(const std::string& fileName, const std::filesystem::path& folder,

@@ -1,5 +1,7 @@
 #include "platform/Records.h"
 
+#include <algorithm>
+
 #include "platform/Failure.h"
 
 namespace tukan {
@@ -69,7 +71,9 @@ RecordWriter& RecordWriter::Text(std::string_view text) {
     data_ += '"';
     // Nothing can be escaped inside the quotes: a double quote that got into
     // a text some other way than typing is written as an apostrophe.
-    for (char c : text) data_ += c == '"' ? '\'' : c;
+    const std::size_t from = data_.size();
+    data_ += text;
+    std::replace(data_.begin() + static_cast<std::ptrdiff_t>(from), data_.end(), '"', '\'');
     data_ += '"';
     return *this;
 }

@@ -1,12 +1,26 @@
 #include "storage/LastState.h"
 
 #include "platform/Failure.h"
+#include "platform/Files.h"
 #include "platform/Handler.h"
 #include "platform/Records.h"
 #include "platform/Values.h"
 #include "storage/AppState.h"
 
 namespace tukan {
+
+namespace {
+
+// Whether the file holds exactly `bytes`; a file that cannot be read does not.
+bool HoldsAlready(const FileSystem& files, std::string_view name, const std::string& bytes) {
+    try {
+        return files.Exists(name) && ReadFileAt(files.Resolve(name)) == bytes;
+    } catch (const Failure&) {
+        return false;
+    }
+}
+
+} // namespace
 
 bool SaveLastState(AppState& s) {
     // A folder open read-only keeps what its own program last saved.
@@ -17,7 +31,9 @@ bool SaveLastState(AppState& s) {
         RecordWriter out;
         out.Text(v.Name).Text(v.LicensePlate).Text(v.StartDate).Text(v.StartMileage).Number(s.CurrentMode).EndRecord();
         h.Step(2);
-        s.Files.Write(kLastStateFile, out.Data());
+        // A file that holds these bytes already is not written again: every
+        // save of the same table would otherwise cost a second file's flush.
+        if (!HoldsAlready(s.Files, kLastStateFile, out.Data())) s.Files.Write(kLastStateFile, out.Data());
         return true;
     } catch (...) {
         // Whatever went wrong (out of memory included) ends here, not in the event loop.

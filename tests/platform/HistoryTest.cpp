@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <filesystem>
 #include <string>
@@ -128,6 +130,33 @@ TEST_F(HistoryFiles, AnExistingSpellingOfTheFileOrItsFolderIsKept) {
     EXPECT_EQ(fs::exists(folder.Path() / "History" / "abc.2dt"), false);
 }
 
+TEST_F(HistoryFiles, TheReplacedFileIsKeptByAHardLinkElseByACopy) {
+    auto inode = [](const fs::path& p) {
+        struct stat st {};
+        EXPECT_EQ(::stat(p.c_str(), &st), 0) << p;
+        return std::pair{st.st_ino, st.st_nlink};
+    };
+    const fs::path data = folder.Path() / "ABC123.1DT";
+    files.Write("ABC123.1DT", "one");
+    const auto one = inode(data);
+    files.Write("ABC123.1DT", "two");
+    // The old file itself is the version: nothing was copied, and the new file is another.
+    const Version linked = ListVersions(folder.Path(), "ABC123.1DT").front();
+    EXPECT_EQ(inode(linked.path), one);
+    EXPECT_EQ(one.second, 1u);
+    EXPECT_NE(inode(data).first, one.first);
+
+    // A file system without hard links: the version is a copy.
+    const auto two = inode(data);
+    now += seconds{1};
+    files.FailAt(FileSystem::Op::Link, 1, EXDEV);
+    files.Write("ABC123.1DT", "three");
+    const Version copied = ListVersions(folder.Path(), "ABC123.1DT").front();
+    EXPECT_NE(inode(copied.path).first, two.first);
+    EXPECT_EQ(Versions("ABC123.1DT"), "two|one|");
+    EXPECT_EQ(folder.Read("ABC123.1DT"), "three");
+}
+
 TEST_F(HistoryFiles, AFailedSaveLeavesTheOldFileAndItsCopyInTheHistory) {
     files.Write("ABC123.1DT", "kept");
     for (FileSystem::Op op : {FileSystem::Op::Open, FileSystem::Op::Write, FileSystem::Op::Flush,
@@ -138,6 +167,10 @@ TEST_F(HistoryFiles, AFailedSaveLeavesTheOldFileAndItsCopyInTheHistory) {
     }
     const std::string versions = Versions("ABC123.1DT");
     EXPECT_EQ(versions, "kept|kept|kept|kept|");
+    // Each is a file of its own, not a second name of the file that stays.
+    struct stat live {};
+    ASSERT_EQ(::stat((folder.Path() / "ABC123.1DT").c_str(), &live), 0);
+    EXPECT_EQ(live.st_nlink, 1u);
     // No temporary file is left, in the folder or the history.
     EXPECT_EQ(folder.Listing(), "ABC123.1DT;History;");
     for (const auto& e : fs::directory_iterator(folder.Path() / "History" / "ABC123.1DT"))

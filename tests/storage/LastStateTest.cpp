@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <filesystem>
 #include <stdexcept>
@@ -277,6 +279,24 @@ TEST_F(LastStateTest, SaveCreatesTheFileOrRewritesItUnderItsOwnSpelling) {
     ASSERT_TRUE(SaveLastState(state));
     EXPECT_EQ(Listing(), "tukan1ls.dat;");
     EXPECT_EQ(Read("tukan1ls.dat"), "\"My Car\",\"ABC123\",\"1/15/95\",\"850.0\",4\r\n");
+    ExpectMessages({});
+}
+
+TEST_F(LastStateTest, ASaveOfTheSameStateLeavesTheFileAsItIs) {
+    state.CurrentVehicle = kMyCar;
+    state.CurrentMode = 2;
+    ASSERT_TRUE(SaveLastState(state));
+    const auto path = folder.Path() / "Tukan1LS.DAT";
+    struct stat before {};
+    ASSERT_EQ(::stat(path.c_str(), &before), 0);
+    ASSERT_TRUE(SaveLastState(state));
+    struct stat after {};
+    ASSERT_EQ(::stat(path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "rewritten with the same bytes";
+
+    state.CurrentMode = 3;
+    ASSERT_TRUE(SaveLastState(state));
+    EXPECT_EQ(Read("Tukan1LS.DAT"), "\"My Car\",\"ABC123\",\"1/15/95\",\"850.0\",3\r\n");
     ExpectMessages({});
 }
 
