@@ -28,6 +28,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace tukan::compare {
@@ -296,7 +297,9 @@ void CompareWindow::Recalculate() {
         comparison_ = Compare(chosen, *period, s_.CurrentUnits, s_.CurrentYear());
         if (sortColumn_ >= 0) SortLines(comparison_, sortColumn_, descending_);
         model_->Show(&comparison_, &ticked_);
-        for (int c = DistanceCommon; c <= EconomyCommon; ++c) grid_->setColumnHidden(c, !comparison_.mixedUnits);
+        const std::vector<int> shown = ShownColumns(comparison_);
+        for (int c = 0; c < kColumnCount; ++c)
+            grid_->setColumnHidden(c, std::find(shown.begin(), shown.end(), c) == shown.end());
         grid_->resizeColumnsToContents();
         chart_->Show(comparison_, chartBox_->currentIndex() == 0 ? CompareChart::Kind::CostPerMonth
                                                                  : CompareChart::Kind::CostPerDistance);

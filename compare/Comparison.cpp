@@ -5,6 +5,7 @@
 #include "platform/Tr.h"
 #include "storage/CellValues.h"
 #include "storage/Columns.h"
+#include "storage/TableEnergy.h"
 #include "transfer/Csv.h"
 #include "units/Energy.h"
 #include "units/UnitsFile.h"
@@ -114,7 +115,7 @@ void ReadEvery(const std::filesystem::path& folder, const std::vector<const Vehi
         FleetVehicle& f = fleet[i];
         f.vehicle = *named[i];
         f.units = QuietVehicleUnits(own, f.vehicle.LicensePlate);
-        for (int mode = Gasoline; mode <= Other; ++mode) {
+        for (int mode : TablesOf(f.units)) {
             TableFileRead read = ReadVehicleTable(own, f.vehicle.LicensePlate, mode, currentYear);
             if (read.Error) f.unreadable.push_back(mode);
             f.tables[static_cast<std::size_t>(mode)] = std::move(read.File.Rows);
@@ -153,6 +154,85 @@ std::vector<FleetVehicle> ReadFleet(const FileSystem& files, const std::vector<V
 
 bool IsMoneyColumn(int c) { return c >= GasolineCost && c <= CostPerMonth; }
 
+namespace {
+
+// What one fuel table says of a period: its odometer readings, the amounts
+// bought, and the distance and amount of its whole spans from one full tank
+// to the next.
+struct FuelRead {
+    Fixed4 highest, before, lowest;
+    bool anyReading = false, anyBefore = false;
+    Fixed4 amount;
+    bool anyAmount = false;
+    bool marked = false;
+    Fixed4 spanMiles, spanAmount;
+};
+
+template <class Book>
+FuelRead ReadFuel(const std::vector<TableFileRow>& fuel, const Period& period, int year, Book&& book) {
+    FuelRead out;
+    auto at = [&fuel](int r) {
+        const TableFileRow& row = fuel[static_cast<std::size_t>(r - 1)];
+        return FillUpAmounts(row[GasColumn::StartMiles - 1].text, row[GasColumn::EndMiles - 1].text,
+                             row[GasColumn::Gallons - 1].text, row[GasColumn::PricePerGallon - 1].text,
+                             row[GasColumn::Notes - 1].text);
+    };
+    const int count = static_cast<int>(fuel.size());
+    std::vector<char> in(static_cast<std::size_t>(count) + 1, 0);
+    for (int r = 1; r <= count; ++r) {
+        const TableFileRow& row = fuel[static_cast<std::size_t>(r - 1)];
+        const auto d = ParseDate(row[GasColumn::Date - 1].text, year);
+        const bool typedEnd = !BlankCell(row[GasColumn::EndMiles - 1].text);
+        const auto f = at(r);
+        if (d && *d < period.from && typedEnd) {
+            if (!out.anyBefore || f.end > out.before) out.before = f.end;
+            out.anyBefore = true;
+        }
+        if (!d || *d < period.from || *d > period.to) continue;
+        in[static_cast<std::size_t>(r)] = 1;
+        book(*d, f.Cost());
+        out.marked = out.marked || f.marks.Any();
+        if (!BlankCell(row[GasColumn::Gallons - 1].text)) {
+            out.amount += f.gallons;
+            out.anyAmount = true;
+        }
+        if (!typedEnd) continue;
+        const Fixed4 low = f.Measured() ? f.start : f.end;
+        if (!out.anyReading || f.end > out.highest) out.highest = f.end;
+        if (!out.anyReading || low < out.lowest) out.lowest = low;
+        out.anyReading = true;
+    }
+    if (!out.marked) return out;
+    for (int r = 1; r <= count; ++r) {
+        if (!in[static_cast<std::size_t>(r)]) continue;
+        auto span = SpanEndingAt<Fixed4>(r, 1, at);
+        // A span reaching back out of the period, or without a reading, is left out whole.
+        for (int k = span ? span->first : r; span && k <= r; ++k)
+            if (!in[static_cast<std::size_t>(k)] || !at(k).Measured()) span.reset();
+        if (!span || !(span->miles > Fixed4{})) continue;
+        out.spanMiles += span->miles;
+        out.spanAmount += span->gallons;
+    }
+    return out;
+}
+
+// An energy's economy: the period's distance over all it bought, or with
+// partial or missed fill-ups in the period the whole spans' distance over their fuel.
+void EconomyOfFuel(const FuelRead& f, const std::optional<double>& distance, const VehicleUnits& units,
+                   std::optional<double>& economy, std::optional<double>& overDistance,
+                   std::optional<double>& overAmount) {
+    if (!f.marked && distance && f.amount > Fixed4{}) {
+        overDistance = distance;
+        overAmount = f.amount.ToDouble();
+    } else if (f.marked && f.spanAmount > Fixed4{}) {
+        overDistance = f.spanMiles.ToDouble();
+        overAmount = f.spanAmount.ToDouble();
+    }
+    if (overDistance) economy = EconomyOf(*overDistance, *overAmount, units);
+}
+
+} // namespace
+
 VehicleFigures FiguresOf(const FleetVehicle& v, const Period& period, int year) {
     VehicleFigures out;
     const int firstMonth = MonthIndex(period.from);
@@ -169,70 +249,36 @@ VehicleFigures FiguresOf(const FleetVehicle& v, const Period& period, int year) 
         out.anyData = true;
     };
 
-    // The distance is what the odometer moved: from the last reading before
-    // the period (or the first one in it) to the highest in it, so that a
-    // charge or fill-up without a reading counts its amount and cost and
-    // breaks nothing. The economy is that distance over every amount bought
-    // in the period; where a partial or missed fill-up lies in it, only the
-    // distance and fuel of the spans from one full tank to the next count.
-    const std::vector<TableFileRow>& fuel = v.tables[Gasoline];
-    auto at = [&fuel](int r) {
-        const TableFileRow& row = fuel[static_cast<std::size_t>(r - 1)];
-        return FillUpAmounts(row[GasColumn::StartMiles - 1].text, row[GasColumn::EndMiles - 1].text,
-                             row[GasColumn::Gallons - 1].text, row[GasColumn::PricePerGallon - 1].text,
-                             row[GasColumn::Notes - 1].text);
-    };
-    const int count = static_cast<int>(fuel.size());
-    std::vector<char> in(static_cast<std::size_t>(count) + 1, 0);
-    Fixed4 volume, highest, before, lowest;
-    bool anyVolume = false, anyReading = false, anyBefore = false, marked = false;
-    for (int r = 1; r <= count; ++r) {
-        const TableFileRow& row = fuel[static_cast<std::size_t>(r - 1)];
-        const auto d = ParseDate(row[GasColumn::Date - 1].text, year);
-        const bool typedEnd = !BlankCell(row[GasColumn::EndMiles - 1].text);
-        const auto f = at(r);
-        if (d && *d < period.from) {
-            if (typedEnd && (!anyBefore || f.end > before)) before = f.end;
-            anyBefore = anyBefore || typedEnd;
+    // The distance is what the one odometer moved, read in both fuel tables:
+    // from the last reading before the period (or the lowest in it) to the
+    // highest in it, so that a charge or fill-up without a reading counts its
+    // amount and cost and breaks nothing. Each energy's economy is that
+    // distance over all of it bought in the period.
+    const FuelRead first = ReadFuel(v.tables[Gasoline], period, year, [&](const Date& d, Fixed4 c) { book(Gasoline, d, c); });
+    const bool two = HasTable(v.units, SecondFuel);
+    const FuelRead second = two ? ReadFuel(v.tables[SecondFuel], period, year,
+                                           [&](const Date& d, Fixed4 c) { book(SecondFuel, d, c); })
+                                : FuelRead{};
+    std::optional<Fixed4> highest, before, lowest;
+    for (const FuelRead* f : {&first, &second}) {
+        if (f->anyReading) {
+            highest = highest ? std::max(*highest, f->highest) : f->highest;
+            lowest = lowest ? std::min(*lowest, f->lowest) : f->lowest;
         }
-        if (!d || *d < period.from || *d > period.to) continue;
-        in[static_cast<std::size_t>(r)] = 1;
-        book(Gasoline, *d, f.Cost());
-        marked = marked || f.marks.Any();
-        if (!BlankCell(row[GasColumn::Gallons - 1].text)) {
-            volume += f.gallons;
-            anyVolume = true;
-        }
-        if (!typedEnd) continue;
-        const Fixed4 low = f.Measured() ? f.start : f.end;
-        if (!anyReading || f.end > highest) highest = f.end;
-        if (!anyReading || low < lowest) lowest = low;
-        anyReading = true;
+        if (f->anyBefore) before = before ? std::max(*before, f->before) : f->before;
     }
-    const Fixed4 base = anyBefore && before <= highest ? std::max(before, Fixed4{}) : lowest;
-    if (anyReading && highest > base) out.distance = (highest - base).ToDouble();
-    if (anyVolume) out.volume = volume.ToDouble();
-    if (!marked && out.distance && volume > Fixed4{}) {
-        out.economyDistance = out.distance;
-        out.economyVolume = volume.ToDouble();
-    } else if (marked) {
-        Fixed4 spanMiles, spanVolume;
-        for (int r = 1; r <= count; ++r) {
-            if (!in[static_cast<std::size_t>(r)]) continue;
-            auto span = SpanEndingAt<Fixed4>(r, 1, at);
-            // A span reaching back out of the period, or without a reading, is left out whole.
-            for (int k = span ? span->first : r; span && k <= r; ++k)
-                if (!in[static_cast<std::size_t>(k)] || !at(k).Measured()) span.reset();
-            if (!span || !(span->miles > Fixed4{})) continue;
-            spanMiles += span->miles;
-            spanVolume += span->gallons;
-        }
-        if (spanVolume > Fixed4{}) {
-            out.economyDistance = spanMiles.ToDouble();
-            out.economyVolume = spanVolume.ToDouble();
-        }
+    if (highest) {
+        const Fixed4 base = before && *before <= *highest ? std::max(*before, Fixed4{}) : *lowest;
+        if (*highest > base) out.distance = (*highest - base).ToDouble();
     }
-    if (out.economyDistance) out.economy = EconomyOf(*out.economyDistance, *out.economyVolume, v.units);
+    if (first.anyAmount) out.volume = first.amount.ToDouble();
+    EconomyOfFuel(first, out.distance, TableUnits(v.units, Gasoline), out.economy, out.economyDistance,
+                  out.economyVolume);
+    if (two) {
+        if (second.anyAmount) out.secondVolume = second.amount.ToDouble();
+        std::optional<double> d, a;
+        EconomyOfFuel(second, out.distance, TableUnits(v.units, SecondFuel), out.secondEconomy, d, a);
+    }
     for (int mode = Maintenance; mode <= Other; ++mode) {
         for (const TableFileRow& row : v.tables[static_cast<std::size_t>(mode)]) {
             auto d = inPeriod(row[0].text);
@@ -266,6 +312,9 @@ std::string ColumnHeading(int column, const VehicleUnits& u) {
     case EconomyCommon: return Fill(Tr("Compare", "Economy (%1)"), {EconomyName(u.economy)});
     // The fuel table's cost, whatever it holds: gasoline, diesel, a charge.
     case GasolineCost: return Tr("Compare", "Fuel");
+    case SecondVolumeOwn: return Tr("Compare", "Second Energy");
+    case SecondEconomyOwn: return Tr("Compare", "Second Economy");
+    case SecondFuelCost: return Tr("Compare", "Second Fuel");
     case MaintenanceCost: return Tr("Compare", "Maintenance");
     case InsuranceCost: return Tr("Compare", "Insurance");
     case DmvCost: return Tr("Compare", "DMV");
@@ -283,7 +332,9 @@ namespace {
 // Texts of a line from its figures: own columns in the line's units, common
 // ones in the common units (shown only when the units differ), amounts in
 // `money`'s style and currency.
-void ShowLine(Line& l, const VehicleUnits& common, bool mixedUnits, const VehicleUnits& money) {
+void ShowLine(Line& l, const Comparison& c, const VehicleUnits& money) {
+    const VehicleUnits& common = c.common;
+    const bool mixedUnits = c.mixedUnits;
     const VehicleUnits& u = l.units;
     auto at = [&](int column) -> const std::optional<double>& { return l.values[static_cast<std::size_t>(column)]; };
     auto put = [&](int column, std::string text) { l.texts[static_cast<std::size_t>(column)] = std::move(text); };
@@ -298,6 +349,16 @@ void ShowLine(Line& l, const VehicleUnits& common, bool mixedUnits, const Vehicl
         put(DistanceCommon, "");
         put(VolumeCommon, "");
         put(EconomyCommon, "");
+    }
+    if (c.secondEnergy) {
+        const VehicleUnits second = TableUnits(u, SecondFuel);
+        if (at(SecondVolumeOwn)) put(SecondVolumeOwn, VolumeText(*at(SecondVolumeOwn), second));
+        if (at(SecondEconomyOwn)) put(SecondEconomyOwn, EconomyText(*at(SecondEconomyOwn), second));
+        if (!HasTable(u, SecondFuel)) put(SecondVolumeOwn, ""), put(SecondEconomyOwn, "");
+    } else {
+        put(SecondVolumeOwn, "");
+        put(SecondEconomyOwn, "");
+        put(SecondFuelCost, "");
     }
     for (int column = GasolineCost; column <= TotalCost; ++column)
         if (at(column)) put(column, Money(*at(column), money));
@@ -330,6 +391,7 @@ Comparison Compare(const std::vector<FleetVehicle>& fleet, const Period& period,
             v.units.economy != common.economy || AmountOf(v.units.energy) != AmountOf(common.energy)) {
             c.mixedUnits = true;
         }
+        if (HasTable(v.units, SecondFuel)) c.secondEnergy = true;
     }
     for (int m = MonthIndex(period.from); m <= MonthIndex(period.to); ++m)
         c.monthLabels.push_back(Fill(Tr("Compare", "%1 %2"),
@@ -383,14 +445,16 @@ Comparison Compare(const std::vector<FleetVehicle>& fleet, const Period& period,
             set(EconomyOwn, f.economy, e);
             set(EconomyCommon, e, e);
         }
-        for (int mode = Gasoline; mode <= Other; ++mode) {
+        if (f.secondVolume) set(SecondVolumeOwn, f.secondVolume, f.secondVolume);
+        if (f.secondEconomy) set(SecondEconomyOwn, f.secondEconomy, f.secondEconomy);
+        for (int mode = Gasoline; mode <= SecondFuel; ++mode) {
             if (const auto& cost = f.costs[static_cast<std::size_t>(mode - 1)])
                 set(GasolineCost + mode - 1, cost->ToDouble(), cost->ToDouble());
         }
         if (f.total) set(TotalCost, f.total->ToDouble(), f.total->ToDouble());
         if (f.costPerDistance) set(CostPerDistance, f.costPerDistance, f.total->ToDouble() / *commonDistance);
         if (f.costPerMonth) set(CostPerMonth, f.costPerMonth, f.costPerMonth);
-        ShowLine(l, common, c.mixedUnits, u);
+        ShowLine(l, c, u);
 
         if (!f.anyData) ++withoutData;
         for (int mode : v.unreadable) unreadable.push_back(
@@ -449,7 +513,9 @@ Comparison Compare(const std::vector<FleetVehicle>& fleet, const Period& period,
             for (int column : {DistanceOwn, VolumeOwn, EconomyOwn}) t.texts[static_cast<std::size_t>(column)] = "";
         }
         t.keys = t.values;
-        ShowLine(t, common, c.mixedUnits, money);
+        ShowLine(t, c, money);
+        // Second energies are of many kinds: only their costs add up.
+        t.texts[SecondVolumeOwn] = t.texts[SecondEconomyOwn] = "";
         c.totals.push_back(std::move(t));
     }
 
@@ -545,11 +611,17 @@ std::string ComparisonCsv(const Comparison& c) {
                                       Tr("Compare", "Distance Unit"), Tr("Compare", "Energy"),
                                       Tr("Compare", "Energy Unit"),   Tr("Compare", "Economy"),
                                       Tr("Compare", "Economy Unit")};
+    if (c.secondEnergy) {
+        for (const char* h : {TR_NOOP("Compare", "Second Energy"), TR_NOOP("Compare", "Second Energy Unit"),
+                              TR_NOOP("Compare", "Second Economy"), TR_NOOP("Compare", "Second Economy Unit")})
+            headings.push_back(Tr("Compare", h));
+    }
     if (c.mixedUnits) {
         for (int column : {DistanceCommon, VolumeCommon, EconomyCommon})
             headings.push_back(ColumnHeading(column, c.common));
     }
-    for (int column = GasolineCost; column <= TotalCost; ++column) headings.push_back(ColumnHeading(column, c.common));
+    for (int column = GasolineCost; column <= TotalCost; ++column)
+        if (column != SecondFuelCost || c.secondEnergy) headings.push_back(ColumnHeading(column, c.common));
     headings.push_back(Tr("Compare", "Cost per Distance"));
     headings.push_back(Tr("Compare", "Cost per Month"));
     transfer::AppendCsvRecord(out, headings);
@@ -564,12 +636,20 @@ std::string ComparisonCsv(const Comparison& c) {
         f.push_back(unit(VolumeOwn, AmountShort(l.units.energy, l.units.volume)));
         f.push_back(Plain(at(EconomyOwn), "#########0.0"));
         f.push_back(unit(EconomyOwn, EconomyName(l.units.economy)));
+        if (c.secondEnergy) {
+            const VehicleUnits second = TableUnits(l.units, SecondFuel);
+            f.push_back(Plain(at(SecondVolumeOwn), "#########0.00"));
+            f.push_back(unit(SecondVolumeOwn, AmountShort(second.energy, second.volume)));
+            f.push_back(Plain(at(SecondEconomyOwn), "#########0.0"));
+            f.push_back(unit(SecondEconomyOwn, EconomyName(second.economy)));
+        }
         if (c.mixedUnits) {
             f.push_back(Plain(at(DistanceCommon), "#########0.0"));
             f.push_back(Plain(at(VolumeCommon), "#########0.00"));
             f.push_back(Plain(at(EconomyCommon), "#########0.0"));
         }
-        for (int column = GasolineCost; column <= TotalCost; ++column) f.push_back(Plain(at(column), "#########0.00"));
+        for (int column = GasolineCost; column <= TotalCost; ++column)
+            if (column != SecondFuelCost || c.secondEnergy) f.push_back(Plain(at(column), "#########0.00"));
         f.push_back(Plain(at(CostPerDistance), "#########0.000"));
         f.push_back(Plain(at(CostPerMonth), "#########0.00"));
         transfer::AppendCsvRecord(out, f);

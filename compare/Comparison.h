@@ -34,7 +34,7 @@ double MonthsIn(const Date& from, const Date& to);
 struct FleetVehicle {
     VehicleRecord vehicle;
     VehicleUnits units;
-    std::array<std::vector<TableFileRow>, 7> tables; // modes 1..6
+    std::array<std::vector<TableFileRow>, 8> tables; // modes 1..7
     std::vector<int> unreadable;                     // modes whose file could not be read whole
 };
 // Every listed vehicle whose plate names files, in the list's order.
@@ -53,7 +53,9 @@ struct VehicleFigures {
     // The economy, and the distance and amount it divides.
     std::optional<double> economy;
     std::optional<double> economyDistance, economyVolume;
-    std::array<std::optional<Fixed4>, 6> costs; // by table, Gasoline first
+    // A second energy's amount and economy over the same distance, in its own units.
+    std::optional<double> secondVolume, secondEconomy;
+    std::array<std::optional<Fixed4>, 7> costs; // by table, Gasoline first, the second fuel last
     std::optional<Fixed4> total;
     std::optional<double> costPerDistance;
     std::optional<double> costPerMonth;
@@ -74,12 +76,15 @@ enum Column : int {
     DistanceCommon,
     VolumeCommon,
     EconomyCommon,
+    SecondVolumeOwn,
+    SecondEconomyOwn,
     GasolineCost,
     MaintenanceCost,
     InsuranceCost,
     DmvCost,
     PurchaseCost,
     OtherCost,
+    SecondFuelCost,
     TotalCost,
     CostPerDistance,
     CostPerMonth,
@@ -111,6 +116,7 @@ struct Comparison {
     // The units of the common columns: those of the open vehicle.
     VehicleUnits common;
     bool mixedUnits = false;      // the common columns are shown
+    bool secondEnergy = false;    // a vehicle runs on two: their columns are shown
     bool mixedCurrencies = false; // each currency has its own totals line
     std::vector<Line> lines;      // one per vehicle
     std::vector<Line> totals;     // one per currency

@@ -18,7 +18,8 @@ std::vector<int> ShownColumns(const Comparison& c) {
     std::vector<int> shown;
     for (int column = 0; column < kColumnCount; ++column) {
         const bool common = column == DistanceCommon || column == VolumeCommon || column == EconomyCommon;
-        if (!common || c.mixedUnits) shown.push_back(column);
+        const bool second = column == SecondVolumeOwn || column == SecondEconomyOwn || column == SecondFuelCost;
+        if ((!common || c.mixedUnits) && (!second || c.secondEnergy)) shown.push_back(column);
     }
     return shown;
 }

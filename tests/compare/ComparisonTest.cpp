@@ -51,22 +51,22 @@ TEST(Comparison, TwoCarsInOneUnitSystem) {
     // 600 mi on the 22 gal of the two fill-ups in 2026 (27.27 MPG); $30 + $42 of gasoline;
     // $792 in all over 12 months and 600 mi.
     const std::array<std::string, kColumnCount> aTexts{
-        "Blue Civic", "AAA1", "600.0 Mi.", "22.00 Gal.", "27.3 MPG", "", "", "", "$72.00", "$120.00", "$600.00",
-        kDash, kDash, kDash, "$792.00", "$1.320/Mi.", "$66.00"};
+        "Blue Civic", "AAA1", "600.0 Mi.", "22.00 Gal.", "27.3 MPG", "", "", "", "", "", "$72.00", "$120.00", "$600.00",
+        kDash, kDash, kDash, "", "$792.00", "$1.320/Mi.", "$66.00"};
     EXPECT_EQ(a.texts, aTexts);
 
     const Line& b = c.lines[1];
     // Bought on 7/1: counted over the 6 months it was kept, 20,064 / 6 = 3,344.
     const std::array<std::string, kColumnCount> bTexts{
-        "Red Truck", "BBB2", "400.0 Mi.", "16.00 Gal.", "25.0 MPG", "", "", "", "$64.00", kDash, kDash,
-        kDash, "$20,000.00", kDash, "$20,064.00", "$50.160/Mi.", "$3,344.00"};
+        "Red Truck", "BBB2", "400.0 Mi.", "16.00 Gal.", "25.0 MPG", "", "", "", "", "", "$64.00", kDash, kDash,
+        kDash, "$20,000.00", kDash, "", "$20,064.00", "$50.160/Mi.", "$3,344.00"};
     EXPECT_EQ(b.texts, bTexts);
 
     ASSERT_EQ(c.totals.size(), 1u);
     // 1,000 mi on 38 gal (26.3 MPG); $20,856 over 1,000 mi; 66 + 3,344 a month.
     const std::array<std::string, kColumnCount> totals{
-        "Totals", "", "1,000.0 Mi.", "38.00 Gal.", "26.3 MPG", "", "", "", "$136.00", "$120.00", "$600.00",
-        kDash, "$20,000.00", kDash, "$20,856.00", "$20.856/Mi.", "$3,410.00"};
+        "Totals", "", "1,000.0 Mi.", "38.00 Gal.", "26.3 MPG", "", "", "", "", "", "$136.00", "$120.00", "$600.00",
+        kDash, "$20,000.00", kDash, "", "$20,856.00", "$20.856/Mi.", "$3,410.00"};
     EXPECT_EQ(c.totals[0].texts, totals);
 
     // The month of each amount: A's insurance in January, fill-ups in March and June, the oil change in April.
@@ -139,8 +139,9 @@ TEST(Comparison, APeriodBeforeAnyDataHasNoFigureAtAll) {
     for (const Line& l : c.lines) {
         EXPECT_FALSE(l.anyData);
         for (int column = DistanceOwn; column < kColumnCount; ++column) {
-            const bool common = column >= DistanceCommon && column <= EconomyCommon;
-            EXPECT_EQ(l.texts[static_cast<std::size_t>(column)], common ? "" : kDash) << column;
+            // Columns of other units and of a second energy are not shown.
+            const bool hidden = (column >= DistanceCommon && column <= SecondEconomyOwn) || column == SecondFuelCost;
+            EXPECT_EQ(l.texts[static_cast<std::size_t>(column)], hidden ? "" : kDash) << column;
         }
     }
     EXPECT_TRUE(c.totals.empty());
@@ -216,6 +217,43 @@ TEST(Comparison, AChargeWithoutAReadingCountsItsEnergyAndCostAndBreaksNoDistance
     EXPECT_NE(std::find(c.notes.begin(), c.notes.end(),
                         "1 vehicle runs on an energy not measured in Gal.: its amount and economy are not converted."),
               c.notes.end());
+}
+
+// H: a plug-in hybrid in km and euros: petrol in the fuel table, charges in the seventh.
+FleetVehicle CarH() {
+    FleetVehicle v;
+    v.vehicle = {"Outlander", "HYB1", "1/1/20", "0.0"};
+    v.units = KmEuro();
+    v.units.second = Energy::Electricity;
+    v.units.secondEconomy = Economy::KwhPer100Km;
+    v.tables[Gasoline] = {Row({"3/1/26", "1000", "1400", "10", "1.80", ""})};
+    v.tables[SecondFuel] = {Row({"2/1/26", "", "", "30", "0.30", "home"}),
+                            Row({"4/1/26", "1400", "2000", "60", "0.40", ""})};
+    return v;
+}
+
+TEST(Comparison, APlugInHybridShowsEachEnergyOverTheOneOdometer) {
+    const Comparison c = Compare({CarH(), CarK()}, YearPeriod(2026), KmEuro(), kYear);
+    EXPECT_TRUE(c.secondEnergy);
+    EXPECT_FALSE(c.mixedUnits);
+    const Line& h = c.lines[0];
+    // One odometer over both tables: 1,000 -> 2,000 km. Petrol 10 L over it (1.0 L/100 km),
+    // 90 kWh of charges (9.0 kWh/100 km); 18 € of petrol, 9 + 24 € of charges.
+    EXPECT_EQ(h.texts[DistanceOwn], "1.000,0 km");
+    EXPECT_EQ(h.texts[VolumeOwn], "10,00 L");
+    EXPECT_EQ(h.texts[EconomyOwn], "1,0 L/100 km");
+    EXPECT_EQ(h.texts[SecondVolumeOwn], "90,00 kWh");
+    EXPECT_EQ(h.texts[SecondEconomyOwn], "9,0 kWh/100 km");
+    EXPECT_EQ(h.texts[GasolineCost], "18,00 \xE2\x82\xAC");
+    EXPECT_EQ(h.texts[SecondFuelCost], "33,00 \xE2\x82\xAC");
+    EXPECT_EQ(h.texts[TotalCost], "51,00 \xE2\x82\xAC");
+    EXPECT_EQ(h.texts[CostPerDistance], "0,051 \xE2\x82\xAC/km");
+    // The car with one energy has no second one to show.
+    EXPECT_EQ(c.lines[1].texts[SecondVolumeOwn], "");
+    EXPECT_EQ(c.lines[1].texts[SecondFuelCost], kDash);
+    EXPECT_EQ(c.totals[0].texts[SecondFuelCost], "33,00 \xE2\x82\xAC");
+    EXPECT_EQ(c.totals[0].texts[TotalCost], "123,00 \xE2\x82\xAC");
+    EXPECT_EQ(ColumnHeading(SecondFuelCost, c.common), "Second Fuel");
 }
 
 TEST(Comparison, SortingKeepsVehiclesWithoutAFigureLast) {
