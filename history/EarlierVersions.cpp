@@ -1,5 +1,7 @@
 #include "history/EarlierVersions.h"
 
+#include "platform/qt/Text.h"
+#include "platform/qt/Translation.h"
 #include "platform/Failure.h"
 #include "platform/Handler.h"
 #include "platform/qt/Buttons.h"
@@ -23,7 +25,7 @@ EarlierVersions::EarlierVersions(AppState& s, VersionedFile file, std::vector<Re
                                  QWidget* parent)
     : QDialog(parent), s_(s), file_(std::move(file)), current_(std::move(current)), restore_(std::move(restore)) {
     setObjectName("EarlierVersions");
-    setWindowTitle(QString::fromStdString("Earlier Versions of " + file_.fileName));
+    setWindowTitle(Q(tukan::Fill(Tr("History", "Earlier Versions of %1"), {file_.fileName})));
     OpenFolder = [](const std::filesystem::path& p) {
         QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(p.string())));
     };
@@ -37,24 +39,24 @@ EarlierVersions::EarlierVersions(AppState& s, VersionedFile file, std::vector<Re
 
     list_ = new QTreeWidget(this);
     list_->setObjectName("VersionList");
-    list_->setAccessibleName("Earlier versions");
+    list_->setAccessibleName(TrQ("History", "Earlier versions"));
     list_->setRootIsDecorated(false);
-    list_->setHeaderLabels({"Replaced", "Rows", "Changes"});
+    list_->setHeaderLabels({TrQ("History", "Replaced"), TrQ("History", "Rows"), TrQ("History", "Changes")});
     list_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     column->addWidget(list_, 2);
 
     changes_ = new QPlainTextEdit(this);
     changes_->setObjectName("VersionChanges");
-    changes_->setAccessibleName("Rows changed since the version");
+    changes_->setAccessibleName(TrQ("History", "Rows changed since the version"));
     changes_->setReadOnly(true);
     changes_->setLineWrapMode(QPlainTextEdit::NoWrap);
     column->addWidget(changes_, 3);
 
     auto* buttons = new QHBoxLayout;
-    restoreButton_ = AddButton(buttons, "RestoreButton", "Restore", this);
-    openFolderButton_ = AddButton(buttons, "OpenFolderButton", "Open Folder", this);
+    restoreButton_ = AddButton(buttons, "RestoreButton", TrQ("History", "Restore"), this);
+    openFolderButton_ = AddButton(buttons, "OpenFolderButton", TrQ("History", "Open Folder"), this);
     buttons->addStretch();
-    closeButton_ = AddButton(buttons, "CloseButton", "Close", this);
+    closeButton_ = AddButton(buttons, "CloseButton", TrQ("History", "Close"), this);
     column->addLayout(buttons);
 
     idle_ = new QTimer(this);
@@ -90,9 +92,10 @@ void EarlierVersions::Fill() {
     std::error_code ec;
     const std::string shown = std::filesystem::absolute(folder, ec).lexically_normal().string();
     where_->setText(QString::fromStdString(
-        lines_.empty() ? "No earlier version of " + file_.fileName + " has been kept yet. Each save keeps the one it "
-                                                                     "replaces in " + shown + "."
-                       : "Each save of " + file_.fileName + " kept the one it replaced, in " + shown + "."));
+        lines_.empty() ? tukan::Fill(Tr("History", "No earlier version of %1 has been kept yet. Each save keeps the one it "
+                                            "replaces in %2."),
+                              {file_.fileName, shown})
+                       : tukan::Fill(Tr("History", "Each save of %1 kept the one it replaced, in %2."), {file_.fileName, shown})));
     restoreButton_->setEnabled(!lines_.empty());
     // Choosing the newest compares it.
     if (!lines_.empty()) list_->setCurrentItem(list_->topLevelItem(0));
@@ -143,14 +146,14 @@ void EarlierVersions::ShowChanges() {
     const RowChanges changes = CompareVersion(s_, file_, lines_[static_cast<std::size_t>(i)], current_);
     ShowLine(i);
     changes_->setPlainText(lines_[static_cast<std::size_t>(i)].rows < 0
-                               ? QStringLiteral("This version cannot be read any more.")
+                               ? TrQ("History", "This version cannot be read any more.")
                                : QString::fromStdString(ChangesText(changes)));
 }
 
 void EarlierVersions::OnRestore() {
     const int i = Chosen();
     if (i < 0) return;
-    Handler h(s_.Prompt, "Error restoring an earlier version: ");
+    Handler h(s_.Prompt, Tr("History", "Error restoring an earlier version: "));
     try {
         const std::string bytes = VersionBytes(lines_[static_cast<std::size_t>(i)].version);
         if (restore_(bytes)) accept();

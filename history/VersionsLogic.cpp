@@ -1,5 +1,6 @@
 #include "history/VersionsLogic.h"
 
+#include "platform/Tr.h"
 #include "history/RowDiff.h"
 
 #include "platform/Failure.h"
@@ -130,25 +131,25 @@ RowChanges CompareRows(const std::vector<RecordRow>& a, const std::vector<Record
 }
 
 std::string ChangesSummary(const RowChanges& c) {
-    if (c.None()) return "the same as now";
-    std::string s;
-    auto part = [&](std::size_t n, const char* word) {
-        if (n == 0) return;
-        if (!s.empty()) s += ", ";
-        s += std::to_string(n) + " " + word;
-    };
-    part(c.added.size(), "added");
-    part(c.removed.size(), "removed");
-    part(c.changed.size(), "changed");
-    return s + " since";
+    if (c.None()) return Tr("History", "the same as now");
+    std::vector<std::string> parts;
+    if (!c.added.empty()) parts.push_back(TrN("History", "%n added", "%n added", static_cast<int>(c.added.size())));
+    if (!c.removed.empty()) parts.push_back(TrN("History", "%n removed", "%n removed", static_cast<int>(c.removed.size())));
+    if (!c.changed.empty()) parts.push_back(TrN("History", "%n changed", "%n changed", static_cast<int>(c.changed.size())));
+    switch (parts.size()) {
+    case 1: return Fill(Tr("History", "%1 since"), {parts[0]});
+    case 2: return Fill(Tr("History", "%1, %2 since"), {parts[0], parts[1]});
+    default: return Fill(Tr("History", "%1, %2, %3 since"), {parts[0], parts[1], parts[2]});
+    }
 }
 
 std::string ChangesText(const RowChanges& c) {
-    if (c.None()) return "This version holds the same rows as now.";
+    if (c.None()) return Tr("History", "This version holds the same rows as now.");
     std::string s;
     for (const auto& r : c.added) s += "+ " + Line(r) + "\n";
     for (const auto& r : c.removed) s += "- " + Line(r) + "\n";
-    for (const auto& [was, now] : c.changed) s += "~ " + Line(was) + "\n  now " + Line(now) + "\n";
+    for (const auto& [was, now] : c.changed)
+        s += Fill(Tr("History", "~ %1\n  now %2\n"), {Line(was), Line(now)});
     return s;
 }
 
@@ -181,7 +182,7 @@ RowChanges CompareVersion(const AppState& s, const VersionedFile& file, VersionL
         return changes;
     } catch (const Failure&) {
         line.rows = -1; // removed meanwhile
-        line.summary = "cannot be read";
+        line.summary = Tr("History", "cannot be read");
         return {};
     }
 }
@@ -206,7 +207,7 @@ std::string VersionBytes(const Version& v) { return ReadWhole(v.path); }
 
 bool RestoreVehicleListVersion(AppState& s, const std::string& listFile, const std::string& bytes) {
     if (RefusedReadOnly(s)) return false;
-    switch (AskAboutOutsideChange(s, listFile, "the vehicle list", "show the list as it is now")) {
+    switch (AskAboutOutsideChange(s, listFile, Tr("History", "the vehicle list"), Tr("History", "show the list as it is now"))) {
     case OutsideChange::Cancel:
     case OutsideChange::Reload: return false;
     default: break;

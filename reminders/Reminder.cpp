@@ -1,5 +1,6 @@
 #include "reminders/Reminder.h"
 
+#include "platform/Tr.h"
 #include "platform/Patterns.h"
 
 #include <algorithm>
@@ -28,10 +29,6 @@ Date NextOnSchedule(const Date& anchor, int months, const Date& after) {
     Date next = AddMonths(anchor, k * months);
     while (sys_days{next} <= sys_days{after}) next = AddMonths(anchor, ++k * months);
     return next;
-}
-
-std::string Plural(long long n, const char* one, const char* many) {
-    return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
 std::string Trimmed(std::string_view s) {
@@ -114,44 +111,49 @@ Standing StandingOf(const Reminder& r, const Date& today, std::optional<double> 
 }
 
 std::string PeriodText(long days) {
-    if (days < 14) return Plural(days, "day", "days");
-    if (days < 56) return Plural(std::lround(days / 7.0), "week", "weeks");
-    if (days < 730) return Plural(std::lround(days / 30.4375), "month", "months");
-    return Plural(std::lround(days / 365.25), "year", "years");
+    if (days < 14) return TrN("Reminders", "%n day", "%n days", static_cast<int>(days));
+    if (days < 56) return TrN("Reminders", "%n week", "%n weeks", static_cast<int>(std::lround(days / 7.0)));
+    if (days < 730) return TrN("Reminders", "%n month", "%n months", static_cast<int>(std::lround(days / 30.4375)));
+    return TrN("Reminders", "%n year", "%n years", static_cast<int>(std::lround(days / 365.25)));
 }
 
 std::string DistanceText(double distance, const VehicleUnits& units) {
     const long long n = std::llround(distance);
-    return ShowMarks(FormatPattern(std::to_string(n), "#,###,###,###,##0"), units.mark) + " " +
-           DistanceInText(units.distance, n == 1);
+    const std::string figure = ShowMarks(FormatPattern(std::to_string(n), "#,###,###,###,##0"), units.mark);
+    if (units.distance == Distance::Kilometres) return Fill(Tr("Reminders", "%1 km"), {figure});
+    // The count picks the form; the figure is written in the vehicle's marks.
+    const int count = static_cast<int>(std::clamp<long long>(n, -1000000000, 1000000000));
+    return Fill(TrN("Reminders", "%1 mile", "%1 miles", count), {figure});
 }
 
 std::string DateText(const Date& date, int currentYear, const VehicleUnits& units) {
     return ShowDate(CenturyForm(date, currentYear), units.dates, currentYear);
 }
 
-std::string LeftText(const Reminder& r, const Standing& st, int currentYear, const VehicleUnits& units) {
+std::string LeftText(const Reminder& r, const Standing& st, int currentYear, const VehicleUnits& units, bool due) {
     if (st.State == Urgency::None) {
-        if (r.DueMileage && !r.DueDate) return "no mileage yet";
-        if (r.LastDoneDate) return "done " + DateText(*r.LastDoneDate, currentYear, units);
-        return "not scheduled";
+        if (r.DueMileage && !r.DueDate) return Tr("Reminders", "no mileage yet");
+        if (r.LastDoneDate) return Fill(Tr("Reminders", "done %1"), {DateText(*r.LastDoneDate, currentYear, units)});
+        return Tr("Reminders", "not scheduled");
     }
     std::vector<std::string> parts;
     if (st.State == Urgency::Overdue) {
         if (st.DaysLeft && *st.DaysLeft < 0) parts.push_back(PeriodText(-*st.DaysLeft));
         if (st.MilesLeft && std::llround(*st.MilesLeft) < 0) parts.push_back(DistanceText(-*st.MilesLeft, units));
-        if (parts.empty()) return "due now";
-        std::string t = "overdue by " + parts[0];
-        if (parts.size() > 1) t += " / " + parts[1];
-        return t;
+        if (parts.empty()) return Tr("Reminders", "due now");
+        if (parts.size() > 1) return Fill(Tr("Reminders", "overdue by %1 / %2"), {parts[0], parts[1]});
+        return Fill(Tr("Reminders", "overdue by %1"), {parts[0]});
     }
-    if (st.DaysLeft && *st.DaysLeft == 0) return "due today";
-    if (st.MilesLeft && std::llround(*st.MilesLeft) == 0) return "due now";
+    if (st.DaysLeft && *st.DaysLeft == 0) return Tr("Reminders", "due today");
+    if (st.MilesLeft && std::llround(*st.MilesLeft) == 0) return Tr("Reminders", "due now");
     if (st.DaysLeft) parts.push_back(PeriodText(*st.DaysLeft));
     if (st.MilesLeft) parts.push_back(DistanceText(*st.MilesLeft, units));
-    std::string t = "in " + parts[0];
-    if (parts.size() > 1) t += " / " + parts[1];
-    return t;
+    if (due) {
+        if (parts.size() > 1) return Fill(Tr("Reminders", "due in %1 / %2"), {parts[0], parts[1]});
+        return Fill(Tr("Reminders", "due in %1"), {parts[0]});
+    }
+    if (parts.size() > 1) return Fill(Tr("Reminders", "in %1 / %2"), {parts[0], parts[1]});
+    return Fill(Tr("Reminders", "in %1"), {parts[0]});
 }
 
 std::vector<Ranked> ByUrgency(const std::vector<Reminder>& list, const Date& today,
@@ -170,11 +172,10 @@ std::vector<Ranked> ByUrgency(const std::vector<Reminder>& list, const Date& tod
 std::string RepeatText(const Reminder& r, const VehicleUnits& units) {
     std::vector<std::string> parts;
     if (r.RepeatMiles > 0) parts.push_back(DistanceText(r.RepeatMiles, units));
-    if (r.RepeatMonths > 0) parts.push_back(Plural(r.RepeatMonths, "month", "months"));
+    if (r.RepeatMonths > 0) parts.push_back(TrN("Reminders", "%n month", "%n months", r.RepeatMonths));
     if (parts.empty()) return "";
-    std::string t = "every " + parts[0];
-    if (parts.size() > 1) t += " or " + parts[1];
-    return t;
+    if (parts.size() > 1) return Fill(Tr("Reminders", "every %1 or %2"), {parts[0], parts[1]});
+    return Fill(Tr("Reminders", "every %1"), {parts[0]});
 }
 
 bool ServiceMatches(std::string_view service, std::string_view text) {

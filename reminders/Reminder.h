@@ -76,7 +76,9 @@ Standing StandingOf(const Reminder& reminder, const Date& today, std::optional<d
 
 // "in 12 days / 340 miles", "overdue by 2 weeks", "due today", "no mileage
 // yet", "done 6/24/26", "not scheduled"; distances in the vehicle's units.
-std::string LeftText(const Reminder& reminder, const Standing& standing, int currentYear, const VehicleUnits& units);
+// `due`: said as "due in ..." where it stands alone, as in the banner.
+std::string LeftText(const Reminder& reminder, const Standing& standing, int currentYear, const VehicleUnits& units,
+                     bool due = false);
 
 // A date as the vehicle shows it: "6/24/26", "24/6/26", "2026-06-24".
 std::string DateText(const Date& date, int currentYear, const VehicleUnits& units);

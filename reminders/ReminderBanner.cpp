@@ -1,5 +1,6 @@
 #include "reminders/ReminderBanner.h"
 
+#include "platform/qt/Translation.h"
 #include "platform/Handler.h"
 #include "platform/qt/Buttons.h"
 #include "platform/qt/Text.h"
@@ -27,7 +28,7 @@ ReminderBanner::ReminderBanner(AppState& state, QWidget* parent) : QFrame(parent
     label_->setObjectName("ReminderBannerLabel");
     label_->setTextFormat(Qt::PlainText);
     row->addWidget(label_);
-    show_ = NewButton("ReminderShowButton", "Show", this);
+    show_ = NewButton("ReminderShowButton", TrQ("Reminders", "Show"), this);
     show_->setFlat(true);
     show_->setStyleSheet("QPushButton { border: none; padding: 0px 2px; }");
     QFont link = show_->font();
@@ -38,8 +39,8 @@ ReminderBanner::ReminderBanner(AppState& state, QWidget* parent) : QFrame(parent
     row->addStretch(1);
     QPushButton* close = NewButton("ReminderBannerCloseButton", "\u00D7", this);
     close->setFlat(true);
-    close->setAccessibleName("Close the reminder line");
-    close->setToolTip("Close the reminder line");
+    close->setAccessibleName(TrQ("Reminders", "Close the reminder line"));
+    close->setToolTip(TrQ("Reminders", "Close the reminder line"));
     row->addWidget(close);
     connect(show_, &QPushButton::clicked, this, [this] {
         if (OnShow) OnShow();
@@ -61,7 +62,7 @@ void ReminderBanner::Refresh() {
             return;
         }
         label_->setText(Q(*text + " \u2014"));
-        setAccessibleName(Q(*text + " \u2014 Show"));
+        setAccessibleName(TrQ("Reminders", "%1 \u2014 Show").arg(Q(*text)));
         show();
     } catch (...) {
         // A line that cannot be worked out is not shown; the window says why.

@@ -1,5 +1,6 @@
 #include "reminders/ReminderDialog.h"
 
+#include "platform/qt/Translation.h"
 #include "output/Help.h"
 #include "platform/qt/HelpKey.h"
 #include "platform/Prompter.h"
@@ -34,7 +35,7 @@ std::string Str(const QString& s) { return s.toStdString(); }
 ReminderDialog::ReminderDialog(AppState& state, const Reminder& base, const SoonDefaults& defaults, QWidget* parent)
     : QDialog(parent), s_(state), base_(base), defaults_(defaults) {
     setObjectName("ReminderEdit");
-    setWindowTitle("Tukan Reminder");
+    setWindowTitle(TrQ("Reminders", "Tukan Reminder"));
     auto* column = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
     column->addLayout(grid);
@@ -53,47 +54,47 @@ ReminderDialog::ReminderDialog(AppState& state, const Reminder& base, const Soon
         return b;
     };
 
-    label("ReminderTextLabel", "What is due:", row);
-    auto* text = box("ReminderTextBox", "What is due", row);
+    label("ReminderTextLabel", TrQ("Reminders", "What is due:"), row);
+    auto* text = box("ReminderTextBox", TrQ("Reminders", "What is due"), row);
     text->SetRules({&TextKey, &FileSafeText, 0});
     text->setMaxLength(50);
     grid->addWidget(text, row, 1, 1, 3);
     text_ = text;
     ++row;
-    label("ReminderTableLabel", "Its table:", row);
+    label("ReminderTableLabel", TrQ("Reminders", "Its table:"), row);
     table_ = new QComboBox(this);
     table_->setObjectName("ReminderTableBox");
-    table_->setAccessibleName("Its table");
+    table_->setAccessibleName(TrQ("Reminders", "Its table"));
     for (int mode : kModes) table_->addItem(Q(TableName(mode)), mode);
     grid->addWidget(table_, row, 1);
     ++row;
-    label("DueDateLabel", "Due date:", row);
-    dueDate_ = box("DueDateBox", "Due date", row);
-    label("DueMileageLabel", "or at mileage:", row, 2);
-    dueMileage_ = box("DueMileageBox", "Due mileage", row, 3);
+    label("DueDateLabel", TrQ("Reminders", "Due date:"), row);
+    dueDate_ = box("DueDateBox", TrQ("Reminders", "Due date"), row);
+    label("DueMileageLabel", TrQ("Reminders", "or at mileage:"), row, 2);
+    dueMileage_ = box("DueMileageBox", TrQ("Reminders", "Due mileage"), row, 3);
     ++row;
-    label("RepeatMonthsLabel", "Repeats every (months):", row);
-    repeatMonths_ = box("RepeatMonthsBox", "Repeat every months", row);
-    const std::string distance = DistanceBoxWord(s_.CurrentUnits);
-    label("RepeatMilesLabel", Q("or (" + distance + "):"), row, 2);
-    repeatMiles_ = box("RepeatMilesBox", Q("Repeat every " + distance), row, 3);
+    label("RepeatMonthsLabel", TrQ("Reminders", "Repeats every (months):"), row);
+    repeatMonths_ = box("RepeatMonthsBox", TrQ("Reminders", "Repeat every months"), row);
+    const std::string distance = Tr("Units", DistanceBoxWord(s_.CurrentUnits).c_str());
+    label("RepeatMilesLabel", TrQ("Reminders", "or (%1):").arg(Q(distance)), row, 2);
+    repeatMiles_ = box("RepeatMilesBox", TrQ("Reminders", "Repeat every %1").arg(Q(distance)), row, 3);
     ++row;
-    fixed_ = new QCheckBox("Fixed schedule: the next due counts from the last due, not from when it was done", this);
+    fixed_ = new QCheckBox(TrQ("Reminders", "Fixed schedule: the next due counts from the last due, not from when it was done"), this);
     fixed_->setObjectName("FixedScheduleBox");
     grid->addWidget(fixed_, row, 0, 1, 4);
     ++row;
-    label("SoonDaysLabel", "Due soon within (days):", row);
-    soonDays_ = box("SoonDaysBox", "Due soon within days", row);
-    label("SoonMilesLabel", Q("or (" + distance + "):"), row, 2);
-    soonMiles_ = box("SoonMilesBox", Q("Due soon within " + distance), row, 3);
+    label("SoonDaysLabel", TrQ("Reminders", "Due soon within (days):"), row);
+    soonDays_ = box("SoonDaysBox", TrQ("Reminders", "Due soon within days"), row);
+    label("SoonMilesLabel", TrQ("Reminders", "or (%1):").arg(Q(distance)), row, 2);
+    soonMiles_ = box("SoonMilesBox", TrQ("Reminders", "Due soon within %1").arg(Q(distance)), row, 3);
     soonDays_->setPlaceholderText(QString::number(defaults.Days));
     soonMiles_->setPlaceholderText(Q(EditText(PlainDecimal(defaults.Miles), s_.CurrentUnits.mark)));
     dueDate_->setPlaceholderText(Q(DueDateForm(s_.CurrentUnits)));
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    QPushButton* save = AddButton(buttons, "SaveReminderButton", "Save", this, EnterKey::Presses);
-    QPushButton* cancel = AddButton(buttons, "CancelButton", "Cancel", this);
+    QPushButton* save = AddButton(buttons, "SaveReminderButton", TrQ("Reminders", "Save"), this, EnterKey::Presses);
+    QPushButton* cancel = AddButton(buttons, "CancelButton", TrQ("Reminders", "Cancel"), this);
     column->addLayout(buttons);
     connect(save, &QPushButton::clicked, this, &ReminderDialog::OnSave);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -144,7 +145,7 @@ QLineEdit* ReminderDialog::Box(EntryField field) const {
 void ReminderDialog::OnSave() {
     auto parsed = ParseEntry(Entry(), base_, s_.CurrentYear(), defaults_, s_.CurrentUnits);
     if (auto* refused = std::get_if<EntryRefusal>(&parsed)) {
-        s_.Prompt.Message(refused->Message, "Tukan", Buttons::OK, Icon::Exclamation);
+        s_.Prompt.Message(refused->Message, Tr("Reminders", "Tukan"), Buttons::OK, Icon::Exclamation);
         QLineEdit* box = Box(refused->Field);
         box->setFocus();
         box->selectAll();

@@ -1,5 +1,6 @@
 #include "reminders/RemindersBook.h"
 
+#include "platform/Tr.h"
 #include "platform/Files.h"
 #include "platform/Handler.h"
 #include "platform/Patterns.h"
@@ -40,23 +41,24 @@ VehicleReminders ReadCurrent(const AppState& s) {
 
 std::string TableName(int mode) {
     switch (mode) {
-    case Maintenance: return "Maintenance";
-    case Insurance: return "Insurance";
-    case DMV: return "DMV";
-    case Other: return "Other";
+    case Maintenance: return Tr("Reminders", "Maintenance");
+    case Insurance: return Tr("Reminders", "Insurance");
+    case DMV: return Tr("Reminders", "DMV");
+    case Other: return Tr("Reminders", "Other");
     default: return "";
     }
 }
 
 std::string MileageText(std::optional<double> mileage, const VehicleUnits& units) {
-    if (!mileage) return "none yet";
+    if (!mileage) return Tr("Reminders", "none yet");
     return ShowMarks(FormatPattern(PlainDecimal(*mileage), "#,###,###,##0.0"), units.mark);
 }
 
 std::vector<std::string> RowHeadings(const VehicleUnits& units) {
     std::vector<std::string> headings;
-    for (const char* h : {"Reminder", "Due Date", "Due Mileage", "Left", "Repeats", "Table"})
-        headings.push_back(InUnits(h, units));
+    for (const char* h : {TR_NOOP("Reminders", "Reminder"), TR_NOOP("Reminders", "Due Date"), TR_NOOP("Reminders", "Due Mileage"),
+                          TR_NOOP("Reminders", "Left"), TR_NOOP("Reminders", "Repeats"), TR_NOOP("Reminders", "Table")})
+        headings.push_back(InUnits(Tr("Reminders", h), units));
     return headings;
 }
 
@@ -107,7 +109,7 @@ bool RemindersBook::Replace(std::size_t index, Reminder r) {
 
 bool RemindersBook::Remove(std::size_t index) {
     const Reminder& r = reminders_.List.at(index);
-    if (s_.Prompt.Message("Remove the reminder `" + r.Text + "'?", "Tukan Warning", Buttons::YesNo,
+    if (s_.Prompt.Message("Remove the reminder `" + r.Text + "'?", Tr("Reminders", "Tukan Warning"), Buttons::YesNo,
                           Icon::Exclamation) != Answer::Yes) {
         return false;
     }
@@ -141,10 +143,10 @@ ReminderEntry EntryOf(const Reminder& r, const VehicleUnits& units, int currentY
 
 std::variant<Reminder, EntryRefusal> ParseEntry(const ReminderEntry& e, const Reminder& base, int year,
                                                 const SoonDefaults& defaults, const VehicleUnits& units) {
-    const std::string distance = DistanceBoxWord(units);
+    const std::string distance = Tr("Units", DistanceBoxWord(units).c_str());
     Reminder r = base;
     r.Text = Trim(e.Text);
-    if (r.Text.empty()) return EntryRefusal{EntryField::Text, "Type what is due, as: Oil change"};
+    if (r.Text.empty()) return EntryRefusal{EntryField::Text, Tr("Reminders", "Type what is due, as: Oil change")};
     r.Mode = IsReminderMode(e.Mode) ? e.Mode : Maintenance;
 
     const std::string due = Trim(e.DueDate);
@@ -153,9 +155,10 @@ std::variant<Reminder, EntryRefusal> ParseEntry(const ReminderEntry& e, const Re
         r.DueDate = ReadTypedDate(due, units.dates, year);
         if (!r.DueDate || static_cast<int>(r.DueDate->year()) > 9999) {
             const Date example{std::chrono::year{2027}, std::chrono::month{6}, std::chrono::day{22}};
-            return EntryRefusal{EntryField::DueDate, "Type the due date as " + DateOrderChoice(units.dates) + ", as " +
-                                                         FormatDateIn(example, "m/d/yyyy", units.dates, year) +
-                                                         ", or leave it empty."};
+            return EntryRefusal{EntryField::DueDate,
+                                Fill(Tr("Reminders", "Type the due date as %1, as %2, or leave it empty."),
+                                     {Tr("Units", DateOrderChoice(units.dates).c_str()),
+                                      FormatDateIn(example, "m/d/yyyy", units.dates, year)})};
         }
     }
     auto miles = [&units](const std::string& text, EntryField field, const std::string& message,
@@ -172,50 +175,49 @@ std::variant<Reminder, EntryRefusal> ParseEntry(const ReminderEntry& e, const Re
     };
     if (auto refused =
             miles(e.DueMileage, EntryField::DueMileage,
-                  "Type the due mileage as a number of " + distance + ", as 25000, or leave it empty.", r.DueMileage)) {
+                  Fill(Tr("Reminders", "Type the due mileage as a number of %1, as 25000, or leave it empty."), {distance}), r.DueMileage)) {
         return *refused;
     }
     std::optional<double> months;
     if (auto refused = miles(e.RepeatMonths, EntryField::RepeatMonths,
-                             "Type how many months apart as a whole number from 0 to 1200, as 6, or leave it empty.",
+                             Tr("Reminders", "Type how many months apart as a whole number from 0 to 1200, as 6, or leave it empty."),
                              months)) {
         return *refused;
     }
     if (months && (*months != std::floor(*months) || *months > 1200)) {
         return EntryRefusal{EntryField::RepeatMonths,
-                            "Type how many months apart as a whole number from 0 to 1200, as 6, or leave it empty."};
+                            Tr("Reminders", "Type how many months apart as a whole number from 0 to 1200, as 6, or leave it empty.")};
     }
     r.RepeatMonths = months ? static_cast<int>(*months) : 0;
     std::optional<double> repeatMiles;
     if (auto refused =
             miles(e.RepeatMiles, EntryField::RepeatMiles,
-                  "Type how many " + distance + " apart as a number, as 5000, or leave it empty.", repeatMiles)) {
+                  Fill(Tr("Reminders", "Type how many %1 apart as a number, as 5000, or leave it empty."), {distance}), repeatMiles)) {
         return *refused;
     }
     r.RepeatMiles = repeatMiles.value_or(0);
     r.Repeat = e.Fixed ? Schedule::Fixed : Schedule::FromDone;
 
     std::optional<double> days;
-    const std::string daysMessage = "Type the days of the due-soon window as a whole number from 0 to 3660, as 30, "
-                                    "or leave it empty for the setup's " +
-                                    std::to_string(defaults.Days) + ".";
+    const std::string daysMessage = Fill(Tr("Reminders", "Type the days of the due-soon window as a whole number from 0 to 3660, "
+                                                         "as 30, or leave it empty for the setup's %1."),
+                                         {std::to_string(defaults.Days)});
     if (auto refused = miles(e.SoonDays, EntryField::SoonDays, daysMessage, days)) return *refused;
     if (days && (*days != std::floor(*days) || *days > 3660)) return EntryRefusal{EntryField::SoonDays, daysMessage};
     r.SoonDays.reset();
     if (days) r.SoonDays = static_cast<int>(*days);
     if (auto refused = miles(e.SoonMiles, EntryField::SoonMiles,
-                             "Type the " + distance +
-                                 " of the due-soon window as a number, as 500, or leave it "
-                                 "empty for the setup's " +
-                                 ShowMarks(Whole(defaults.Miles), units.mark) + ".",
+                             Fill(Tr("Reminders", "Type the %1 of the due-soon window as a number, as 500, or leave it "
+                                                  "empty for the setup's %2."),
+                                  {distance, ShowMarks(Whole(defaults.Miles), units.mark)}),
                              r.SoonMiles)) {
         return *refused;
     }
 
     if (!r.DueDate && !r.DueMileage && r.RepeatMonths == 0 && r.RepeatMiles == 0) {
         return EntryRefusal{EntryField::DueDate,
-                            "Give a due date, a due mileage or how often it repeats, so that the reminder knows when "
-                            "it is due."};
+                            Tr("Reminders", "Give a due date, a due mileage or how often it repeats, so that the reminder "
+                                            "knows when it is due.")};
     }
     // A new due date is where a fixed schedule counts from.
     if (r.DueDate != base.DueDate || r.Repeat != base.Repeat || r.RepeatMonths != base.RepeatMonths) r.Anchor.reset();
@@ -228,20 +230,20 @@ std::variant<SoonDefaults, std::string> ParseSoonDefaults(const std::string& day
     if (!days.empty()) {
         auto v = TypedNumber(days);
         if (!v || *v != std::floor(*v) || *v > 3660) {
-            return std::string("Type the days of the due-soon window as a whole number from 0 to 3660, as 30.");
+            return Tr("Reminders", "Type the days of the due-soon window as a whole number from 0 to 3660, as 30.");
         }
         d.Days = static_cast<int>(*v);
     }
     if (!miles.empty()) {
         auto v = TypedNumber(miles);
-        if (!v || *v > 100000000) return std::string("Type the miles of the due-soon window as a number, as 500.");
+        if (!v || *v > 100000000) return Tr("Reminders", "Type the miles of the due-soon window as a number, as 500.");
         d.Miles = *v;
     }
     return d;
 }
 
 bool SaveSoonDefaults(AppState& s, const SoonDefaults& d) {
-    Handler h(s.Prompt, "Error saving reminder defaults to disk: ");
+    Handler h(s.Prompt, Tr("Reminders", "Error saving reminder defaults to disk: "));
     try {
         WriteSoonDefaults(s.Files, d);
         return true;
@@ -255,7 +257,7 @@ std::optional<std::string> BannerText(const AppState& s) {
     const std::string& plate = s.CurrentVehicle.LicensePlate;
     if (!IsSafePlate(plate)) return std::nullopt;
     VehicleReminders v = ReadCurrent(s);
-    if (v.Damaged) return RemindersFileName(plate) + " could not be read whole";
+    if (v.Damaged) return Fill(Tr("Reminders", "%1 could not be read whole"), {RemindersFileName(plate)});
     if (v.List.empty()) return std::nullopt;
     const std::optional<double> mileage = CurrentMileage(s);
     std::vector<Ranked> ranked = ByUrgency(v.List, s.Today.Today(), mileage, ReadSoonDefaults(s.Files));
@@ -263,22 +265,22 @@ std::optional<std::string> BannerText(const AppState& s) {
     const long count = std::count_if(ranked.begin(), ranked.end(), due);
     if (count == 0) return std::nullopt;
     const Reminder& first = v.List[ranked.front().Index];
-    std::string left = LeftText(first, ranked.front().Where, s.CurrentYear(), s.CurrentUnits);
-    if (left.rfind("in ", 0) == 0) left = "due " + left;
-    std::string text = first.Text + " " + left;
-    if (count > 1) text += " (and " + std::to_string(count - 1) + " more)";
-    return text;
+    const std::string left = LeftText(first, ranked.front().Where, s.CurrentYear(), s.CurrentUnits, true);
+    if (count > 1)
+        return Fill(TrN("Reminders", "%1 %2 (and %n more)", "%1 %2 (and %n more)", static_cast<int>(count - 1)),
+                    {first.Text, left});
+    return Fill(Tr("Reminders", "%1 %2"), {first.Text, left});
 }
 
 std::string NextReminderText(const FileSystem& files, std::string_view plate, const Date& today,
                              const SoonDefaults& defaults) {
     const int year = static_cast<int>(today.year());
     VehicleReminders v = ReadReminders(files, plate, year);
-    if (v.List.empty()) return v.Damaged ? "(reminders damaged)" : "";
+    if (v.List.empty()) return v.Damaged ? Tr("Reminders", "(reminders damaged)") : "";
     const std::optional<double> mileage = CurrentMileage(files, plate, year);
     const Ranked first = ByUrgency(v.List, today, mileage, defaults).front();
     const Reminder& r = v.List[first.Index];
-    return r.Text + ": " + LeftText(r, first.Where, year, QuietVehicleUnits(files, plate));
+    return Fill(Tr("Reminders", "%1: %2"), {r.Text, LeftText(r, first.Where, year, QuietVehicleUnits(files, plate))});
 }
 
 std::set<std::string> LowerCaseNames(const FileSystem& files) {

@@ -1,5 +1,6 @@
 #include "reminders/RemindersFile.h"
 
+#include "platform/Tr.h"
 #include "platform/Files.h"
 #include "platform/Handler.h"
 #include "platform/Records.h"
@@ -160,14 +161,15 @@ VehicleReminders ReadReminders(const FileSystem& files, std::string_view plate, 
 }
 
 std::string DamageNote(const VehicleReminders& v) {
-    std::string where = v.Error ? v.Error->Text() : std::string("damaged");
-    if (v.ErrorRecord > 0) where += " in record " + std::to_string(v.ErrorRecord);
-    return RemindersFileName(v.Plate) + " could not be read whole (" + where +
-           "): the reminders before the fault are shown, and a change keeps the old file as a backup.";
+    std::string where = v.Error ? v.Error->Text() : Tr("Reminders", "damaged");
+    if (v.ErrorRecord > 0) where = Fill(Tr("Reminders", "%1 in record %2"), {where, std::to_string(v.ErrorRecord)});
+    return Fill(Tr("Reminders", "%1 could not be read whole (%2): the reminders before the fault are shown, and a change "
+                                "keeps the old file as a backup."),
+                {RemindersFileName(v.Plate), where});
 }
 
 bool WriteReminders(AppState& s, VehicleReminders& v) {
-    Handler h(s.Prompt, "Error saving reminders to disk: ");
+    Handler h(s.Prompt, Tr("Reminders", "Error saving reminders to disk: "));
     try {
         if (!IsSafePlate(v.Plate)) throw Failure(err::BadFileName);
         const std::string name = RemindersFileName(v.Plate);
@@ -182,7 +184,7 @@ bool WriteReminders(AppState& s, VehicleReminders& v) {
         v.Damaged = false;
         v.Error.reset();
         if (!backup.empty()) {
-            s.Prompt.Message(name + " had not loaded whole, so its old content was kept as " + backup + ".", "Tukan",
+            s.Prompt.Message(Fill(Tr("Reminders", "%1 had not loaded whole, so its old content was kept as %2."), {name, backup}), "Tukan",
                              Buttons::OK, Icon::None);
         }
         return true;
@@ -194,7 +196,7 @@ bool WriteReminders(AppState& s, VehicleReminders& v) {
 
 bool RemoveReminders(AppState& s, std::string_view plate) {
     if (!IsSafePlate(plate)) return true;
-    Handler h(s.Prompt, "Error removing the vehicle's reminders: ");
+    Handler h(s.Prompt, Tr("Reminders", "Error removing the vehicle's reminders: "));
     try {
         s.Files.Remove(RemindersFileName(plate));
         return true;

@@ -1,5 +1,6 @@
 #include "reminders/RemindersMenu.h"
 
+#include "platform/Tr.h"
 #include "platform/Handler.h"
 #include "reminders/RemindersWindow.h"
 #include "reminders/ServiceRows.h"
@@ -8,7 +9,7 @@
 namespace tukan::reminders {
 
 void RemindersMenu(AppState& s, MainView& view, QWidget* window, const std::function<void(int)>& openTable) {
-    Handler h(s.Prompt, "Error with reminders form: ");
+    Handler h(s.Prompt, Tr("Reminders", "Error with reminders form: "));
     try {
         if (!IsSafePlate(s.CurrentVehicle.LicensePlate)) return;
         std::optional<Reminder> done;

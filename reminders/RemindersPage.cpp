@@ -1,5 +1,6 @@
 #include "reminders/RemindersPage.h"
 
+#include "platform/Tr.h"
 #include "platform/Printer.h"
 #include "reminders/RemindersBook.h"
 #include "storage/AppState.h"
@@ -19,11 +20,11 @@ void PrintRemindersPage(AppState& s, Printer& p, double size) {
     p.SetFontSize(size + 2);
     p.SetBold(false);
     p.SetUnderline(true);
-    p.Print("Reminders", true);
+    p.Print(Tr("Reminders", "Reminders"), true);
     p.SetFontSize(size);
     p.SetUnderline(false);
-    p.Print("Current mileage: " + MileageText(book.Mileage(), s.CurrentUnits) + ", on " +
-                DateText(s.Today.Today(), s.CurrentYear(), s.CurrentUnits),
+    p.Print(Fill(Tr("Reminders", "Current mileage: %1, on %2"),
+                 {MileageText(book.Mileage(), s.CurrentUnits), DateText(s.Today.Today(), s.CurrentYear(), s.CurrentUnits)}),
             true);
     if (!book.Note().empty()) p.Print(book.Note(), true);
     p.EndLine();

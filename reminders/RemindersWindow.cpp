@@ -1,5 +1,6 @@
 #include "reminders/RemindersWindow.h"
 
+#include "platform/qt/Translation.h"
 #include "output/Help.h"
 #include "platform/qt/HelpKey.h"
 #include "platform/qt/Buttons.h"
@@ -19,7 +20,7 @@ namespace tukan::reminders {
 RemindersWindow::RemindersWindow(AppState& state, QWidget* mainWindow)
     : QDialog(mainWindow), s_(state), book_(state) {
     setObjectName("Reminders");
-    setWindowTitle("Tukan Reminders");
+    setWindowTitle(TrQ("Reminders", "Tukan Reminders"));
     auto* column = new QVBoxLayout(this);
 
     auto* heading = new QHBoxLayout;
@@ -31,12 +32,12 @@ RemindersWindow::RemindersWindow(AppState& state, QWidget* mainWindow)
     vehicle_->setFont(bold);
     heading->addWidget(vehicle_);
     heading->addStretch(1);
-    auto* mileageHeading = new QLabel("Current mileage:", this);
+    auto* mileageHeading = new QLabel(TrQ("Reminders", "Current mileage:"), this);
     mileageHeading->setObjectName("CurrentMileageHeadingLabel");
     heading->addWidget(mileageHeading);
     mileage_ = new QLabel(this);
     mileage_->setObjectName("CurrentMileageLabel");
-    mileage_->setAccessibleName("Current mileage");
+    mileage_->setAccessibleName(TrQ("Reminders", "Current mileage"));
     heading->addWidget(mileage_);
     column->addLayout(heading);
 
@@ -59,11 +60,11 @@ RemindersWindow::RemindersWindow(AppState& state, QWidget* mainWindow)
     column->addWidget(grid_, 1);
 
     auto* buttons = new QHBoxLayout;
-    QPushButton* close = AddButton(buttons, "CloseButton", "Close", this);
-    QPushButton* add = AddButton(buttons, "AddReminderButton", "Add...", this);
-    edit_ = AddButton(buttons, "EditReminderButton", "Edit...", this);
-    remove_ = AddButton(buttons, "RemoveReminderButton", "Remove", this);
-    doneButton_ = AddButton(buttons, "DoneReminderButton", "Done...", this);
+    QPushButton* close = AddButton(buttons, "CloseButton", TrQ("Reminders", "Close"), this);
+    QPushButton* add = AddButton(buttons, "AddReminderButton", TrQ("Reminders", "Add..."), this);
+    edit_ = AddButton(buttons, "EditReminderButton", TrQ("Reminders", "Edit..."), this);
+    remove_ = AddButton(buttons, "RemoveReminderButton", TrQ("Reminders", "Remove"), this);
+    doneButton_ = AddButton(buttons, "DoneReminderButton", TrQ("Reminders", "Done..."), this);
     column->addLayout(buttons);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     connect(add, &QPushButton::clicked, this, &RemindersWindow::OnAdd);

@@ -1,5 +1,6 @@
 #include "reminders/ServiceRows.h"
 
+#include "platform/Tr.h"
 #include "platform/Handler.h"
 #include "platform/Values.h"
 #include "reminders/RemindersBook.h"
@@ -32,7 +33,7 @@ int ServiceColumn(int mode) {
 }
 
 bool StartDone(AppState& s, MainView& view, const Reminder& r, const std::function<void(int)>& openTable) {
-    Handler h(s.Prompt, "Error preparing the reminder's row: ");
+    Handler h(s.Prompt, Tr("Reminders", "Error preparing the reminder's row: "));
     try {
         if (!IsReminderMode(r.Mode)) return false;
         if (s.CurrentMode != r.Mode) openTable(r.Mode);
@@ -44,7 +45,7 @@ bool StartDone(AppState& s, MainView& view, const Reminder& r, const std::functi
         while (row > 0 && s.TableData.RowEmpty(row)) --row;
         ++row;
         if (row > rows) {
-            Tell(s.Prompt, "The table has no free row for `" + r.Text + "'.");
+            Tell(s.Prompt, Fill(Tr("Reminders", "The table has no free row for `%1'."), {r.Text}));
             return false;
         }
         h.Step(3);
@@ -91,7 +92,7 @@ void SaveWatch::Saved() {
     std::optional<PendingDone> pending = std::move(s_.ReminderDone);
     s_.ReminderDone.reset();
     if (!watching_ || s_.CurrentMode != mode_) return;
-    Handler h(s_.Prompt, "Error marking a reminder done: ");
+    Handler h(s_.Prompt, Tr("Reminders", "Error marking a reminder done: "));
     try {
         const std::string& plate = s_.CurrentVehicle.LicensePlate;
         const int year = s_.CurrentYear();
@@ -133,14 +134,13 @@ void SaveWatch::Saved() {
             const bool fromDone =
                 pending && pending->Plate == plate && pending->Mode == mode_ && ServiceMatches(pending->Text, r.Text);
             if (!fromDone) {
-                std::string question =
-                    "Mark the reminder `" + r.Text + "' done on " + DateText(*date, year, s_.CurrentUnits);
-                if (mileage) {
-                    question += " at " + MileageText(mileage, s_.CurrentUnits) + " " +
-                                DistanceInText(s_.CurrentUnits.distance, false);
-                }
-                question += "?";
-                if (s_.Prompt.Message(question, "Tukan", Buttons::YesNo, Icon::Question) != Answer::Yes) continue;
+                const std::string when = DateText(*date, year, s_.CurrentUnits);
+                const std::string question =
+                    mileage ? Fill(Tr("Reminders", "Mark the reminder `%1' done on %2 at %3 %4?"),
+                                   {r.Text, when, MileageText(mileage, s_.CurrentUnits),
+                                    Tr("Units", DistanceInText(s_.CurrentUnits.distance, false).c_str())})
+                            : Fill(Tr("Reminders", "Mark the reminder `%1' done on %2?"), {r.Text, when});
+                if (s_.Prompt.Message(question, Tr("Reminders", "Tukan"), Buttons::YesNo, Icon::Question) != Answer::Yes) continue;
             }
             MarkDone(r, *date, mileage);
             changed = true;

@@ -170,7 +170,9 @@ void Setup::OnSave() {
     auto soon = reminders::ParseSoonDefaults(soonDays_->text().toStdString(), soonMiles_->text().toStdString());
     if (auto* refused = std::get_if<std::string>(&soon)) {
         s_.Prompt.Message(*refused, Tr("Setup", "Tukan"), Buttons::OK, Icon::Exclamation);
-        (refused->find("days") != std::string::npos ? soonDays_ : soonMiles_)->setFocus();
+        const bool daysRefused = std::holds_alternative<std::string>(
+            reminders::ParseSoonDefaults(soonDays_->text().toStdString(), std::string()));
+        (daysRefused ? soonDays_ : soonMiles_)->setFocus();
         return;
     }
     SaveSetup(s_, view_, choices_);

@@ -1,5 +1,6 @@
 #include "tools/FillerLogic.h"
 
+#include "platform/Tr.h"
 #include "platform/Dates.h"
 #include "platform/Failure.h"
 #include "platform/Handler.h"
@@ -98,7 +99,7 @@ std::string FillerDateText(int month, int day, int year, int currentYear) {
 }
 
 std::optional<std::string> TestFillerData(AppState& s, const FillerEntry& e) {
-    Handler h(s.Prompt, "Error testing filler data: ");
+    Handler h(s.Prompt, Tr("Tools", "Error testing filler data: "));
     try {
         s.FillerError = 0;
         const int year = s.CurrentYear();
@@ -106,43 +107,43 @@ std::optional<std::string> TestFillerData(AppState& s, const FillerEntry& e) {
         h.Step(2);
         std::optional<double> total;
         if (e.TotalCost.empty()) {
-            Fault(s, "\"Total Cost\" has not been entered");
+            Fault(s, Tr("Tools", "\"Total Cost\" has not been entered"));
         } else if (ReadNumberEntry(e.TotalCost).problem == NumberEntry::Problem::DecimalComma) {
-            Fault(s, kDecimalCommaMessage);
+            Fault(s, Tr("Units", kDecimalCommaMessage));
         } else if (!(total = NumberValue(e.TotalCost))) {
-            Fault(s, "Total Cost entry is in an invalid format");
+            Fault(s, Tr("Tools", "Total Cost entry is in an invalid format"));
         }
 
         h.Step(3);
         if (e.StartDate.empty()) {
-            Fault(s, "\"Starting Date\" has not been entered");
+            Fault(s, Tr("Tools", "\"Starting Date\" has not been entered"));
         } else if (auto start = ParseDate(e.StartDate, year); !start) {
-            Fault(s, std::string("Starting Date is invalid. ") + kDateFormMessage);
+            Fault(s, Fill(Tr("Tools", "Starting Date is invalid. %1"), {Tr("Units", kDateFormMessage)}));
         } else if (auto vehicle = ParseDate(s.CurrentVehicle.StartDate, year);
                    vehicle && DayCount(*vehicle, *start) < 0) {
-            Fault(s, "Error: Starting date precedes starting date of vehicle");
+            Fault(s, Tr("Tools", "Error: Starting date precedes starting date of vehicle"));
         }
 
         h.Step(4);
         std::optional<double> months;
         if (e.Months.empty()) {
-            Fault(s, "\"Number of Months\" has not been entered");
+            Fault(s, Tr("Tools", "\"Number of Months\" has not been entered"));
         } else if (!(months = NumberValue(e.Months))) {
-            Fault(s, "Number of months is in an invalid format");
+            Fault(s, Tr("Tools", "Number of months is in an invalid format"));
         } else {
             if (*months > 120) {
-                Answer a = s.Prompt.Message("Divide expense into " + e.Months + " months?", "Tukan Warning",
+                Answer a = s.Prompt.Message(Fill(Tr("Tools", "Divide expense into %1 months?"), {e.Months}), Tr("Tools", "Tukan Warning"),
                                             Buttons::YesNo, Icon::Question);
                 if (a != Answer::Yes) s.FillerError = 1;
             }
-            if (*months <= 1) Fault(s, "Number of months must be greater than one");
+            if (*months <= 1) Fault(s, Tr("Tools", "Number of months must be greater than one"));
         }
 
         h.Step(5);
         const double free = s.MaxRows - (FillerFirstRow(s) - 1);
         if (free < months.value_or(0)) {
-            Fault(s, "Error:  Number of rows necessary for this data exceeds the number of available rows in the "
-                     "table.");
+            Fault(s, Tr("Tools", "Error:  Number of rows necessary for this data exceeds the number of available rows in the "
+                                 "table."));
         }
 
         h.Step(6);
@@ -156,7 +157,7 @@ std::optional<std::string> TestFillerData(AppState& s, const FillerEntry& e) {
 }
 
 bool EnterFillerData(AppState& s, MainView& view, const FillerEntry& e, std::optional<std::string>& label) {
-    Handler h(s.Prompt, "Error creating filler data: ");
+    Handler h(s.Prompt, Tr("Tools", "Error creating filler data: "));
     bool writing = false;
     try {
         ScopedBusyCursor busy(s.Prompt);
@@ -165,7 +166,7 @@ bool EnterFillerData(AppState& s, MainView& view, const FillerEntry& e, std::opt
         label = TestFillerData(s, e);
         if (s.FillerError == 1) {
             busy.End();
-            Tell(s.Prompt, "Data not entered into table");
+            Tell(s.Prompt, Tr("Tools", "Data not entered into table"));
             return false;
         }
 
@@ -211,10 +212,10 @@ bool EnterFillerData(AppState& s, MainView& view, const FillerEntry& e, std::opt
         return true;
     } catch (...) {
         if (!writing) {
-            h.Report({}, ").  Data not entered");
+            h.Report({}, Tr("Tools", ").  Data not entered"));
             return false;
         }
-        Handler(s.Prompt, "Table Filler Error: ", h.CurrentStep()).Report({}, ").  Will re-load origional data...");
+        Handler(s.Prompt, Tr("Tools", "Table Filler Error: "), h.CurrentStep()).Report({}, Tr("Tools", ").  Will re-load origional data..."));
         s.DataChanged = 0;
         try {
             LoadTable(s, s.CurrentMode);

@@ -1,5 +1,6 @@
 #include "tools/SortLogic.h"
 
+#include "platform/Tr.h"
 #include "platform/ControlNames.h"
 #include "platform/Dates.h"
 #include "platform/Failure.h"
@@ -158,42 +159,42 @@ std::vector<SortOption> SortOptions(int mode) {
     mode = LayoutMode(mode);
     if (mode == Gasoline) {
         using C = GasColumn;
-        return {{ControlName("G", 1), "Date", C::Date, DateSort},
-                {ControlName("G", 2), "Start Mileage", C::StartMiles, NumberSort},
-                {ControlName("G", 3), "End Mileage", C::EndMiles, NumberSort},
-                {ControlName("G", 4), "Gallons", C::Gallons, NumberSort},
-                {ControlName("G", 5), "Cost Per Gallon", C::PricePerGallon, NumberSort},
-                {ControlName("G", 6), "Notes", C::Notes, TextSort},
-                {ControlName("G", 7), "Miles", C::Miles, NumberSort},
-                {ControlName("G", 8), "Miles Per Gallon", C::Mpg, NumberSort},
-                {ControlName("G", 9), "Cost Per Mile", C::CostPerMile, NumberSort}};
+        return {{ControlName("G", 1), Tr("Tools", "Date"), C::Date, DateSort},
+                {ControlName("G", 2), Tr("Tools", "Start Mileage"), C::StartMiles, NumberSort},
+                {ControlName("G", 3), Tr("Tools", "End Mileage"), C::EndMiles, NumberSort},
+                {ControlName("G", 4), Tr("Tools", "Gallons"), C::Gallons, NumberSort},
+                {ControlName("G", 5), Tr("Tools", "Cost Per Gallon"), C::PricePerGallon, NumberSort},
+                {ControlName("G", 6), Tr("Tools", "Notes"), C::Notes, TextSort},
+                {ControlName("G", 7), Tr("Tools", "Miles"), C::Miles, NumberSort},
+                {ControlName("G", 8), Tr("Tools", "Miles Per Gallon"), C::Mpg, NumberSort},
+                {ControlName("G", 9), Tr("Tools", "Cost Per Mile"), C::CostPerMile, NumberSort}};
     }
     if (mode == Maintenance) {
         using C = MaintenanceColumn;
-        return {{ControlName("MO", 0), "Date", C::Date, DateSort},
-                {ControlName("MO", 1), "Mileage", C::Mileage, NumberSort},
-                {ControlName("MO", 2), "Service Performed", C::Service, TextSort},
-                {ControlName("MO", 3), "Mechanic", C::Mechanic, TextSort},
-                {ControlName("MO", 4), "Cost", C::Cost, NumberSort},
-                {ControlName("MO", 5), "Notes", C::Notes, TextSort}};
+        return {{ControlName("MO", 0), Tr("Tools", "Date"), C::Date, DateSort},
+                {ControlName("MO", 1), Tr("Tools", "Mileage"), C::Mileage, NumberSort},
+                {ControlName("MO", 2), Tr("Tools", "Service Performed"), C::Service, TextSort},
+                {ControlName("MO", 3), Tr("Tools", "Mechanic"), C::Mechanic, TextSort},
+                {ControlName("MO", 4), Tr("Tools", "Cost"), C::Cost, NumberSort},
+                {ControlName("MO", 5), Tr("Tools", "Notes"), C::Notes, TextSort}};
     }
     if (IsTableMode(mode)) {
         using C = ExpenseColumn;
-        return {{ControlName("O", 1), "Date", C::Date, DateSort},
-                {ControlName("O", 2), "Description", C::Description, TextSort},
-                {ControlName("O", 3), "Cost", C::Cost, NumberSort}};
+        return {{ControlName("O", 1), Tr("Tools", "Date"), C::Date, DateSort},
+                {ControlName("O", 2), Tr("Tools", "Description"), C::Description, TextSort},
+                {ControlName("O", 3), Tr("Tools", "Cost"), C::Cost, NumberSort}};
     }
     return {};
 }
 
 std::string KeyFrameCaption(int mode) {
     switch (LayoutMode(mode)) {
-    case Gasoline: return "Sort Gasoline Table By:";
-    case Maintenance: return "Sort Maintenance Table By:";
-    case Insurance: return "Sort Insurance Table By:";
-    case DMV: return "Sort DMV Expenses Table By:";
-    case Purchase: return "Sort Purchase Expenses Table By:";
-    case Other: return "Sort `Other Expenses' Table By:";
+    case Gasoline: return Tr("Tools", "Sort Gasoline Table By:");
+    case Maintenance: return Tr("Tools", "Sort Maintenance Table By:");
+    case Insurance: return Tr("Tools", "Sort Insurance Table By:");
+    case DMV: return Tr("Tools", "Sort DMV Expenses Table By:");
+    case Purchase: return Tr("Tools", "Sort Purchase Expenses Table By:");
+    case Other: return Tr("Tools", "Sort `Other Expenses' Table By:");
     default: return "";
     }
 }
@@ -210,7 +211,8 @@ SortRequest HeadingSortRequest(int mode, int column, const SortRequest& last) {
 std::string SortedStatus(int mode, const SortRequest& q) {
     for (const SortOption& o : SortOptions(mode)) {
         if (o.column == q.column) {
-            return "Sorted by " + o.caption + (q.direction == Descending ? ", descending" : ", ascending");
+            return Fill(q.direction == Descending ? Tr("Tools", "Sorted by %1, descending") : Tr("Tools", "Sorted by %1, ascending"),
+                        {o.caption});
         }
     }
     return "";
@@ -218,7 +220,7 @@ std::string SortedStatus(int mode, const SortRequest& q) {
 
 bool SortTable(AppState& s, MainView& view, const SortRequest& q) {
     if (s.RowCount < 2 || !UsableRequest(q)) return false;
-    Handler h(s.Prompt, "Error while preparing to sort table: ");
+    Handler h(s.Prompt, Tr("Tools", "Error while preparing to sort table: "));
     int row = 0;
     bool exchanging = false;
     try {
@@ -229,21 +231,21 @@ bool SortTable(AppState& s, MainView& view, const SortRequest& q) {
         exchanging = true;
         Reorder(s.TableData, order);
         h.Step(4);
-        if (notes.invalidDate) Tell(s.Prompt, "Note:  One or more of the dates is in an invalid format");
+        if (notes.invalidDate) Tell(s.Prompt, Tr("Tools", "Note:  One or more of the dates is in an invalid format"));
         h.Step(5);
-        if (notes.invalidNumber) Tell(s.Prompt, "Note:  One or more of the numbers is in an invalid format");
+        if (notes.invalidNumber) Tell(s.Prompt, Tr("Tools", "Note:  One or more of the numbers is in an invalid format"));
         h.Step(6);
         view.RefreshGrid();
         s.DataChanged = 1;
         return true;
     } catch (...) {
         if (!exchanging) {
-            h.Report({row, s.CurrentMode, q.column}, ").  Table not sorted");
+            h.Report({row, s.CurrentMode, q.column}, Tr("Tools", ").  Table not sorted"));
             s.DataChanged = 0;
             return false;
         }
-        Handler(s.Prompt, "Error during sorting: ", h.CurrentStep())
-            .Report({row, s.CurrentMode, q.column}, ").  Will restore previous data.");
+        Handler(s.Prompt, Tr("Tools", "Error during sorting: "), h.CurrentStep())
+            .Report({row, s.CurrentMode, q.column}, Tr("Tools", ").  Will restore previous data."));
         s.DataChanged = 0;
         try {
             LoadTable(s, s.CurrentMode);
@@ -256,7 +258,7 @@ bool SortTable(AppState& s, MainView& view, const SortRequest& q) {
 }
 
 void SortButton(AppState& s, MainView& view, const SortRequest& q) {
-    Handler h(s.Prompt, "Error preparing for sorting: ");
+    Handler h(s.Prompt, Tr("Tools", "Error preparing for sorting: "));
     try {
         if (!IsAnyTableMode(s.CurrentMode)) return;
         h.Step(2);
@@ -267,13 +269,13 @@ void SortButton(AppState& s, MainView& view, const SortRequest& q) {
         // The grid must not go on showing rows the reload dropped.
         if (!refreshed) view.RefreshGrid();
     } catch (...) {
-        h.Report({}, ").  Table not sorted.");
+        h.Report({}, Tr("Tools", ").  Table not sorted."));
     }
 }
 
 bool ConfirmSortReload(AppState& s, MainView& view) {
     return GuardUnsavedEdits(
-        s, view, "Data has changed and has not been saved (and will be lost if it isn't).  Save the changes first?",
+        s, view, Tr("Tools", "Data has changed and has not been saved (and will be lost if it isn't).  Save the changes first?"),
         Icon::Exclamation);
 }
 

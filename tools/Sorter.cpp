@@ -1,5 +1,6 @@
 #include "tools/Sorter.h"
 
+#include "platform/qt/Translation.h"
 #include "output/Help.h"
 #include "platform/qt/HelpKey.h"
 #include "platform/Failure.h"
@@ -24,10 +25,10 @@ namespace {} // namespace
 
 Sorter::Sorter(AppState& state, MainView& view, QWidget* mainWindow) : QDialog(mainWindow), s_(state), view_(view) {
     setObjectName("Sorter");
-    setWindowTitle("Tukan Table Sorter");
+    setWindowTitle(TrQ("Tools", "Tukan Table Sorter"));
     BuildControls();
     InstallHelpKey(this, [this] { HelpMenu(s_, "sorter"); });
-    Handler h(s_.Prompt, "Error setting up sorting form: ");
+    Handler h(s_.Prompt, Tr("Tools", "Error setting up sorting form: "));
     try {
         PlaceOverOpener(this, mainWindow, 800);
         h.Step(2);
@@ -66,12 +67,12 @@ void Sorter::BuildControls() {
     for (KeyFrame* k : {&gasFrame_, &maintFrame_, &threeColFrame_}) frames->addWidget(k->frame, 0, 0);
     outer->addLayout(frames);
 
-    auto* typeFrame = new QGroupBox("Sort Type", this);
+    auto* typeFrame = new QGroupBox(TrQ("Tools", "Sort Type"), this);
     typeFrame->setObjectName("SortTypeFrame");
     auto* types = new QHBoxLayout(typeFrame);
-    dSort_ = new QRadioButton("Descending Sort", typeFrame);
+    dSort_ = new QRadioButton(TrQ("Tools", "Descending Sort"), typeFrame);
     dSort_->setObjectName("DSort");
-    aSort_ = new QRadioButton("Ascending Sort", typeFrame);
+    aSort_ = new QRadioButton(TrQ("Tools", "Ascending Sort"), typeFrame);
     aSort_->setObjectName("ASort");
     aSort_->setChecked(true);
     types->addWidget(dSort_);
@@ -79,9 +80,9 @@ void Sorter::BuildControls() {
     outer->addWidget(typeFrame);
 
     auto* buttons = new QHBoxLayout;
-    QPushButton* cancel = AddButton(buttons, "CancelButton", "Close", this);
+    QPushButton* cancel = AddButton(buttons, "CancelButton", TrQ("Tools", "Close"), this);
     buttons->addStretch(1);
-    QPushButton* doIt = AddButton(buttons, "DoItButton", "Sort", this);
+    QPushButton* doIt = AddButton(buttons, "DoItButton", TrQ("Tools", "Sort"), this);
     outer->addLayout(buttons);
 
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -119,13 +120,13 @@ SortRequest Sorter::Request() const {
 }
 
 void Sorter::OnSort() {
-    Handler h(s_.Prompt, "Error preparing for sorting: ");
+    Handler h(s_.Prompt, Tr("Tools", "Error preparing for sorting: "));
     try {
         const SortRequest q = Request();
         h.Step(2);
-        view_.ChangeTable("Sort", [&] { SortButton(s_, view_, q); });
+        view_.ChangeTable(Tr("Tools", "Sort"), [&] { SortButton(s_, view_, q); });
     } catch (...) {
-        h.Report({}, ").  Table not sorted.");
+        h.Report({}, Tr("Tools", ").  Table not sorted."));
     }
 }
 
@@ -134,14 +135,14 @@ void SortMenu(AppState& s, MainView& view, QWidget* mainWindow) {
         if (!ConfirmSortReload(s, view)) return;
     } catch (...) {
         // Without an answer the edits stay and the table is not reloaded.
-        Tell(s.Prompt, ErrorMessage("Error with table sorter: ", CurrentFailure()));
+        Tell(s.Prompt, ErrorMessage(Tr("Tools", "Error with table sorter: "), CurrentFailure()));
         return;
     }
     try {
         Sorter sorter(s, view, mainWindow);
         sorter.exec();
     } catch (...) {
-        Tell(s.Prompt, ErrorMessage("Error with table sorter: ", CurrentFailure()));
+        Tell(s.Prompt, ErrorMessage(Tr("Tools", "Error with table sorter: "), CurrentFailure()));
     }
 }
 

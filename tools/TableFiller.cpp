@@ -1,5 +1,6 @@
 #include "tools/TableFiller.h"
 
+#include "platform/qt/Translation.h"
 #include "output/Help.h"
 #include "platform/qt/HelpKey.h"
 #include "platform/Failure.h"
@@ -23,7 +24,7 @@ namespace tukan {
 
 namespace {
 
-FilteredEdit* AddBox(QGridLayout* layout, int row, const char* labelName, const char* labelText, const char* boxName,
+FilteredEdit* AddBox(QGridLayout* layout, int row, const char* labelName, const QString& labelText, const char* boxName,
                      EntryRules rules, QWidget* parent) {
     auto* label = new QLabel(labelText, parent);
     label->setObjectName(labelName);
@@ -41,7 +42,7 @@ FilteredEdit* AddBox(QGridLayout* layout, int row, const char* labelName, const 
 TableFiller::TableFiller(AppState& state, MainView& view, QWidget* mainWindow)
     : QDialog(mainWindow), s_(state), view_(view) {
     setObjectName("TableFiller");
-    setWindowTitle("Tukan Table Filler");
+    setWindowTitle(TrQ("Tools", "Tukan Table Filler"));
     BuildControls();
     InstallHelpKey(this, [this] { HelpMenu(s_, "table-filler"); });
     PlaceOverOpener(this, mainWindow, 800);
@@ -50,20 +51,20 @@ TableFiller::TableFiller(AppState& state, MainView& view, QWidget* mainWindow)
 void TableFiller::BuildControls() {
     auto* outer = new QVBoxLayout(this);
     auto* form = new QGridLayout;
-    descriptionBox_ = AddBox(form, 0, "DescriptionLabel", "Expense Description:", "DescriptionBox",
+    descriptionBox_ = AddBox(form, 0, "DescriptionLabel", TrQ("Tools", "Expense Description:"), "DescriptionBox",
                              {&FilterDescriptionKey, &CleanDescription, kDescriptionLength}, this);
-    costBox_ = AddBox(form, 1, "CostLabel", "Total Cost:", "CostBox", {&FilterCostKey, &CleanCost, kCostLength}, this);
-    dateBox_ = AddBox(form, 2, "DateLabel", "Starting Date:", "DateBox", {}, this);
-    monthsBox_ = AddBox(form, 3, "MonthsLabel", "Number of Months:", "MonthsBox",
+    costBox_ = AddBox(form, 1, "CostLabel", TrQ("Tools", "Total Cost:"), "CostBox", {&FilterCostKey, &CleanCost, kCostLength}, this);
+    dateBox_ = AddBox(form, 2, "DateLabel", TrQ("Tools", "Starting Date:"), "DateBox", {}, this);
+    monthsBox_ = AddBox(form, 3, "MonthsLabel", TrQ("Tools", "Number of Months:"), "MonthsBox",
                         {&FilterMonthsKey, &CleanMonths, kMonthsLength}, this);
     ReportFilterFailures(costBox_, "CB");
     ReportFilterFailures(descriptionBox_, "DB");
     ReportFilterFailures(monthsBox_, "MB");
-    auto* caption = new QLabel("Monthly Expense:", this);
+    auto* caption = new QLabel(TrQ("Tools", "Monthly Expense:"), this);
     caption->setObjectName("MonthlyExpenseLabel");
     expenseLabel_ = new QLabel(this);
     expenseLabel_->setObjectName("ExpenseLabel");
-    expenseLabel_->setAccessibleName("Monthly Expense");
+    expenseLabel_->setAccessibleName(TrQ("Tools", "Monthly Expense"));
     expenseLabel_->setFrameShape(QFrame::Panel);
     expenseLabel_->setFrameShadow(QFrame::Sunken);
     expenseLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -74,9 +75,9 @@ void TableFiller::BuildControls() {
     outer->addLayout(form);
 
     auto* buttons = new QHBoxLayout;
-    QPushButton* close = AddButton(buttons, "CloseButton", "Close", this);
-    QPushButton* test = AddButton(buttons, "TestButton", "Test Data", this);
-    QPushButton* enter = AddButton(buttons, "EnterButton", "Enter Data Into Table", this);
+    QPushButton* close = AddButton(buttons, "CloseButton", TrQ("Tools", "Close"), this);
+    QPushButton* test = AddButton(buttons, "TestButton", TrQ("Tools", "Test Data"), this);
+    QPushButton* enter = AddButton(buttons, "EnterButton", TrQ("Tools", "Enter Data Into Table"), this);
     outer->addLayout(buttons);
 
     setTabOrder(descriptionBox_, costBox_);
@@ -111,7 +112,7 @@ void TableFiller::OnTestData() {
 
 void TableFiller::OnEnterData() {
     std::optional<std::string> label;
-    view_.ChangeTable("Table Filler", [&] {
+    view_.ChangeTable(Tr("Tools", "Table Filler"), [&] {
         EnterFillerData(s_, view_, EntryOf(descriptionBox_, costBox_, dateBox_, monthsBox_), label);
     });
     if (label) expenseLabel_->setText(QString::fromStdString(*label));
@@ -125,7 +126,7 @@ void TableFiller::done(int result) {
 void TableFiller::ReportFilterFailures(FilteredEdit* box, const char* tag) {
     box->OnFilterFailure = [this, tag](int) {
         const Failure f = CurrentFailure();
-        Tell(s_.Prompt, "Error filtering input: " + f.Text() + " (Error #" + tag + SignedNumber(f.Number()) + ")");
+        Tell(s_.Prompt, Fill(Tr("Tools", "Error filtering input: %1 (Error #%2%3)"), {f.Text(), tag, SignedNumber(f.Number())}));
         return false;
     };
 }

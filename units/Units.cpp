@@ -149,6 +149,12 @@ std::string DistanceShort(Distance d) { return d == Distance::Miles ? "Mi." : "k
 std::string DistanceWord(Distance d) { return d == Distance::Miles ? "Miles" : "km"; }
 std::string DistanceSingular(Distance d) { return d == Distance::Miles ? "Mile" : "km"; }
 
+// Unit words other texts take as they are written here: Tr("Units", word) translates them.
+[[maybe_unused]] constexpr const char* kWordsInText[] = {
+    TR_NOOP("Units", "miles"), TR_NOOP("Units", "mile"), TR_NOOP("Units", "Kilometres"), TR_NOOP("Units", "US gallons"),
+    TR_NOOP("Units", "Imperial gallons"), TR_NOOP("Units", "month/day/year"), TR_NOOP("Units", "day/month/year"),
+    TR_NOOP("Units", "year-month-day"), TR_NOOP("Units", "MPG (US)"), TR_NOOP("Units", "MPG (imperial)")};
+
 std::string DistanceInText(Distance d, bool one) {
     std::string word = one ? DistanceSingular(d) : DistanceWord(d);
     for (char& c : word) {
