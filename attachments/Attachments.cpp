@@ -7,6 +7,7 @@
 #include "platform/Handler.h"
 #include "platform/Prompter.h"
 #include "platform/Tr.h"
+#include "platform/Values.h"
 #include "storage/AppState.h"
 #include "storage/OutsideChange.h"
 #include "storage/Table.h"
@@ -78,6 +79,35 @@ void CopyWhole(const fs::path& source, const fs::path& target, bool replace) {
     }
 }
 
+// Copies `source` into `folder` as `wanted`, or under a number when that
+// name holds other bytes; a file of the same bytes there is taken as it is.
+// The name it has there.
+std::string CopyIn(const fs::path& source, const fs::path& folder, const std::string& wanted) {
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec) Throw(ec);
+    std::string name = wanted;
+    for (int n = 2;; ++n) {
+        const fs::path target = folder / name;
+        const FileLook look = Look(target);
+        if (look.kind == FileLook::Kind::Missing) break;
+        if (look.kind == FileLook::Kind::File && SameBytes(target, source)) return name;
+        if (n > 999) throw Failure(err::TooManyFiles);
+        name = NumberedName(wanted, n);
+    }
+    CopyWhole(source, folder / name, false);
+    return name;
+}
+
+// A cell as written and as read back: a number written bare reads back as
+// its plain decimal, a date in its century form.
+bool SameCell(const std::string& read, const std::string& written, int year) {
+    if (read == written) return true;
+    if (const auto a = NumberValue(read), b = NumberValue(written); a && b) return *a == *b;
+    const auto a = ParseDate(read, year), b = ParseDate(written, year);
+    return a && b && *a == *b;
+}
+
 std::string IsoDate(const AppState& s, int row) {
     auto d = ParseDate(s.TableData.Text(1, row), s.CurrentYear());
     if (!d) return {};
@@ -98,11 +128,13 @@ void LoadTableLinks(AppState& s) {
     s.Attachments = Resolve(v.links, s.CurrentMode, s.TableData);
 }
 
-bool SaveTableLinks(AppState& s) {
+namespace {
+
+// The links of one table into the vehicle's links file, the other tables'
+// as the file holds them now; written only when that changes it. Throws.
+void WriteLinks(AppState& s, Handler& h, int mode, const RowLinks& links, const TableStore& table) {
     const std::string& plate = s.CurrentVehicle.LicensePlate;
-    if (!IsSafePlate(plate) || !IsTableMode(s.CurrentMode) || s.Files.ReadOnly()) return true;
-    Handler h(s.Prompt, Tr("Attachments", "Error saving attachments to disk: "));
-    try {
+    {
         const std::string name = LinksFileName(plate);
         h.Step(2);
         const bool exists = s.Files.Exists(name);
@@ -110,13 +142,13 @@ bool SaveTableLinks(AppState& s) {
         LinksRead read = exists ? ParseLinks(old) : LinksRead{};
         std::vector<Link> all;
         for (Link& l : read.links) {
-            if (l.mode != s.CurrentMode) all.push_back(std::move(l));
+            if (l.mode != mode) all.push_back(std::move(l));
         }
-        for (Link& l : Collect(s.Attachments, s.CurrentMode, s.TableData)) all.push_back(std::move(l));
-        if (!exists && all.empty()) return true;
+        for (Link& l : Collect(links, mode, table)) all.push_back(std::move(l));
+        if (!exists && all.empty()) return;
         std::stable_sort(all.begin(), all.end(), [](const Link& a, const Link& b) { return a.mode < b.mode; });
         const std::string text = LinksText(all);
-        if (exists && text == old) return true;
+        if (exists && text == old) return;
         std::string backup;
         if (exists && read.error) {
             h.Step(3);
@@ -128,6 +160,27 @@ bool SaveTableLinks(AppState& s) {
         if (!backup.empty())
             Tell(s.Prompt, Fill(Tr("Attachments", "%1 had not loaded whole, so its old content was kept as %2."),
                                 {name, backup}));
+    }
+}
+
+TableStore StoreOf(const std::vector<TableFileRow>& rows) {
+    TableStore table;
+    int r = 1;
+    for (const TableFileRow& row : rows) {
+        for (int c = 1; c <= kStoredColumns; ++c) table.At(c, r) = row[static_cast<std::size_t>(c - 1)];
+        if (++r > kTableRows) break;
+    }
+    return table;
+}
+
+} // namespace
+
+bool SaveTableLinks(AppState& s) {
+    const std::string& plate = s.CurrentVehicle.LicensePlate;
+    if (!IsSafePlate(plate) || !IsTableMode(s.CurrentMode) || s.Files.ReadOnly()) return true;
+    Handler h(s.Prompt, Tr("Attachments", "Error saving attachments to disk: "));
+    try {
+        WriteLinks(s, h, s.CurrentMode, s.Attachments, s.TableData);
         return true;
     } catch (...) {
         h.Report();
@@ -200,24 +253,8 @@ Attached AttachFiles(AppState& s, int row, const std::vector<fs::path>& sources)
                 continue;
             }
             h.Step(3);
-            fs::create_directories(folder, ec);
-            if (ec) Throw(ec);
-            const std::string base = CopyName(IsoDate(s, row), TableWord(s.CurrentMode), source.filename().string());
-            std::string name = base;
-            bool copy = true;
-            for (int n = 2;; ++n) {
-                const fs::path target = folder / name;
-                const FileLook look = Look(target);
-                if (look.kind == FileLook::Kind::Missing) break;
-                if (look.kind == FileLook::Kind::File && SameBytes(target, source)) {
-                    copy = false; // the same file, attached to another row
-                    break;
-                }
-                if (n > 999) throw Failure(err::TooManyFiles);
-                name = NumberedName(base, n);
-            }
-            h.Step(4);
-            if (copy) CopyWhole(source, folder / name, false);
+            const std::string name =
+                CopyIn(source, folder, CopyName(IsoDate(s, row), TableWord(s.CurrentMode), source.filename().string()));
             AddLink(s.Attachments, s.TableData, row, name);
             out.names.push_back(name);
         } catch (...) {
@@ -275,6 +312,91 @@ bool MayHandToDesktop(const fs::path& path) {
         if (ext == l) return false;
     }
     return true;
+}
+
+std::vector<std::vector<std::string>> NamesByRow(AppState& s, int mode) {
+    std::vector<std::vector<std::string>> out;
+    auto take = [&](const TableStore& table, const RowLinks& links) {
+        for (int r = 1; r <= kTableRows; ++r) {
+            if (!table.RowEmpty(r)) out.push_back(links.rows[static_cast<std::size_t>(r)]);
+        }
+    };
+    if (mode == s.CurrentMode) {
+        take(s.TableData, s.Attachments);
+        return out;
+    }
+    const TableFileRead read = ReadVehicleTable(s.Files, s.CurrentVehicle.LicensePlate, mode, s.CurrentYear());
+    const TableStore table = StoreOf(read.File.Rows);
+    take(table, Resolve(ReadLinks(s.Files, s.CurrentVehicle.LicensePlate).links, mode, table));
+    return out;
+}
+
+CopiedOut CopyOut(AppState& s, const std::vector<std::string>& names, const fs::path& folder) {
+    CopiedOut out;
+    std::vector<std::string> done;
+    try {
+        std::error_code ec;
+        fs::create_directories(folder, ec);
+        if (ec) Throw(ec);
+        for (const std::string& name : names) {
+            if (std::find(done.begin(), done.end(), name) != done.end()) continue;
+            done.push_back(name);
+            auto source = FilePath(s.Files, s.CurrentVehicle.LicensePlate, name);
+            if (!source || Look(*source).kind != FileLook::Kind::File) {
+                out.missing.push_back(name);
+                continue;
+            }
+            CopyWhole(*source, folder / name, true);
+            ++out.copied;
+        }
+    } catch (...) {
+        out.failed = true;
+        out.failure = ErrorMessage(Fill(Tr("Attachments", "Error copying the attached files into %1: "),
+                                        {folder.filename().string()}),
+                                   CurrentFailure());
+    }
+    return out;
+}
+
+int AttachImported(AppState& s, int mode, const std::vector<ImportedRow>& rows, const fs::path& from) {
+    const std::string& plate = s.CurrentVehicle.LicensePlate;
+    if (rows.empty() || !IsSafePlate(plate) || !IsTableMode(mode) || s.Files.ReadOnly()) return 0;
+    Handler h(s.Prompt, Tr("Attachments", "Error attaching the imported files: "));
+    int attached = 0;
+    try {
+        const TableFileRead read = ReadVehicleTable(s.Files, plate, mode, s.CurrentYear());
+        if (read.Error) throw *read.Error;
+        const TableStore table = StoreOf(read.File.Rows);
+        RowLinks links = Resolve(ReadLinks(s.Files, plate).links, mode, table);
+        const fs::path folder = FolderPath(s.Files, plate);
+        // The rows were appended in this order: each is looked for upwards from the end, below the one before.
+        int below = kTableRows + 1;
+        for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+            int r = below - 1;
+            for (; r >= 1; --r) {
+                bool same = !table.RowEmpty(r);
+                for (int c = 1; c <= kStoredColumns && same; ++c)
+                    same = SameCell(table.Text(c, r), row->cells[static_cast<std::size_t>(c - 1)], s.CurrentYear());
+                if (same) break;
+            }
+            if (r < 1) continue;
+            below = r;
+            for (const std::string& wanted : row->names) {
+                if (!IsSafeName(wanted)) continue;
+                h.Step(2);
+                std::string name = wanted;
+                const fs::path source = from / wanted;
+                if (Look(source).kind == FileLook::Kind::File) name = CopyIn(source, folder, wanted);
+                if (AddLink(links, table, r, name)) ++attached;
+            }
+        }
+        h.Step(3);
+        WriteLinks(s, h, mode, links, table);
+        return attached;
+    } catch (...) {
+        h.Report();
+        return attached;
+    }
 }
 
 int CountFiles(const FileSystem& files, std::string_view plate) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "attachments/LinksFile.h"
+#include "storage/RowLinks.h"
+#include "storage/TableData.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -66,6 +68,33 @@ bool SaveCopyAs(AppState& state, const std::string& name, const std::filesystem:
 // program (no execute permission) and no desktop entry or script that a
 // file manager would run instead of showing.
 bool MayHandToDesktop(const std::filesystem::path& path);
+
+// The names of the files attached to each row that holds anything, from the
+// top: the open table as it stands when it is of `mode`, else the table's
+// file with the links file.
+std::vector<std::vector<std::string>> NamesByRow(AppState& state, int mode);
+
+// Copies attached files of the current vehicle into `folder` (made when
+// missing), each replacing a file of its name there (an export).
+struct CopiedOut {
+    int copied = 0;
+    std::vector<std::string> missing;
+    bool failed = false;
+    std::string failure; // the message of the failure that stopped it
+};
+CopiedOut CopyOut(AppState& state, const std::vector<std::string>& names, const std::filesystem::path& folder);
+
+// Rows an import appended to a table's file, with the files its source names.
+struct ImportedRow {
+    std::array<std::string, kStoredColumns> cells;
+    std::vector<std::string> names;
+};
+// Attaches the files to those rows (found from the end of the table's file
+// by their cells) and writes the links file: each file is copied in from
+// `from` (the folder beside the imported file) when it is there, else the
+// vehicle's own file of that name is linked, missing or not. A name that is
+// no plain file name is passed over. The number of files attached.
+int AttachImported(AppState& state, int mode, const std::vector<ImportedRow>& rows, const std::filesystem::path& from);
 
 // The attached files of a vehicle: the regular files in its attachments folder.
 int CountFiles(const FileSystem& files, std::string_view plate);

@@ -146,6 +146,16 @@ RowLinks Resolve(const std::vector<Link>& vehicleLinks, int mode, const TableSto
             Detach(links, key, {l.name});
         }
     }
+    // A file a row carries again (imported anew) no longer waits for it.
+    for (DetachedLinks& d : links.detached) {
+        auto it = rowsByKey.find(d.key);
+        if (it == rowsByKey.end()) continue;
+        for (int r : it->second) {
+            const auto& on = links.rows[static_cast<std::size_t>(r)];
+            std::erase_if(d.names, [&](const std::string& n) { return std::find(on.begin(), on.end(), n) != on.end(); });
+        }
+    }
+    std::erase_if(links.detached, [](const DetachedLinks& d) { return d.names.empty(); });
     if (!links.Any()) links.keys.clear();
     return links;
 }

@@ -1,5 +1,7 @@
 #include "transfer/Export.h"
 
+#include "attachments/Attachments.h"
+
 #include "platform/Failure.h"
 #include "platform/Files.h"
 #include "platform/Handler.h"
@@ -59,7 +61,14 @@ ExportedTable ExportTable(const std::vector<TableRow>& rows, int mode, const Exp
                           const VehicleUnits& units) {
     ExportedTable out;
     if (o.byteOrderMark) out.bytes = "\xEF\xBB\xBF";
-    const auto headings = ExportHeadings(mode, units);
+    auto headings = ExportHeadings(mode, units);
+    const auto namesOf = [&](int index) -> const std::vector<std::string>* {
+        if (!o.attachments || index < 1 || index > static_cast<int>(o.attachments->size())) return nullptr;
+        return &(*o.attachments)[static_cast<std::size_t>(index - 1)];
+    };
+    bool attachments = false;
+    for (int i = 1; i <= static_cast<int>(rows.size()); ++i) attachments = attachments || (namesOf(i) && !namesOf(i)->empty());
+    if (attachments) headings.push_back("Attachments");
     AppendCsvRecord(out.bytes, headings);
     const int stored = mode == Gasoline || mode == Maintenance ? 6 : 3;
     const auto decimals = ColumnDecimals(rows, mode);
@@ -130,6 +139,11 @@ ExportedTable ExportTable(const std::vector<TableRow>& rows, int mode, const Exp
             fields.push_back(derived(span ? span->CostPerMile() : std::nullopt, 3, 8));
             fields.push_back(derived(f.ShownCost(), 2, 9));
         }
+        if (attachments) {
+            const auto* names = namesOf(index);
+            fields.push_back(names ? AttachmentsCell(*names) : "");
+            if (names) out.attached.insert(out.attached.end(), names->begin(), names->end());
+        }
         AppendCsvRecord(out.bytes, fields);
         ++out.rows;
     }
@@ -137,6 +151,29 @@ ExportedTable ExportTable(const std::vector<TableRow>& rows, int mode, const Exp
         out.warnings.push_back(std::to_string(outside) + (outside == 1 ? " row" : " rows") +
                                " outside the date range left out");
     return out;
+}
+
+std::string AttachmentsExportName(const std::string& plate) { return plate + " - Attachments"; }
+
+std::string AttachmentsCell(const std::vector<std::string>& names) {
+    std::string cell;
+    for (const std::string& n : names) cell += (cell.empty() ? "" : " | ") + n;
+    return cell;
+}
+
+std::vector<std::string> AttachmentsOfCell(std::string_view cell) {
+    std::vector<std::string> names;
+    std::size_t start = 0;
+    while (start <= cell.size()) {
+        std::size_t bar = cell.find('|', start);
+        if (bar == std::string_view::npos) bar = cell.size();
+        std::string_view n = cell.substr(start, bar - start);
+        while (!n.empty() && (n.front() == ' ' || n.front() == '\t')) n.remove_prefix(1);
+        while (!n.empty() && (n.back() == ' ' || n.back() == '\t')) n.remove_suffix(1);
+        if (!n.empty()) names.emplace_back(n);
+        start = bar + 1;
+    }
+    return names;
 }
 
 std::string RemindersExportName(const std::string& plate) { return plate + " - Reminders.csv"; }
@@ -212,17 +249,33 @@ ExportSummary ExportTables(AppState& state, FileSystem& folder, const std::vecto
         return sum;
     }
     ScopedBusyCursor busy(state.Prompt);
+    std::vector<std::string> attached;
     for (int m : modes) {
         const std::string name = ExportFileName(plate, m);
         try {
-            ExportedTable t = ExportTable(TableRows(state, m), m, o, state.CurrentYear(), state.CurrentUnits);
+            const std::vector<std::vector<std::string>> names = attachments::NamesByRow(state, m);
+            ExportOptions withNames = o;
+            withNames.attachments = &names;
+            ExportedTable t = ExportTable(TableRows(state, m), m, withNames, state.CurrentYear(), state.CurrentUnits);
             folder.Write(name, t.bytes);
+            attached.insert(attached.end(), t.attached.begin(), t.attached.end());
             sum.files.push_back(name);
             sum.text += name + ": " + std::to_string(t.rows) + (t.rows == 1 ? " row" : " rows") + "\r\n";
             for (const auto& w : t.warnings) sum.text += "  " + w + "\r\n";
         } catch (...) {
             sum.failed = true;
             sum.text += ErrorMessage("Error exporting " + name + ": ", CurrentFailure()) + "\r\n";
+        }
+    }
+    if (o.attachmentFiles && !attached.empty()) {
+        const std::string name = AttachmentsExportName(plate);
+        const attachments::CopiedOut copied =
+            attachments::CopyOut(state, attached, folder.Folder() / name);
+        sum.text += name + ": " + std::to_string(copied.copied) + (copied.copied == 1 ? " file" : " files") + "\r\n";
+        for (const auto& w : copied.missing) sum.text += "  " + w + ": missing, not copied\r\n";
+        if (copied.failed) {
+            sum.failed = true;
+            sum.text += copied.failure + "\r\n";
         }
     }
     if (o.reminders) {

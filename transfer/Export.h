@@ -18,12 +18,18 @@ struct ExportOptions {
     bool byteOrderMark = false;   // for spreadsheets that want one
     std::optional<Date> from, to; // rows dated outside are left out
     bool reminders = false;       // the vehicle's reminders too, in a file of their own
+    // The names of each row's attached files, by row of the rows exported:
+    // a column "Attachments" of their own when any row has some.
+    const std::vector<std::vector<std::string>>* attachments = nullptr;
+    // ExportTables copies the attached files into "PLATE - Attachments" beside the tables.
+    bool attachmentFiles = false;
 };
 
 struct ExportedTable {
     std::string bytes;
     int rows = 0;
     std::vector<std::string> warnings;
+    std::vector<std::string> attached; // the files the rows written name
 };
 
 // "4ABC123 - Gasoline.csv".
@@ -37,6 +43,12 @@ std::vector<std::string> ExportHeadings(int mode, const VehicleUnits& units = {}
 // yyyy-mm-dd; numbers with '.' and no grouping; empty rows left out.
 ExportedTable ExportTable(const std::vector<TableRow>& rows, int mode, const ExportOptions& options, int currentYear,
                           const VehicleUnits& units = {});
+
+// "4ABC123 - Attachments": the folder beside the tables that the attached files are copied into.
+std::string AttachmentsExportName(const std::string& plate);
+// The names in one cell of the Attachments column, " | " between them.
+std::string AttachmentsCell(const std::vector<std::string>& names);
+std::vector<std::string> AttachmentsOfCell(std::string_view cell);
 
 // "4ABC123 - Reminders.csv".
 std::string RemindersExportName(const std::string& plate);

@@ -74,6 +74,9 @@ void ExportDialog::BuildControls() {
     bomCheck_ = new QCheckBox("Mark the files as UTF-8 for spreadsheets (byte-order mark)", this);
     bomCheck_->setObjectName("BomCheck");
     outer->addWidget(bomCheck_);
+    attachmentsCheck_ = new QCheckBox("Copy the attached receipts into a folder beside them", this);
+    attachmentsCheck_->setObjectName("AttachmentsCheck");
+    outer->addWidget(attachmentsCheck_);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -93,6 +96,7 @@ void ExportDialog::OnExport() {
     try {
         ExportOptions o;
         o.byteOrderMark = bomCheck_->isChecked();
+        o.attachmentFiles = attachmentsCheck_->isChecked();
         if (rangeCheck_->isChecked()) {
             for (auto [box, date] : {std::pair{fromBox_, &o.from}, {toBox_, &o.to}}) {
                 const std::string t = box->text().trimmed().toStdString();

@@ -34,6 +34,7 @@ private:
     QRadioButton* allTablesOption_ = nullptr;
     QLineEdit* folderBox_ = nullptr;
     QCheckBox* bomCheck_ = nullptr;
+    QCheckBox* attachmentsCheck_ = nullptr;
     QCheckBox* rangeCheck_ = nullptr;
     QLineEdit* fromBox_ = nullptr;
     QLineEdit* toBox_ = nullptr;

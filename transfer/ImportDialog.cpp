@@ -1,5 +1,7 @@
 #include "transfer/ImportDialog.h"
 
+#include "transfer/ImportAttachments.h"
+
 #include "output/Help.h"
 #include "platform/qt/HelpKey.h"
 #include "platform/Failure.h"
@@ -343,6 +345,10 @@ void ImportDialog::OnImport() {
     try {
         ImportOutcome out = WriteImport(s_, view_, session_, plan_);
         if (!out.done) return;
+        // The open table, reloaded by the import, shows the files attached to its new rows.
+        if (AttachImportedFiles(s_, session_, plan_, out, SourceFolder) > 0 && IsTableMode(s_.CurrentMode) &&
+            out.added[s_.CurrentMode] > 0)
+            view_.RefreshMainWindow(0);
         h.Step(2);
         report_ = out.report;
         accept();

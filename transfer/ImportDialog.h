@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include <filesystem>
+
 class QComboBox;
 class QLabel;
 class QPlainTextEdit;
@@ -30,6 +32,8 @@ public:
     // "Import": writes, then shows the report; the report text ("" when nothing was written).
     void OnImport();
     const std::string& Report() const { return report_; }
+    // The folder the file was read from: an export's attached files lie beside it.
+    std::filesystem::path SourceFolder;
 
 private:
     void BuildControls();

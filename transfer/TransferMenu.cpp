@@ -54,6 +54,7 @@ void ImportHistoryMenu(AppState& s, MainView& view, QWidget* window, const FileC
         h.Step(3);
         ScopedBusyCursor busy(s.Prompt);
         ImportDialog dialog(s, view, std::move(read.bytes), name, window);
+        dialog.SourceFolder = std::filesystem::path(path).parent_path();
         busy.End();
         h.Step(4);
         dialog.exec();

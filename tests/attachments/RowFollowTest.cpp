@@ -158,6 +158,13 @@ TEST(RowFollow, EqualRowsKeepTheirOwnLinksByOrderAndEmptyRowsCarryNone) {
     Follow(again, t);
     EXPECT_EQ(Shown(again), (std::vector<std::string>{"", "second.pdf"}));
 
+    // A file that waits for a row it is on again (imported anew) waits no more.
+    std::vector<Link> both = waiting;
+    both.push_back(saved[0]);
+    RowLinks resolved = Resolve(both, 2, t);
+    EXPECT_TRUE(resolved.detached.empty());
+    EXPECT_EQ(Shown(resolved), (std::vector<std::string>{"", "second.pdf"}));
+
     EXPECT_TRUE(RemoveLink(again, 2, "second.pdf"));
     EXPECT_FALSE(again.Any());
     EXPECT_FALSE(RemoveLink(again, 2, "second.pdf"));

@@ -4,6 +4,8 @@
 #include "mainwindow/ExpenseModel.h"
 #include "mainwindow/GridCommands.h"
 #include "mainwindow/MainHandlers.h"
+#include "transfer/Export.h"
+#include "transfer/ImportAttachments.h"
 
 #include <QGuiApplication>
 #include <QClipboard>
@@ -19,6 +21,28 @@ using Links = std::map<std::string, std::string>;
 // by Save Data and the table opened again from its files: the receipt and
 // the photo stay on the oil change, the invoice on the brakes.
 struct RowOperations : test::AttachmentsFixture {
+    test::TempFolder exported;
+
+    // Export to CSV with the files, every row deleted and saved, then Import History... of the export.
+    void ExportEmptyAndImport() {
+        FileSystem to(exported.Path());
+        transfer::ExportOptions o;
+        o.attachmentFiles = true;
+        ASSERT_FALSE(transfer::ExportTables(state, to, {Maintenance}, o).failed);
+        window->ChangeTable("Delete", [&] {
+            state.TableData.Clear();
+            state.DataChanged = 1;
+        });
+        window->SaveShownTable();
+        ASSERT_TRUE(LinksByService().empty());
+        const std::string name = "ABC123 - Maintenance.csv";
+        transfer::ImportSession session = transfer::StartImport(exported.Read(name), name, state.CurrentYear());
+        const transfer::ImportPlan plan =
+            transfer::PlanImport(session, transfer::ReadExisting(state), state.CurrentYear());
+        const transfer::ImportOutcome out = transfer::WriteImport(state, *window, session, plan);
+        EXPECT_EQ(transfer::AttachImportedFiles(state, session, plan, out, exported.Path()), 3);
+        window->RefreshMainWindow(0);
+    }
     void SetUp() override {
         OpenMaintenance();
         Rows()->AttachToRow(1, {Outside("receipt.pdf"), Outside("photo.png")});
@@ -122,6 +146,8 @@ TEST_F(RowOperations, LinksStayOnTheirRowsThroughEverythingARowLivesThrough) {
              t.window->SaveShownTable();
          },
          kExpected, 2},
+        {"exported with the files, every row deleted and saved, the export imported",
+         [](RowOperations& t) { t.ExportEmptyAndImport(); }, kExpected, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.operation);

@@ -1,0 +1,88 @@
+#include "attachments/RowAttachments.h"
+#include "attachments/widgets/AttachmentsFixture.h"
+#include "transfer/Export.h"
+#include "transfer/Import.h"
+#include "transfer/ImportAttachments.h"
+
+#include <filesystem>
+
+namespace tukan {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ExportImport : test::AttachmentsFixture {
+    test::TempFolder exported;
+
+    void SetUp() override {
+        OpenMaintenance();
+        Rows()->AttachToRow(1, {Outside("receipt.pdf"), Outside("photo.png")});
+        SaveAndReopen();
+    }
+    transfer::ExportSummary Export(bool files) {
+        FileSystem to(exported.Path());
+        transfer::ExportOptions o;
+        o.attachmentFiles = files;
+        return transfer::ExportTables(state, to, {Maintenance}, o);
+    }
+    // Imports the exported maintenance table into the current vehicle as the Import button does.
+    int Import() {
+        const std::string name = "ABC123 - Maintenance.csv";
+        transfer::ImportSession session = transfer::StartImport(exported.Read(name), name, state.CurrentYear());
+        const transfer::ImportPlan plan =
+            transfer::PlanImport(session, transfer::ReadExisting(state), state.CurrentYear());
+        const transfer::ImportOutcome out = transfer::WriteImport(state, *window, session, plan);
+        const int attached = transfer::AttachImportedFiles(state, session, plan, out, exported.Path());
+        window->RefreshMainWindow(0);
+        return attached;
+    }
+};
+
+TEST_F(ExportImport, TheExportNamesEachRowsFilesAndCopiesThemAndTheImportAttachesThemAgain) {
+    const transfer::ExportSummary sum = Export(true);
+    EXPECT_FALSE(sum.failed);
+    EXPECT_EQ(exported.Read("ABC123 - Maintenance.csv"),
+              "Date,Mileage,Service Performed,Mechanic,Cost,Notes,Attachments\r\n"
+              "2026-03-04,48210.0,Oil change,Quick Lube,39.95,,"
+              "2026-03-04 Maintenance receipt.pdf | 2026-03-04 Maintenance photo.png\r\n"
+              "2026-01-10,47000.0,Tyres,Tyre Shop,420.00,,\r\n"
+              "2026-05-01,50000.0,Brakes,Garage,310.00,,\r\n");
+    EXPECT_EQ(sum.text, "ABC123 - Maintenance.csv: 3 rows\r\nABC123 - Attachments: 2 files\r\n");
+    EXPECT_EQ(test::TempFolder::Bytes(exported.Path() / "ABC123 - Attachments" / "2026-03-04 Maintenance receipt.pdf"),
+              "%PDF-1.4 not a real one");
+
+    // Handed over: another vehicle takes the history with its receipts.
+    window->SaveShownTable();
+    UseVehicle("XYZ9");
+    state.CurrentMode = Maintenance;
+    window->RefreshMainWindow(0);
+    EXPECT_FALSE(state.Attachments.Any());
+    EXPECT_EQ(Import(), 2);
+    EXPECT_EQ(LinksByService(), (std::map<std::string, std::string>{
+                                    {"Oil change", "2026-03-04 Maintenance receipt.pdf+2026-03-04 Maintenance photo.png"}}));
+    EXPECT_EQ(test::TempFolder::Bytes(folder.Path() / "XYZ9 Attachments" / "2026-03-04 Maintenance photo.png"),
+              test::TempFolder::Bytes(Outside("photo.png")));
+    EXPECT_TRUE(files.Exists("XYZ9.ATT"));
+    EXPECT_EQ(Read("ABC123.ATT").find("XYZ9"), std::string::npos);
+
+    // Imported a second time, nothing is added, the links stay as they are.
+    const std::string links = Read("XYZ9.ATT");
+    EXPECT_EQ(Import(), 0);
+    EXPECT_EQ(Read("XYZ9.ATT"), links);
+}
+
+TEST_F(ExportImport, ATableWithoutAttachmentsIsExportedAsBeforeAndNoFolderIsMade) {
+    Write("ABC123.ATT", "\"Tukan Attachments\",1\r\n");
+    window->RefreshMainWindow(0);
+    const transfer::ExportSummary sum = Export(true);
+    EXPECT_EQ(exported.Read("ABC123 - Maintenance.csv"),
+              "Date,Mileage,Service Performed,Mechanic,Cost,Notes\r\n"
+              "2026-03-04,48210.0,Oil change,Quick Lube,39.95,\r\n"
+              "2026-01-10,47000.0,Tyres,Tyre Shop,420.00,\r\n"
+              "2026-05-01,50000.0,Brakes,Garage,310.00,\r\n");
+    EXPECT_EQ(sum.text, "ABC123 - Maintenance.csv: 3 rows\r\n");
+    EXPECT_FALSE(fs::exists(exported.Path() / "ABC123 - Attachments"));
+}
+
+} // namespace
+} // namespace tukan

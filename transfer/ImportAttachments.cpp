@@ -1,0 +1,47 @@
+#include "transfer/ImportAttachments.h"
+
+#include "attachments/Attachments.h"
+#include "transfer/Export.h"
+#include "transfer/formats/Reading.h"
+
+#include <map>
+
+namespace tukan::transfer {
+
+int AttachImportedFiles(AppState& state, const ImportSession& session, const ImportPlan& plan,
+                        const ImportOutcome& outcome, const std::filesystem::path& sourceFolder) {
+    if (session.options.format != Format::Own) return 0;
+    const CsvRows& rows = session.file.rows;
+    const std::size_t head = formats::FirstRow(rows);
+    if (head >= rows.size()) return 0;
+    const CsvRow heading = rows[head];
+    std::size_t column = heading.fields.size();
+    for (std::size_t i = 0; i < heading.fields.size(); ++i) {
+        if (formats::Trim(heading.fields[i]) == "Attachments") column = i;
+    }
+    if (column == heading.fields.size()) return 0;
+    std::map<int, std::vector<std::string>> byLine;
+    for (std::size_t i = head + 1; i < rows.size(); ++i) {
+        const CsvRow row = rows[i];
+        std::vector<std::string> names = AttachmentsOfCell(row.At(column));
+        if (!names.empty()) byLine[row.line] = std::move(names);
+    }
+    if (byLine.empty()) return 0;
+    // "ABC123 - Maintenance.csv" has its files in "ABC123 - Attachments".
+    std::string prefix = session.file.fileName;
+    if (auto dash = prefix.rfind(" - "); dash != std::string::npos) prefix = prefix.substr(0, dash);
+    const std::filesystem::path from = sourceFolder / AttachmentsExportName(prefix);
+    int attached = 0;
+    for (int m = 1; m <= kModes; ++m) {
+        if (outcome.added[m] <= 0) continue;
+        std::vector<attachments::ImportedRow> list;
+        for (std::size_t i = 0; i < plan.newRows[m].size() && i < plan.newLines[m].size(); ++i) {
+            auto it = byLine.find(plan.newLines[m][i]);
+            if (it != byLine.end()) list.push_back({plan.newRows[m][i], it->second});
+        }
+        attached += attachments::AttachImported(state, m, list, from);
+    }
+    return attached;
+}
+
+} // namespace tukan::transfer
