@@ -104,6 +104,27 @@ std::vector<VehicleRecord> ListedVehicles(const AppState& s) {
     return out;
 }
 
+void FleetVehicle::Take(int mode, const std::vector<TableFileRow>& rows, int year) {
+    if (IsFuelMode(mode)) {
+        std::vector<FuelEntry>& out = fuel[mode == SecondFuel ? 1 : 0];
+        out.clear();
+        out.reserve(rows.size());
+        for (const TableFileRow& row : rows) {
+            auto text = [&row](int column) -> const std::string& { return row[static_cast<std::size_t>(column - 1)].text; };
+            out.push_back({ParseDate(text(GasColumn::Date), year),
+                           FillUpAmounts(text(GasColumn::StartMiles), text(GasColumn::EndMiles), text(GasColumn::Gallons),
+                                         text(GasColumn::PricePerGallon), text(GasColumn::Notes)),
+                           !BlankCell(text(GasColumn::EndMiles)), !BlankCell(text(GasColumn::Gallons))});
+        }
+    } else if (mode >= Maintenance && mode <= Other) {
+        std::vector<CostEntry>& out = costs[static_cast<std::size_t>(mode - Maintenance)];
+        out.clear();
+        out.reserve(rows.size());
+        for (const TableFileRow& row : rows)
+            out.push_back({ParseDate(row[0].text, year), CellAmount(row[static_cast<std::size_t>(CostColumn(mode) - 1)].text)});
+    }
+}
+
 namespace {
 
 // Every `step`th vehicle from `first`, through a file layer of its own over
@@ -118,7 +139,7 @@ void ReadEvery(const std::filesystem::path& folder, const std::vector<const Vehi
         for (int mode : TablesOf(f.units)) {
             TableFileRead read = ReadVehicleTable(own, f.vehicle.LicensePlate, mode, currentYear);
             if (read.Error) f.unreadable.push_back(mode);
-            f.tables[static_cast<std::size_t>(mode)] = std::move(read.File.Rows);
+            f.Take(mode, read.File.Rows, currentYear);
         }
     }
 }
@@ -169,34 +190,27 @@ struct FuelRead {
 };
 
 template <class Book>
-FuelRead ReadFuel(const std::vector<TableFileRow>& fuel, const Period& period, int year, Book&& book) {
+FuelRead ReadFuel(const std::vector<FuelEntry>& fuel, const Period& period, Book&& book) {
     FuelRead out;
-    auto at = [&fuel](int r) {
-        const TableFileRow& row = fuel[static_cast<std::size_t>(r - 1)];
-        return FillUpAmounts(row[GasColumn::StartMiles - 1].text, row[GasColumn::EndMiles - 1].text,
-                             row[GasColumn::Gallons - 1].text, row[GasColumn::PricePerGallon - 1].text,
-                             row[GasColumn::Notes - 1].text);
-    };
+    auto at = [&fuel](int r) { return fuel[static_cast<std::size_t>(r - 1)].fill; };
     const int count = static_cast<int>(fuel.size());
     std::vector<char> in(static_cast<std::size_t>(count) + 1, 0);
     for (int r = 1; r <= count; ++r) {
-        const TableFileRow& row = fuel[static_cast<std::size_t>(r - 1)];
-        const auto d = ParseDate(row[GasColumn::Date - 1].text, year);
-        const bool typedEnd = !BlankCell(row[GasColumn::EndMiles - 1].text);
-        const auto f = at(r);
-        if (d && *d < period.from && typedEnd) {
+        const FuelEntry& e = fuel[static_cast<std::size_t>(r - 1)];
+        const FillUp<Fixed4>& f = e.fill;
+        if (e.date && *e.date < period.from && e.endTyped) {
             if (!out.anyBefore || f.end > out.before) out.before = f.end;
             out.anyBefore = true;
         }
-        if (!d || *d < period.from || *d > period.to) continue;
+        if (!e.date || *e.date < period.from || *e.date > period.to) continue;
         in[static_cast<std::size_t>(r)] = 1;
-        book(*d, f.Cost());
+        book(*e.date, f.Cost());
         out.marked = out.marked || f.marks.Any();
-        if (!BlankCell(row[GasColumn::Gallons - 1].text)) {
+        if (e.amountTyped) {
             out.amount += f.gallons;
             out.anyAmount = true;
         }
-        if (!typedEnd) continue;
+        if (!e.endTyped) continue;
         const Fixed4 low = f.Measured() ? f.start : f.end;
         if (!out.anyReading || f.end > out.highest) out.highest = f.end;
         if (!out.anyReading || low < out.lowest) out.lowest = low;
@@ -237,11 +251,6 @@ VehicleFigures FiguresOf(const FleetVehicle& v, const Period& period, int year) 
     VehicleFigures out;
     const int firstMonth = MonthIndex(period.from);
     out.monthly.assign(static_cast<std::size_t>(std::max(0, MonthIndex(period.to) - firstMonth + 1)), Fixed4{});
-    auto inPeriod = [&](const std::string& dateText) -> std::optional<Date> {
-        auto d = ParseDate(dateText, year);
-        if (!d || *d < period.from || *d > period.to) return std::nullopt;
-        return d;
-    };
     auto book = [&](int mode, const Date& d, Fixed4 amount) {
         auto& cost = out.costs[static_cast<std::size_t>(mode - 1)];
         cost = cost.value_or(Fixed4{}) + amount;
@@ -254,11 +263,11 @@ VehicleFigures FiguresOf(const FleetVehicle& v, const Period& period, int year) 
     // highest in it, so that a charge or fill-up without a reading counts its
     // amount and cost and breaks nothing. Each energy's economy is that
     // distance over all of it bought in the period.
-    const FuelRead first = ReadFuel(v.tables[Gasoline], period, year, [&](const Date& d, Fixed4 c) { book(Gasoline, d, c); });
+    const FuelRead first = ReadFuel(v.Fuel(Gasoline), period, [&](const Date& d, Fixed4 c) { book(Gasoline, d, c); });
     const bool two = HasTable(v.units, SecondFuel);
-    const FuelRead second = two ? ReadFuel(v.tables[SecondFuel], period, year,
-                                           [&](const Date& d, Fixed4 c) { book(SecondFuel, d, c); })
-                                : FuelRead{};
+    const FuelRead second =
+        two ? ReadFuel(v.Fuel(SecondFuel), period, [&](const Date& d, Fixed4 c) { book(SecondFuel, d, c); })
+            : FuelRead{};
     std::optional<Fixed4> highest, before, lowest;
     for (const FuelRead* f : {&first, &second}) {
         if (f->anyReading) {
@@ -280,10 +289,9 @@ VehicleFigures FiguresOf(const FleetVehicle& v, const Period& period, int year) 
         EconomyOfFuel(second, out.distance, TableUnits(v.units, SecondFuel), out.secondEconomy, d, a);
     }
     for (int mode = Maintenance; mode <= Other; ++mode) {
-        for (const TableFileRow& row : v.tables[static_cast<std::size_t>(mode)]) {
-            auto d = inPeriod(row[0].text);
-            if (!d) continue;
-            book(mode, *d, CellAmount(row[static_cast<std::size_t>(CostColumn(mode) - 1)].text));
+        for (const CostEntry& e : v.Costs(mode)) {
+            if (!e.date || *e.date < period.from || *e.date > period.to) continue;
+            book(mode, *e.date, e.amount);
         }
     }
     if (!out.anyData) return out;

@@ -3,6 +3,7 @@
 #include "platform/Dates.h"
 #include "platform/Values.h"
 #include "storage/AppState.h"
+#include "storage/CellValues.h"
 #include "storage/Table.h"
 #include "units/Units.h"
 
@@ -30,12 +31,32 @@ Period Last12Months(const Date& today);
 // year is 12 and a January 1.
 double MonthsIn(const Date& from, const Date& to);
 
-// One vehicle's tables, each read once, with the units its figures are in.
+// A fill-up or charge as the comparison needs it: its date and figures.
+struct FuelEntry {
+    std::optional<Date> date;
+    FillUp<Fixed4> fill;
+    bool endTyped = false;
+    bool amountTyped = false;
+};
+// A row of another table: its date and cost.
+struct CostEntry {
+    std::optional<Date> date;
+    Fixed4 amount;
+};
+
+// One vehicle's tables, each read once and kept only in the figures the
+// comparison takes from them, with the units they are in.
 struct FleetVehicle {
     VehicleRecord vehicle;
     VehicleUnits units;
-    std::array<std::vector<TableFileRow>, 8> tables; // modes 1..7
-    std::vector<int> unreadable;                     // modes whose file could not be read whole
+    std::array<std::vector<FuelEntry>, 2> fuel; // the fuel table, the second energy's
+    std::array<std::vector<CostEntry>, 5> costs; // maintenance to other expenses
+    std::vector<int> unreadable;                 // modes whose file could not be read whole
+
+    // Takes a table's rows (modes 1..7) as its file holds them.
+    void Take(int mode, const std::vector<TableFileRow>& rows, int currentYear);
+    const std::vector<FuelEntry>& Fuel(int mode) const { return fuel[mode == SecondFuel ? 1 : 0]; }
+    const std::vector<CostEntry>& Costs(int mode) const { return costs[static_cast<std::size_t>(mode - Maintenance)]; }
 };
 // Every listed vehicle whose plate names files, in the list's order.
 std::vector<FleetVehicle> ReadFleet(const FileSystem& files, const std::vector<VehicleRecord>& vehicles,

@@ -35,11 +35,11 @@ inline VehicleUnits KmEuro() {
 inline FleetVehicle CarA() {
     FleetVehicle v;
     v.vehicle = {"Blue Civic", "AAA1", "1/1/20", "0.0"};
-    v.tables[Gasoline] = {Row({"3/1/26", "1000", "1300", "10", "3.00", ""}),
+    v.Take(Gasoline, {Row({"3/1/26", "1000", "1300", "10", "3.00", ""}),
                           Row({"6/1/26", "1300", "1600", "12", "3.50", ""}),
-                          Row({"12/1/25", "700", "1000", "10", "3.00", "before the period"})};
-    v.tables[Maintenance] = {Row({"4/10/26", "1450", "Oil change", "Joe", "120.00", ""})};
-    v.tables[Insurance] = {Row({"1/15/26", "Policy", "600.00"})};
+                          Row({"12/1/25", "700", "1000", "10", "3.00", "before the period"})}, kYear);
+    v.Take(Maintenance, {Row({"4/10/26", "1450", "Oil change", "Joe", "120.00", ""})}, kYear);
+    v.Take(Insurance, {Row({"1/15/26", "Policy", "600.00"})}, kYear);
     return v;
 }
 
@@ -47,8 +47,8 @@ inline FleetVehicle CarA() {
 inline FleetVehicle CarB() {
     FleetVehicle v;
     v.vehicle = {"Red Truck", "BBB2", "7/1/26", "5000.0"};
-    v.tables[Gasoline] = {Row({"8/1/26", "5000", "5400", "16", "4.00", ""})};
-    v.tables[Purchase] = {Row({"7/1/26", "Bought", "20000.00"})};
+    v.Take(Gasoline, {Row({"8/1/26", "5000", "5400", "16", "4.00", ""})}, kYear);
+    v.Take(Purchase, {Row({"7/1/26", "Bought", "20000.00"})}, kYear);
     return v;
 }
 
@@ -57,7 +57,7 @@ inline FleetVehicle CarK() {
     FleetVehicle v;
     v.vehicle = {"Golf", "KM1", "1/1/20", "0.0"};
     v.units = KmEuro();
-    v.tables[Gasoline] = {Row({"3/1/26", "10000", "10500", "40", "1.80", ""})};
+    v.Take(Gasoline, {Row({"3/1/26", "10000", "10500", "40", "1.80", ""})}, kYear);
     return v;
 }
 
@@ -65,7 +65,7 @@ inline FleetVehicle CarK() {
 inline FleetVehicle CarC() {
     FleetVehicle v;
     v.vehicle = {"Old Van", "CCC3", "1/1/20", "0.0"};
-    v.tables[Insurance] = {Row({"2/1/26", "Policy", "500.00"})};
+    v.Take(Insurance, {Row({"2/1/26", "Policy", "500.00"})}, kYear);
     return v;
 }
 

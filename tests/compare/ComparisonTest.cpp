@@ -153,10 +153,10 @@ TEST(Comparison, APeriodBeforeAnyDataHasNoFigureAtAll) {
 FleetVehicle CarP() {
     FleetVehicle v;
     v.vehicle = {"Partial Pete", "PPP1", "1/1/20", "0.0"};
-    v.tables[Gasoline] = {Row({"2/1/26", "1000", "1300", "10", "3.00", ""}),
+    v.Take(Gasoline, {Row({"2/1/26", "1000", "1300", "10", "3.00", ""}),
                           Row({"3/1/26", "1300", "1400", "4", "3.00", "[partial] top-up"}),
                           Row({"4/1/26", "1400", "1700", "8", "3.00", ""}),
-                          Row({"6/1/26", "2500", "2800", "10", "3.00", "[missed fill-up before]"})};
+                          Row({"6/1/26", "2500", "2800", "10", "3.00", "[missed fill-up before]"})}, kYear);
     return v;
 }
 
@@ -182,7 +182,7 @@ TEST(Comparison, PartialAndMissedFillUpsCountOnlyWholeSpansInTheEconomy) {
     }
     // Without marks the same rows give the blended figure: 1,800 mi / 32 gal.
     FleetVehicle plain = CarP();
-    for (TableFileRow& row : plain.tables[Gasoline]) row[GasColumn::Notes - 1] = Cell{};
+    for (FuelEntry& e : plain.fuel[0]) e.fill.marks = {};
     EXPECT_EQ(Compare({plain}, YearPeriod(2026), VehicleUnits{}, kYear).lines[0].texts[EconomyOwn], "56.3 MPG");
 }
 
@@ -193,9 +193,9 @@ FleetVehicle CarE() {
     v.vehicle = {"Leaf", "EEE1", "1/1/20", "0.0"};
     v.units.energy = Energy::Electricity;
     v.units.economy = Economy::MilesPerKwh;
-    v.tables[Gasoline] = {Row({"1/10/26", "100", "400", "90", "0.15", ""}),
+    v.Take(Gasoline, {Row({"1/10/26", "100", "400", "90", "0.15", ""}),
                           Row({"1/20/26", "", "", "40", "0.12", "home"}),
-                          Row({"2/10/26", "400", "700", "60", "0.30", ""})};
+                          Row({"2/10/26", "400", "700", "60", "0.30", ""})}, kYear);
     return v;
 }
 
@@ -226,9 +226,9 @@ FleetVehicle CarH() {
     v.units = KmEuro();
     v.units.second = Energy::Electricity;
     v.units.secondEconomy = Economy::KwhPer100Km;
-    v.tables[Gasoline] = {Row({"3/1/26", "1000", "1400", "10", "1.80", ""})};
-    v.tables[SecondFuel] = {Row({"2/1/26", "", "", "30", "0.30", "home"}),
-                            Row({"4/1/26", "1400", "2000", "60", "0.40", ""})};
+    v.Take(Gasoline, {Row({"3/1/26", "1000", "1400", "10", "1.80", ""})}, kYear);
+    v.Take(SecondFuel, {Row({"2/1/26", "", "", "30", "0.30", "home"}),
+                            Row({"4/1/26", "1400", "2000", "60", "0.40", ""})}, kYear);
     return v;
 }
 
