@@ -12,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -28,7 +29,7 @@ struct Fixture : BenchState {
         for (int i = 0; i < reminders; ++i) {
             reminders::Reminder r;
             r.Text = "Service item number " + std::to_string(i);
-            r.Mode = 2 + i % 5;
+            r.Mode = std::array{2, 3, 4, 6}[static_cast<std::size_t>(i % 4)];
             r.DueDate = std::chrono::year{2026 + i % 3} / (i % 12 + 1) / (i % 28 + 1);
             r.DueMileage = 590000 + i * 100;
             r.RepeatMonths = i % 4 == 0 ? 0 : 6;
@@ -48,12 +49,13 @@ void Open(Window& w) {
 
 void BM_OpenReminders(benchmark::State& st) {
     Fixture f(static_cast<int>(st.range(0)));
+    std::size_t rows = 0;
     for (auto _ : st) {
         reminders::RemindersWindow w(f.state, nullptr);
         Open(w);
-        benchmark::DoNotOptimize(w.Book().Rows().size());
+        rows = w.Book().Rows().size();
     }
-    st.counters["reminders"] = static_cast<double>(st.range(0));
+    st.counters["rows"] = static_cast<double>(rows);
 }
 BENCHMARK(BM_OpenReminders)->Arg(10)->Arg(1000)->Unit(benchmark::kMillisecond);
 

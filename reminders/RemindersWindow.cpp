@@ -6,14 +6,19 @@
 #include "platform/qt/Buttons.h"
 #include "platform/qt/DialogPlacement.h"
 #include "platform/qt/Text.h"
+#include "platform/qt/TextWidths.h"
 #include "reminders/ReminderDialog.h"
 #include "storage/AppState.h"
 
 #include <QHBoxLayout>
+#include <QStyle>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <array>
 
 namespace tukan::reminders {
 
@@ -109,12 +114,33 @@ void RemindersWindow::ShowRows() {
         }
         if (keep && row.Index == *keep) select = r;
     }
-    grid_->resizeColumnsToContents();
+    FitColumns(rows);
     if (select >= 0) grid_->setCurrentCell(select, 0);
     const bool any = !rows.empty();
     edit_->setEnabled(any);
     remove_->setEnabled(any);
     doneButton_->setEnabled(any);
+}
+
+void RemindersWindow::FitColumns(const std::vector<RemindersBook::Row>& rows) {
+    // At least the widths the view would measure (the widest text of each
+    // column and its heading), worked out from the texts: measuring through
+    // the view lays out every row's cell, which a long list cannot wait for.
+    QFont boldFont = grid_->font();
+    boldFont.setBold(true);
+    TextWidths plain(grid_->font()), bold(boldFont);
+    const int margins = 2 * (grid_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid_) + 1) +
+                        (grid_->showGrid() ? 1 : 0);
+    std::array<int, 6> widest{};
+    for (const RemindersBook::Row& row : rows) {
+        TextWidths& widths = row.State == Urgency::Overdue || row.State == Urgency::Soon ? bold : plain;
+        const std::string* texts[] = {&row.Text, &row.DueDate, &row.DueMileage, &row.Left, &row.Repeats, &row.Table};
+        for (std::size_t c = 0; c < widest.size(); ++c) widest[c] = std::max(widest[c], widths.Of(Q(*texts[c])));
+    }
+    for (int c = 0; c < 6; ++c) {
+        const int text = rows.empty() ? 0 : widest[static_cast<std::size_t>(c)] + margins;
+        grid_->setColumnWidth(c, std::max(text, grid_->horizontalHeader()->sectionSizeHint(c)));
+    }
 }
 
 std::optional<std::size_t> RemindersWindow::Current() const {

@@ -39,6 +39,7 @@ public:
 
 private:
     void ShowRows();
+    void FitColumns(const std::vector<RemindersBook::Row>& rows);
     // The reminder of the grid's current row, in the file's order.
     std::optional<std::size_t> Current() const;
 

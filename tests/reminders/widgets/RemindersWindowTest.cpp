@@ -161,6 +161,23 @@ TEST_P(RemindersUnitsUi, TheBannerTheWindowAndTheDialogSpeakTheVehiclesDistance)
 INSTANTIATE_TEST_SUITE_P(Cases, RemindersUnitsUi, ::testing::ValuesIn(WindowUnitsCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(RemindersUi, ColumnsAreAsWideAsTheirWidestTextsAsTheViewWouldMeasureThem) {
+    Reminder longOne = Oil();
+    longOne.Text = "Timing belt, water pump and the tensioner, at the dealer's";
+    longOne.DueDate = D(2026, 11, 1); // overdue: drawn in bold
+    Remind({Registration(), Oil(), longOne});
+    RemindersWindow w(state, &opener);
+    QTableWidget* grid = w.Grid();
+    std::vector<int> shown;
+    for (int c = 0; c < grid->columnCount(); ++c) shown.push_back(grid->columnWidth(c));
+    grid->resizeColumnsToContents();
+    for (int c = 0; c < grid->columnCount(); ++c) {
+        // Never narrower than the view's own measure, and at most a few pixels wider.
+        EXPECT_GE(shown[static_cast<std::size_t>(c)], grid->columnWidth(c)) << "column " << c;
+        EXPECT_LE(shown[static_cast<std::size_t>(c)], grid->columnWidth(c) + 3) << "column " << c;
+    }
+}
+
 TEST_F(RemindersUi, AddThroughTheDialogWritesTheFileAndShowsTheNewRow) {
     RemindersWindow w(state, &opener);
     EXPECT_FALSE(Find<QPushButton>(&w, "DoneReminderButton")->isEnabled());
