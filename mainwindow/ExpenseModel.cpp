@@ -5,6 +5,7 @@
 
 #include "platform/qt/Translation.h"
 
+#include "mainwindow/FillMarkLogic.h"
 #include "mainwindow/GridLogic.h"
 #include "platform/Failure.h"
 #include "platform/Handler.h"
@@ -44,6 +45,10 @@ QVariant ExpenseModel::data(const QModelIndex& index, int role) const {
                                     Tr("MainWindow", ").  Press `Yes' to continue, or `No' to terminate Tukan."), Icon::Warning);
             return QString();
         }
+        if (role == Qt::DisplayRole && column == GasColumn::Mpg && text.empty() && s_.CurrentMode == Gasoline) {
+            // A marked fill-up says why it has no economy.
+            return QString::fromStdString(FillMarkShown(s_, row));
+        }
         const VehicleUnits units = ShownUnits(s_);
         if (units.IsDefault()) {
             if (role == Qt::DisplayRole && !formats_[column].empty()) text = FormatPattern(text, formats_[column]);
@@ -55,8 +60,17 @@ QVariant ExpenseModel::data(const QModelIndex& index, int role) const {
         }
         return QString::fromStdString(text);
     }
+    case Qt::ForegroundRole:
+        if (column == GasColumn::Mpg && s_.CurrentMode == Gasoline && !FillMarkShown(s_, row).empty())
+            return QBrush(QColor(0x80, 0x80, 0x80));
+        return {};
     case Qt::BackgroundRole:
     case Qt::ToolTipRole:
+        if (role == Qt::ToolTipRole && s_.CurrentMode == Gasoline &&
+            (column == GasColumn::Mpg || column == GasColumn::CostPerMile)) {
+            const std::string note = FillMarkNote(s_, row);
+            return note.empty() ? QVariant() : QVariant(QString::fromStdString(note));
+        }
         if (column == 1) {
             // A date kept although it lies before the vehicle's start date is marked.
             std::string note;

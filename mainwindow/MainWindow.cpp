@@ -8,6 +8,7 @@
 #include "mainwindow/AboutBox.h"
 #include "mainwindow/ExpenseGrid.h"
 #include "mainwindow/ExpenseModel.h"
+#include "mainwindow/FillMarkCommands.h"
 #include "mainwindow/GridCommands.h"
 #include "mainwindow/StartPanel.h"
 #include "mainwindow/TableHistory.h"
@@ -208,6 +209,7 @@ void MainWindow::BuildMenus() {
 
     mEdit_ = commands_->AddEditMenu(menuBar());
     attachments_->AddEditEntries(mEdit_);
+    AddFillMarkEntries(s_, *this, table1_, history_, mEdit_, this);
     mTable_ = menuBar()->addMenu(TrQ("MainWindow", "&Table"));
     mTable_->setObjectName("MTable");
     const char* tableNames[] = {"", "MTableGas", "MTableMaint", "MTableInsurance", "MTableDMV", "MTablePurchase",
