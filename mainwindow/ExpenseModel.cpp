@@ -71,11 +71,14 @@ QVariant ExpenseModel::data(const QModelIndex& index, int role) const {
             const std::string note = FillMarkNote(s_, row);
             return note.empty() ? QVariant() : QVariant(QString::fromStdString(note));
         }
-        if (column == 1) {
-            // A date kept although it lies before the vehicle's start date is marked.
+        if (column == 1 || (s_.CurrentMode == Gasoline &&
+                            (column == GasColumn::StartMiles || column == GasColumn::EndMiles ||
+                             column == GasColumn::Miles))) {
+            // A date kept although it lies before the vehicle's start date is
+            // marked, and so are both mileages of an End Mi. below its Start Mi.
             std::string note;
             try {
-                note = DateBeforeStartNote(s_, row);
+                note = column == 1 ? DateBeforeStartNote(s_, row) : MileageSlipNote(s_, row);
             } catch (...) {
             }
             if (note.empty()) return {};

@@ -100,6 +100,18 @@ std::string BeforeStartNote(const AppState& s, const std::string& date) {
     return Fill(Tr("MainWindow", "%1 is before %2's start date %3"), {date, s.CurrentVehicle.Name, s.CurrentVehicle.StartDate});
 }
 
+// An End Mi. below its Start Mi. is kept (the user may be half way through
+// mending it) but never passes unseen: a typing slip such as "49l20" for 49,120.
+std::string SlipNote(const AppState& s, const std::string& start, const std::string& end) {
+    if (s.CurrentMode != Gasoline || BlankCell(start) || BlankCell(end)) return "";
+    const auto a = NumberValue(start), b = NumberValue(end);
+    if (!a || !b || *b >= *a) return "";
+    const VehicleUnits& u = s.CurrentUnits;
+    return Fill(Tr("MainWindow", "%1 %2 is below %3 %4"),
+                {ShownHeading(Gasoline, GasColumn::EndMiles, u), ShowNumber(end, "#,###,##0.0", u),
+                 ShownHeading(Gasoline, GasColumn::StartMiles, u), ShowNumber(start, "#,###,##0.0", u)});
+}
+
 // A pasted line break would start a new record in the file.
 void BlankControlCharacters(std::string& t) {
     for (char& ch : t) {
@@ -119,6 +131,9 @@ CellVerdict CheckCellText(const AppState& s, int column, std::string t) {
             // a two-digit short form would lose the century.
             t = CenturyForm(*d, s.CurrentYear());
             v.note = BeforeStartNote(s, t);
+        } else if (const std::string missing = MissingDayMessage(t, s.CurrentUnits.dates, s.CurrentYear());
+                   !missing.empty()) {
+            v.refusal = missing;
         } else {
             v.refusal = s.CurrentUnits.dates == DateOrder::MonthDayYear
                             ? Tr("Units", kDateFormMessage)
@@ -158,13 +173,26 @@ CellVerdict ValidateCell(AppState& s, int row, int column, std::string t) {
     try {
         h.Step(2);
         CellVerdict v = CheckCellText(s, column, std::move(t));
-        if (v.refused) Tell(s.Prompt, v.refusal);
+        if (v.refused) {
+            Tell(s.Prompt, v.refusal);
+        } else if (v.note.empty() && (column == GasColumn::StartMiles || column == GasColumn::EndMiles) &&
+                   row >= 1 && row <= kTableRows) {
+            // With the cell as it is about to be stored.
+            const TableStore& d = s.TableData;
+            v.note = column == GasColumn::StartMiles ? SlipNote(s, v.text, d.Text(GasColumn::EndMiles, row))
+                                                     : SlipNote(s, d.Text(GasColumn::StartMiles, row), v.text);
+        }
         return v;
     } catch (...) {
         h.ReportAskingToGoOn({row, column, s.RowCount}, Tr("MainWindow", ").  Press `Yes' to continue, or `No' to terminate Tukan."),
                              Icon::None);
     }
     return {};
+}
+
+std::string MileageSlipNote(const AppState& s, int row) {
+    if (row < 1 || row > kTableRows) return "";
+    return SlipNote(s, s.TableData.Text(GasColumn::StartMiles, row), s.TableData.Text(GasColumn::EndMiles, row));
 }
 
 std::string DateBeforeStartNote(const AppState& s, int row) {

@@ -46,6 +46,9 @@ CellVerdict ValidateCell(AppState& state, int row, int column, std::string text)
 // "5/16/1952 is before Blue Civic's start date 6/1/24" when row's date lies
 // before the current vehicle's start date, else empty.
 std::string DateBeforeStartNote(const AppState& state, int row);
+// "End Mi. 4,920.0 is below Start Mi. 49,130.0" when the gasoline row's End
+// Mi. is below its Start Mi., else empty.
+std::string MileageSlipNote(const AppState& state, int row);
 
 // A fill-up that has just been given its date in a new last row (`wasEmpty`:
 // the row held nothing before) takes the previous fill-up's End Mi. as its

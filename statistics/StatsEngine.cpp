@@ -173,11 +173,18 @@ int ValidateRange(AppState& s, StatisticsSheet& sheet) {
         const std::string dateForm = s.CurrentUnits.dates == DateOrder::MonthDayYear
                                          ? Tr("Units", kDateFormMessage)
                                          : Fill(Tr("MainWindow", "Type the date as %1."), {DateFormHint(s.CurrentUnits.dates)});
-        if (!startDate) return refuse(Fill(Tr("Statistics", "Starting date is not in a valid format. %1"), {dateForm}));
+        // A day the month lacks is named rather than the form repeated.
+        auto formFor = [&](const std::string& box) {
+            const std::string missing = MissingDayMessage(box, s.CurrentUnits.dates, s.CurrentYear());
+            return missing.empty() ? dateForm : missing;
+        };
+        if (!startDate)
+            return refuse(Fill(Tr("Statistics", "Starting date is not in a valid format. %1"), {formFor(sheet.SDBox)}));
         const auto endMiles = BoxNumber(s, sheet.EMBox);
         if (!endMiles) return refuse(Tr("Statistics", "Ending mileage is not in a valid format"));
         const auto endDate = BoxDate(s, sheet.EDBox);
-        if (!endDate) return refuse(Fill(Tr("Statistics", "Ending date is not in a valid format. %1"), {dateForm}));
+        if (!endDate)
+            return refuse(Fill(Tr("Statistics", "Ending date is not in a valid format. %1"), {formFor(sheet.EDBox)}));
 
         h.Step(3);
         const double months = static_cast<double>(DayCount(*startDate, *endDate)) / 30.41;

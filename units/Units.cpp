@@ -378,6 +378,33 @@ std::optional<Date> ReadTypedDate(std::string_view text, DateOrder order, int cu
     return ParseDate(mdy, currentYear);
 }
 
+std::string MissingDayMessage(std::string_view text, DateOrder order, int currentYear) {
+    auto p = SplitDate(text, order == DateOrder::DayMonthYear ? "/-." : "/-");
+    if (!p || p->a.size() > 4 || p->b.size() > 4 || p->c.size() > 4) return "";
+    auto number = [](std::string_view t) { return std::stoi(std::string(t)); };
+    const std::string_view m = order == DateOrder::MonthDayYear ? p->a : p->b;
+    const std::string_view d = order == DateOrder::MonthDayYear ? p->b : order == DateOrder::DayMonthYear ? p->a : p->c;
+    const std::string_view y = order == DateOrder::YearMonthDay ? p->a : p->c;
+    const int month = number(m), day = number(d);
+    if (month < 1 || month > 12 || day < 29 || day > 31) return "";
+    // The year as a date of its first of January reads it, two digits included.
+    const auto january = ParseDate("1/1/" + std::string(y), currentYear);
+    if (!january) return "";
+    const std::chrono::year_month_day_last last{january->year() / std::chrono::month(unsigned(month)) /
+                                                std::chrono::last};
+    const int days = static_cast<int>(unsigned(last.day()));
+    if (day <= days) return "";
+    static const char* const kMonths[] = {
+        TR_NOOP("Units", "January"), TR_NOOP("Units", "February"), TR_NOOP("Units", "March"),
+        TR_NOOP("Units", "April"),   TR_NOOP("Units", "May"),      TR_NOOP("Units", "June"),
+        TR_NOOP("Units", "July"),    TR_NOOP("Units", "August"),   TR_NOOP("Units", "September"),
+        TR_NOOP("Units", "October"), TR_NOOP("Units", "November"), TR_NOOP("Units", "December")};
+    const std::string name = Tr("Units", kMonths[month - 1]);
+    if (month == 2)
+        return Fill(Tr("Units", "February %1 has %2 days."), {std::to_string(int(january->year())), std::to_string(days)});
+    return Fill(Tr("Units", "%1 has %2 days."), {name, std::to_string(days)});
+}
+
 std::string DateFormHint(DateOrder order) {
     switch (order) {
     case DateOrder::MonthDayYear: return Tr("Units", "month/day/year, for example 4/15/25");

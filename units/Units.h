@@ -159,6 +159,10 @@ std::string FormatDateIn(const Date& date, std::string_view pattern, DateOrder o
 std::optional<Date> ReadTypedDate(std::string_view text, DateOrder order, int currentYear);
 // "month/day/year, for example 4/15/25" and its twins.
 std::string DateFormHint(DateOrder order);
+// For a typed date in the vehicle's order whose day the month lacks
+// ("11/31/24"): "November has 30 days.", "February 2025 has 28 days."; ""
+// for any other text.
+std::string MissingDayMessage(std::string_view text, DateOrder order, int currentYear);
 
 // What the system's locale says, for guessing a new vehicle's units.
 struct LocaleFacts {

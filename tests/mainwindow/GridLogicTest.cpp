@@ -95,7 +95,7 @@ TEST_F(GridLogic, ValidationRewritesADateOrRefusesWithItsMessageKeepingTheText) 
     const std::string date = "Type the date as month/day/year, for example 4/15/25.";
     const std::string comma = "Use a point for decimals: 44.1";
     const std::vector<Case> cases = {
-        {1, 1, "2/30/95", "2/30/95", date},
+        {1, 1, "2/30/95", "2/30/95", "February 1995 has 28 days."},
         {1, 1, "abc", "abc", date},
         {1, 1, "41525", "41525", date},
         {1, 1, "2/3/95", "2/3/1995", ""},

@@ -38,7 +38,7 @@ TEST_F(RangeTest, ChecksTheBoxesInOrderAndTouchesNothingFurther) {
         // A blank is not empty: it is a date in no valid format.
         {{" ", "1/1/2026", "500", "1100"}, "Starting date is not in a valid format. Type the date as month/day/year, for example 4/15/25.", "9.9", "99.9"},
         {{"1/1/2025", "2/30/2026", "500", "11OO"}, "Ending mileage is not in a valid format", "9.9", "99.9"},
-        {{"1/1/2025", "2/30/2026", "500", "1100"}, "Ending date is not in a valid format. Type the date as month/day/year, for example 4/15/25.", "9.9", "99.9"},
+        {{"1/1/2025", "2/30/2026", "500", "1100"}, "Ending date is not in a valid format. February 2026 has 28 days.", "9.9", "99.9"},
         {{"1/1/2025", "1/1/2025", "500", "1100"}, "Ending date must succeed starting date", "", "99.9"},
         {{"1/2/2025", "1/1/2025", "500", "1100"}, "Ending date must succeed starting date", "", "99.9"},
         {{"1/1/2025", "1/1/2026", "500", "500.0"}, "Ending mileage must succeed starting mileage", "12.0", ""},

@@ -87,7 +87,7 @@ TEST_F(DesktopHabitsTest, TypedTextIsTakenOrRefusedWithItsMessageAndKeptForMendi
         {3, "12,345.6", "12,345.6", ""},
         {4, "44.1", "44.1", ""},
         {1, "4/15/25", "4/15/25", ""},
-        {1, "4/31/25", "", date},
+        {1, "4/31/25", "", "April has 30 days."},
         {1, "41525", "", date},
         {1, "4-15-2025", "4/15/25", ""},
         {4, "12.3.4", "", "Error: Invalid number format"},

@@ -269,7 +269,7 @@ TEST_F(MainWindowTest, LeavingACellValidatesAndStores) {
     Open(Gasoline);
     TypeCell(1, 1, "2/30/95");
     ASSERT_EQ(prompter.boxes.size(), 1u);
-    EXPECT_EQ(prompter.boxes[0].text, "Type the date as month/day/year, for example 4/15/25.");
+    EXPECT_EQ(prompter.boxes[0].text, "February 1995 has 28 days.");
     EXPECT_EQ(prompter.boxes[0].caption, "Tukan");
     EXPECT_EQ(prompter.boxes[0].buttons, Buttons::OK);
     EXPECT_EQ(state.TableData.Text(1, 1), "");
