@@ -1,5 +1,7 @@
 #include "attachments/RowAttachments.h"
 
+#include "platform/qt/DataGrid.h"
+
 #include "attachments/Attachments.h"
 #include "attachments/AttachmentsDialog.h"
 #include "attachments/Naming.h"
@@ -81,8 +83,6 @@ RowAttachments::RowAttachments(AppState& state, MainView& view, QTableView* grid
     grid_->viewport()->setAcceptDrops(true);
     grid_->viewport()->installEventFilter(this);
     grid_->verticalHeader()->viewport()->installEventFilter(this);
-    grid_->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(grid_, &QWidget::customContextMenuRequested, this, &RowAttachments::ShowContextMenu);
 }
 
 void RowAttachments::AddEditEntries(QMenu* edit) {
@@ -93,6 +93,9 @@ void RowAttachments::AddEditEntries(QMenu* edit) {
     list_ = edit->addAction(Q(Tr("Attachments", "Attac&hments...")));
     list_->setObjectName("MAttachments");
     connect(list_, &QAction::triggered, this, [this] { OpenList(CurrentRow()); });
+    QMenu* context = GridContextMenu(grid_);
+    context->addAction(attach_);
+    context->addAction(list_);
 }
 
 int RowAttachments::CurrentRow() const {
@@ -128,17 +131,6 @@ void RowAttachments::OpenList(int row) {
     AttachmentsDialog dialog(s_, view_, *this, row, window_);
     dialog.exec();
     grid_->verticalHeader()->viewport()->update();
-}
-
-void RowAttachments::ShowContextMenu(const QPoint& at) {
-    const QModelIndex i = grid_->indexAt(at);
-    if (!i.isValid() || !attach_) return;
-    grid_->setCurrentIndex(i);
-    QMenu menu(grid_);
-    menu.setObjectName("GridContextMenu");
-    menu.addAction(attach_);
-    menu.addAction(list_);
-    menu.exec(grid_->viewport()->mapToGlobal(at));
 }
 
 bool RowAttachments::eventFilter(QObject* watched, QEvent* event) {

@@ -53,7 +53,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void ShowContextMenu(const QPoint& at);
     int CurrentRow() const;
 
     AppState& s_;

@@ -45,7 +45,7 @@ QVariant ExpenseModel::data(const QModelIndex& index, int role) const {
                                     Tr("MainWindow", ").  Press `Yes' to continue, or `No' to terminate Tukan."), Icon::Warning);
             return QString();
         }
-        if (role == Qt::DisplayRole && column == GasColumn::Mpg && text.empty() && s_.CurrentMode == Gasoline) {
+        if (role == Qt::DisplayRole && column == GasColumn::Mpg && text.empty() && IsFuelMode(s_.CurrentMode)) {
             // A marked fill-up says why it has no economy.
             return QString::fromStdString(FillMarkShown(s_, row));
         }
@@ -61,17 +61,17 @@ QVariant ExpenseModel::data(const QModelIndex& index, int role) const {
         return QString::fromStdString(text);
     }
     case Qt::ForegroundRole:
-        if (column == GasColumn::Mpg && s_.CurrentMode == Gasoline && !FillMarkShown(s_, row).empty())
+        if (column == GasColumn::Mpg && IsFuelMode(s_.CurrentMode) && !FillMarkShown(s_, row).empty())
             return QBrush(QColor(0x80, 0x80, 0x80));
         return {};
     case Qt::BackgroundRole:
     case Qt::ToolTipRole:
-        if (role == Qt::ToolTipRole && s_.CurrentMode == Gasoline &&
+        if (role == Qt::ToolTipRole && IsFuelMode(s_.CurrentMode) &&
             (column == GasColumn::Mpg || column == GasColumn::CostPerMile)) {
             const std::string note = FillMarkNote(s_, row);
             return note.empty() ? QVariant() : QVariant(QString::fromStdString(note));
         }
-        if (column == 1 || (s_.CurrentMode == Gasoline &&
+        if (column == 1 || (IsFuelMode(s_.CurrentMode) &&
                             (column == GasColumn::StartMiles || column == GasColumn::EndMiles ||
                              column == GasColumn::Miles))) {
             // A date kept although it lies before the vehicle's start date is

@@ -6,6 +6,7 @@
 #include "mainwindow/FillMarkLogic.h"
 #include "mainwindow/TableHistory.h"
 #include "platform/Handler.h"
+#include "platform/qt/DataGrid.h"
 #include "storage/AppState.h"
 #include "storage/MainView.h"
 
@@ -60,27 +61,23 @@ void AddFillMarkEntries(AppState& s, MainView& view, ExpenseGrid* grid, TableHis
         const int row = view.CurrentGridRow();
         for (int i = 0; i < marks.size(); ++i) {
             const FillMark mark = i == 0 ? FillMark::Partial : FillMark::Missed;
-            marks[i]->setVisible(s.CurrentMode == Gasoline);
+            marks[i]->setVisible(IsFuelMode(s.CurrentMode));
             marks[i]->setEnabled(CanMarkFillUp(s, row));
             marks[i]->setChecked(HasFillMark(s, row, mark));
         }
     };
     QObject::connect(edit, &QMenu::aboutToShow, parent, follow);
 
-    grid->setContextMenuPolicy(Qt::CustomContextMenu);
-    auto* context = new QMenu(grid);
-    context->setObjectName("GridContextMenu");
+    // The edit entries come first, the marks after them and after what others put there.
+    QMenu* context = GridContextMenu(grid);
+    QAction* first = context->actions().isEmpty() ? nullptr : context->actions().front();
     for (const char* name : {"MCut", "MCopy", "MPaste", "MClear"}) {
-        if (QAction* a = edit->findChild<QAction*>(name)) context->addAction(a);
+        if (QAction* a = edit->findChild<QAction*>(name)) context->insertAction(first, a);
     }
+    if (first) context->insertSeparator(first);
     context->addSeparator();
     context->addActions(marks);
     QObject::connect(context, &QMenu::aboutToShow, parent, follow);
-    QObject::connect(grid, &QWidget::customContextMenuRequested, parent, [grid, context](const QPoint& at) {
-        const QModelIndex cell = grid->indexAt(at);
-        if (cell.isValid() && !grid->selectionModel()->isSelected(cell)) grid->setCurrentIndex(cell);
-        context->popup(grid->viewport()->mapToGlobal(at));
-    });
 }
 
 } // namespace tukan

@@ -17,7 +17,7 @@ FillUp<double> RowFillUp(const AppState& s, int r) {
                          t.Text(GasColumn::Notes, r));
 }
 
-bool InTable(const AppState& s, int row) { return s.CurrentMode == Gasoline && row >= 1 && row <= kTableRows; }
+bool InTable(const AppState& s, int row) { return IsFuelMode(s.CurrentMode) && row >= 1 && row <= kTableRows; }
 
 } // namespace
 

@@ -103,13 +103,13 @@ std::string BeforeStartNote(const AppState& s, const std::string& date) {
 // An End Mi. below its Start Mi. is kept (the user may be half way through
 // mending it) but never passes unseen: a typing slip such as "49l20" for 49,120.
 std::string SlipNote(const AppState& s, const std::string& start, const std::string& end) {
-    if (s.CurrentMode != Gasoline || BlankCell(start) || BlankCell(end)) return "";
+    if (!IsFuelMode(s.CurrentMode) || BlankCell(start) || BlankCell(end)) return "";
     const auto a = NumberValue(start), b = NumberValue(end);
     if (!a || !b || *b >= *a) return "";
-    const VehicleUnits& u = s.CurrentUnits;
+    const VehicleUnits u = ShownUnits(s);
     return Fill(Tr("MainWindow", "%1 %2 is below %3 %4"),
-                {ShownHeading(Gasoline, GasColumn::EndMiles, u), ShowNumber(end, "#,###,##0.0", u),
-                 ShownHeading(Gasoline, GasColumn::StartMiles, u), ShowNumber(start, "#,###,##0.0", u)});
+                {ShownHeading(s.CurrentMode, GasColumn::EndMiles, u), ShowNumber(end, "#,###,##0.0", u),
+                 ShownHeading(s.CurrentMode, GasColumn::StartMiles, u), ShowNumber(start, "#,###,##0.0", u)});
 }
 
 // A pasted line break would start a new record in the file.

@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QMenu>
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +14,20 @@ namespace {
 // Room for the cell's margins, so that a column n characters wide shows n characters.
 constexpr int kCellPadding = 10;
 } // namespace
+
+QMenu* GridContextMenu(QAbstractItemView* grid) {
+    if (auto* menu = grid->findChild<QMenu*>("GridContextMenu", Qt::FindDirectChildrenOnly)) return menu;
+    auto* menu = new QMenu(grid);
+    menu->setObjectName("GridContextMenu");
+    grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(grid, &QWidget::customContextMenuRequested, menu, [grid, menu](const QPoint& at) {
+        const QModelIndex cell = grid->indexAt(at);
+        if (!cell.isValid()) return;
+        if (!grid->selectionModel()->isSelected(cell)) grid->setCurrentIndex(cell);
+        menu->popup(grid->viewport()->mapToGlobal(at));
+    });
+    return menu;
+}
 
 DataGrid::DataGrid(QWidget* parent) : QTableView(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);

@@ -2,7 +2,15 @@
 
 #include <QTableView>
 
+class QMenu;
+
 namespace tukan {
+
+// The one context menu of a grid ("GridContextMenu"), made at the first
+// call: every part of the program adds its entries to it, and a right click
+// on a cell makes that cell current (unless it is in the selection) and
+// shows the menu.
+QMenu* GridContextMenu(QAbstractItemView* grid);
 
 // What both grids of the program share: rows and columns counted from 1,
 // the whole-row highlight of a delete question, column resizing only while

@@ -101,8 +101,8 @@ TEST_F(FillMarksMenuTest, TheGridsContextMenuHoldsTheEditEntriesAndTheMarks) {
     ASSERT_NE(context, nullptr);
     std::vector<std::string> names;
     for (QAction* a : context->actions()) names.push_back(a->isSeparator() ? "-" : Str(a->objectName()));
-    EXPECT_EQ(names, (std::vector<std::string>{"MCut", "MCopy", "MPaste", "MClear", "-", "MPartialFill",
-                                               "MMissedFill"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"MCut", "MCopy", "MPaste", "MClear", "-", "MAttachReceipt",
+                                               "MAttachments", "-", "MPartialFill", "MMissedFill"}));
     // A blank row has no fill-up to mark.
     Grid()->SetCurrentCell(5, 1);
     emit context->aboutToShow();
