@@ -51,7 +51,7 @@ bool IsKeptFile(std::string_view name) {
 
 void TellHistoryTrouble(AppState& s) {
     s.Files.OnHistoryTrouble([&s](const FileSystem::HistoryTrouble& t) {
-        s.Prompt.Message(HistoryTroubleMessage(t.fileName, t.folder, t.failure), "Tukan Warning", Buttons::OK,
+        s.Prompt.Message(HistoryTroubleMessage(t.fileName, t.folder, t.failure), Tr("Startup", "Tukan Warning"), Buttons::OK,
                          Icon::Warning);
     });
 }
@@ -121,10 +121,15 @@ bool OpenDataFolder(AppState& s, FolderLock& lock) {
         }
     } else {
         const std::string holder = lock.Holder();
-        const int c = s.Prompt.Choose("Another Tukan" + (holder.empty() ? "" : " (" + holder + ")") +
-                                          " is using this data folder:\r" + FolderShown(s) +
-                                          "\r\rOpen it read-only (nothing can be saved), or quit?",
-                                      "Tukan", {"Open Read-Only", "Quit"}, Icon::Warning);
+        const std::string question =
+            holder.empty() ? Fill(Tr("SharedFolder", "Another Tukan is using this data folder:\r%1\r\rOpen it read-only "
+                                                     "(nothing can be saved), or quit?"),
+                                  {FolderShown(s)})
+                           : Fill(Tr("SharedFolder", "Another Tukan (%1) is using this data folder:\r%2\r\rOpen it "
+                                                     "read-only (nothing can be saved), or quit?"),
+                                  {holder, FolderShown(s)});
+        const int c = s.Prompt.Choose(question, "Tukan", {Tr("SharedFolder", "Open Read-Only"), Tr("SharedFolder", "Quit")},
+                                      Icon::Warning);
         if (c != 0) return false;
         // The graphing program's hand-off is no data of the folder's.
         s.Files.SetReadOnly(kReadOnlyReason, {kExchangeFileName});
@@ -136,8 +141,8 @@ bool OpenDataFolder(AppState& s, FolderLock& lock) {
 }
 
 void StartUp(AppState& s, MainView& w) {
-    Handler start(s.Prompt, "Error starting Tukan: ");
-    Handler load(s.Prompt, "Error loading default settings: ");
+    Handler start(s.Prompt, Tr("Startup", "Error starting Tukan: "));
+    Handler load(s.Prompt, Tr("Startup", "Error loading default settings: "));
 
     // Step 1, resetting a per-column display attribute, has nothing to do
     // here: the columns always follow the grid's font.

@@ -1,5 +1,7 @@
 #include "platform/Failure.h"
 
+#include "platform/Tr.h"
+
 #include <cerrno>
 #include <new>
 
@@ -7,28 +9,28 @@ namespace tukan {
 
 std::string ErrorText(int number) {
     switch (number) {
-    case err::IllegalFunctionCall: return "Illegal function call";
-    case err::Overflow: return "Overflow";
-    case err::OutOfMemory: return "Out of memory";
-    case err::SubscriptOutOfRange: return "Subscript out of range";
-    case err::DivisionByZero: return "Division by zero";
-    case err::TypeMismatch: return "Type mismatch";
-    case err::BadFileName: return "Bad file name or number";
-    case err::FileNotFound: return "File not found";
-    case err::FileAlreadyOpen: return "File already open";
-    case err::DeviceIO: return "Device I/O error";
-    case err::FileAlreadyExists: return "File already exists";
-    case err::DiskFull: return "Disk full";
-    case err::InputPastEnd: return "Input past end of file";
-    case err::InvalidFileName: return "Bad file name";
-    case err::TooManyFiles: return "Too many files";
-    case err::DeviceUnavailable: return "Device unavailable";
-    case err::PermissionDenied: return "Permission denied";
-    case err::DiskNotReady: return "Disk not ready";
-    case err::PathFileAccess: return "Path/File access error";
-    case err::PathNotFound: return "Path not found";
-    case err::PrinterError: return "Printer error";
-    default: return "Application-defined or object-defined error";
+    case err::IllegalFunctionCall: return Tr("Failure", "Illegal function call");
+    case err::Overflow: return Tr("Failure", "Overflow");
+    case err::OutOfMemory: return Tr("Failure", "Out of memory");
+    case err::SubscriptOutOfRange: return Tr("Failure", "Subscript out of range");
+    case err::DivisionByZero: return Tr("Failure", "Division by zero");
+    case err::TypeMismatch: return Tr("Failure", "Type mismatch");
+    case err::BadFileName: return Tr("Failure", "Bad file name or number");
+    case err::FileNotFound: return Tr("Failure", "File not found");
+    case err::FileAlreadyOpen: return Tr("Failure", "File already open");
+    case err::DeviceIO: return Tr("Failure", "Device I/O error");
+    case err::FileAlreadyExists: return Tr("Failure", "File already exists");
+    case err::DiskFull: return Tr("Failure", "Disk full");
+    case err::InputPastEnd: return Tr("Failure", "Input past end of file");
+    case err::InvalidFileName: return Tr("Failure", "Bad file name");
+    case err::TooManyFiles: return Tr("Failure", "Too many files");
+    case err::DeviceUnavailable: return Tr("Failure", "Device unavailable");
+    case err::PermissionDenied: return Tr("Failure", "Permission denied");
+    case err::DiskNotReady: return Tr("Failure", "Disk not ready");
+    case err::PathFileAccess: return Tr("Failure", "Path/File access error");
+    case err::PathNotFound: return Tr("Failure", "Path not found");
+    case err::PrinterError: return Tr("Failure", "Printer error");
+    default: return Tr("Failure", "Application-defined or object-defined error");
     }
 }
 

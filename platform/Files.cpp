@@ -1,5 +1,7 @@
 #include "platform/Files.h"
 
+#include "platform/Tr.h"
+
 #include "platform/Failure.h"
 #include "platform/History.h"
 #include "platform/Prompter.h"
@@ -477,8 +479,8 @@ bool FileExists(const FileSystem& files, Prompter& prompter, std::string_view na
     try {
         return files.Exists(name);
     } catch (const Failure& f) {
-        Tell(prompter, "Error accessing file `" + std::string(name) + "': " + f.Text() + " (Error #" +
-                           SignedNumber(f.Number()) + ")");
+        Tell(prompter, Fill(Tr("Platform", "Error accessing file `%1': %2 (Error #%3)"),
+                            {std::string(name), f.Text(), SignedNumber(f.Number())}));
         return false;
     }
 }

@@ -1,5 +1,6 @@
 #include "platform/Handler.h"
 
+#include "platform/Tr.h"
 namespace tukan {
 
 std::string Handler::Message(const Failure& f, std::initializer_list<long long> extras, const std::string& tail) const {
@@ -21,7 +22,7 @@ void Handler::Report(std::initializer_list<long long> extras, const std::string&
 }
 
 void Handler::ReportAskingToGoOn(std::initializer_list<long long> extras, const std::string& tail, Icon icon) const {
-    Answer a = prompt_.Message(Message(CurrentFailure(), extras, tail), "Tukan Error", Buttons::YesNo, icon);
+    Answer a = prompt_.Message(Message(CurrentFailure(), extras, tail), Tr("Platform", "Tukan Error"), Buttons::YesNo, icon);
     if (a == Answer::No) prompt_.EndProgram();
 }
 

@@ -1,5 +1,6 @@
 #include "platform/Help.h"
 
+#include "platform/Tr.h"
 #include "platform/Failure.h"
 #include "platform/Files.h"
 #include "platform/Programs.h"
@@ -23,8 +24,8 @@ void OpenHelp(Prompter& prompt, ProgramStarter* programs, const fs::path& progra
             if (found) helpPath = programFolder.Resolve(kHelpFileName);
         }
         if (!found) {
-            Tell(prompt, "Can't find Tukan's help file \"TUKAN1.HLP\".  Please be sure that it exists in the "
-                         "same directory as the other Tukan files.");
+            Tell(prompt, Tr("Platform", "Can't find Tukan's help file \"TUKAN1.HLP\".  Please be sure that it exists in the "
+                         "same directory as the other Tukan files."));
             return;
         }
         step = 3;
@@ -39,9 +40,9 @@ void OpenHelp(Prompter& prompt, ProgramStarter* programs, const fs::path& progra
         programs->Start(viewer, args, folder, WindowStyle::Maximized);
     } catch (...) {
         const Failure f = CurrentFailure();
-        Tell(prompt, "Can't seem to be able to open the Help file by this method.  Please press F1 instead.  "
-                     "(Error #" +
-                         SignedNumber(f.Number()) + SignedNumber(step) + ")");
+        Tell(prompt, Fill(Tr("Platform", "Can't seem to be able to open the Help file by this method.  Please press F1 "
+                                         "instead.  (Error #%1%2)"),
+                          {SignedNumber(f.Number()), SignedNumber(step)}));
     }
 }
 

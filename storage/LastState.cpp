@@ -1,5 +1,6 @@
 #include "storage/LastState.h"
 
+#include "platform/Tr.h"
 #include "platform/Failure.h"
 #include "platform/Files.h"
 #include "platform/Handler.h"
@@ -25,7 +26,7 @@ bool HoldsAlready(const FileSystem& files, std::string_view name, const std::str
 bool SaveLastState(AppState& s) {
     // A folder open read-only keeps what its own program last saved.
     if (s.Files.ReadOnly()) return false;
-    Handler h(s.Prompt, "Error saving `last saved' data to disk: ");
+    Handler h(s.Prompt, Tr("Storage", "Error saving `last saved' data to disk: "));
     try {
         const VehicleRecord& v = s.CurrentVehicle;
         RecordWriter out;
@@ -43,7 +44,7 @@ bool SaveLastState(AppState& s) {
 }
 
 void LoadLastState(AppState& s) {
-    Handler h(s.Prompt, "Error loading `last saved' data: ");
+    Handler h(s.Prompt, Tr("Storage", "Error loading `last saved' data: "));
     VehicleRecord& v = s.CurrentVehicle;
     try {
         if (!FileExists(s.Files, s.Prompt, kLastStateFile)) return;
@@ -55,7 +56,7 @@ void LoadLastState(AppState& s) {
         v.StartMileage = in.NextText();
         std::string t = in.NextText();
 
-        auto badVehicle = [&] { Tell(s.Prompt, "Error loading `last saved' vehicle"); };
+        auto badVehicle = [&] { Tell(s.Prompt, Tr("Storage", "Error loading `last saved' vehicle")); };
         h.Step(3);
         // Removing the current vehicle, or selecting the blank row, saves no
         // vehicle at all: that is not a damaged vehicle.

@@ -1,5 +1,6 @@
 #include "storage/Table.h"
 
+#include "platform/Tr.h"
 #include "platform/Dates.h"
 #include "platform/Failure.h"
 #include "platform/Handler.h"
@@ -88,7 +89,7 @@ TableFileRead ReadVehicleTable(const FileSystem& files, std::string_view plate, 
 
 LoadedTable LoadTableRows(AppState& s, int mode) {
     LoadedTable out;
-    Handler h(s.Prompt, "Error loading data: ", 2);
+    Handler h(s.Prompt, Tr("Storage", "Error loading data: "), 2);
     int r = 1;
     try {
         h.Step(3);
@@ -109,8 +110,9 @@ LoadedTable LoadTableRows(AppState& s, int mode) {
         out.rows = std::move(read.File.Rows);
         h.Step(7);
         if (read.Truncated) {
-            Tell(s.Prompt, out.name + " holds more than " + std::to_string(kTableRows) + " rows: only the first " +
-                               std::to_string(kTableRows) + " are shown, and saving keeps the whole file as a backup.");
+            Tell(s.Prompt, Fill(Tr("Storage", "%1 holds more than %2 rows: only the first %2 are shown, and saving keeps "
+                                              "the whole file as a backup."),
+                                {out.name, std::to_string(kTableRows)}));
         } else {
             out.whole = true;
         }
@@ -149,7 +151,7 @@ void LoadTable(AppState& s, int mode) {
 
 bool SaveTable(AppState& s, MainView* view) {
     if (RefusedReadOnly(s)) return false;
-    Handler h(s.Prompt, "Error saving data to disk: ");
+    Handler h(s.Prompt, Tr("Storage", "Error saving data to disk: "));
     int r = 1, c = 0, b = 0;
     try {
         ScopedBusyCursor busy(s.Prompt);
@@ -178,13 +180,13 @@ bool SaveTable(AppState& s, MainView* view) {
             }
         }
         r = std::min(r, last);
-        switch (AskAboutOutsideChange(s, name, "the table shown")) {
+        switch (AskAboutOutsideChange(s, name, Tr("Storage", "the table shown"))) {
         case OutsideChange::Cancel: return false;
         case OutsideChange::Reload:
             busy.End();
             if (view) {
                 // The edits stay one Undo away.
-                view->ChangeTable("Reload", [&] {
+                view->ChangeTable(Tr("Storage", "Reload"), [&] {
                     LoadTable(s, s.CurrentMode);
                     s.DataChanged = 0;
                 });
@@ -208,7 +210,7 @@ bool SaveTable(AppState& s, MainView* view) {
         if (name == s.PartlyLoadedFile) s.PartlyLoadedFile.clear();
         if (!backup.empty()) {
             busy.End();
-            Tell(s.Prompt, name + " had not loaded whole, so its old content was kept as " + backup + ".");
+            Tell(s.Prompt, Fill(Tr("Storage", "%1 had not loaded whole, so its old content was kept as %2."), {name, backup}));
         }
         return true;
     } catch (...) {

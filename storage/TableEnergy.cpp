@@ -1,5 +1,6 @@
 #include "storage/TableEnergy.h"
 
+#include "platform/Tr.h"
 #include "storage/AppState.h"
 #include "storage/Columns.h"
 
@@ -22,15 +23,27 @@ std::vector<int> TablesOf(const VehicleUnits& u) {
 }
 
 std::string TableNameOf(const VehicleUnits& u, int mode) {
-    static const char* names[] = {"", "Gasoline", "Maintenance", "Insurance", "DMV", "Purchase", "Other"};
+    static const char* names[] = {"",
+                                  TR_NOOP("MainWindow", "Gasoline"),
+                                  TR_NOOP("MainWindow", "Maintenance"),
+                                  TR_NOOP("MainWindow", "Insurance"),
+                                  TR_NOOP("MainWindow", "DMV"),
+                                  TR_NOOP("MainWindow", "Purchase"),
+                                  TR_NOOP("MainWindow", "Other")};
     if (IsFuelMode(mode)) return EnergyName(EnergyOfTable(u, mode));
-    return IsTableMode(mode) ? names[mode] : "";
+    return IsTableMode(mode) ? Tr("MainWindow", names[mode]) : "";
 }
 
 std::string ModeButtonOf(const VehicleUnits& u, int mode) {
-    static const char* captions[] = {"", "Gas", "Maint.", "Insur.", "DMV", "Purchase", "Other"};
+    static const char* captions[] = {"",
+                                     TR_NOOP("MainWindow", "Gas"),
+                                     TR_NOOP("MainWindow", "Maint."),
+                                     TR_NOOP("MainWindow", "Insur."),
+                                     TR_NOOP("MainWindow", "DMV"),
+                                     TR_NOOP("MainWindow", "Purchase"),
+                                     TR_NOOP("MainWindow", "Other")};
     if (IsFuelMode(mode)) return EnergyButton(EnergyOfTable(u, mode));
-    return IsTableMode(mode) ? captions[mode] : "";
+    return IsTableMode(mode) ? Tr("MainWindow", captions[mode]) : "";
 }
 
 } // namespace tukan

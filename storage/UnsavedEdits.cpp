@@ -1,5 +1,6 @@
 #include "storage/UnsavedEdits.h"
 
+#include "platform/Tr.h"
 #include "storage/AppState.h"
 #include "storage/MainView.h"
 
@@ -19,7 +20,7 @@ Edits Ask(AppState& s, MainView& view, const std::string& question, const std::s
 } // namespace
 
 Edits SettleUnsavedEdits(AppState& s, MainView& view, const std::string& question, Icon icon) {
-    return Ask(s, view, question, "Tukan Caution", icon);
+    return Ask(s, view, question, Tr("Storage", "Tukan Caution"), icon);
 }
 
 bool GuardUnsavedEdits(AppState& s, MainView& view, const std::string& question, Icon icon, bool* discarded) {
@@ -32,7 +33,8 @@ bool GuardUnsavedEdits(AppState& s, MainView& view, const std::string& question,
 }
 
 bool ConfirmExit(AppState& s, MainView& view) {
-    return Ask(s, view, "Data has changed but has not been saved.\rSave the changes before exiting?", "Tukan Warning",
+    return Ask(s, view, Tr("Storage", "Data has changed but has not been saved.\rSave the changes before exiting?"),
+               Tr("Storage", "Tukan Warning"),
                Icon::Warning) != Edits::Kept;
 }
 

@@ -42,10 +42,10 @@ Amount AmountOf(Energy e) {
     }
 }
 
-std::string EnergyName(Energy e) { return kNames[At(e)]; }
-std::string EnergyButton(Energy e) { return kButtons[At(e)]; }
+std::string EnergyName(Energy e) { return Tr("Units", kNames[At(e)]); }
+std::string EnergyButton(Energy e) { return Tr("MainWindow", kButtons[At(e)]); }
 std::string EnergyFileWord(Energy e) { return kFileWords[At(e)]; }
-std::string EnergyInText(Energy e) { return kInText[At(e)]; }
+std::string EnergyInText(Energy e) { return Tr("Units", kInText[At(e)]); }
 
 std::optional<Energy> EnergyOfFileWord(const std::string& word) {
     for (std::size_t i = 0; i < kFileWords.size(); ++i) {
