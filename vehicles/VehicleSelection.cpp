@@ -1,5 +1,8 @@
 #include "vehicles/VehicleSelection.h"
 
+#include "attachments/Attachments.h"
+#include "attachments/Naming.h"
+
 #include "platform/Tr.h"
 #include "platform/Failure.h"
 #include "platform/Handler.h"
@@ -143,8 +146,14 @@ void VehicleSelection::Remove() {
         h.Step(2);
         if (hooks_.HighlightRow) hooks_.HighlightRow(true);
         s_.Prompt.LetEventsRun();
-        Answer a =
-            s_.Prompt.Message(Tr("Vehicles", "Delete the highlighted vehicle?"), Tr("Vehicles", "Tukan Warning"), Buttons::YesNo, Icon::Exclamation);
+        std::string question = Tr("Vehicles", "Delete the highlighted vehicle?");
+        // Its receipts stay, as its data files do; the question says how many there are.
+        const std::string highlighted = CellText(currentRow_, 2);
+        if (const int files = attachments::CountFiles(s_.Files, highlighted); files > 0)
+            question += "\r" + Fill(TrN("Vehicles", "Its %n attached file stays in the folder %1.",
+                                         "Its %n attached files stay in the folder %1.", files),
+                                     {attachments::FolderName(highlighted)});
+        Answer a = s_.Prompt.Message(question, Tr("Vehicles", "Tukan Warning"), Buttons::YesNo, Icon::Exclamation);
         if (hooks_.HighlightRow) hooks_.HighlightRow(false);
         if (a != Answer::Yes) return;
         if (RefusedReadOnly(s_)) return;
