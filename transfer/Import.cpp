@@ -78,6 +78,8 @@ int TableForCategory(const std::string& category) {
                  {"versicherung", false},
                  {"assurance", false},
                  {"forsikring", false},
+                 {"assicurazion", false},
+                 {"ubezpiecz", false},
                  {"\xD1\x81\xD1\x82\xD1\x80\xD0\xB0\xD1\x85\xD0\xBE\xD0\xB2", false}}))
         return Insurance;
     if (Matches(words, lower,
@@ -85,7 +87,9 @@ int TableForCategory(const std::string& category) {
                  {"taxes", true},         {"title", true},      {"plate", false},     {"plates", true},
                  {"mot", true},           {"t\xC3\xBCv", true}, {"tuv", true},        {"emission", false},
                  {"dmv", true},           {"imposto", false},   {"impuesto", false},  {"steuer", false},
-                 {"kfz-steuer", false},   {"ipva", true},       {"zulassung", false}, {"vignette", false}}))
+                 {"kfz-steuer", false},   {"ipva", true},       {"zulassung", false}, {"vignette", false},
+                 {"bollo", true},         {"immatricolazion", false}, {"revisione", true}, {"registrering", false},
+                 {"v\xC3\xA6gtafgift", true}, {"ejerafgift", true}, {"rejestracj", false}, {"podatek", true}}))
         return DMV;
     if (Matches(words, lower,
                 {{"purchase", false},
@@ -95,7 +99,11 @@ int TableForCategory(const std::string& category) {
                  {"leasing", false},
                  {"down payment", false},
                  {"compra", false},
-                 {"kauf", false}}))
+                 {"kauf", false},
+                 {"bought", true},
+                 {"acquisto", true},
+                 {"k\xC3\xB8b", true},
+                 {"zakup", false}}))
         return Purchase;
     if (Matches(words, lower, {{"service", false},     {"servic", false},    {"servi\xC3\xA7o", false},
                                {"maintenance", false}, {"repair", false},    {"oil", true},
@@ -104,7 +112,12 @@ int TableForCategory(const std::string& category) {
                                {"man-hours", false},   {"labor", false},     {"labour", false},
                                {"parts", true},        {"manuten", false},   {"mantenimiento", false},
                                {"wartung", false},     {"reparatur", false}, {"reparaci", false},
-                               {"revis", false},       {"pneu", false},      {"\xC3\xB3leo", false}}))
+                               {"revis", false},       {"pneu", false},      {"\xC3\xB3leo", false},
+                               {"servizi", false},     {"tagliando", false}, {"manutenzion", false},
+                               {"riparazion", false},  {"gomme", true},      {"olio", true},
+                               {"v\xC3\xA6rksted", false}, {"reparation", false}, {"olie", true},
+                               {"serwis", false},      {"naprawa", false},   {"opony", true},
+                               {"olej", true}}))
         return Maintenance;
     return Other;
 }

@@ -4,6 +4,7 @@
 #include "storage/AppState.h"
 
 #include "Fixtures.h"
+#include "PlanTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -11,28 +12,6 @@ namespace tukan::transfer {
 namespace {
 
 using namespace fixtures;
-
-std::string Rows(const ImportPlan& p) {
-    std::string s;
-    for (int m = 1; m <= kModes; ++m) {
-        for (const auto& r : p.newRows[m]) {
-            s += TableName(m) + ":";
-            const int n = m <= Maintenance ? 6 : 3;
-            for (int c = 0; c < n; ++c) s += (c ? "|" : "") + r[static_cast<std::size_t>(c)];
-            s += "\n";
-        }
-    }
-    return s;
-}
-
-std::string Fates(const ImportPlan& p) {
-    std::string s;
-    for (const auto& f : p.fates) {
-        const std::string& why = p.Reason(f);
-        s += std::to_string(f.line) + " " + FateWord(f.kind) + (why.empty() ? "" : ": " + why) + "\n";
-    }
-    return s;
-}
 
 struct Case {
     const char* name;

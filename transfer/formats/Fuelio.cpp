@@ -10,16 +10,38 @@ namespace {
 
 bool Title(const CsvRow& r) { return StartsWith(Trim(r.At(0)), "## "); }
 
+// The header of the Log section, which a cut of an export has alone.
+bool LogHeader(const CsvRow& row) {
+    const Header h(row.fields);
+    return h.Exact({"data"}) >= 0 && h.Prefix({"odo ("}) >= 0 && h.Exact({"full"}) >= 0 &&
+           h.Prefix({"price (optional)"}) >= 0 && h.Exact({"volumeprice"}) >= 0;
+}
+
 bool Detect(const CsvRows& rows, std::size_t first) {
     for (std::size_t i = first; i < rows.size() && i < first + 3; ++i) {
         if (Trim(rows[i].At(0)) == "## Vehicle") return true;
     }
-    return false;
+    return LogHeader(rows[first]);
+}
+
+// The sections of the file; a Log without its section line is the one section.
+std::vector<Block> Sections(const CsvRows& rows) {
+    std::vector<Block> blocks = SplitBlocks(rows, Title);
+    const std::size_t first = FirstRow(rows);
+    if (blocks.empty() && first < rows.size() && LogHeader(rows[first]))
+        blocks.push_back({"log", first, first + 1, rows.size()});
+    return blocks;
 }
 
 void Settle(const SourceFile& file, const ColumnMap&, ReadSettings& s) {
     const auto& rows = file.rows;
-    for (const auto& b : SplitBlocks(rows, Title)) {
+    const std::vector<Block> blocks = Sections(rows);
+    // Without the Vehicle section, the Log's headers name the units: "Odo (mi)", "Fuel (us gallons)".
+    if (!blocks.empty() && blocks.front().title == "log") {
+        const Header h(rows[blocks.front().header].fields);
+        UnitsFromColumns(h, {h.Prefix({"odo ("})}, {h.Prefix({"fuel ("})}, s);
+    }
+    for (const auto& b : blocks) {
         if (b.title == "vehicle" && b.begin < b.end) {
             Header vh(rows[b.header].fields);
             std::string du = Trim(Get(rows[b.begin], vh.Exact({"distunit"})));
@@ -116,7 +138,7 @@ void Costs(Reader& rd, const Block& b, const Header& h, const std::map<std::stri
 
 void Read(Reader& rd) {
     std::map<std::string, std::string> categories;
-    const auto blocks = SplitBlocks(rd.rows(), Title);
+    const auto blocks = Sections(rd.rows());
     for (const auto& b : blocks) {
         if (b.title != "costcategories" || b.header >= rd.rows().size()) continue;
         Header h(rd.rows()[b.header].fields);

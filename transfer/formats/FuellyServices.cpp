@@ -42,11 +42,12 @@ std::string Spoken(std::string_view codes) {
     return out;
 }
 
-// The table a service type names: a service to Maintenance, a purchase to
-// Purchase, an MOT or inspection to DMV; else by the words of its items.
+// The table a service type names: a service to Maintenance, a purchase (or
+// "bought") to Purchase, an MOT or inspection to DMV; else by the words of its items.
 int TableOfType(const std::string& type) {
     const std::string t = Lower(type);
-    if (Contains(t, "purchase")) return Purchase;
+    // "bought": the purchase of the car itself.
+    if (Contains(t, "purchase") || Contains(t, "bought")) return Purchase;
     if (Contains(t, "mot") || Contains(t, "inspection")) return DMV;
     if (Contains(t, "service") || Contains(t, "maintenance") || Contains(t, "repair")) return Maintenance;
     return 0;

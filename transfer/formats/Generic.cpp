@@ -3,6 +3,8 @@
 #include "transfer/formats/HeaderWords.h"
 #include "transfer/formats/Reading.h"
 
+#include <algorithm>
+
 namespace tukan::transfer {
 
 ColumnMap GuessColumns(const std::vector<std::string>& fields) {
@@ -48,9 +50,30 @@ void Settle(const SourceFile& file, const ColumnMap& c, ReadSettings& s) {
                                col(Role::Total)});
 }
 
+// A first line that names no column and holds figures is a line of data:
+// without a header nothing says which field is which.
+bool NoHeader(const CsvRows& rows, const ColumnMap& c) {
+    if (std::any_of(c.begin(), c.end(), [](int i) { return i >= 0; })) return false;
+    const std::size_t first = FirstRow(rows);
+    if (first >= rows.size()) return false;
+    for (const std::string& f : rows[first].fields) {
+        const std::string t = Trim(f);
+        if (!t.empty() && t[0] >= '0' && t[0] <= '9') return true;
+    }
+    return false;
+}
+
 void Read(Reader& rd) {
     const ColumnMap& c = rd.columns;
     auto col = [&](Role r) { return c[static_cast<int>(r)]; };
+    if (NoHeader(rd.rows(), c)) {
+        const std::string why = "the first line is not a header: one field per line naming each column "
+                                "(Date, Odometer, Gallons, Price ...) must come first";
+        for (std::size_t i = FirstRow(rd.rows()); i < rd.rows().size(); ++i) {
+            if (!rd.rows().Blank(i)) rd.Skip(rd.rows()[i], why);
+        }
+        return;
+    }
     const bool fuel = col(Role::Volume) >= 0;
     rd.EachRow([&](const CsvRow& row) {
         SourceRecord r = rd.Record(row);

@@ -105,6 +105,8 @@ void DistanceChain::Link(FateBook& fates, const std::function<void(Pending&&)>& 
         return best;
     };
     const double tableEnd = tableEnds.empty() ? 0.0 : tableEnds.back().end;
+    DropRepeats(order, fates);
+    SetAsideOutOfLine(order, fates);
     std::optional<ChainEnd> prev;
     std::optional<ChainEnd> prevBefore;
     for (std::uint32_t at : order) {
@@ -122,6 +124,73 @@ void DistanceChain::Link(FateBook& fates, const std::function<void(Pending&&)>& 
     // The rows hold what they need of the fill-ups from here on.
     std::deque<FillUp>().swap(fillUps_);
     std::string().swap(texts_);
+}
+
+void DistanceChain::DropRepeats(std::vector<std::uint32_t>& order, FateBook& fates) const {
+    // By the figures the source gives, not the time: a fill-up typed in twice
+    // differs only in when it was typed.
+    std::unordered_map<std::string, int> first;
+    std::vector<std::uint32_t> kept;
+    kept.reserve(order.size());
+    for (std::uint32_t at : order) {
+        const FillUp& f = fillUps_[at];
+        std::string key(reinterpret_cast<const char*>(&f.date), sizeof f.date);
+        for (int k = 0; k < FillUp::kFigures; ++k) {
+            const std::optional<double> v = f.Get(static_cast<FillUp::Figure>(k));
+            key += v ? std::to_string(*v) : std::string("-");
+            key += ',';
+        }
+        key += std::to_string(f.distanceUnit) + "," + std::to_string(f.volumeUnit);
+        const auto [it, fresh] = first.try_emplace(std::move(key), f.line);
+        if (fresh) {
+            kept.push_back(at);
+        } else {
+            fates.Fate(f.line, LineFate::Kind::Duplicate, Gasoline,
+                       "the same fill-up as line " + std::to_string(it->second) + " of the file");
+        }
+    }
+    order.swap(kept);
+}
+
+void DistanceChain::SetAsideOutOfLine(std::vector<std::uint32_t>& order, FateBook& fates) {
+    // The readings the chain is made of: fill-ups with an odometer and a volume.
+    std::vector<std::size_t> readings;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const FillUp& f = fillUps_[order[i]];
+        const auto volume = f.Get(FillUp::Volume), trip = f.Get(FillUp::Trip);
+        if (VehicleOdometer(f) >= 0 && volume && *volume > 0 && !(trip && *trip < 0)) readings.push_back(i);
+    }
+    auto odometer = [&](std::size_t r) { return VehicleOdometer(fillUps_[order[readings[r]]]); };
+    auto restart = [&](std::size_t r) { return fillUps_[order[readings[r]]].Flag(FillUp::kRestart); };
+    std::vector<bool> aside(order.size(), false);
+    std::optional<std::size_t> before; // the last reading kept
+    for (std::size_t r = 0; r < readings.size(); ++r) {
+        // Too high for the two after it, which go on in order from the one
+        // before: a mistyped reading, which would otherwise cut off every
+        // fill-up after it as below it.
+        const bool outOfLine = r + 2 < readings.size() && !restart(r) && !restart(r + 1) && !restart(r + 2) &&
+                               odometer(r + 1) < odometer(r) && odometer(r + 2) < odometer(r) &&
+                               odometer(r + 1) <= odometer(r + 2) && (!before || odometer(*before) <= odometer(r + 1));
+        if (!outOfLine) {
+            before = r;
+            continue;
+        }
+        const FillUp& f = fillUps_[order[readings[r]]];
+        aside[readings[r]] = true;
+        auto figure = [&](std::size_t k) { return units_.Figure(odometer(k), 1); };
+        const std::string neighbours = before ? "before and after it (" + figure(*before) + " and " + figure(r + 1)
+                                              : "after it (" + figure(r + 1) + " and " + figure(r + 2);
+        fates.Skip(f.line, "odometer " + units_.DistanceText(CellValue(Trimmed(odometer(r), 1))) +
+                               " is out of line with the fill-ups " + neighbours + "), so it is set aside");
+        // The one after it follows a fill-up the table will not have.
+        const std::uint32_t next = order[readings[r + 1]];
+        fillUps_[next].flags = static_cast<std::uint8_t>(fillUps_[next].flags | FillUp::kMissed);
+    }
+    std::vector<std::uint32_t> kept;
+    kept.reserve(order.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        if (!aside[i]) kept.push_back(order[i]);
+    order.swap(kept);
 }
 
 // The row of one fill-up after `prev`, the fill-up before it (moved on to

@@ -76,6 +76,12 @@ private:
     };
 
     TextSpan Keep(std::string_view text);
+    // Drops from `order` a fill-up the file gives twice (the same date and
+    // figures), a duplicate of the first.
+    void DropRepeats(std::vector<std::uint32_t>& order, FateBook& fates) const;
+    // Sets aside a reading out of line with the fill-ups before and after
+    // it, so that the chain goes on from the good ones.
+    void SetAsideOutOfLine(std::vector<std::uint32_t>& order, FateBook& fates);
     std::string Text(TextSpan span) const { return texts_.substr(span.at, span.size); }
     // The odometer in the vehicle's unit, -1 when the fill-up has none.
     double VehicleOdometer(const FillUp& f) const;
