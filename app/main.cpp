@@ -2,17 +2,23 @@
 #include "mainwindow/MainWindow.h"
 #include "platform/Dates.h"
 #include "platform/Files.h"
+#include "platform/ProcessSignals.h"
+#include "platform/qt/EndSignals.h"
 #include "platform/qt/FolderLock.h"
 #include "platform/qt/QtProgramStarter.h"
 #include "platform/qt/NumberLocale.h"
 #include "platform/qt/QtPrompter.h"
 #include "platform/qt/Translation.h"
 #include "storage/AppState.h"
+#include "storage/Recovery.h"
 #include "vehicles/UnitsChoice.h"
 
 #include <QApplication>
+#include <QTimer>
 
 int main(int argc, char* argv[]) {
+    // A save past a file-size limit fails with a message instead of killing the program.
+    tukan::IgnoreFileSizeSignal();
     QApplication app(argc, argv);
     tukan::KeepNumbersLocaleFree();
     QApplication::setApplicationName("Tukan");
@@ -39,5 +45,10 @@ int main(int argc, char* argv[]) {
     prompter.SetMainWindow(&window);
     tukan::StartUp(state, window);
     window.ShowWithPlacement();
+    // A logout or a shutdown keeps the unsaved edits aside and lets go of the
+    // folder; the next start offers them back.
+    tukan::EndSignals endSignals([&state] { tukan::KeepUnsavedEdits(state); });
+    // Asked once the window is up and its event loop runs, which TERM ends too.
+    QTimer::singleShot(0, &window, [&] { tukan::OfferRecovery(state, window); });
     return app.exec();
 }

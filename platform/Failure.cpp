@@ -38,7 +38,8 @@ int ErrorNumberFromErrno(int e) {
     switch (e) {
     case ENOENT: return err::FileNotFound;
     case ENOSPC:
-    case EDQUOT: return err::DiskFull;
+    case EDQUOT:
+    case EFBIG: return err::DiskFull;
     case EACCES:
     case EPERM:
     case EROFS: return err::PermissionDenied;
@@ -60,7 +61,11 @@ int ErrorNumberFromErrno(int e) {
 Failure::Failure(int number) : number_(number), text_(ErrorText(number)) {}
 Failure::Failure(int number, std::string text) : number_(number), text_(std::move(text)) {}
 
-Failure Failure::FromErrno(int errnoValue) { return Failure(ErrorNumberFromErrno(errnoValue)); }
+Failure Failure::FromErrno(int errnoValue) {
+    // Past the session's file-size limit (RLIMIT_FSIZE): as full as a disk, for this file.
+    if (errnoValue == EFBIG) return Failure(err::DiskFull, "File too large for the file-size limit of this session");
+    return Failure(ErrorNumberFromErrno(errnoValue));
+}
 
 Failure CurrentFailure() {
     try {
