@@ -192,11 +192,18 @@ void ChooseVehicle::ShowState() {
         }
     }
     selection_.SetCurrentRow(row);
-    // A list not read whole must not be written back.
-    addButton_->setEnabled(selection_.ListWritable());
-    editButton_->setEnabled(selection_.ListWritable());
-    removeButton_->setEnabled(selection_.ListWritable());
-    listNote_->setVisible(!selection_.ListWritable());
+    // A list not read whole must not be written back, nor one in a folder
+    // open read-only: its buttons would only refuse at the end.
+    const bool readOnly = s_.Files.ReadOnly();
+    const bool writable = selection_.ListWritable() && !readOnly;
+    addButton_->setEnabled(writable);
+    editButton_->setEnabled(writable);
+    removeButton_->setEnabled(writable);
+    listNote_->setText(readOnly ? TrQ("Vehicles", "This data folder is open read-only (another Tukan holds it), so "
+                                                  "vehicles cannot be added, edited or removed here.")
+                                : TrQ("Vehicles", "The vehicle list could not be read whole, so vehicles cannot be "
+                                                  "added, edited or removed."));
+    listNote_->setVisible(!writable);
     grid_->viewport()->update();
 }
 

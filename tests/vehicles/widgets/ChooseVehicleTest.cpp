@@ -548,6 +548,23 @@ TEST_F(ChooseVehicleTest, AListReadWholeShowsNoNote) {
     EXPECT_FALSE(Find<QLabel>(dialog.get(), "ListNoteLabel")->isVisible());
 }
 
+TEST_F(ChooseVehicleTest, AReadOnlyFolderOffersNoAddEditOrRemove) {
+    const std::string before = folder.Read(kVehicleListFile);
+    files.SetReadOnly("read-only");
+    Open();
+    EXPECT_TRUE(prompter.boxes.empty());
+    for (const char* name : {"AddVehicleButton", "EditVehicleButton", "RemoveVehicleButton"})
+        EXPECT_FALSE(Button(name)->isEnabled()) << name;
+    QLabel* note = Find<QLabel>(dialog.get(), "ListNoteLabel");
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(Str(note->text()), "This data folder is open read-only (another Tukan holds it), so vehicles cannot be "
+                                 "added, edited or removed here.");
+    // Looking and selecting still work.
+    EXPECT_TRUE(Button("SelectVehicleButton")->isEnabled());
+    EXPECT_TRUE(Button("EarlierVersionsButton")->isEnabled());
+    EXPECT_EQ(folder.Read(kVehicleListFile), before);
+}
+
 TEST_F(ChooseVehicleTest, ALongNameOrPlateIsCutInThePanelNotWideningTheWindow) {
     const std::string longName(300, 'W');
     const std::string longPlate(80, 'P');
