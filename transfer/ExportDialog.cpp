@@ -1,5 +1,6 @@
 #include "transfer/ExportDialog.h"
 
+#include "platform/qt/Translation.h"
 #include "output/Help.h"
 #include "platform/qt/HelpKey.h"
 #include "platform/Dates.h"
@@ -30,7 +31,7 @@ namespace tukan::transfer {
 
 ExportDialog::ExportDialog(AppState& state, QWidget* opener) : QDialog(opener), s_(state) {
     setObjectName("ExportCsv");
-    setWindowTitle("Tukan:  Export to CSV");
+    setWindowTitle(TrQ("Transfer", "Tukan:  Export to CSV"));
     InstallHelpKey(this, [this] { HelpMenu(s_, "export"); });
     BuildControls();
     PlaceOverOpener(this, opener, 800);
@@ -42,7 +43,7 @@ void ExportDialog::BuildControls() {
     openTableOption_ = new QRadioButton(Q("The open table" + (open ? ": " + TableName(s_.CurrentMode) : "")), this);
     openTableOption_->setObjectName("OpenTableOption");
     openTableOption_->setEnabled(open);
-    allTablesOption_ = new QRadioButton("All six tables and the reminders", this);
+    allTablesOption_ = new QRadioButton(TrQ("Transfer", "All six tables and the reminders"), this);
     allTablesOption_->setObjectName("AllTablesOption");
     (open ? openTableOption_ : allTablesOption_)->setChecked(true);
     outer->addWidget(openTableOption_);
@@ -52,47 +53,47 @@ void ExportDialog::BuildControls() {
     auto* folderRow = new QHBoxLayout;
     folderBox_ = new QLineEdit(Q(std::filesystem::absolute(s_.Files.Folder()).lexically_normal().string()), this);
     folderBox_->setObjectName("FolderBox");
-    QPushButton* browse = NewButton("BrowseButton", "Browse...", this, EnterKey::WhenFocused);
+    QPushButton* browse = NewButton("BrowseButton", TrQ("Transfer", "Browse..."), this, EnterKey::WhenFocused);
     folderRow->addWidget(folderBox_, 1);
     folderRow->addWidget(browse);
-    form->addRow("Folder:", folderRow);
-    rangeCheck_ = new QCheckBox("Only rows dated from", this);
+    form->addRow(TrQ("Transfer", "Folder:"), folderRow);
+    rangeCheck_ = new QCheckBox(TrQ("Transfer", "Only rows dated from"), this);
     rangeCheck_->setObjectName("RangeCheck");
     auto* rangeRow = new QHBoxLayout;
     fromBox_ = new QLineEdit(this);
     fromBox_->setObjectName("FromBox");
-    fromBox_->setPlaceholderText("m/d/yyyy");
+    fromBox_->setPlaceholderText(TrQ("Transfer", "m/d/yyyy"));
     toBox_ = new QLineEdit(this);
     toBox_->setObjectName("ToBox");
-    toBox_->setPlaceholderText("m/d/yyyy");
+    toBox_->setPlaceholderText(TrQ("Transfer", "m/d/yyyy"));
     rangeRow->addWidget(rangeCheck_);
     rangeRow->addWidget(fromBox_);
-    rangeRow->addWidget(new QLabel("to", this));
+    rangeRow->addWidget(new QLabel(TrQ("Transfer", "to"), this));
     rangeRow->addWidget(toBox_);
     form->addRow(rangeRow);
     outer->addLayout(form);
-    bomCheck_ = new QCheckBox("Mark the files as UTF-8 for spreadsheets (byte-order mark)", this);
+    bomCheck_ = new QCheckBox(TrQ("Transfer", "Mark the files as UTF-8 for spreadsheets (byte-order mark)"), this);
     bomCheck_->setObjectName("BomCheck");
     outer->addWidget(bomCheck_);
-    attachmentsCheck_ = new QCheckBox("Copy the attached receipts into a folder beside them", this);
+    attachmentsCheck_ = new QCheckBox(TrQ("Transfer", "Copy the attached receipts into a folder beside them"), this);
     attachmentsCheck_->setObjectName("AttachmentsCheck");
     outer->addWidget(attachmentsCheck_);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    QPushButton* ok = AddButton(buttons, "ExportButton", "&Export", this, EnterKey::Presses);
-    QPushButton* cancel = AddButton(buttons, "CancelButton", "Cancel", this, EnterKey::WhenFocused);
+    QPushButton* ok = AddButton(buttons, "ExportButton", TrQ("Transfer", "&Export"), this, EnterKey::Presses);
+    QPushButton* cancel = AddButton(buttons, "CancelButton", TrQ("Transfer", "Cancel"), this, EnterKey::WhenFocused);
     outer->addLayout(buttons);
     connect(ok, &QPushButton::clicked, this, &ExportDialog::OnExport);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(browse, &QPushButton::clicked, this, [this] {
-        QString d = QFileDialog::getExistingDirectory(this, "Export to", folderBox_->text());
+        QString d = QFileDialog::getExistingDirectory(this, TrQ("Transfer", "Export to"), folderBox_->text());
         if (!d.isEmpty()) folderBox_->setText(d);
     });
 }
 
 void ExportDialog::OnExport() {
-    Handler h(s_.Prompt, "Error exporting tables: ");
+    Handler h(s_.Prompt, Tr("Transfer", "Error exporting tables: "));
     try {
         ExportOptions o;
         o.byteOrderMark = bomCheck_->isChecked();
@@ -103,7 +104,7 @@ void ExportDialog::OnExport() {
                 if (t.empty()) continue;
                 auto d = ParseDate(t, s_.CurrentYear());
                 if (!d) {
-                    Tell(s_.Prompt, "Error: Invalid date format");
+                    Tell(s_.Prompt, Tr("Transfer", "Error: Invalid date format"));
                     box->setFocus();
                     return;
                 }
@@ -114,7 +115,7 @@ void ExportDialog::OnExport() {
         const std::filesystem::path dir(folderBox_->text().toStdString());
         std::error_code ec;
         if (dir.empty() || !std::filesystem::is_directory(dir, ec)) {
-            Tell(s_.Prompt, "There is no folder " + dir.string() + ".");
+            Tell(s_.Prompt, Fill(Tr("Transfer", "There is no folder %1."), {dir.string()}));
             return;
         }
         std::vector<int> modes;
@@ -134,7 +135,7 @@ void ExportDialog::OnExport() {
         if (o.reminders && folder.Exists(RemindersExportName(s_.CurrentVehicle.LicensePlate)))
             existing += "\r" + RemindersExportName(s_.CurrentVehicle.LicensePlate);
         if (!existing.empty() && s_.Prompt.Message("These files are there already:" + existing + "\rReplace them?",
-                                                   "Tukan Warning", Buttons::YesNo, Icon::Warning) != Answer::Yes)
+                                                   Tr("Transfer", "Tukan Warning"), Buttons::YesNo, Icon::Warning) != Answer::Yes)
             return;
         h.Step(4);
         ExportSummary sum = ExportTables(s_, folder, modes, o);
@@ -143,7 +144,7 @@ void ExportDialog::OnExport() {
         for (std::size_t p; (p = shown.find("\r\n")) != std::string::npos;) shown.replace(p, 2, "\r");
         s_.Prompt.Message((sum.failed ? "Not every table was exported:\r" : "Exported to " + dir.string() + ":\r") +
                               shown,
-                          "Tukan", Buttons::OK, sum.failed ? Icon::Exclamation : Icon::Information);
+                          Tr("Transfer", "Tukan"), Buttons::OK, sum.failed ? Icon::Exclamation : Icon::Information);
         if (!sum.failed) accept();
     } catch (...) {
         h.Report();

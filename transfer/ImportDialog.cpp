@@ -1,5 +1,6 @@
 #include "transfer/ImportDialog.h"
 
+#include "platform/qt/Translation.h"
 #include "transfer/ImportAttachments.h"
 
 #include "output/Help.h"
@@ -39,14 +40,14 @@ namespace tukan::transfer {
 
 namespace {
 
-QComboBox* Combo(const char* name, const char* accessible, QWidget* parent) {
+QComboBox* Combo(const char* name, const QString& accessible, QWidget* parent) {
     auto* box = new QComboBox(parent);
     box->setObjectName(name);
     box->setAccessibleName(accessible);
     return box;
 }
 
-QLabel* Figure(const char* name, const char* accessible, QWidget* parent) {
+QLabel* Figure(const char* name, const QString& accessible, QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setObjectName(name);
     label->setAccessibleName(accessible);
@@ -80,7 +81,7 @@ ImportDialog::ImportDialog(AppState& state, MainView& view, std::string bytes, c
                            QWidget* opener)
     : QDialog(opener), s_(state), view_(view) {
     setObjectName("ImportHistory");
-    setWindowTitle("Tukan:  Import History");
+    setWindowTitle(TrQ("Transfer", "Tukan:  Import History"));
     InstallHelpKey(this, [this] { HelpMenu(s_, "import"); });
     session_ = StartImport(std::move(bytes), fileName, s_.CurrentYear());
     AimAtVehicle(session_.options, s_.CurrentUnits);
@@ -96,46 +97,46 @@ void ImportDialog::BuildControls() {
     auto* outer = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
     auto* form = new QFormLayout;
-    formatBox_ = Combo("FormatBox", "File format", this);
+    formatBox_ = Combo("FormatBox", TrQ("Transfer", "File format"), this);
     for (int f = 0; f < kFormatCount; ++f) formatBox_->addItem(Q(FormatName(static_cast<Format>(f))), f);
-    encodingLabel_ = Figure("EncodingLabel", "Encoding of the file", this);
-    separatorLabel_ = Figure("SeparatorLabel", "Field separator of the file", this);
-    decimalBox_ = Combo("DecimalBox", "Decimal mark", this);
-    decimalBox_->addItem("Point (12.5)", '.');
-    decimalBox_->addItem("Comma (12,5)", ',');
-    dateOrderBox_ = Combo("DateOrderBox", "Date order", this);
-    distanceBox_ = Combo("DistanceBox", "Distance unit of the file", this);
+    encodingLabel_ = Figure("EncodingLabel", TrQ("Transfer", "Encoding of the file"), this);
+    separatorLabel_ = Figure("SeparatorLabel", TrQ("Transfer", "Field separator of the file"), this);
+    decimalBox_ = Combo("DecimalBox", TrQ("Transfer", "Decimal mark"), this);
+    decimalBox_->addItem(TrQ("Transfer", "Point (12.5)"), '.');
+    decimalBox_->addItem(TrQ("Transfer", "Comma (12,5)"), ',');
+    dateOrderBox_ = Combo("DateOrderBox", TrQ("Transfer", "Date order"), this);
+    distanceBox_ = Combo("DistanceBox", TrQ("Transfer", "Distance unit of the file"), this);
     for (Distance d : {Distance::Miles, Distance::Kilometres})
         distanceBox_->addItem(Q(DistanceChoice(d)), static_cast<int>(d));
-    volumeBox_ = Combo("VolumeBox", "Volume unit of the file", this);
+    volumeBox_ = Combo("VolumeBox", TrQ("Transfer", "Volume unit of the file"), this);
     for (Volume v : {Volume::UsGallons, Volume::Litres, Volume::ImperialGallons})
         volumeBox_->addItem(Q(VolumeChoice(v)), static_cast<int>(v));
-    vehicleBox_ = Combo("VehicleBox", "Vehicle in the file", this);
-    form->addRow("File format:", formatBox_);
-    form->addRow("Encoding:", encodingLabel_);
-    form->addRow("Separator:", separatorLabel_);
-    form->addRow("Decimal mark:", decimalBox_);
-    form->addRow("Date order:", dateOrderBox_);
-    form->addRow("Distances in:", distanceBox_);
-    form->addRow("Volumes in:", volumeBox_);
-    form->addRow("Vehicle in the file:", vehicleBox_);
+    vehicleBox_ = Combo("VehicleBox", TrQ("Transfer", "Vehicle in the file"), this);
+    form->addRow(TrQ("Transfer", "File format:"), formatBox_);
+    form->addRow(TrQ("Transfer", "Encoding:"), encodingLabel_);
+    form->addRow(TrQ("Transfer", "Separator:"), separatorLabel_);
+    form->addRow(TrQ("Transfer", "Decimal mark:"), decimalBox_);
+    form->addRow(TrQ("Transfer", "Date order:"), dateOrderBox_);
+    form->addRow(TrQ("Transfer", "Distances in:"), distanceBox_);
+    form->addRow(TrQ("Transfer", "Volumes in:"), volumeBox_);
+    form->addRow(TrQ("Transfer", "Vehicle in the file:"), vehicleBox_);
     top->addLayout(form, 1);
 
-    auto* categories = new QGroupBox("Categories go to", this);
+    auto* categories = new QGroupBox(TrQ("Transfer", "Categories go to"), this);
     categories->setObjectName("CategoriesGroup");
     auto* cl = new QVBoxLayout(categories);
     categoryTable_ = Grid("CategoryTable", categories);
     categoryTable_->setColumnCount(2);
-    categoryTable_->setHorizontalHeaderLabels({"Category", "Table"});
+    categoryTable_->setHorizontalHeaderLabels({TrQ("Transfer", "Category"), TrQ("Transfer", "Table")});
     cl->addWidget(categoryTable_);
     top->addWidget(categories, 1);
 
-    auto* columns = new QGroupBox("Columns", this);
+    auto* columns = new QGroupBox(TrQ("Transfer", "Columns"), this);
     columns->setObjectName("ColumnsGroup");
     auto* col = new QVBoxLayout(columns);
     columnsTable_ = Grid("ColumnsTable", columns);
     columnsTable_->setColumnCount(2);
-    columnsTable_->setHorizontalHeaderLabels({"Value", "Column of the file"});
+    columnsTable_->setHorizontalHeaderLabels({TrQ("Transfer", "Value"), TrQ("Transfer", "Column of the file")});
     col->addWidget(columnsTable_);
     top->addWidget(columns, 1);
     outer->addLayout(top);
@@ -144,17 +145,17 @@ void ImportDialog::BuildControls() {
     previewTabs_->setObjectName("PreviewTabs");
     outer->addWidget(previewTabs_, 1);
 
-    summaryLabel_ = Figure("SummaryLabel", "What the import would do", this);
+    summaryLabel_ = Figure("SummaryLabel", TrQ("Transfer", "What the import would do"), this);
     summaryLabel_->setWordWrap(true);
     outer->addWidget(summaryLabel_);
-    conversionLabel_ = Figure("ConversionLabel", "What the import converts into the vehicle's units", this);
+    conversionLabel_ = Figure("ConversionLabel", TrQ("Transfer", "What the import converts into the vehicle's units"), this);
     conversionLabel_->setWordWrap(true);
     outer->addWidget(conversionLabel_);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    importButton_ = AddButton(buttons, "ImportButton", "&Import", this, EnterKey::WhenFocused);
-    cancelButton_ = AddButton(buttons, "CancelButton", "Cancel", this, EnterKey::WhenFocused);
+    importButton_ = AddButton(buttons, "ImportButton", TrQ("Transfer", "&Import"), this, EnterKey::WhenFocused);
+    cancelButton_ = AddButton(buttons, "CancelButton", TrQ("Transfer", "Cancel"), this, EnterKey::WhenFocused);
     outer->addLayout(buttons);
 
     connect(importButton_, &QPushButton::clicked, this, &ImportDialog::OnImport);
@@ -189,9 +190,9 @@ void ImportDialog::FillChoices() {
     separatorLabel_->setText(Q(SeparatorName(session_.file.separator)));
     decimalBox_->setCurrentIndex(o.decimalMark == ',' ? 1 : 0);
     dateOrderBox_->clear();
-    if (!session_.dateOrderSettled) dateOrderBox_->addItem("(choose: the dates fit both)", -1);
-    dateOrderBox_->addItem("Month first (m/d/y)", 0);
-    dateOrderBox_->addItem("Day first (d/m/y)", 1);
+    if (!session_.dateOrderSettled) dateOrderBox_->addItem(TrQ("Transfer", "(choose: the dates fit both)"), -1);
+    dateOrderBox_->addItem(TrQ("Transfer", "Month first (m/d/y)"), 0);
+    dateOrderBox_->addItem(TrQ("Transfer", "Day first (d/m/y)"), 1);
     dateOrderBox_->setCurrentIndex(session_.dateOrderSettled ? (o.dateOrder == DateOrder::DayMonthYear ? 1 : 0) : 0);
     distanceBox_->setCurrentIndex(distanceBox_->findData(static_cast<int>(o.distance)));
     volumeBox_->setCurrentIndex(volumeBox_->findData(static_cast<int>(o.volume)));
@@ -207,7 +208,7 @@ void ImportDialog::FillChoices() {
         SetCell(categoryTable_, i, 0, c);
         auto* box = new QComboBox(categoryTable_);
         box->setObjectName(Q("CategoryBox" + std::to_string(i + 1)));
-        box->setAccessibleName(Q("Table for " + c));
+        box->setAccessibleName(TrQ("Transfer", "Table for %1").arg(Q(c)));
         for (int m = Maintenance; m <= Other; ++m) box->addItem(Q(TableName(m)), m);
         auto it = session_.options.categoryTable.find(c);
         box->setCurrentIndex(box->findData(it != session_.options.categoryTable.end() ? it->second : Other));
@@ -227,7 +228,7 @@ void ImportDialog::FillChoices() {
             auto* box = new QComboBox(columnsTable_);
             box->setObjectName(Q("ColumnBox" + std::to_string(r + 1)));
             box->setAccessibleName(Q("Column for " + RoleName(static_cast<Role>(r))));
-            box->addItem("(none)", -1);
+            box->addItem(TrQ("Transfer", "(none)"), -1);
             for (int c = 0; c < static_cast<int>(session_.file.header.size()); ++c)
                 box->addItem(Q(session_.file.header[static_cast<std::size_t>(c)]), c);
             box->setCurrentIndex(std::max(0, box->findData(o.columns[static_cast<std::size_t>(r)])));
@@ -265,7 +266,7 @@ void ImportDialog::ReadChoices() {
 }
 
 void ImportDialog::Replan() {
-    Handler h(s_.Prompt, "Error reading the file: ");
+    Handler h(s_.Prompt, Tr("Transfer", "Error reading the file: "));
     // The views read the plan: they go before it changes.
     ClearPreview();
     try {
@@ -310,7 +311,7 @@ void ImportDialog::ShowPlan() {
         previewTabs_->addTab(t, Q(title));
     }
     auto* lines = PreviewView("PreviewLines", new LineFatesModel(plan_), previewTabs_);
-    previewTabs_->addTab(lines, Q("Source lines (" + std::to_string(plan_.fates.size()) + ")"));
+    previewTabs_->addTab(lines, TrQ("Transfer", "Source lines (%1)").arg(plan_.fates.size()));
     int added = 0, dups = 0, skipped = 0, warned = 0;
     for (const LineFate& f : plan_.fates) {
         switch (f.kind) {
@@ -324,13 +325,13 @@ void ImportDialog::ShowPlan() {
         }
     }
 
-    std::string summary = std::to_string(added) + " new rows (" + std::to_string(warned) + " with a warning), " +
-                          std::to_string(dups) + " already in the tables, " + std::to_string(skipped) + " skipped.";
+    std::string summary = Fill(Tr("Transfer", "%1 new rows (%2 with a warning), %3 already in the tables, %4 skipped."),
+                               {std::to_string(added), std::to_string(warned), std::to_string(dups), std::to_string(skipped)});
     for (int m = 1; m <= kModes; ++m) {
         if (plan_.refused[m]) summary += " Refused: " + plan_.refusal[m] + ".";
     }
-    if (!session_.dateOrderSettled) summary += " Choose the date order: the file's dates fit both.";
-    if (!session_.unitsStated) summary += " The file does not name its units: check them.";
+    if (!session_.dateOrderSettled) summary += Tr("Transfer", " Choose the date order: the file's dates fit both.");
+    if (!session_.unitsStated) summary += Tr("Transfer", " The file does not name its units: check them.");
     for (const auto& n : plan_.notices) summary += " " + n;
     summaryLabel_->setText(Q(summary));
     std::string conversions;
@@ -341,7 +342,7 @@ void ImportDialog::ShowPlan() {
 }
 
 void ImportDialog::OnImport() {
-    Handler h(s_.Prompt, "Error importing history: ");
+    Handler h(s_.Prompt, Tr("Transfer", "Error importing history: "));
     try {
         ImportOutcome out = WriteImport(s_, view_, session_, plan_);
         if (!out.done) return;
@@ -363,12 +364,12 @@ void ImportDialog::OnImport() {
 ImportReport::ImportReport(AppState& state, const std::string& text, QWidget* opener)
     : QDialog(opener), s_(state), text_(text) {
     setObjectName("ImportReport");
-    setWindowTitle("Tukan:  Import Report");
+    setWindowTitle(TrQ("Transfer", "Tukan:  Import Report"));
     InstallHelpKey(this, [this] { HelpMenu(s_, "import"); });
     auto* outer = new QVBoxLayout(this);
     reportText_ = new QPlainTextEdit(this);
     reportText_->setObjectName("ReportText");
-    reportText_->setAccessibleName("Report of the import");
+    reportText_->setAccessibleName(TrQ("Transfer", "Report of the import"));
     reportText_->setReadOnly(true);
     QString shown = Q(text);
     shown.replace("\r\n", "\n");
@@ -376,9 +377,9 @@ ImportReport::ImportReport(AppState& state, const std::string& text, QWidget* op
     outer->addWidget(reportText_, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    QPushButton* copy = AddButton(buttons, "CopyButton", "C&opy", this, EnterKey::WhenFocused);
-    QPushButton* save = AddButton(buttons, "SaveReportButton", "&Save As...", this, EnterKey::WhenFocused);
-    QPushButton* close = AddButton(buttons, "CloseButton", "&Close", this, EnterKey::WhenFocused);
+    QPushButton* copy = AddButton(buttons, "CopyButton", TrQ("Transfer", "C&opy"), this, EnterKey::WhenFocused);
+    QPushButton* save = AddButton(buttons, "SaveReportButton", TrQ("Transfer", "&Save As..."), this, EnterKey::WhenFocused);
+    QPushButton* close = AddButton(buttons, "CloseButton", TrQ("Transfer", "&Close"), this, EnterKey::WhenFocused);
     outer->addLayout(buttons);
     connect(copy, &QPushButton::clicked, this, &ImportReport::OnCopy);
     connect(save, &QPushButton::clicked, this, [this] { OnSave(); });
@@ -390,10 +391,10 @@ ImportReport::ImportReport(AppState& state, const std::string& text, QWidget* op
 void ImportReport::OnCopy() { QApplication::clipboard()->setText(reportText_->toPlainText()); }
 
 void ImportReport::OnSave(std::string path) {
-    Handler h(s_.Prompt, "Error saving the report: ");
+    Handler h(s_.Prompt, Tr("Transfer", "Error saving the report: "));
     try {
         if (path.empty()) {
-            path = QFileDialog::getSaveFileName(this, "Save Report", "import-report.txt", "Text files (*.txt)")
+            path = QFileDialog::getSaveFileName(this, TrQ("Transfer", "Save Report"), "import-report.txt", TrQ("Transfer", "Text files (*.txt)"))
                        .toStdString();
             if (path.empty()) return;
         }

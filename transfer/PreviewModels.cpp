@@ -1,5 +1,6 @@
 #include "transfer/PreviewModels.h"
 
+#include "platform/qt/Translation.h"
 #include "storage/Columns.h"
 #include "platform/qt/Text.h"
 
@@ -27,7 +28,7 @@ QVariant PlanRowsModel::data(const QModelIndex& index, int role) const {
 
 QVariant PlanRowsModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role != Qt::DisplayRole || orientation != Qt::Horizontal) return {};
-    return section == 0 ? QString("Line") : Q(Heading(mode_, section, units_));
+    return section == 0 ? TrQ("Transfer", "Line") : Q(ShownHeading(mode_, section, units_));
 }
 
 LineFatesModel::LineFatesModel(const ImportPlan& plan, QObject* parent) : QAbstractTableModel(parent), plan_(plan) {}
@@ -52,8 +53,9 @@ QVariant LineFatesModel::data(const QModelIndex& index, int role) const {
 
 QVariant LineFatesModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role != Qt::DisplayRole || orientation != Qt::Horizontal) return {};
-    static const char* const names[kColumns] = {"Line", "Becomes", "Table", "Why"};
-    return section >= 0 && section < kColumns ? QString(names[section]) : QVariant();
+    static const char* const names[kColumns] = {TR_NOOP("Transfer", "Line"), TR_NOOP("Transfer", "Becomes"),
+                                                TR_NOOP("Transfer", "Table"), TR_NOOP("Transfer", "Why")};
+    return section >= 0 && section < kColumns ? TrQ("Transfer", names[section]) : QVariant();
 }
 
 } // namespace tukan::transfer

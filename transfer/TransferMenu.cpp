@@ -1,5 +1,6 @@
 #include "transfer/TransferMenu.h"
 
+#include "platform/qt/Translation.h"
 #include "platform/Failure.h"
 #include "platform/Files.h"
 #include "platform/Handler.h"
@@ -20,13 +21,13 @@ constexpr std::size_t kLargestImport = 64u << 20;
 } // namespace
 
 std::string ChooseImportFile(QWidget* parent) {
-    return QFileDialog::getOpenFileName(parent, "Import History", QString(),
+    return QFileDialog::getOpenFileName(parent, TrQ("Transfer", "Import History"), QString(),
                                         "Logbook files (*.csv *.txt);;All files (*)")
         .toStdString();
 }
 
 void ImportHistoryMenu(AppState& s, MainView& view, QWidget* window, const FileChooser& choose) {
-    Handler h(s.Prompt, "Error importing history: ");
+    Handler h(s.Prompt, Tr("Transfer", "Error importing history: "));
     try {
         if (s.CurrentVehicle.LicensePlate.empty()) return;
         const std::string path = choose(window);
@@ -39,15 +40,15 @@ void ImportHistoryMenu(AppState& s, MainView& view, QWidget* window, const FileC
             read = s.Files.ReadAt(path, kLargestImport);
         } catch (const Failure& f) {
             // Which file could not be read, with why.
-            Handler(s.Prompt, "Error importing history from `" + name + "': ", 2).Report(f);
+            Handler(s.Prompt, Fill(Tr("Transfer", "Error importing history from `%1': "), {name}), 2).Report(f);
             return;
         }
         switch (read.refusal) {
         case FileSystem::OutsideRead::Refusal::NotRegular:
-            Tell(s.Prompt, name + " is not a file that can be imported: only regular files can.");
+            Tell(s.Prompt, Fill(Tr("Transfer", "%1 is not a file that can be imported: only regular files can."), {name}));
             return;
         case FileSystem::OutsideRead::Refusal::TooLarge:
-            Tell(s.Prompt, "The file is too large to be a logbook's export.");
+            Tell(s.Prompt, Tr("Transfer", "The file is too large to be a logbook's export."));
             return;
         case FileSystem::OutsideRead::Refusal::None: break;
         }
@@ -64,7 +65,7 @@ void ImportHistoryMenu(AppState& s, MainView& view, QWidget* window, const FileC
 }
 
 void ExportCsvMenu(AppState& s, MainView& view, QWidget* window) {
-    Handler h(s.Prompt, "Error exporting tables: ");
+    Handler h(s.Prompt, Tr("Transfer", "Error exporting tables: "));
     try {
         if (s.CurrentVehicle.LicensePlate.empty()) return;
         // The open table is exported as it stands, so the cell being typed counts.
@@ -78,14 +79,14 @@ void ExportCsvMenu(AppState& s, MainView& view, QWidget* window) {
 }
 
 QAction* AddImportHistoryEntry(QMenu* menu, AppState& s, MainView& view, QWidget* window) {
-    QAction* a = menu->addAction("&Import History...");
+    QAction* a = menu->addAction(TrQ("Transfer", "&Import History..."));
     a->setObjectName("MImport");
     QObject::connect(a, &QAction::triggered, window, [&s, &view, window] { ImportHistoryMenu(s, view, window); });
     return a;
 }
 
 QAction* AddExportEntry(QMenu* menu, AppState& s, MainView& view, QWidget* window) {
-    QAction* a = menu->addAction("&Export to CSV...");
+    QAction* a = menu->addAction(TrQ("Transfer", "&Export to CSV..."));
     a->setObjectName("MExport");
     QObject::connect(a, &QAction::triggered, window, [&s, &view, window] { ExportCsvMenu(s, view, window); });
     return a;
