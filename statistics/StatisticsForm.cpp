@@ -28,10 +28,22 @@ void StatisticsForm::Start() {
     Handler h(s_.Prompt, Tr("Statistics", "Error starting statistics form: "));
     h.Run(2, [&] { sheet_.VNLabel = s_.CurrentVehicle.Name; });
     h.Run(4, [&] { FillDefaultRange(s_, sheet_); });
+    defaultRange_ = sheet_;
     Redraw();
 }
 
+void StatisticsForm::IncludeLeftOut() {
+    if (leftOut_.note.empty()) return;
+    sheet_.SDBox = leftOut_.SDBox;
+    sheet_.EDBox = leftOut_.EDBox;
+    sheet_.SMBox = leftOut_.SMBox;
+    sheet_.EMBox = leftOut_.EMBox;
+    Calculate();
+}
+
 void StatisticsForm::Calculate() {
+    const bool defaultRange = SameRange(s_, sheet_, defaultRange_);
+    leftOut_ = {};
     if (ValidateRange(s_, sheet_) == 1) {
         // Only TMo or TMi may have changed.
         Redraw();
@@ -54,6 +66,7 @@ void StatisticsForm::Calculate() {
     h.Run(4, {k}, [&] {
         SetProgress(20);
         tables = ReadStatisticsTables(s_);
+        if (defaultRange) leftOut_ = FindRowsLeftOut(s_, tables, sheet_);
         ComputeGasolineStatistics(s_, tables, sheet_);
         ComputeSecondFuelStatistics(s_, tables, sheet_);
         SetProgress(30);

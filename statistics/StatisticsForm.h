@@ -4,6 +4,7 @@
 
 #include "units/Units.h"
 
+#include "statistics/StatsEngine.h"
 #include "statistics/StatsSheet.h"
 
 #include <functional>
@@ -32,6 +33,11 @@ public:
     void Start();
     // "Calculate": the whole calculation, or nothing when the range is refused.
     void Calculate();
+    // What the default range leaves out of the last calculation ("" when
+    // nothing, or when the range was typed), and the one click that widens
+    // the range to take it in and calculates again.
+    const std::string& LeftOutNote() const { return leftOut_.note; }
+    void IncludeLeftOut();
     // 1 Summary, 2 Annual History, 3 Gasoline.
     void SwitchView(int view);
     // A row check box of the summary or the annual history, row 0 to 5.
@@ -59,6 +65,9 @@ private:
     int progress_ = 0;
     bool calculating_ = false;
     std::string caption_ = Tr("Statistics", "Calculate");
+    // The boxes as the default range filled them.
+    StatisticsSheet defaultRange_;
+    RowsLeftOut leftOut_;
 };
 
 // The range boxes' key filter: true when a typed character code is dropped.

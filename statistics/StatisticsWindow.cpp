@@ -185,6 +185,23 @@ void StatisticsWindow::BuildControls() {
 
     outer->addWidget(BuildRange());
 
+    // Rows the default range leaves out are named, with one click to take them in.
+    auto* leftOut = new QHBoxLayout;
+    leftOutLabel_ = new QLabel(this);
+    leftOutLabel_->setObjectName("LeftOutLabel");
+    leftOutLabel_->setAccessibleName(TrQ("Statistics", "Rows outside the range"));
+    leftOutLabel_->setTextFormat(Qt::PlainText);
+    leftOutLabel_->setWordWrap(true);
+    includeButton_ = new QPushButton(TrQ("Statistics", "&Include Them"), this);
+    includeButton_->setObjectName("IncludeButton");
+    includeButton_->setAutoDefault(false);
+    leftOut->addWidget(leftOutLabel_, 1);
+    leftOut->addWidget(includeButton_);
+    outer->addLayout(leftOut);
+    leftOutLabel_->hide();
+    includeButton_->hide();
+    connect(includeButton_, &QPushButton::clicked, this, [this] { form_.IncludeLeftOut(); });
+
     auto* options = new QHBoxLayout;
     osob_ = new QRadioButton(TrQ("Statistics", "Summary"), this);
     osob_->setObjectName("OSOB");
@@ -518,6 +535,9 @@ void StatisticsWindow::ShowState() {
     showing_ = true;
     const StatisticsSheet& sh = form_.Sheet();
     vnLabel_->setText(Q(sh.VNLabel));
+    leftOutLabel_->setText(Q(form_.LeftOutNote()));
+    leftOutLabel_->setVisible(!form_.LeftOutNote().empty());
+    includeButton_->setVisible(!form_.LeftOutNote().empty());
     SetIfChanged(sdBox_, sh.SDBox);
     SetIfChanged(edBox_, sh.EDBox);
     SetIfChanged(smBox_, sh.SMBox);

@@ -92,6 +92,8 @@ private:
     QLabel* secondShareLabel_ = nullptr;
     std::array<QCheckBox*, kCategoryRows> osc_{};
     std::array<QCheckBox*, kCategoryRows> ahc_{};
+    QLabel* leftOutLabel_ = nullptr;
+    QPushButton* includeButton_ = nullptr;
     QPushButton* reCalcButton_ = nullptr;
     QPushButton* printButton_ = nullptr;
     QPushButton* closeButton_ = nullptr;

@@ -612,4 +612,77 @@ void ComputeAnnualHistory(AppState& s, const StatisticsTables& tables, Statistic
     }
 }
 
+bool SameRange(const AppState& s, const StatisticsSheet& a, const StatisticsSheet& b) {
+    const Bounds x(s, a), y(s, b);
+    auto same = [](const std::optional<Date>& p, const std::optional<Date>& q) {
+        return p && q && DayCount(*p, *q) == 0;
+    };
+    return same(x.start, y.start) && same(x.end, y.end) && x.startMiles == y.startMiles &&
+           x.endMiles == y.endMiles && BoxNumber(s, a.SMBox) && BoxNumber(s, a.EMBox);
+}
+
+RowsLeftOut FindRowsLeftOut(const AppState& s, const StatisticsTables& tables, const StatisticsSheet& sheet) {
+    RowsLeftOut out;
+    const Bounds range(s, sheet);
+    if (!range.start || !range.end) return out;
+    enum Reason { BeforeStart, AfterLastFillUp, AfterEnd, kReasons };
+    Date first = *range.start, last = *range.end;
+    double lowMiles = range.startMiles, highMiles = range.endMiles;
+    std::vector<std::string> lines;
+    for (int mode : TablesOf(s.CurrentUnits)) {
+        const RowsOf t(tables, mode);
+        const int mileageColumn = IsFuelMode(mode) ? GasColumn::EndMiles
+                                  : mode == Maintenance ? MaintenanceColumn::Mileage
+                                                        : 0;
+        int counts[kReasons] = {};
+        for (int row = 1; row <= t.Count(); ++row) {
+            const auto d = ParseDate(t.Text(1, row), range.year);
+            // A row without a date or a mileage is in no range at all.
+            if (!d || (mileageColumn && BlankCell(t.Text(mileageColumn, row)))) continue;
+            const double miles = mileageColumn ? CellValue(t.Text(mileageColumn, row)) : range.startMiles;
+            int reason = -1;
+            if (DayCount(*range.start, *d) < 0 || miles < range.startMiles) {
+                reason = BeforeStart;
+            } else if (miles > range.endMiles) {
+                reason = AfterLastFillUp;
+            } else if (DayCount(*d, *range.end) < 0) {
+                reason = AfterEnd;
+            }
+            if (reason < 0) continue;
+            ++counts[reason];
+            if (DayCount(first, *d) < 0) first = *d;
+            if (DayCount(*d, last) < 0) last = *d;
+            lowMiles = std::min(lowMiles, miles);
+            highMiles = std::max(highMiles, miles);
+        }
+        const std::string table = mode == Maintenance ? Tr("Statistics", "maintenance")
+                                  : mode == Insurance ? Tr("Statistics", "insurance")
+                                  : mode == DMV       ? Tr("Statistics", "DMV")
+                                  : mode == Purchase  ? Tr("Statistics", "purchase")
+                                  : mode == Other     ? Tr("Statistics", "other expense")
+                                                      : EnergyInText(mode == SecondFuel && s.CurrentUnits.second
+                                                                         ? *s.CurrentUnits.second
+                                                                         : s.CurrentUnits.energy);
+        for (int r = 0; r < kReasons; ++r) {
+            const int n = counts[r];
+            if (n == 0) continue;
+            const std::string where = r == BeforeStart       ? Tr("Statistics", "before the start")
+                                      : r == AfterLastFillUp ? Tr("Statistics", "after the last fill-up")
+                                                             : Tr("Statistics", "after the ending date");
+            lines.push_back(Fill(TrN("Statistics", "%n %1 row %2 is outside the range",
+                                     "%n %1 rows %2 are outside the range", n),
+                                 {table, where}));
+        }
+    }
+    if (lines.empty()) return out;
+    for (const std::string& line : lines) out.note += (out.note.empty() ? "" : "; ") + line;
+    out.note += ".";
+    const DecimalMark mark = s.CurrentUnits.mark;
+    out.SDBox = ShownDate(s, first, "m/d/yyyy");
+    out.EDBox = ShownDate(s, last, "m/d/yyyy");
+    out.SMBox = ShowMarks(FormatPattern(PlainDecimal(lowMiles), "######0.0"), mark);
+    out.EMBox = ShowMarks(FormatPattern(TenthAtOrAbove(highMiles), "######0.0"), mark);
+    return out;
+}
+
 } // namespace tukan

@@ -62,6 +62,18 @@ void ComputeAnnualHistory(AppState& state, const StatisticsTables& tables, Stati
 // read stays as it is.
 StatisticsSheet RangeInFileForm(const AppState& state, const StatisticsSheet& sheet);
 
+// Rows of the vehicle's tables that the range leaves out although they are
+// dated: before its start, after the last fill-up (a maintenance mileage
+// past the ending mileage) or after its ending date. The note names them
+// table by table; the boxes are the range widened just enough to take them in.
+struct RowsLeftOut {
+    std::string note; // "" when the range leaves nothing out
+    std::string SDBox, EDBox, SMBox, EMBox;
+};
+// True when both sheets' boxes read as the same dates and mileages.
+bool SameRange(const AppState& state, const StatisticsSheet& a, const StatisticsSheet& b);
+RowsLeftOut FindRowsLeftOut(const AppState& state, const StatisticsTables& tables, const StatisticsSheet& sheet);
+
 // The smallest one-decimal text not below a non-negative value ("611.24"
 // gives "611.3", "611.2" stays "611.2").
 std::string TenthAtOrAbove(double value);
