@@ -291,10 +291,16 @@ void ComputeFuelStatistics(AppState& s, const StatisticsTables& tables, Statisti
         Fixed4 highPrice, lowPrice = kStartLowest;
         const bool defaultUnits = units.IsDefault();
         h.Step(3);
-        auto at = [&t](int r) {
-            return FillUpAmounts(t.Text(GasColumn::StartMiles, r), t.Text(GasColumn::EndMiles, r),
-                                 t.Text(GasColumn::Gallons, r), t.Text(GasColumn::PricePerGallon, r),
-                                 t.Text(GasColumn::Notes, r));
+        // Each row's amounts are read once, when first asked for: spans read rows again.
+        std::vector<std::optional<FillUp<Fixed4>>> amounts(static_cast<std::size_t>(t.Count()) + 1);
+        auto at = [&t, &amounts](int r) -> const FillUp<Fixed4>& {
+            auto& a = amounts[static_cast<std::size_t>(r)];
+            if (!a) {
+                a = FillUpAmounts(t.Text(GasColumn::StartMiles, r), t.Text(GasColumn::EndMiles, r),
+                                  t.Text(GasColumn::Gallons, r), t.Text(GasColumn::PricePerGallon, r),
+                                  t.Text(GasColumn::Notes, r));
+            }
+            return *a;
         };
         std::vector<char> in(static_cast<std::size_t>(t.Count()) + 1, 0);
         // A partial or missed fill-up lies in the range, or feeds a span from outside it.
