@@ -21,13 +21,13 @@ namespace tukan {
 std::vector<PrintColumn> PrintLayout(int mode) {
     switch (mode) {
     case Gasoline:
-        return {{"Date", 0, "m/d/yy"},           {"Start Mi.", 0.075, "###,##0.0"},
-                {"End Mi.", 0.15, "###,##0.0"},  {"Gal.", 0.22, "###,##0.00"},
-                {"$/Gal.", 0.27, "##0.000"},     {"Notes", 0.33, "", true},
-                {"Miles", 0.72, "###,##0.0"},    {"M.P.G.", 0.79, "###,##0.0"},
-                {"$/Mile", 0.86, "###,##0.000"}, {"", 1.0, ""}};
+        return {{"Date", 0, "m/d/yy"},           {"Start [Mi.]", 0.075, "###,##0.0"},
+                {"End [Mi.]", 0.15, "###,##0.0"},  {"[Gal.]", 0.22, "###,##0.00"},
+                {"[$]/[Gal.]", 0.27, "##0.000"},     {"Notes", 0.33, "", true},
+                {"[Miles]", 0.72, "###,##0.0"},    {"[M.P.G.]", 0.79, "###,##0.0"},
+                {"[$]/[Mile]", 0.86, "###,##0.000"}, {"", 1.0, ""}};
     case Maintenance:
-        return {{"Date", 0, "m/d/yy"},        {"Mileage", 0.08, "###,##0.0"}, {"Service Performed", 0.16, "", true},
+        return {{"Date", 0, "m/d/yy"},        {"[Mileage]", 0.08, "###,##0.0"}, {"Service Performed", 0.16, "", true},
                 {"Mechanic", 0.45, "", true}, {"Cost", 0.63, "$###,##0.00"},  {"Notes", 0.70, "", true},
                 {"", 1.0, ""}};
     case Insurance:
@@ -84,7 +84,7 @@ std::vector<double> FitColumns(const std::vector<PrintColumn>& layout, const std
 
 std::string PrintTitle(int mode) {
     switch (mode) {
-    case Gasoline: return Tr("Printing", "Gasoline Data For: %1");
+    case Gasoline: return Tr("Printing", "[Gasoline] Data For: %1");
     case Maintenance: return Tr("Printing", "Maintenance Data For: %1");
     case Insurance: return Tr("Printing", "Insurance Expenses For: %1");
     case DMV: return Tr("Printing", "DMV Expenses For: %1");
@@ -360,7 +360,7 @@ void TableJob::Run() {
         layout_ = PrintLayout(LayoutMode(mode_));
         if (layout_.empty()) throw Failure(err::SubscriptOutOfRange);
         for (PrintColumn& column : layout_)
-            column.heading = column.heading.empty() ? column.heading : InUnits(Tr("Columns", column.heading.c_str()), units_);
+            column.heading = column.heading.empty() ? column.heading : UnitLabel(Tr("Columns", column.heading.c_str()), units_);
     });
     const double asked = s_.PrinterFontSize;
     size_ = asked;
@@ -401,7 +401,7 @@ void TableJob::Run() {
         p_.SetBold(true);
         p_.SetItalic(false);
         p_.SetUnderline(true);
-        p_.Print(Fill(InUnits(PrintTitle(LayoutMode(mode_)), units_), {s_.CurrentVehicle.Name}), true);
+        p_.Print(Fill(UnitLabel(PrintTitle(LayoutMode(mode_)), units_), {s_.CurrentVehicle.Name}), true);
     });
     if (reduced) {
         Step(14, [&] {

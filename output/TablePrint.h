@@ -21,7 +21,7 @@ struct PrintColumn {
 // The printed columns of a mode, then one more entry whose left edge is the
 // right edge of the last column (always 1.0). Empty outside modes 1 to 6.
 std::vector<PrintColumn> PrintLayout(int mode);
-// "Gasoline Data For: " and the like, without the vehicle name.
+// "[Gasoline] Data For: %1" and the like, its unit words marked for UnitLabel.
 std::string PrintTitle(int mode);
 
 // The text kept of `text` in a column `available` units wide: all of it when

@@ -56,9 +56,9 @@ std::string MileageText(std::optional<double> mileage, const VehicleUnits& units
 
 std::vector<std::string> RowHeadings(const VehicleUnits& units) {
     std::vector<std::string> headings;
-    for (const char* h : {TR_NOOP("Reminders", "Reminder"), TR_NOOP("Reminders", "Due Date"), TR_NOOP("Reminders", "Due Mileage"),
+    for (const char* h : {TR_NOOP("Reminders", "Reminder"), TR_NOOP("Reminders", "Due Date"), TR_NOOP("Reminders", "Due [Mileage]"),
                           TR_NOOP("Reminders", "Left"), TR_NOOP("Reminders", "Repeats"), TR_NOOP("Reminders", "Table")})
-        headings.push_back(InUnits(Tr("Reminders", h), units));
+        headings.push_back(UnitLabel(Tr("Reminders", h), units));
     return headings;
 }
 

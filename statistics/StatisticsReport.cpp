@@ -28,8 +28,8 @@ constexpr std::size_t kYears = kHistoryYears;
 constexpr std::size_t kCategories = kCategoryRows;
 
 constexpr std::array<const char*, kSummaryColumns> kPrintedSummary{
-    TR_NOOP("Statistics", "# of Entries"), TR_NOOP("Statistics", "Total $"),   TR_NOOP("Statistics", "Avg.$/Yr."),
-    TR_NOOP("Statistics", "Avg.$/Mo."),    TR_NOOP("Statistics", "Avg.$/Wk."), TR_NOOP("Statistics", "Avg.$/Mi.")};
+    TR_NOOP("Statistics", "# of Entries"), TR_NOOP("Statistics", "Total [$]"),   TR_NOOP("Statistics", "Avg.[$]/Yr."),
+    TR_NOOP("Statistics", "Avg.[$]/Mo."),    TR_NOOP("Statistics", "Avg.[$]/Wk."), TR_NOOP("Statistics", "Avg.[$]/[Mi.]")};
 constexpr std::array<const char*, 3> kFillupHeadings{TR_NOOP("Statistics", " Avg. "), TR_NOOP("Statistics", " High "),
                                                      TR_NOOP("Statistics", " Low ")};
 
@@ -48,7 +48,7 @@ public:
 private:
     // A label in the vehicle's units, a figure in its marks.
     // `label` is the English text, marked for translation where it is written.
-    std::string Word(const char* label) const { return InUnits(Tr("Statistics", label), u_); }
+    std::string Word(const char* label) const { return UnitLabel(Tr("Statistics", label), u_); }
     std::string Fig(const std::string& figure) const { return InMarks(figure, u_); }
     void Heading(const std::string& text) {
         p_.SetFontSize(size_ + 2);
@@ -84,7 +84,7 @@ private:
         for (std::size_t r = 0; r < 7; ++r) {
             if (r < kCategories && !included[r]) continue;
             if (r == 5) p_.SetUnderline(true);
-            p_.Print(Tr("Statistics", kRowLabels[r]), false);
+            p_.Print(Word(kRowLabels[r]), false);
             for (std::size_t c = 0; c < columns; ++c) RightAt(Fig(cells[r * columns + c]), edges[c]);
             p_.EndLine();
             if (r == 5) p_.SetUnderline(false);
@@ -137,7 +137,7 @@ private:
             columns[c].push_back(Tr("Statistics", kFillupHeadings[c]));
             for (std::size_t r = 0; r < 3; ++r) columns[c].push_back(t_.GS[AverageMpg + r * 3 + c]);
         }
-        return Edges(p_.TextWidth(" " + Word(TR_NOOP("Statistics", "Total Gallons:")) + " "), p_.TextWidth("XXHighXX"), columns);
+        return Edges(p_.TextWidth(" " + Word(TR_NOOP("Statistics", "Total [Gallons]:")) + " "), p_.TextWidth("XXHighXX"), columns);
     }
     // How far right the report's widest line reaches at the current size.
     double Reach() {
@@ -149,7 +149,7 @@ private:
         double reach = 0;
         for (const std::string& v : RangeValues()) reach = std::max(reach, column20 + p_.TextWidth(v));
         reach = std::max({reach, SummaryEdges().back(), HistoryEdges().back(), FillupEdges().back()});
-        const double valueAt = p_.TextWidth(Word(TR_NOOP("Statistics", "Avg. Gallons/Year")) + "xxx");
+        const double valueAt = p_.TextWidth(Word(TR_NOOP("Statistics", "Avg. [Gallons]/Year")) + "xxx");
         for (std::size_t i = 1; i <= 4; ++i) reach = std::max(reach, valueAt + p_.TextWidth(t_.GS[i]));
         return reach;
     }
@@ -215,9 +215,9 @@ void Report::Print(int& statement) {
     RangeLine(TR_NOOP("Statistics", "Ending Date: "), range[1]);
     RangeLine(TR_NOOP("Statistics", "Total Months: "), range[2]);
     EmptyLines(1);
-    RangeLine(TR_NOOP("Statistics", "Starting Mileage: "), range[3]);
-    RangeLine(TR_NOOP("Statistics", "Ending Mileage: "), range[4]);
-    RangeLine(TR_NOOP("Statistics", "Total Miles: "), range[5]);
+    RangeLine(TR_NOOP("Statistics", "Starting [Mileage]: "), range[3]);
+    RangeLine(TR_NOOP("Statistics", "Ending [Mileage]: "), range[4]);
+    RangeLine(TR_NOOP("Statistics", "Total [Miles]: "), range[5]);
     EmptyLines(2);
 
     statement = 30;
@@ -241,13 +241,13 @@ void Report::Print(int& statement) {
     EmptyLines(3);
 
     statement = 50;
-    const double valueAt = p_.TextWidth(Word(TR_NOOP("Statistics", "Avg. Gallons/Year")) + "xxx");
-    Heading(Word(TR_NOOP("Statistics", "Gallons of Gasoline Used:")));
+    const double valueAt = p_.TextWidth(Word(TR_NOOP("Statistics", "Avg. [Gallons]/Year")) + "xxx");
+    Heading(Word(TR_NOOP("Statistics", "[Gallons] of [Gasoline] Used:")));
     p_.SetFontSize(size_);
     p_.SetUnderline(false);
     EmptyLines(1);
-    const char* gallonLabels[] = {TR_NOOP("Statistics", "Total Gallons:"), TR_NOOP("Statistics", "Avg. Gallons/Year:"),
-                                  TR_NOOP("Statistics", "Avg. Gallons/Mo.:"), TR_NOOP("Statistics", "Avg. Gallons/Wk.:")};
+    const char* gallonLabels[] = {TR_NOOP("Statistics", "Total [Gallons]:"), TR_NOOP("Statistics", "Avg. [Gallons]/Year:"),
+                                  TR_NOOP("Statistics", "Avg. [Gallons]/Mo.:"), TR_NOOP("Statistics", "Avg. [Gallons]/Wk.:")};
     for (int i = 0; i < 4; ++i) {
         p_.Print(Word(gallonLabels[i]), false);
         p_.SetCurrentX(valueAt);
@@ -262,8 +262,8 @@ void Report::Print(int& statement) {
     for (std::size_t c = 0; c < 3; ++c) RightAt(Tr("Statistics", kFillupHeadings[c]), fillups[c]);
     p_.EndLine();
     p_.SetUnderline(false);
-    const char* fillupLabels[] = {TR_NOOP("Statistics", "Miles/Gallon:"), TR_NOOP("Statistics", "Cost/Mile:"),
-                                  TR_NOOP("Statistics", "Cost/Gallon:")};
+    const char* fillupLabels[] = {TR_NOOP("Statistics", "[Miles/Gallon]:"), TR_NOOP("Statistics", "Cost/[Mile]:"),
+                                  TR_NOOP("Statistics", "Cost/[Gallon]:")};
     for (std::size_t r = 0; r < 3; ++r) {
         p_.Print(Word(fillupLabels[r]), false);
         for (std::size_t c = 0; c < 3; ++c) RightAt(Fig(t_.GS[AverageMpg + r * 3 + c]), fillups[c]);
@@ -271,7 +271,7 @@ void Report::Print(int& statement) {
     }
     if (LowerIsBetter(u_.economy)) {
         p_.EndLine();
-        p_.Print(Word(TR_NOOP("Statistics", "MPG: the lower figure is the better one, so High is the worst fill-up and Low the best.")),
+        p_.Print(Word(TR_NOOP("Statistics", "[MPG]: the lower figure is the better one, so High is the worst fill-up and Low the best.")),
                  true);
     }
 

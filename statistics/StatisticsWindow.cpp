@@ -142,17 +142,16 @@ StatisticsWindow::StatisticsWindow(AppState& state, QWidget* mainWindow)
 }
 
 void StatisticsWindow::SpeakUnits() {
-    // Every caption and name is written for miles, gallons and dollars; a
-    // second energy's figures speak that energy.
+    // Every caption and name marks its unit words; a second energy's figures
+    // speak that energy, and the vehicle's name is its own.
     const VehicleUnits first = TableUnits(s_.CurrentUnits, Gasoline);
     const VehicleUnits second = TableUnits(s_.CurrentUnits, SecondFuel);
-    for (QLabel* label : findChildren<QLabel*>()) {
-        if (label == vnLabel_) continue;
-        const bool ofSecond = secondHolder_ && secondHolder_->isAncestorOf(label);
+    for (QWidget* w : findChildren<QWidget*>()) {
+        if (w == vnLabel_) continue;
+        const bool ofSecond = secondHolder_ && secondHolder_->isAncestorOf(w);
         const VehicleUnits& u = ofSecond ? second : first;
-        if (u.IsDefault()) continue;
-        label->setText(Q(InUnits(label->text().toStdString(), u)));
-        label->setAccessibleName(Q(InUnits(label->accessibleName().toStdString(), u)));
+        if (auto* label = qobject_cast<QLabel*>(w)) label->setText(Q(UnitLabel(label->text().toStdString(), u)));
+        w->setAccessibleName(Q(UnitLabel(w->accessibleName().toStdString(), u)));
     }
     auto worstAndBest = [](const VehicleUnits& u, QLabel* note, std::array<QLabel*, kGasolineCells>& cells) {
         if (!note || !LowerIsBetter(u.economy)) return;
@@ -161,7 +160,7 @@ void StatisticsWindow::SpeakUnits() {
         cells[7]->setAccessibleName(TrQ("Statistics", "%1 (the best)").arg(cells[7]->accessibleName()));
     };
     worstAndBest(first, economyNote_, gs_);
-    if (!first.IsDefault()) agob_->setText(Q(InUnits(agob_->text().toStdString(), first)));
+    agob_->setText(Q(UnitLabel(agob_->text().toStdString(), first)));
     if (second_) worstAndBest(second, secondNote_, ge_);
 }
 
@@ -207,7 +206,7 @@ void StatisticsWindow::BuildControls() {
     osob_->setObjectName("OSOB");
     ahob_ = new QRadioButton(TrQ("Statistics", "Annual History"), this);
     ahob_->setObjectName("AHOB");
-    agob_ = new QRadioButton(TrQ("Statistics", "Gasoline"), this);
+    agob_ = new QRadioButton(TrQ("Statistics", "[Gasoline]"), this);
     agob_->setObjectName("AGOB");
     auto* group = new QButtonGroup(this);
     group->addButton(osob_, 1);
@@ -276,8 +275,8 @@ QWidget* StatisticsWindow::BuildRange() {
     };
     sdBox_ = box("SDBox", TrQ("Statistics", "Starting Date:"), 0, 0, RangeBox::Date);
     edBox_ = box("EDBox", TrQ("Statistics", "Ending Date:"), 1, 0, RangeBox::Date);
-    smBox_ = box("SMBox", TrQ("Statistics", "Starting Mileage:"), 0, 2, RangeBox::Mileage);
-    emBox_ = box("EMBox", TrQ("Statistics", "Ending Mileage:"), 1, 2, RangeBox::Mileage);
+    smBox_ = box("SMBox", TrQ("Statistics", "Starting [Mileage]:"), 0, 2, RangeBox::Mileage);
+    emBox_ = box("EMBox", TrQ("Statistics", "Ending [Mileage]:"), 1, 2, RangeBox::Mileage);
     // Only the ending boxes' filters report their failures; the key is dropped.
     for (FilteredEdit* b : {edBox_, emBox_}) {
         b->OnFilterFailure = [this](int) {
@@ -293,10 +292,10 @@ QWidget* StatisticsWindow::BuildRange() {
         return f;
     };
     tmo_ = figure("TMo", TrQ("Statistics", "Total Months:"), 0, 4);
-    tmi_ = figure("TMi", TrQ("Statistics", "Total Miles:"), 1, 4);
-    ay_ = figure("AY", TrQ("Statistics", "Avg. Miles Per Year:"), 0, 6);
-    am_ = figure("AM", TrQ("Statistics", "Avg. Miles Per Month:"), 1, 6);
-    aw_ = figure("AW", TrQ("Statistics", "Avg. Miles Per Week:"), 2, 6);
+    tmi_ = figure("TMi", TrQ("Statistics", "Total [Miles]:"), 1, 4);
+    ay_ = figure("AY", TrQ("Statistics", "Avg. [Miles] Per Year:"), 0, 6);
+    am_ = figure("AM", TrQ("Statistics", "Avg. [Miles] Per Month:"), 1, 6);
+    aw_ = figure("AW", TrQ("Statistics", "Avg. [Miles] Per Week:"), 2, 6);
 
     connect(sdBox_, &QLineEdit::textChanged, this, [this](const QString& t) { form_.Sheet().SDBox = t.toStdString(); });
     connect(edBox_, &QLineEdit::textChanged, this, [this](const QString& t) { form_.Sheet().EDBox = t.toStdString(); });
@@ -423,8 +422,8 @@ QWidget* StatisticsWindow::BuildHistory() {
 
 QWidget* StatisticsWindow::BuildGasoline() {
     QVBoxLayout* inside = nullptr;
-    agPanel_ = Panel("AGPanel", TrQ("Statistics", "Gasoline"), this, inside);
-    gasHolder_ = BuildFuelHolder("GasHolder", "GS", TrQ("Statistics", "Gasoline"), gs_, economyNote_);
+    agPanel_ = Panel("AGPanel", TrQ("Statistics", "[Gasoline]"), this, inside);
+    gasHolder_ = BuildFuelHolder("GasHolder", "GS", TrQ("Statistics", "[Gasoline]"), gs_, economyNote_);
     if (!second_) {
         inside->addWidget(gasHolder_);
         inside->addStretch(1);
@@ -438,8 +437,8 @@ QWidget* StatisticsWindow::BuildGasoline() {
     both->addWidget(secondHolder_);
     inside->addLayout(both);
     auto* together = new QHBoxLayout;
-    together->addWidget(Caption(TrQ("Statistics", "Both energies: Cost Per Mile:"), agPanel_));
-    bothCostLabel_ = FigureLabel("BothCostPerMileLabel", TrQ("Statistics", "Both energies: Cost Per Mile"), agPanel_);
+    together->addWidget(Caption(TrQ("Statistics", "Both energies: Cost Per [Mile]:"), agPanel_));
+    bothCostLabel_ = FigureLabel("BothCostPerMileLabel", TrQ("Statistics", "Both energies: Cost Per [Mile]"), agPanel_);
     together->addWidget(bothCostLabel_);
     const QString first = Q(EnergyName(EnergyOfTable(s_.CurrentUnits, Gasoline)));
     together->addWidget(Caption(TrQ("Statistics", "Share of the energy cost: %1 %").arg(first), agPanel_));
@@ -464,7 +463,7 @@ QFrame* StatisticsWindow::BuildFuelHolder(const char* holderName, const char* pr
 
     auto* entries = new QHBoxLayout;
     entries->addWidget(Caption(TrQ("Statistics", "Total # of Entries:"), holder));
-    cells[0] = ResultCell(Name(prefix, 0), first ? TrQ("Statistics", "Gasoline: Total # of Entries")
+    cells[0] = ResultCell(Name(prefix, 0), first ? TrQ("Statistics", "[Gasoline]: Total # of Entries")
                                                  : TrQ("Statistics", "%1: Total # of Entries").arg(energy),
                           holder);
     entries->addWidget(cells[0]);
@@ -475,7 +474,7 @@ QFrame* StatisticsWindow::BuildFuelHolder(const char* holderName, const char* pr
     used->setObjectName(first ? "GallonsUsedFrame" : "SecondUsedFrame");
     used->setFrameStyle(QFrame::Box | QFrame::Sunken);
     auto* usedGrid = new QGridLayout(used);
-    usedGrid->addWidget(Caption(TrQ("Statistics", "Gallons Used"), used), 0, 0, 1, 8);
+    usedGrid->addWidget(Caption(TrQ("Statistics", "[Gallons] Used"), used), 0, 0, 1, 8);
     const char* usedLabels[] = {TR_NOOP("Statistics", "Total:"), TR_NOOP("Statistics", "Avg./ Year"),
                                 TR_NOOP("Statistics", "Avg./Month:"), TR_NOOP("Statistics", "Avg./Week:")};
     for (int i = 1; i <= 4; ++i) {
@@ -483,15 +482,15 @@ QFrame* StatisticsWindow::BuildFuelHolder(const char* holderName, const char* pr
         QString name = label;
         if (name.endsWith(':')) name.chop(1);
         usedGrid->addWidget(Caption(label, used, Qt::AlignRight | Qt::AlignVCenter), 1, (i - 1) * 2);
-        cells[static_cast<std::size_t>(i)] = ResultCell(Name(prefix, i), TrQ("Statistics", "Gallons Used: %1").arg(name), used);
+        cells[static_cast<std::size_t>(i)] = ResultCell(Name(prefix, i), TrQ("Statistics", "[Gallons] Used: %1").arg(name), used);
         usedGrid->addWidget(cells[static_cast<std::size_t>(i)], 1, (i - 1) * 2 + 1);
     }
     column->addWidget(used);
 
     auto* grid = new QGridLayout;
     const QString columns[] = {TrQ("Statistics", "Avg."), TrQ("Statistics", "High"), TrQ("Statistics", "Low")};
-    const QString rows[] = {TrQ("Statistics", "Miles Per Gallon:"), TrQ("Statistics", "Cost Per Mile:"),
-                            TrQ("Statistics", "Cost Per Gallon:")};
+    const QString rows[] = {TrQ("Statistics", "[Miles Per Gallon]:"), TrQ("Statistics", "Cost Per [Mile]:"),
+                            TrQ("Statistics", "Cost Per [Gallon]:")};
     for (int c = 0; c < 3; ++c) grid->addWidget(Caption(columns[c], holder, Qt::AlignCenter), 0, c + 1);
     for (int r = 0; r < 3; ++r) {
         grid->addWidget(Caption(rows[r], holder), r + 1, 0);
@@ -502,7 +501,7 @@ QFrame* StatisticsWindow::BuildFuelHolder(const char* holderName, const char* pr
         }
     }
     column->addLayout(grid);
-    note = new QLabel(TrQ("Statistics", "MPG: the lower figure is the better one, so High is the worst fill-up and Low the best."),
+    note = new QLabel(TrQ("Statistics", "[MPG]: the lower figure is the better one, so High is the worst fill-up and Low the best."),
                       holder);
     note->setObjectName(first ? "EconomyNoteLabel" : "SecondEconomyNoteLabel");
     note->setWordWrap(true);

@@ -119,12 +119,12 @@ struct StatisticsSheet {
 };
 
 // Row labels of the summary and the annual history, rows 0 to 6.
-// English; shown through Tr("Statistics", ...).
+// English, unit words marked; shown through Tr("Statistics", ...) and UnitLabel.
 inline constexpr std::array<const char*, 7> kRowLabels{
-    TR_NOOP("Statistics", "Gasoline:"),  TR_NOOP("Statistics", "Maintenance:"),    TR_NOOP("Statistics", "Insurance:"),
+    TR_NOOP("Statistics", "[Gasoline]:"),  TR_NOOP("Statistics", "Maintenance:"),    TR_NOOP("Statistics", "Insurance:"),
     TR_NOOP("Statistics", "DMV:"),       TR_NOOP("Statistics", "Purchase:"),       TR_NOOP("Statistics", "Other Expenses:"),
     TR_NOOP("Statistics", "Totals:")};
 inline constexpr std::array<const char*, kSummaryColumns> kSummaryHeadings{
-    TR_NOOP("Statistics", "# of Entries"), TR_NOOP("Statistics", "Total $"),    TR_NOOP("Statistics", "Avg. $/Yr."),
-    TR_NOOP("Statistics", "Avg. $/Mo."),   TR_NOOP("Statistics", "Avg. $/Wk."), TR_NOOP("Statistics", "Avg. $/Mi.")};
+    TR_NOOP("Statistics", "# of Entries"), TR_NOOP("Statistics", "Total [$]"),    TR_NOOP("Statistics", "Avg. [$]/Yr."),
+    TR_NOOP("Statistics", "Avg. [$]/Mo."),   TR_NOOP("Statistics", "Avg. [$]/Wk."), TR_NOOP("Statistics", "Avg. [$]/[Mi.]")};
 } // namespace tukan

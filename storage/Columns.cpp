@@ -18,20 +18,20 @@ constexpr ColumnSpec kHidden{"", "", K::Hidden, false};
 constexpr ColumnTable kGas{{
     kHidden,
     {"Date", "", K::Date, true},
-    {"Start Mi.", "###,##0.0", K::Number, true},
-    {"End Mi.", "###,##0.0", K::Number, true},
-    {"Gal.", "###,##0.0", K::Number, true},
-    {"$/Gal.", "##0.000", K::Number, true},
+    {"Start [Mi.]", "###,##0.0", K::Number, true},
+    {"End [Mi.]", "###,##0.0", K::Number, true},
+    {"[Gal.]", "###,##0.0", K::Number, true},
+    {"[$]/[Gal.]", "##0.000", K::Number, true},
     {"Notes", "", K::Text, true},
-    {"Miles", "###,###.0", K::Computed, true},
-    {"MPG", "###,###.0", K::Computed, true},
-    {"$/Mi.", "###,###.000", K::Computed, true},
+    {"[Miles]", "###,###.0", K::Computed, true},
+    {"[MPG]", "###,###.0", K::Computed, true},
+    {"[$]/[Mi.]", "###,###.000", K::Computed, true},
 }};
 
 constexpr ColumnTable kMaintenance{{
     kHidden,
     {"Date", "", K::Date, true},
-    {"Mileage", "###,##0.0", K::Number, true},
+    {"[Mileage]", "###,##0.0", K::Number, true},
     {"Service Performed", "", K::Text, true},
     {"Mechanic", "", K::Text, true},
     {"Cost", "$###,##0.00", K::Number, true},
@@ -85,17 +85,17 @@ int ColumnCount(int mode) {
     return n;
 }
 
-std::string Heading(int mode, int column) { return std::string(SpecOf(mode, column).Heading); }
+std::string Heading(int mode, int column) { return UnitLabel(SpecOf(mode, column).Heading, VehicleUnits{}); }
 
 std::string ColumnFormat(int mode, int column) { return std::string(SpecOf(mode, column).Pattern); }
 
 ColumnKind KindOf(int mode, int column) { return SpecOf(mode, column).Kind; }
 
-std::string Heading(int mode, int column, const VehicleUnits& u) { return InUnits(Heading(mode, column), u); }
+std::string Heading(int mode, int column, const VehicleUnits& u) { return UnitLabel(SpecOf(mode, column).Heading, u); }
 
 namespace {
 
-// The headings a translation knows, as InUnits writes them; symbols and unit
+// The headings a translation knows, as UnitLabel writes them; symbols and unit
 // abbreviations ("$/Gal.", "L/100 km") read the same in every language.
 [[maybe_unused]] constexpr const char* kTranslatedHeadings[] = {
     TR_NOOP("Columns", "Date"),     TR_NOOP("Columns", "Start Mi."), TR_NOOP("Columns", "End Mi."),

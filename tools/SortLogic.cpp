@@ -189,7 +189,7 @@ std::vector<SortOption> SortOptions(int mode) {
 
 std::string KeyFrameCaption(int mode) {
     switch (LayoutMode(mode)) {
-    case Gasoline: return Tr("Tools", "Sort Gasoline Table By:");
+    case Gasoline: return Tr("Tools", "Sort [Gasoline] Table By:");
     case Maintenance: return Tr("Tools", "Sort Maintenance Table By:");
     case Insurance: return Tr("Tools", "Sort Insurance Table By:");
     case DMV: return Tr("Tools", "Sort DMV Expenses Table By:");

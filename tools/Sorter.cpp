@@ -60,7 +60,7 @@ Sorter::KeyFrame Sorter::BuildKeyFrame(const char* name, const std::string& capt
 void Sorter::BuildControls() {
     auto* outer = new QVBoxLayout(this);
     auto* frames = new QGridLayout;
-    gasFrame_ = BuildKeyFrame("GasFrame", KeyFrameCaption(Gasoline), Gasoline);
+    gasFrame_ = BuildKeyFrame("GasFrame", UnitLabel(KeyFrameCaption(Gasoline), ShownUnits(s_)), Gasoline);
     maintFrame_ = BuildKeyFrame("MaintFrame", KeyFrameCaption(Maintenance), Maintenance);
     threeColFrame_ = BuildKeyFrame("ThreeColFrame", "", Insurance);
     // One place for all three; only one is shown.
@@ -93,7 +93,7 @@ void Sorter::ShowFrameOfMode() {
     const int mode = s_.CurrentMode;
     gasFrame_.frame->setVisible(IsFuelMode(mode));
     // The fuel table of another energy names it: "Sort Electricity Table By:".
-    gasFrame_.frame->setTitle(QString::fromStdString(InUnits(KeyFrameCaption(Gasoline), ShownUnits(s_))));
+    gasFrame_.frame->setTitle(QString::fromStdString(UnitLabel(KeyFrameCaption(Gasoline), ShownUnits(s_))));
     maintFrame_.frame->setVisible(mode == Maintenance);
     if (mode > Maintenance && mode != SecondFuel) {
         threeColFrame_.frame->setTitle(QString::fromStdString(KeyFrameCaption(mode)));

@@ -184,9 +184,9 @@ std::optional<ExportedTable> ExportReminders(AppState& state, const ExportOption
     ExportedTable out;
     if (o.byteOrderMark) out.bytes = "\xEF\xBB\xBF";
     std::vector<std::string> headings;
-    for (const char* h : {"Reminder", "Table", "Due Date", "Due Mileage", "Repeat Months", "Repeat Miles", "Schedule",
-                          "Due Soon Days", "Due Soon Miles", "Last Done", "Last Done Mileage", "Left"})
-        headings.push_back(InUnits(h, state.CurrentUnits));
+    for (const char* h : {"Reminder", "Table", "Due Date", "Due [Mileage]", "Repeat Months", "Repeat [Miles]", "Schedule",
+                          "Due Soon Days", "Due Soon [Miles]", "Last Done", "Last Done [Mileage]", "Left"})
+        headings.push_back(UnitLabel(h, state.CurrentUnits));
     AppendCsvRecord(out.bytes, headings);
     auto date = [](const std::optional<Date>& d) -> std::string {
         if (!d) return "";

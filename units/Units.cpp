@@ -205,41 +205,41 @@ std::string VolumeName(Volume v) {
     }
 }
 
-std::string InUnits(std::string_view label, const VehicleUnits& u) {
-    if (u.IsDefault()) return std::string(label);
+std::string UnitLabel(std::string_view label, const VehicleUnits& u) {
     const bool km = u.distance == Distance::Kilometres;
-    // Longest first, so that "Miles Per Gallon" is one economy and "Mileage" no "Mile".
-    // A translated label holds these words as its language writes them, so
-    // each word is looked for, and put in, translated.
-    auto word = [](const std::string& w) { return Tr("Units", w.c_str()); };
-    const std::string economy = word(EconomyName(u.economy));
-    const std::pair<std::string, std::string> words[] = {
-        {Tr("Units", "Miles Per Gallon"), economy},
-        {Tr("Units", "Miles/Gallon"), economy},
-        {Tr("Units", "MPG"), economy},
-        {Tr("Units", "M.P.G."), economy},
-        {Tr("Units", "Gallons"), word(AmountWord(u.energy, u.volume))},
-        {Tr("Units", "Gallon"), word(AmountSingular(u.energy, u.volume))},
-        {Tr("Units", "Gal."), word(AmountShort(u.energy, u.volume))},
-        {Tr("Units", "Gasoline"), word(EnergyName(u.energy))},
-        {Tr("Units", "Mileage"), km ? Tr("Units", "Odometer") : Tr("Units", "Mileage")},
-        {Tr("Units", "Miles"), word(DistanceWord(u.distance))},
-        {Tr("Units", "Mile"), word(DistanceSingular(u.distance))},
-        {Tr("Units", "Mi."), word(DistanceShort(u.distance))},
+    const std::pair<std::string_view, std::string> words[] = {
+        {"Miles Per Gallon", EconomyName(u.economy)},
+        {"Miles/Gallon", EconomyName(u.economy)},
+        {"MPG", EconomyName(u.economy)},
+        {"M.P.G.", EconomyName(u.economy)},
+        {"Gallons", AmountWord(u.energy, u.volume)},
+        {"Gallon", AmountSingular(u.energy, u.volume)},
+        {"Gal.", AmountShort(u.energy, u.volume)},
+        {"Gasoline", EnergyName(u.energy)},
+        {"Mileage", km ? "Odometer" : "Mileage"},
+        {"Miles", DistanceWord(u.distance)},
+        {"Mile", DistanceSingular(u.distance)},
+        {"Mi.", DistanceShort(u.distance)},
         {"$", u.currency},
     };
+    // The default vehicle keeps the words as they are written.
+    const bool asWritten = u.IsDefault();
     std::string out;
     for (std::size_t i = 0; i < label.size();) {
-        bool replaced = false;
-        for (const auto& [word, with] : words) {
-            if (label.substr(i, word.size()) == word) {
-                out += with;
-                i += word.size();
-                replaced = true;
-                break;
-            }
+        const std::size_t open = label.find('[', i);
+        const std::size_t close = open == std::string_view::npos ? open : label.find(']', open + 1);
+        if (close == std::string_view::npos) {
+            out += label.substr(i);
+            break;
         }
-        if (!replaced) out += label[i++];
+        out += label.substr(i, open - i);
+        const std::string_view word = label.substr(open + 1, close - open - 1);
+        auto it = std::find_if(std::begin(words), std::end(words), [&](const auto& w) { return w.first == word; });
+        if (it == std::end(words))
+            out += label.substr(open, close - open + 1); // no unit's word: kept with its brackets
+        else
+            out += asWritten ? std::string(word) : it->second;
+        i = close + 1;
     }
     return out;
 }

@@ -105,13 +105,15 @@ std::string VolumeSingular(Volume v);   // "Gallon" / "Imp. Gallon" / "Litre"
 // "imperial gallons" / "litres".
 std::string DistanceName(Distance d);
 std::string VolumeName(Volume v);
-// A label written for the default vehicle in the vehicle's units: "Miles Per
-// Gallon", "Miles/Gallon", "MPG", "M.P.G.", "Gallons", "Gallon", "Gal.", "Gasoline", "Mileage", "Miles",
-// "Mile", "Mi." and "$" each become the vehicle's words (its energy's amount and economy: "kWh",
-// "mi/kWh") ("Cost Per Mile" gives
-// "Cost Per km", "Avg. $/Mi." gives "Avg. €/km"). The default vehicle's
-// labels come back unchanged.
-std::string InUnits(std::string_view label, const VehicleUnits& units);
+// A label with the vehicle's words in the places it marks: "[Miles Per
+// Gallon]", "[Miles/Gallon]", "[MPG]" and "[M.P.G.]" are its economy,
+// "[Gallons]", "[Gallon]" and "[Gal.]" its energy's amount, "[Gasoline]" its
+// energy, "[Mileage]" "Odometer" in km, "[Miles]", "[Mile]" and "[Mi.]" its
+// distance and "[$]" its currency ("Cost Per [Mile]" gives "Cost Per km",
+// "Avg. [$]/[Mi.]" "Avg. €/km"). The default vehicle gets the words as they
+// are written ("Cost Per Mile"). A word not marked is never changed, so a
+// new label speaks a unit only where it says so.
+std::string UnitLabel(std::string_view label, const VehicleUnits& units);
 // Names in the choice boxes.
 std::string DistanceChoice(Distance d);
 std::string VolumeChoice(Volume v);

@@ -37,7 +37,7 @@ TEST(Columns, NamedColumnsAreTheColumnsOfTheirTable) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.mode) + "/" + std::to_string(c.column));
         const ColumnSpec& column = ColumnsOf(c.mode)[static_cast<std::size_t>(c.column)];
-        EXPECT_EQ(column.Heading, c.heading);
+        EXPECT_EQ(UnitLabel(column.Heading, VehicleUnits{}), c.heading); // its unit words marked
         EXPECT_EQ(column.Pattern, c.pattern);
         EXPECT_EQ(column.Kind, c.kind);
         EXPECT_TRUE(column.Visible);

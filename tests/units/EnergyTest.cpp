@@ -111,7 +111,7 @@ TEST(EnergyWords, TheFuelTableSpeaksItsEnergy) {
         for (int column : {GasColumn::Gallons, GasColumn::PricePerGallon, GasColumn::Mpg, GasColumn::CostPerMile})
             got += (got.empty() ? "" : "|") + Heading(Gasoline, column, c.units);
         EXPECT_EQ(got, c.headings);
-        EXPECT_EQ(InUnits("Gallons of Gasoline Used:", c.units), c.used);
+        EXPECT_EQ(UnitLabel("[Gallons] of [Gasoline] Used:", c.units), c.used);
     }
 }
 

@@ -148,34 +148,40 @@ TEST(TypedDate, EachOrderReadsItsOwnSeparatorsAndRefusesTheOthers) {
 namespace tukan {
 namespace {
 
-TEST(InUnits, LabelsSpeakTheVehiclesUnits) {
+TEST(UnitLabel, MarkedWordsSpeakTheVehiclesUnits) {
     VehicleUnits euro{Distance::Kilometres, Volume::Litres, Economy::LitresPer100Km, "€", true, DecimalMark::Comma,
                       DateOrder::DayMonthYear};
     VehicleUnits uk{Distance::Miles, Volume::ImperialGallons, Economy::MpgImperial, "£", false, DecimalMark::Point,
                     DateOrder::DayMonthYear};
     struct Case {
-        const char* label;
+        const char* marked;
+        const char* label; // as the default vehicle shows it
         const char* euro;
         const char* uk;
     };
     const Case cases[] = {
-        {"Miles Per Gallon:", "L/100 km:", "MPG (Imp.):"},
-        {"Cost Per Mile:", "Cost Per km:", "Cost Per Mile:"},
-        {"Cost Per Gallon:", "Cost Per Litre:", "Cost Per Imp. Gallon:"},
-        {"Gallons Used", "Litres Used", "Imp. Gallons Used"},
-        {"Avg. $/Mi.", "Avg. €/km", "Avg. £/Mi."},
-        {"Total $", "Total €", "Total £"},
-        {"Starting Mileage:", "Starting Odometer:", "Starting Mileage:"},
-        {"Avg. Miles Per Year:", "Avg. km Per Year:", "Avg. Miles Per Year:"},
-        {"$/Gal.", "€/L", "£/Imp. Gal."},
-        {"MPG", "L/100 km", "MPG (Imp.)"},
-        {"Notes", "Notes", "Notes"},
+        {"[Miles Per Gallon]:", "Miles Per Gallon:", "L/100 km:", "MPG (Imp.):"},
+        {"Cost Per [Mile]:", "Cost Per Mile:", "Cost Per km:", "Cost Per Mile:"},
+        {"Cost Per [Gallon]:", "Cost Per Gallon:", "Cost Per Litre:", "Cost Per Imp. Gallon:"},
+        {"[Gallons] Used", "Gallons Used", "Litres Used", "Imp. Gallons Used"},
+        {"Avg. [$]/[Mi.]", "Avg. $/Mi.", "Avg. €/km", "Avg. £/Mi."},
+        {"Total [$]", "Total $", "Total €", "Total £"},
+        {"Starting [Mileage]:", "Starting Mileage:", "Starting Odometer:", "Starting Mileage:"},
+        {"Avg. [Miles] Per Year:", "Avg. Miles Per Year:", "Avg. km Per Year:", "Avg. Miles Per Year:"},
+        {"[$]/[Gal.]", "$/Gal.", "€/L", "£/Imp. Gal."},
+        {"[MPG]", "MPG", "L/100 km", "MPG (Imp.)"},
+        {"Notes", "Notes", "Notes", "Notes"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(InUnits(c.label, euro), c.euro);
-        EXPECT_EQ(InUnits(c.label, uk), c.uk);
-        EXPECT_EQ(InUnits(c.label, VehicleUnits{}), c.label);
+        EXPECT_EQ(UnitLabel(c.marked, euro), c.euro) << c.marked;
+        EXPECT_EQ(UnitLabel(c.marked, uk), c.uk) << c.marked;
+        EXPECT_EQ(UnitLabel(c.marked, VehicleUnits{}), c.label) << c.marked;
     }
+    // Only the marked words change: a new label cannot speak a unit by accident.
+    EXPECT_EQ(UnitLabel("Miles driven per [Gallon]", euro), "Miles driven per Litre");
+    EXPECT_EQ(UnitLabel("Total [$] in [Mileage] order", euro), "Total € in Odometer order");
+    EXPECT_EQ(UnitLabel("[Kilometres] [Mi.", euro), "[Kilometres] [Mi.");
+    EXPECT_EQ(UnitLabel("[$]", VehicleUnits{}), "$");
 }
 
 } // namespace

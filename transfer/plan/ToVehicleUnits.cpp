@@ -1,6 +1,7 @@
 #include "transfer/plan/ToVehicleUnits.h"
 
 #include "transfer/Convert.h"
+#include "units/Energy.h"
 
 namespace tukan::transfer {
 
@@ -45,7 +46,7 @@ std::string ToVehicleUnits::DistanceText(double distance) const {
 }
 
 std::string ToVehicleUnits::VolumeText(double volume) const {
-    return FixedFigure(volume, 3) + " " + VolumeShort(vehicle_.volume);
+    return FixedFigure(volume, 3) + " " + AmountShort(vehicle_.energy, vehicle_.volume);
 }
 
 std::string ToVehicleUnits::DateText(const Date& date) const {
