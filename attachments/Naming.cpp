@@ -76,8 +76,7 @@ std::string NumberedName(std::string_view name, int n) {
 }
 
 std::string TableWord(int mode) {
-    static const char* const words[] = {"", "Gasoline", "Maintenance", "Insurance", "DMV", "Purchase", "Other"};
-    return mode >= Gasoline && mode <= Other ? words[mode] : "Table " + std::to_string(mode);
+    return IsTableMode(mode) ? TableName(mode) : "Table " + std::to_string(mode);
 }
 
 std::string SizeText(std::uintmax_t bytes) {

@@ -42,8 +42,6 @@ namespace tukan {
 
 namespace {
 
-const char* kCategory[] = {"", TR_NOOP("Graphs", "Gasoline"), TR_NOOP("Graphs", "Maintenance"), TR_NOOP("Graphs", "Insurance"),
-                           TR_NOOP("Graphs", "DMV"), TR_NOOP("Graphs", "Purchase"), TR_NOOP("Graphs", "Other")};
 const QColor kCategoryColour[] = {{},
                                   QColor(214, 96, 20),
                                   QColor(40, 110, 180),
@@ -298,7 +296,7 @@ QChart* GraphWindow::BuildChart(ChartKind kind) {
             high = std::max(high, monthly ? p.Total().ToDouble() : 0.0);
         }
         for (int m = 1; m <= 6; ++m) {
-            auto* set = new QBarSet(TrQ("Graphs", kCategory[m]));
+            auto* set = new QBarSet(Q(ShownTableName(m)));
             set->setColor(kCategoryColour[m]);
             set->setBorderColor(kCategoryColour[m].darker(130));
             for (const PeriodCosts& p : periods) {

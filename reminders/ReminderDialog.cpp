@@ -65,7 +65,7 @@ ReminderDialog::ReminderDialog(AppState& state, const Reminder& base, const Soon
     table_ = new QComboBox(this);
     table_->setObjectName("ReminderTableBox");
     table_->setAccessibleName(TrQ("Reminders", "Its table"));
-    for (int mode : kModes) table_->addItem(Q(TableName(mode)), mode);
+    for (int mode : kModes) table_->addItem(Q(ShownTableName(mode)), mode);
     grid->addWidget(table_, row, 1);
     ++row;
     label("DueDateLabel", TrQ("Reminders", "Due date:"), row);

@@ -39,15 +39,6 @@ VehicleReminders ReadCurrent(const AppState& s) {
 
 } // namespace
 
-std::string TableName(int mode) {
-    switch (mode) {
-    case Maintenance: return Tr("Reminders", "Maintenance");
-    case Insurance: return Tr("Reminders", "Insurance");
-    case DMV: return Tr("Reminders", "DMV");
-    case Other: return Tr("Reminders", "Other");
-    default: return "";
-    }
-}
 
 std::string MileageText(std::optional<double> mileage, const VehicleUnits& units) {
     if (!mileage) return Tr("Reminders", "none yet");
@@ -77,7 +68,7 @@ void RemindersBook::Reload() {
         const Reminder& m = reminders_.List[r.Index];
         rows_.push_back({r.Index, m.Text, m.DueDate ? DateText(*m.DueDate, year, units) : "",
                          m.DueMileage ? ShowMarks(Whole(*m.DueMileage), units.mark) : "",
-                         LeftText(m, r.Where, year, units), RepeatText(m, units), TableName(m.Mode), r.Where.State});
+                         LeftText(m, r.Where, year, units), RepeatText(m, units), ShownTableName(m.Mode), r.Where.State});
     }
 }
 

@@ -14,8 +14,6 @@ struct AppState;
 
 namespace tukan::reminders {
 
-// The name of a reminder's table as the window shows it: "Maintenance", "Insurance", "DMV", "Other".
-std::string TableName(int mode);
 
 // "20,250.0" ("20.250,0" with a decimal comma), or "none yet".
 std::string MileageText(std::optional<double> mileage, const VehicleUnits& units);

@@ -87,6 +87,22 @@ int ColumnCount(int mode) {
 
 std::string Heading(int mode, int column) { return UnitLabel(SpecOf(mode, column).Heading, VehicleUnits{}); }
 
+std::string TableName(int mode) {
+    static constexpr const char* kNames[] = {"",
+                                             TR_NOOP("Tables", "Gasoline"),
+                                             TR_NOOP("Tables", "Maintenance"),
+                                             TR_NOOP("Tables", "Insurance"),
+                                             TR_NOOP("Tables", "DMV"),
+                                             TR_NOOP("Tables", "Purchase"),
+                                             TR_NOOP("Tables", "Other")};
+    return IsTableMode(mode) ? kNames[mode] : "";
+}
+
+std::string ShownTableName(int mode) {
+    const std::string name = TableName(mode);
+    return name.empty() ? name : Tr("Tables", name.c_str());
+}
+
 std::string ColumnFormat(int mode, int column) { return std::string(SpecOf(mode, column).Pattern); }
 
 ColumnKind KindOf(int mode, int column) { return SpecOf(mode, column).Kind; }

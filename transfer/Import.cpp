@@ -22,11 +22,6 @@
 
 namespace tukan::transfer {
 
-std::string TableName(int mode) {
-    static const char* names[] = {"", "Gasoline", "Maintenance", "Insurance", "DMV", "Purchase", "Other"};
-    return mode >= 1 && mode <= kModes ? names[mode] : "";
-}
-
 namespace {
 
 std::string Lower(std::string_view s) { return LowerText(s); }

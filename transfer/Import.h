@@ -20,7 +20,6 @@ class MainView;
 namespace tukan::transfer {
 
 inline constexpr int kModes = 6;
-std::string TableName(int mode); // "Gasoline" ... "Other"
 
 // The table a category's records go to, by its words.
 int TableForCategory(const std::string& category);

@@ -46,6 +46,12 @@ TEST(Columns, NamedColumnsAreTheColumnsOfTheirTable) {
     }
 }
 
+TEST(Columns, EachTableByItsName) {
+    std::string names;
+    for (int mode = NoMode; mode <= Other + 1; ++mode) names += "[" + TableName(mode) + "]";
+    EXPECT_EQ(names, "[][Gasoline][Maintenance][Insurance][DMV][Purchase][Other][]");
+}
+
 TEST(Columns, VisibleColumnsComeFirstAndTheRestAreHidden) {
     for (int mode = NoMode; mode <= SecondFuel + 1; ++mode) {
         SCOPED_TRACE(mode);
