@@ -23,15 +23,8 @@ std::vector<int> TablesOf(const VehicleUnits& u) {
 }
 
 std::string TableNameOf(const VehicleUnits& u, int mode) {
-    static const char* names[] = {"",
-                                  TR_NOOP("MainWindow", "Gasoline"),
-                                  TR_NOOP("MainWindow", "Maintenance"),
-                                  TR_NOOP("MainWindow", "Insurance"),
-                                  TR_NOOP("MainWindow", "DMV"),
-                                  TR_NOOP("MainWindow", "Purchase"),
-                                  TR_NOOP("MainWindow", "Other")};
     if (IsFuelMode(mode)) return EnergyName(EnergyOfTable(u, mode));
-    return IsTableMode(mode) ? Tr("MainWindow", names[mode]) : "";
+    return ShownTableName(mode);
 }
 
 std::string ModeButtonOf(const VehicleUnits& u, int mode) {
