@@ -1,11 +1,15 @@
 // File → Earlier Versions... over 100 kept versions of a 2000-row table,
 // against opening Setup...; the growth of the comparison of one version
-// with the table over 100 to 2000 rows; and Restore of a version.
+// with the table over 100 to 2000 rows; and Restore of a version, alone
+// and into the main window.
+#include "app/Startup.h"
 #include "bench/BenchState.h"
 #include "history/EarlierVersions.h"
 #include "history/VersionsLogic.h"
+#include "mainwindow/MainWindow.h"
 #include "platform/History.h"
 #include "settings/Setup.h"
+#include "storage/LastState.h"
 #include "storage/Table.h"
 #include "support/RecordingMainView.h"
 #include "support/ScriptedChoiceDialogs.h"
@@ -102,6 +106,27 @@ void BM_RestoreVersion(benchmark::State& st) {
     }
 }
 BENCHMARK(BM_RestoreVersion)->Unit(benchmark::kMillisecond);
+
+// Restore in the running program: the version's rows into the grid as an
+// undo step, the grid drawn again.
+void BM_RestoreIntoTheMainWindow(benchmark::State& st) {
+    Fixture f;
+    const std::string bytes = VersionBytes(ListVersions(f.dir, f.file.fileName).back());
+    SaveLastState(f.state);
+    AppState s{f.files, f.prompter, f.clock};
+    MainWindow window(s);
+    StartUp(s, window);
+    window.resize(1000, 700);
+    window.show();
+    QApplication::processEvents();
+    for (auto _ : st) {
+        window.ChangeTable("Restore Earlier Version", [&] { RestoreTableVersion(s, bytes); });
+        window.RefreshGrid();
+        QApplication::processEvents();
+    }
+    st.counters["rows"] = s.RowCount;
+}
+BENCHMARK(BM_RestoreIntoTheMainWindow)->Iterations(60)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
