@@ -1,5 +1,7 @@
 #include "app/Startup.h"
 
+#include "app/DataFiles.h"
+
 #include "storage/MainView.h"
 #include "platform/Handler.h"
 #include "platform/qt/Twips.h"
@@ -20,33 +22,14 @@
 
 namespace tukan {
 
-namespace {
-
-bool SameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        auto up = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; };
-        if (up(a[i]) != up(b[i])) return false;
-    }
-    return true;
-}
-
-} // namespace
-
 bool IsGuardedFile(std::string_view name) {
-    if (SameName(name, kVehicleListFile)) return true;
-    // PLATE.nDT
-    const std::size_t dot = name.find('.');
-    if (dot == std::string_view::npos || name.size() != dot + 4 || !IsSafePlate(name.substr(0, dot))) return false;
-    const std::string_view kind = name.substr(dot + 1);
-    // A table, the vehicle's units, its reminders or its attachments' links.
-    return (kind[0] >= '1' && kind[0] <= '7' && SameName(kind.substr(1), "DT")) || SameName(kind, "UDT") ||
-           SameName(kind, "RMD") || SameName(kind, "ATT");
+    const DataFileKind* kind = KindOfFile(name);
+    return kind && kind->merged;
 }
 
 bool IsKeptFile(std::string_view name) {
-    return IsGuardedFile(name) || SameName(name, kDefaultSetupFile) || SameName(name, kColumnWidthFile) ||
-           SameName(name, kAdvancedSetupFile) || SameName(name, reminders::kSoonDefaultsFile);
+    const DataFileKind* kind = KindOfFile(name);
+    return kind && kind->kept;
 }
 
 void TellHistoryTrouble(AppState& s) {

@@ -1,3 +1,4 @@
+#include "app/ConflictCopyMerge.h"
 #include "app/Startup.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/Dates.h"
@@ -48,7 +49,15 @@ int main(int argc, char* argv[]) {
     // A logout or a shutdown keeps the unsaved edits aside and lets go of the
     // folder; the next start offers them back.
     tukan::EndSignals endSignals([&state] { tukan::KeepUnsavedEdits(state); });
+    // A sync tool's conflict copies are merged at start, when the window comes to the front and before each save.
+    tukan::ConflictCopyMerge copies(state);
+    state.MergeConflictCopies = [&] { copies.Run(&window); };
     // Asked once the window is up and its event loop runs, which TERM ends too.
-    QTimer::singleShot(0, &window, [&] { tukan::OfferRecovery(state, window); });
-    return app.exec();
+    QTimer::singleShot(0, &window, [&] {
+        tukan::OfferRecovery(state, window);
+        if (state.MergeConflictCopies) state.MergeConflictCopies();
+    });
+    const int ended = app.exec();
+    state.MergeConflictCopies = nullptr;
+    return ended;
 }

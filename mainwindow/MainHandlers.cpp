@@ -113,7 +113,7 @@ bool SaveData(AppState& s, MainView& view) {
             saved = false;
         } else if (saved) {
             view.TableSaved();
-            view.ShowStatus(SavedStatus(s));
+            view.ShowStatus(s.SaveNote.empty() ? SavedStatus(s) : SavedStatus(s) + ", " + s.SaveNote);
         }
     });
     h.Run(4, [&] { s.Prompt.NormalCursor(); });

@@ -1,5 +1,7 @@
 #include "mainwindow/MainWindow.h"
 
+#include <QTimer>
+
 #include "attachments/Attachments.h"
 #include "attachments/RowAttachments.h"
 #include "attachments/ServiceHistoryMenu.h"
@@ -535,6 +537,12 @@ void MainWindow::moveEvent(QMoveEvent* event) {
 void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange) LayoutOnResize();
+    // A sync tool may have left conflict copies while the window was in the back.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && s_.MergeConflictCopies) {
+        QTimer::singleShot(0, this, [this] {
+            if (s_.MergeConflictCopies) s_.MergeConflictCopies();
+        });
+    }
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -467,6 +467,29 @@ void FileSystem::Write(std::string_view name, const std::string& data) {
     if (trouble && tellTrouble_) tellTrouble_(*trouble);
 }
 
+void FileSystem::ReplaceMerged(std::string_view name, const std::string& data) {
+    const std::string key = NameKey(Resolve(name).filename().string());
+    std::optional<Seen> was;
+    if (auto it = seen_.find(key); it != seen_.end()) was = it->second;
+    auto guarded = std::move(guarded_);
+    guarded_ = nullptr;
+    auto putBack = [&] {
+        guarded_ = std::move(guarded);
+        if (was) {
+            seen_[key] = *was;
+        } else {
+            seen_.erase(key);
+        }
+    };
+    try {
+        Write(name, data);
+    } catch (...) {
+        putBack();
+        throw;
+    }
+    putBack();
+}
+
 void FileSystem::Remove(std::string_view name) {
     fs::path target = Resolve(name);
     if (readOnly_) throw Failure(err::PermissionDenied, *readOnly_);

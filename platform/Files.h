@@ -56,6 +56,11 @@ public:
     // ("Permission denied"), although the rename alone would replace it. On
     // any failure the old file is left as it was.
     void Write(std::string_view name, const std::string& data);
+    // Replaces the file with a merge of what it holds and another version
+    // of it: as Write, but never refused as changed outside (the merge took
+    // the file as it is), and what this program saw of the file stays as it
+    // was, so a reader of an older version still finds it changed.
+    void ReplaceMerged(std::string_view name, const std::string& data);
     // Deletes the file, if there is one. For the test seam a removal is a write.
     void Remove(std::string_view name);
 

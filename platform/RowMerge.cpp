@@ -1,5 +1,7 @@
 #include "platform/RowMerge.h"
 
+#include "platform/RowChooser.h"
+
 #include "platform/Records.h"
 
 #include <cstdlib>
@@ -61,7 +63,7 @@ Split SplitRecords(std::string_view bytes, const RecordShape& shape) {
 }
 
 std::string KeyOf(const Record& r, const RecordShape& shape) {
-    if (shape.single) return "";
+    if (shape.positional) return "";
     if (shape.keyField < 0 || static_cast<std::size_t>(shape.keyField) >= r.fields.size()) return "";
     return r.fields[static_cast<std::size_t>(shape.keyField)];
 }
@@ -79,6 +81,14 @@ Sided Match(const std::vector<Record>& base, const std::vector<Record>& side, co
     s.baseOf.assign(side.size(), -1);
     s.changed.assign(side.size(), false);
     s.sideOf.assign(base.size(), -1);
+    if (shape.positional) {
+        for (std::size_t j = 0; j < side.size() && j < base.size(); ++j) {
+            s.baseOf[j] = static_cast<int>(j);
+            s.changed[j] = side[j].text != base[j].text;
+            s.sideOf[j] = static_cast<int>(j);
+        }
+        return s;
+    }
     // The same record first, in order, so that repeated records pair up one by one.
     std::unordered_map<std::string_view, std::deque<int>> byText;
     for (std::size_t i = 0; i < base.size(); ++i) byText[base[i].text].push_back(static_cast<int>(i));
@@ -99,13 +109,7 @@ Sided Match(const std::vector<Record>& base, const std::vector<Record>& side, co
         s.changed[static_cast<std::size_t>(j)] = true;
         s.sideOf[static_cast<std::size_t>(i)] = j;
     };
-    if (shape.single) {
-        std::size_t next = 0;
-        for (std::size_t i = 0; i < base.size() && next < open.size(); ++i) {
-            if (s.sideOf[i] < 0) pair(static_cast<int>(i), open[next++]);
-        }
-        return s;
-    }
+
     if (shape.keyField >= 0) {
         std::unordered_map<std::string, int> byKey;
         for (std::size_t i = 0; i < base.size(); ++i) {
@@ -165,13 +169,15 @@ struct Item {
 
 } // namespace
 
+std::vector<std::string> RecordFields(const std::string& record) { return FieldsOf(record); }
+
 RowMerge MergeRecords(std::string_view baseBytes, std::string_view oursBytes, std::string_view theirsBytes,
                       const RecordShape& shape) {
     const Split base = SplitRecords(baseBytes, shape);
     const Split ours = SplitRecords(oursBytes, shape);
     const Split theirs = SplitRecords(theirsBytes, shape);
     RowMerge m;
-    m.keyed = shape.keyField >= 0 || shape.single;
+    m.keyed = shape.keyField >= 0 || shape.positional;
 
     // The heading: the side that changed it, ours first.
     m.header = ours.header;
@@ -267,26 +273,65 @@ RowMerge MergeRecords(std::string_view baseBytes, std::string_view oursBytes, st
 
     auto put = [&](const Item& item) {
         m.records.push_back(item.text);
-        m.slots.push_back(item.conflict);
+        m.places.push_back(item.conflict);
     };
     auto putAfter = [&](int p) {
         if (auto it = after.find(p); it != after.end()) {
             for (const Item& item : it->second) put(item);
         }
     };
-    putAfter(-1);
-    // Theirs' new records come after the new records that follow the same record here.
+    // Theirs' new records come after the new records that follow the same
+    // record here; those before all of theirs' records, before the first
+    // record both hold, or after ours when they share none.
     std::vector<int> waiting;
+    bool first = true;
     for (std::size_t p = 0; p < items.size(); ++p) {
         if (!items[p].addedHere) {
             for (int w : waiting) putAfter(w);
             waiting.clear();
+            if (first) putAfter(-1);
+            first = false;
         }
         put(items[p]);
         waiting.push_back(static_cast<int>(p));
     }
     for (int w : waiting) putAfter(w);
+    if (first) putAfter(-1);
     return m;
+}
+
+std::optional<std::size_t> ChooseBase(const std::vector<std::string>& candidates, std::string_view oursBytes,
+                                      std::string_view theirsBytes, const RecordShape& shape) {
+    std::unordered_map<std::string, int> ours, theirs;
+    for (Record& r : SplitRecords(oursBytes, shape).records) ++ours[std::move(r.text)];
+    for (Record& r : SplitRecords(theirsBytes, shape).records) ++theirs[std::move(r.text)];
+    std::optional<std::size_t> best;
+    long long bestScore = 0, bestOnlyOne = 0;
+    std::unordered_map<std::string_view, int> used;
+    for (std::size_t c = 0; c < candidates.size(); ++c) {
+        const Split v = SplitRecords(candidates[c], shape);
+        used.clear();
+        long long both = 0, onlyOne = 0;
+        for (const Record& r : v.records) {
+            const int n = ++used[r.text];
+            auto o = ours.find(r.text);
+            auto t = theirs.find(r.text);
+            const bool inOurs = o != ours.end() && o->second >= n;
+            const bool inTheirs = t != theirs.end() && t->second >= n;
+            if (inOurs && inTheirs) ++both;
+            if (inOurs != inTheirs) ++onlyOne;
+        }
+        // A record taken as removed loses it: that weighs more than one more in common.
+        const long long score = both - 2 * onlyOne;
+        // Of equals the older: a row changed on one side leaves both the
+        // version before and the one after the change looking alike.
+        if (!best || score > bestScore || (score == bestScore && onlyOne <= bestOnlyOne)) {
+            best = c;
+            bestScore = score;
+            bestOnlyOne = onlyOne;
+        }
+    }
+    return best;
 }
 
 std::string MergedText(const RowMerge& m, const std::vector<Keep>& keep) {
@@ -298,7 +343,7 @@ std::string MergedText(const RowMerge& m, const std::vector<Keep>& keep) {
     };
     for (const std::string& h : m.header) line(h);
     for (std::size_t p = 0; p < m.records.size(); ++p) {
-        const int c = m.slots[p];
+        const int c = m.places[p];
         if (c < 0) {
             line(m.records[p]);
             continue;

@@ -15,8 +15,9 @@ struct RecordShape {
     // A field (from 0) that names a record: records of the same key are one
     // record changed. -1: records are told apart by their fields.
     int keyField = -1;
-    // The file holds one record only (after its heading).
-    bool single = false;
+    // Records are told apart by their place: the first is always the first
+    // record changed (a file of a fixed set of records).
+    bool positional = false;
 };
 
 // A record that both sides changed differently, or that one side removed and
@@ -35,9 +36,9 @@ struct MergeCounts {
 struct RowMerge {
     std::vector<std::string> header;
     // The merged records in order; an entry of `conflicts` stands where
-    // `slots` holds its index, a record where it holds -1.
+    // `places` holds its index, a record where it holds -1.
     std::vector<std::string> records;
-    std::vector<int> slots;
+    std::vector<int> places;
     std::vector<RecordConflict> conflicts;
     // What each side did that the merge takes (same-on-both counted once, as ours).
     MergeCounts ours, theirs;
@@ -52,6 +53,14 @@ struct RowMerge {
 // differently on both sides are left to choose.
 RowMerge MergeRecords(std::string_view base, std::string_view ours, std::string_view theirs,
                       const RecordShape& shape);
+
+// Which of `candidates` (kept versions of the file) both sides most likely
+// started from: the one whose records are the most in both and the fewest
+// in only one of them (a record in only one side would count as removed by
+// the other); of equals the last, so candidates go newest first. Nothing
+// when there are no candidates.
+std::optional<std::size_t> ChooseBase(const std::vector<std::string>& candidates, std::string_view ours,
+                                      std::string_view theirs, const RecordShape& shape);
 
 // Which side a conflict keeps: Both keeps both records (for keyed files,
 // where a key stands once, it keeps ours).

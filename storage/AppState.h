@@ -12,11 +12,14 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace tukan {
+
+class RowChooser;
 
 struct VehicleRecord {
     std::string Name;
@@ -66,6 +69,13 @@ struct AppState {
     const Clock& Today;
     // Starts the graphing program and the help viewer; none means every start fails.
     ProgramStarter* Programs = nullptr;
+    // Asks which side keeps a row two versions changed differently; none
+    // keeps both.
+    RowChooser* Rows = nullptr;
+    // Merges the sync engines' conflict copies of the data files into the
+    // files they copy: at start, when the main window comes to the front
+    // and before each save. Set by the start-up; none does nothing.
+    std::function<void()> MergeConflictCopies;
     // The folder of the running program file (not necessarily the working directory).
     std::filesystem::path ProgramDirectory;
     // Where the package installs the programs, looked in after ProgramDirectory.
@@ -93,6 +103,14 @@ struct AppState {
     // (a damaged or unreadable file, or more rows than the table holds); its
     // next save keeps the old file beside it first. Empty otherwise.
     std::string PartlyLoadedFile;
+    // The open table's file as it was read or last saved (empty when there
+    // was none), and that file's name as names compare: what a save merges
+    // another program's changes from.
+    std::string TableBase;
+    std::string TableBaseFile;
+    // What the last save took from another program's changes, for its
+    // status line; empty when it merged nothing.
+    std::string SaveNote;
     int CurrentGridColumn = 1;
     int CurrentGridRow = 1;
 

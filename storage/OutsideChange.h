@@ -1,6 +1,10 @@
 #pragma once
 
+#include "platform/RowMerge.h"
+
+#include <functional>
 #include <string>
+#include <string_view>
 
 namespace tukan {
 
@@ -37,5 +41,29 @@ enum class OutsideChange { None, KeepBoth, Reload, Cancel };
 // `reload` says what Reload does.
 OutsideChange AskAboutOutsideChange(AppState& state, const std::string& fileName, const std::string& what,
                                     const std::string& reload = "show the file as it is now, without your changes");
+
+// What a merge took from the other side: "2 rows added, 1 row changed",
+// "1 row chosen side by side", or "nothing new".
+std::string MergeSummary(const RowMerge& merge);
+
+// Before a save replaces `fileName` with `ours`: when the file no longer
+// holds `base` (what this program read or last wrote), the file's changes
+// since are merged with ours record by record (each version first put into
+// its written form by `canonical`, when given, so that a record only
+// written anew is no change). Where none collide, no
+// question: KeepBoth with the merged bytes and a note of what was taken.
+// Where rows were changed both there and here, the user chooses: Keep Both
+// (both versions of those rows; for keyed files ours), Choose... (the rows
+// side by side, through state.Rows), Reload or Cancel. None when the file
+// still holds `base`, and when it was removed meanwhile.
+struct OutsideMerge {
+    OutsideChange choice = OutsideChange::None;
+    std::string bytes; // what to write
+    std::string note;  // for the status line
+};
+OutsideMerge MergeOutsideChange(AppState& state, const std::string& fileName, const std::string& what,
+                                const std::string& base, const std::string& ours, const RecordShape& shape,
+                                const std::function<std::string(std::string_view)>& canonical = {},
+                                const std::string& reload = "show the file as it is now, without your changes");
 
 } // namespace tukan

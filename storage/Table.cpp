@@ -5,6 +5,7 @@
 #include "platform/Failure.h"
 #include "platform/Handler.h"
 #include "platform/Records.h"
+#include "platform/Tr.h"
 #include "platform/Values.h"
 #include "storage/AppState.h"
 #include "storage/MainView.h"
@@ -76,6 +77,15 @@ void WriteRowRecord(RecordWriter& out, const TableFileRow& row) {
     out.EndRecord();
 }
 
+std::string CanonicalTableText(std::string_view bytes, int year) {
+    const TableFileRead read = ParseTableFile(bytes, year);
+    if (read.Error || read.Truncated || bytes.empty()) return std::string(bytes);
+    RecordWriter out;
+    out.Text(read.File.Name).Text(read.File.StartDate).Text(read.File.StartMileage).EndRecord();
+    for (const TableFileRow& row : read.File.Rows) WriteRowRecord(out, row);
+    return out.Data();
+}
+
 TableFileRead ReadVehicleTable(const FileSystem& files, std::string_view plate, int mode, int year) {
     try {
         if (!IsSafePlate(plate) || !files.Exists(DataFileName(plate, mode))) return {};
@@ -100,7 +110,8 @@ LoadedTable LoadTableRows(AppState& s, int mode) {
         out.name = DataFileName(plate, mode);
         out.found = true;
         out.whole = false;
-        TableFileRead read = ParseTableFile(s.Files.Read(out.name), s.CurrentYear());
+        out.bytes = s.Files.Read(out.name);
+        TableFileRead read = ParseTableFile(out.bytes, s.CurrentYear());
         if (read.Error) {
             if (!read.InHeader) h.Step(6);
             r = read.Row;
@@ -129,6 +140,10 @@ void LoadTable(AppState& s, int mode) {
     s.PartlyLoadedFile.clear();
     s.TableData.Clear();
     LoadedTable t = LoadTableRows(s, mode);
+    s.TableBase = t.bytes;
+    s.TableBaseFile = IsSafePlate(s.CurrentVehicle.LicensePlate)
+                          ? NameKey(DataFileName(s.CurrentVehicle.LicensePlate, mode))
+                          : std::string();
     // Until it has loaded whole, a save must not simply replace it.
     if (!t.whole) s.PartlyLoadedFile = t.name;
     if (!t.found) {
@@ -149,8 +164,25 @@ void LoadTable(AppState& s, int mode) {
     s.CurrentMode = mode;
 }
 
+namespace {
+
+// The rows of a table file's bytes into TableData.
+void TakeTableBytes(AppState& s, const std::string& bytes) {
+    TableFileRead read = ParseTableFile(bytes, s.CurrentYear());
+    s.TableData.Clear();
+    int r = 1;
+    for (TableFileRow& row : read.File.Rows) {
+        for (int c = 1; c <= kStoredColumns; ++c) s.TableData.At(c, r) = std::move(row[c - 1]);
+        ++r;
+    }
+    s.RowCount = static_cast<int>(read.File.Rows.size());
+}
+
+} // namespace
+
 bool SaveTable(AppState& s, MainView* view) {
     if (RefusedReadOnly(s)) return false;
+    if (s.MergeConflictCopies) s.MergeConflictCopies();
     Handler h(s.Prompt, Tr("Storage", "Error saving data to disk: "));
     int r = 1, c = 0, b = 0;
     try {
@@ -180,7 +212,18 @@ bool SaveTable(AppState& s, MainView* view) {
             }
         }
         r = std::min(r, last);
-        switch (AskAboutOutsideChange(s, name, Tr("Storage", "the table shown"))) {
+        std::string bytes = out.Data();
+        s.SaveNote.clear();
+        // A table that did not load whole is no base to merge from.
+        const bool merging = s.PartlyLoadedFile != name && s.TableBaseFile == NameKey(name);
+        const int year = s.CurrentYear();
+        const OutsideMerge merge = merging ? MergeOutsideChange(s, name, Tr("Storage", "the table shown"), s.TableBase, bytes,
+                                                                kTableShape,
+                                                                [year](std::string_view b) {
+                                                                    return CanonicalTableText(b, year);
+                                                                })
+                                           : OutsideMerge{AskAboutOutsideChange(s, name, Tr("Storage", "the table shown")), bytes, ""};
+        switch (merge.choice) {
         case OutsideChange::Cancel: return false;
         case OutsideChange::Reload:
             busy.End();
@@ -198,6 +241,18 @@ bool SaveTable(AppState& s, MainView* view) {
             return false;
         default: break;
         }
+        if (merging && merge.choice == OutsideChange::KeepBoth) {
+            bytes = merge.bytes;
+            s.SaveNote = merge.note;
+            // The grid shows what is saved: the other side's rows too, one Undo away.
+            auto take = [&] { TakeTableBytes(s, bytes); };
+            if (view) {
+                view->ChangeTable(Tr("SharedFolder", "Merge"), take);
+                view->RefreshGrid();
+            } else {
+                take();
+            }
+        }
         std::string backup;
         if (!s.PartlyLoadedFile.empty() && s.PartlyLoadedFile == name && s.Files.Exists(name)) {
             h.Step(6);
@@ -205,7 +260,9 @@ bool SaveTable(AppState& s, MainView* view) {
             s.Files.Write(backup, s.Files.Read(name));
         }
         h.Step(5);
-        s.Files.Write(name, out.Data());
+        s.Files.Write(name, bytes);
+        s.TableBase = bytes;
+        s.TableBaseFile = NameKey(name);
         s.DataChanged = 0;
         if (name == s.PartlyLoadedFile) s.PartlyLoadedFile.clear();
         if (!backup.empty()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Failure.h"
+#include "platform/RowMerge.h"
 #include "storage/Columns.h"
 #include "storage/TableData.h"
 
@@ -16,6 +17,9 @@ struct AppState;
 class FileSystem;
 class MainView;
 class RecordWriter;
+
+// How a table file's records merge: a heading record, then rows told apart by their cells.
+inline constexpr RecordShape kTableShape{1, -1, false};
 
 // "4ABC123.1DT" for plate 4ABC123 and mode 1.
 std::string DataFileName(std::string_view plate, int mode);
@@ -47,6 +51,11 @@ struct TableFileRead {
 // nothing when it is no date. Shows no message.
 TableFileRead ParseTableFile(std::string_view bytes, int currentYear);
 
+// A table file's bytes as a save writes them again (dates in the century
+// form of `currentYear`), so that records compare as the program reads
+// them; bytes that do not read whole come back as they are.
+std::string CanonicalTableText(std::string_view bytes, int currentYear);
+
 // One stored row as a record of the table file: the date quoted, a number
 // cell bare, a text cell quoted, an empty cell empty, ended by CR LF.
 void WriteRowRecord(RecordWriter& out, const TableFileRow& row);
@@ -65,6 +74,7 @@ struct LoadedTable {
     bool found = false;
     bool failed = false;
     bool whole = true;
+    std::string bytes; // the file as read
 };
 LoadedTable LoadTableRows(AppState& state, int mode);
 

@@ -5,12 +5,14 @@
 
 #include "platform/Files.h"
 #include "platform/History.h"
+#include "platform/RowChooser.h"
 #include "storage/AppState.h"
 #include "platform/qt/FolderLock.h"
 #include "storage/LastState.h"
 #include "storage/OutsideChange.h"
 #include "storage/Table.h"
 #include "support/FixedClock.h"
+#include "support/RecordingMainView.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempFolder.h"
 #include "vehicles/NewVehicleLogic.h"
@@ -72,12 +74,6 @@ struct SharedFolder : ::testing::Test {
         return s;
     }
 };
-
-const std::string kOutsideBox =
-    "ABC123.1DT (the table shown) was changed by another program after Tukan read it.\r\r"
-    "Keep Both: save yours; the other version stays in the history (Earlier Versions...).\r"
-    "Reload: show the file as it is now, without your changes.\r"
-    "Cancel: save nothing now.";
 
 // ---- The folder lock ---------------------------------------------------------
 
@@ -183,47 +179,108 @@ TEST_F(SharedFolder, OnlyTheHolderRemovesTheTemporaryFilesOfKilledSaves) {
 
 // ---- A file changed outside since it was read --------------------------------
 
+// As a save writes them: dates of this century with two digits.
+const std::string kRowA25 = "\"1/5/25\",210,530.5,10.2,1.159,\"A's\"\r\n";
+const std::string kRowAMended = "\"1/5/25\",210,530.5,10.2,1.159,\"A's mended\"\r\n";
+const std::string kRowBMended = "\"1/5/25\",210,530.5,10.2,1.159,\"B's mended\"\r\n";
+
 struct Choice {
     const char* name;
     int chosen;
-    std::string file;       // the table file after B's save
-    std::string bShows;     // notes of B's rows 1 and 2 after it
+    std::optional<Keep> side; // chosen side by side, after Choose...
+    std::string file;         // the table file after B's save
+    std::string bShows;       // notes of B's rows 1 and 2 after it
     int bDataChanged;
-    std::string history;    // versions kept, newest first
+    bool historyHasA;         // A's file is kept among the versions
 };
 
 class OutsideChangeChoice : public SharedFolder, public ::testing::WithParamInterface<Choice> {};
 
-TEST_P(OutsideChangeChoice, OfTwoProgramsOnOneTableTheSecondSaveAsks) {
+struct OneAnswer : RowChooser {
+    std::optional<std::vector<Keep>> Choose(const RowQuestion& q) override {
+        asked.push_back(q);
+        if (!side) return std::nullopt;
+        return std::vector<Keep>(q.rows.size(), *side);
+    }
+    std::optional<Keep> side;
+    std::vector<RowQuestion> asked;
+};
+
+TEST_P(OutsideChangeChoice, OfTwoProgramsChangingOneRowTheSecondSaveAsks) {
     const Choice& c = GetParam();
-    folder.Write("ABC123.1DT", kHead);
+    folder.Write("ABC123.1DT", kHead + kRowA);
     a->ShowGasoline();
     b->ShowGasoline();
-    a->state.TableData.SetText(1, 1, "1/5/2025");
-    a->state.TableData.SetText(6, 1, "A's");
+    a->state.TableData.SetText(6, 1, "A's mended");
     a->state.DataChanged = 1;
     ASSERT_TRUE(SaveTable(a->state));
     const std::string aFile = folder.Read("ABC123.1DT");
+    ASSERT_EQ(aFile, kHead + kRowAMended);
 
-    b->TypeRow(1, "2/5/2025", "B's");
+    OneAnswer rows;
+    rows.side = c.side;
+    b->state.Rows = &rows;
+    b->state.TableData.SetText(6, 1, "B's mended");
+    b->state.DataChanged = 1;
     b->prompter.chosen = {c.chosen};
     const bool saved = SaveTable(b->state);
-    EXPECT_EQ(saved, c.chosen == 0);
+    EXPECT_EQ(saved, c.chosen == 0 || (c.chosen == 1 && c.side));
     ASSERT_EQ(b->prompter.boxes.size(), 1u);
-    EXPECT_EQ(b->prompter.boxes[0], (ScriptedPrompter::Box{kOutsideBox, "Tukan Warning", Buttons::OK, Icon::Warning,
-                                                           {"Keep Both", "Reload", "Cancel"}}));
-    EXPECT_EQ(folder.Read("ABC123.1DT"), c.file == "A" ? aFile : kHead + "\"2/5/2025\",,,,,\"B's\"\r\n");
+    EXPECT_EQ(b->prompter.boxes[0],
+              (ScriptedPrompter::Box{
+                  "ABC123.1DT (the table shown) was changed by another program after Tukan read it, and 1 row was "
+                  "changed both there and here.\r\rKeep Both: save the changes of both, with both versions of that "
+                  "row.\rChoose...: show that row side by side, to choose.\rReload: show the file as it is now, "
+                  "without your changes.\rCancel: save nothing now.",
+                  "Tukan Warning", Buttons::OK, Icon::Warning, {"Keep Both", "Choose...", "Reload", "Cancel"}}));
+    if (c.chosen == 1) {
+        ASSERT_EQ(rows.asked.size(), 1u);
+        auto line = [](const std::string& r) { return r.substr(0, r.size() - 2); };
+        EXPECT_EQ(rows.asked[0].rows, (std::vector<RecordConflict>{{line(kRowA25), line(kRowBMended), line(kRowAMended)}}));
+        EXPECT_EQ(rows.asked[0].oursTitle, "Here (not saved yet)");
+        EXPECT_EQ(rows.asked[0].theirsTitle, "Saved by the other program");
+    }
+    EXPECT_EQ(folder.Read("ABC123.1DT"), c.file == "A" ? aFile : c.file);
     EXPECT_EQ(b->state.TableData.Text(6, 1) + "|" + b->state.TableData.Text(6, 2), c.bShows);
     EXPECT_EQ(b->state.DataChanged, c.bDataChanged);
-    EXPECT_EQ(HistoryOf("ABC123.1DT"), c.history == "A" ? aFile + "|" + kHead + "|" : kHead + "|");
+    EXPECT_EQ(HistoryOf("ABC123.1DT"), c.historyHasA ? aFile + "|" + kHead + kRowA + "|" : kHead + kRowA + "|");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Choices, OutsideChangeChoice,
-    ::testing::Values(Choice{"KeepBothSavesAndKeepsTheOtherInTheHistory", 0, "B", "B's|", 0, "A"},
-                      Choice{"ReloadShowsTheFileAsItIsNow", 1, "A", "A's|", 0, "-"},
-                      Choice{"CancelSavesNothingAndKeepsTheEdits", 2, "A", "B's|", 1, "-"}),
+    ::testing::Values(
+        Choice{"KeepBothSavesBothVersionsOfTheRow", 0, std::nullopt, kHead + kRowBMended + kRowAMended,
+               "B's mended|A's mended", 0, true},
+        // The file as it is: a save that changes nothing keeps no version.
+        Choice{"ChooseKeepsTheSideChosen", 1, Keep::Theirs, kHead + kRowAMended, "A's mended|", 0, false},
+        Choice{"ChoosePutOffSavesNothing", 1, std::nullopt, "A", "B's mended|", 1, false},
+        Choice{"ReloadShowsTheFileAsItIsNow", 2, std::nullopt, "A", "A's mended|", 0, false},
+        Choice{"CancelSavesNothingAndKeepsTheEdits", 3, std::nullopt, "A", "B's mended|", 1, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SharedFolder, RowsAddedByTwoProgramsAreAllSavedWithoutAQuestion) {
+    folder.Write("ABC123.1DT", kHead);
+    a->ShowGasoline();
+    b->ShowGasoline();
+    a->TypeRow(1, "1/5/2025", "A's");
+    ASSERT_TRUE(SaveTable(a->state));
+    const std::string aFile = folder.Read("ABC123.1DT");
+    test::RecordingMainView view(b->state);
+    b->TypeRow(1, "2/5/2025", "B's");
+    ASSERT_TRUE(SaveTable(b->state, &view));
+    EXPECT_TRUE(b->prompter.boxes.empty());
+    EXPECT_EQ(folder.Read("ABC123.1DT"), kHead + "\"2/5/25\",,,,,\"B's\"\r\n" + "\"1/5/25\",,,,,\"A's\"\r\n");
+    EXPECT_EQ(b->state.TableData.Text(6, 1) + "|" + b->state.TableData.Text(6, 2), "B's|A's");
+    EXPECT_EQ(b->state.SaveNote, "merged with the changes another program saved meanwhile (1 row added)");
+    EXPECT_EQ(HistoryOf("ABC123.1DT"), aFile + "|" + kHead + "|");
+    // A's next save takes B's row the same way.
+    a->TypeRow(2, "3/5/2025", "A's second");
+    ASSERT_TRUE(SaveTable(a->state));
+    // B's row stood before A's there, so it stands before the rows both hold.
+    EXPECT_EQ(folder.Read("ABC123.1DT"), kHead + "\"2/5/25\",,,,,\"B's\"\r\n" + "\"1/5/25\",,,,,\"A's\"\r\n" +
+                                             "\"3/5/25\",,,,,\"A's second\"\r\n");
+    EXPECT_TRUE(a->prompter.boxes.empty());
+}
 
 TEST_F(SharedFolder, AFileReplacedBySyncKeepingSizeAndTimeIsStillNoticed) {
     folder.Write("ABC123.1DT", kHead + kRowA);
@@ -240,10 +297,7 @@ TEST_F(SharedFolder, AFileReplacedBySyncKeepingSizeAndTimeIsStillNoticed) {
     ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
 
     EXPECT_TRUE(b->files.ChangedOutside("abc123.1dt"));
-    b->TypeRow(2, "2/5/2025", "B's");
-    EXPECT_FALSE(SaveTable(b->state)); // Cancel
-    EXPECT_EQ(folder.Read("ABC123.1DT"), other);
-    // Nothing that writes without asking replaces it either.
+    // Nothing that writes without merging replaces it.
     try {
         b->files.Write("ABC123.1DT", kHead);
         ADD_FAILURE() << "replaced";
@@ -252,6 +306,13 @@ TEST_F(SharedFolder, AFileReplacedBySyncKeepingSizeAndTimeIsStillNoticed) {
         EXPECT_EQ(f.Text(), "ABC123.1DT was changed by another program after Tukan read it, so it was not replaced");
     }
     EXPECT_EQ(folder.Read("ABC123.1DT"), other);
+    // A save takes the other device's change with this one's row.
+    b->TypeRow(2, "2/5/2025", "B's");
+    EXPECT_TRUE(SaveTable(b->state));
+    for (const auto& box : b->prompter.boxes) ADD_FAILURE() << box.text;
+    std::string cRow = kRowA25;
+    cRow.replace(cRow.find("A's"), 3, "C's");
+    EXPECT_EQ(folder.Read("ABC123.1DT"), kHead + cRow + "\"2/5/25\",,,,,\"B's\"\r\n");
 }
 
 TEST_F(SharedFolder, ATableMadeElsewhereAfterThisOneFoundNoneIsAChangeToo) {
@@ -260,9 +321,23 @@ TEST_F(SharedFolder, ATableMadeElsewhereAfterThisOneFoundNoneIsAChangeToo) {
     a->TypeRow(1, "1/5/2025", "A's");
     ASSERT_TRUE(SaveTable(a->state));
     b->TypeRow(1, "2/5/2025", "B's");
-    b->prompter.chosen = {1};
-    EXPECT_FALSE(SaveTable(b->state));
-    EXPECT_EQ(b->state.TableData.Text(6, 1), "A's");
+    EXPECT_TRUE(SaveTable(b->state));
+    EXPECT_TRUE(b->prompter.boxes.empty());
+    EXPECT_EQ(b->state.TableData.Text(6, 1) + "|" + b->state.TableData.Text(6, 2), "B's|A's");
+}
+
+TEST_F(SharedFolder, AReadingOfTheFileElsewhereHidesNoChange) {
+    folder.Write("ABC123.1DT", kHead + kRowA);
+    b->ShowGasoline();
+    a->ShowGasoline();
+    a->TypeRow(2, "2/5/2025", "A's second");
+    ASSERT_TRUE(SaveTable(a->state));
+    // Another window of B reads the table file (the reminders' mileage does).
+    (void)ReadVehicleTable(b->files, "ABC123", Gasoline, 2026);
+    b->TypeRow(3, "3/5/2025", "B's");
+    ASSERT_TRUE(SaveTable(b->state));
+    EXPECT_EQ(folder.Read("ABC123.1DT"), kHead + kRowA25 + "\"3/5/25\",,,,,\"B's\"\r\n" +
+                                             "\"2/5/25\",,,,,\"A's second\"\r\n");
 }
 
 TEST_F(SharedFolder, OwnSavesInARowAskNothing) {

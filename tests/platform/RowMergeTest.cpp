@@ -101,6 +101,21 @@ TEST(TableMerge, AConflictOfAConflictMergesBothCopiesInTurn) {
     EXPECT_EQ(MergedText(MergeRecords(base, MergedText(second), File({A, C}), kTable)), File({A2, B, C, D}));
 }
 
+TEST(TableMerge, TheBaseIsTheVersionBothSidesStartedFrom) {
+    // Each side logged its own fill-ups while apart; the history holds both
+    // sides' earlier versions (newest first), then the two sides themselves.
+    const std::string ours = File({A, B, C}), theirs = File({A, D, "\"2/2/25\",1400,1700,9.7,1.3,\"E\""});
+    const std::vector<std::string> candidates{ours, theirs, File({A, B}), File({A}), File({A, D}), File({A}), File({})};
+    EXPECT_EQ(ChooseBase(candidates, ours, theirs, kTable), 5u);
+    EXPECT_EQ(MergedText(MergeRecords(candidates[5], ours, theirs, kTable)),
+              File({A, B, C, D, "\"2/2/25\",1400,1700,9.7,1.3,\"E\""}));
+    // Where one side only went on from the other, the other itself is the base.
+    EXPECT_EQ(ChooseBase({File({A, B, C}), File({A, B}), File({A})}, File({A, B, C}), File({A, B}), kTable), 1u);
+    // A row mended on one side leaves the version before it the likeliest.
+    EXPECT_EQ(ChooseBase({File({A2, B}), File({A, B}), File({A})}, File({A2, B}), File({A, B, C}), kTable), 1u);
+    EXPECT_EQ(ChooseBase({}, ours, theirs, kTable), std::nullopt);
+}
+
 const RecordShape kList{0, 1, false};
 const std::string Car = "\"My Car\",\"ABC123\",\"1/15/1995\",\"850.0\"";
 const std::string Van = "\"Van\",\"VAN42\",\"1/1/2020\",\"10.0\"";
@@ -124,7 +139,7 @@ TEST(VehicleListMerge, VehiclesAreKnownByTheirPlates) {
     EXPECT_EQ(added.conflicts, (std::vector<RecordConflict>{{std::nullopt, Van, otherVan}}));
 }
 
-TEST(UnitsMerge, TheOneRecordIsChangedNotAdded) {
+TEST(UnitsMerge, EachRecordIsChangedInItsPlace) {
     const RecordShape one{0, -1, true};
     const std::string miles = "\"mi\",\"US gal\",\"MPG\",\"$\",\"before\",\"point\",\"m/d/y\"";
     const std::string km = "\"km\",\"L\",\"L/100 km\",\"€\",\"after\",\"comma\",\"d/m/y\"";
@@ -133,6 +148,10 @@ TEST(UnitsMerge, TheOneRecordIsChangedNotAdded) {
     const RowMerge both = MergeRecords(File({miles}, ""), File({kmPoint}, ""), File({km}, ""), one);
     EXPECT_EQ(both.conflicts, (std::vector<RecordConflict>{{miles, kmPoint, km}}));
     EXPECT_EQ(MergedText(both), File({kmPoint}, ""));
+    // The energy record after the units: a change of each side's record is taken.
+    const std::string gas = "\"gasoline\"", hybrid = "\"gasoline\",\"electricity\"";
+    EXPECT_EQ(MergedText(MergeRecords(File({miles, gas}, ""), File({km, gas}, ""), File({miles, hybrid}, ""), one)),
+              File({km, hybrid}, ""));
 }
 
 TEST(ConflictCopies, TheEnginesNamesLeadToTheFileTheyCopy) {
