@@ -35,7 +35,7 @@ TEST(ManualTest, EveryInternalLinkAndHelpTopicHasItsSection) {
     // Every section can be reached from somewhere.
     for (const std::string& a : anchors) EXPECT_TRUE(links.count("#" + a)) << "unreachable section " << a;
     for (const char* topic : {"vehicle-selection", "new-vehicle", "setup", "advanced-setup", "table-filler", "sorter",
-                              "statistics", "printing", "graphs", "import", "export", "reminders"}) {
+                              "statistics", "printing", "graphs", "import", "export", "reminders", "attachments"}) {
         EXPECT_TRUE(anchors.count(topic)) << topic;
     }
 }
@@ -108,7 +108,11 @@ TEST(ManualTest, NamesEveryMenuEntryButtonAndFile) {
                               "<b>Keep Both</b>",
                               "<b>Reload</b>",
                               "<b>Open Read-Only</b>",
-                              "rm -r History"}) {
+                              "rm -r History",
+                              "Attach Receipt...",
+                              "Attachments...",
+                              "Print Service History...",
+                              "<b>Find...</b>"}) {
         EXPECT_NE(html.find(words), std::string::npos) << words;
     }
 }
