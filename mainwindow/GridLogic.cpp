@@ -131,13 +131,8 @@ CellVerdict CheckCellText(const AppState& s, int column, std::string t) {
             // a two-digit short form would lose the century.
             t = CenturyForm(*d, s.CurrentYear());
             v.note = BeforeStartNote(s, t);
-        } else if (const std::string missing = MissingDayMessage(t, s.CurrentUnits.dates, s.CurrentYear());
-                   !missing.empty()) {
-            v.refusal = missing;
         } else {
-            v.refusal = s.CurrentUnits.dates == DateOrder::MonthDayYear
-                            ? Tr("Units", kDateFormMessage)
-                            : Fill(Tr("MainWindow", "Type the date as %1."), {DateFormHint(s.CurrentUnits.dates)});
+            v.refusal = DateRefusal(t, s.CurrentUnits.dates, s.CurrentYear());
         }
         break;
     case ColumnKind::Number: {

@@ -31,6 +31,13 @@ void Fault(AppState& s, const std::string& text) {
     s.FillerError = 1;
 }
 
+// The total as typed in the vehicle's marks.
+std::optional<double> FillerAmount(const AppState& s, const std::string& text) {
+    if (s.CurrentUnits.mark == DecimalMark::Point) return NumberValue(text);
+    const auto stored = ReadTypedNumber(text, s.CurrentUnits.mark);
+    return stored ? NumberValue(*stored) : std::nullopt;
+}
+
 } // namespace
 
 int FilterDescriptionKey(int code) {
@@ -105,20 +112,24 @@ std::optional<std::string> TestFillerData(AppState& s, const FillerEntry& e) {
         const int year = s.CurrentYear();
 
         h.Step(2);
+        const VehicleUnits& u = s.CurrentUnits;
         std::optional<double> total;
         if (e.TotalCost.empty()) {
             Fault(s, Tr("Tools", "\"Total Cost\" has not been entered"));
-        } else if (ReadNumberEntry(e.TotalCost).problem == NumberEntry::Problem::DecimalComma) {
+        } else if (u.mark == DecimalMark::Point &&
+                   ReadNumberEntry(e.TotalCost).problem == NumberEntry::Problem::DecimalComma) {
             Fault(s, Tr("Units", kDecimalCommaMessage));
-        } else if (!(total = NumberValue(e.TotalCost))) {
-            Fault(s, Tr("Tools", "Total Cost entry is in an invalid format"));
+        } else if (!(total = FillerAmount(s, e.TotalCost))) {
+            Fault(s, u.mark == DecimalMark::Comma && e.TotalCost.find('.') != std::string::npos
+                         ? Tr("Units", kUseCommaMessage)
+                         : Tr("Tools", "Total Cost entry is in an invalid format"));
         }
 
         h.Step(3);
         if (e.StartDate.empty()) {
             Fault(s, Tr("Tools", "\"Starting Date\" has not been entered"));
-        } else if (auto start = ParseDate(e.StartDate, year); !start) {
-            Fault(s, Fill(Tr("Tools", "Starting Date is invalid. %1"), {Tr("Units", kDateFormMessage)}));
+        } else if (auto start = ReadTypedDate(e.StartDate, u.dates, year); !start) {
+            Fault(s, Fill(Tr("Tools", "Starting Date is invalid. %1"), {DateRefusal(e.StartDate, u.dates, year)}));
         } else if (auto vehicle = ParseDate(s.CurrentVehicle.StartDate, year);
                    vehicle && DayCount(*vehicle, *start) < 0) {
             Fault(s, Tr("Tools", "Error: Starting date precedes starting date of vehicle"));
@@ -148,7 +159,8 @@ std::optional<std::string> TestFillerData(AppState& s, const FillerEntry& e) {
 
         h.Step(6);
         if (s.FillerError != 0) return std::nullopt;
-        return FormatPattern(PlainDecimal(*total / *months), "$#,###,##0.00");
+        if (u.IsDefault()) return FormatPattern(PlainDecimal(*total / *months), "$#,###,##0.00");
+        return ShowMoney(FormatPattern(PlainDecimal(*total / *months), "#,###,##0.00"), u);
     } catch (...) {
         s.FillerError = 1;
         h.Report();
@@ -176,13 +188,13 @@ bool EnterFillerData(AppState& s, MainView& view, const FillerEntry& e, std::opt
 
         h.Step(4);
         const int year = s.CurrentYear();
-        const Date start = ParseDate(e.StartDate, year).value();
+        const Date start = ReadTypedDate(e.StartDate, s.CurrentUnits.dates, year).value();
         int m = static_cast<int>(static_cast<unsigned>(start.month()));
         const int d = static_cast<int>(static_cast<unsigned>(start.day()));
         int y = static_cast<int>(start.year());
 
         h.Step(5);
-        const double total = NumberValue(e.TotalCost).value();
+        const double total = FillerAmount(s, e.TotalCost).value();
         const double monthsValue = NumberValue(e.Months).value();
         const long months = std::lround(monthsValue);
         const std::string cost = MonthlyAmountText(total, monthsValue);

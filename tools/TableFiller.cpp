@@ -78,6 +78,8 @@ void TableFiller::BuildControls() {
     QPushButton* close = AddButton(buttons, "CloseButton", TrQ("Tools", "Close"), this);
     QPushButton* test = AddButton(buttons, "TestButton", TrQ("Tools", "Test Data"), this);
     QPushButton* enter = AddButton(buttons, "EnterButton", TrQ("Tools", "Enter Data Into Table"), this);
+    // Enter in a box enters the rows, which undo takes back.
+    enter->setDefault(true);
     outer->addLayout(buttons);
 
     setTabOrder(descriptionBox_, costBox_);

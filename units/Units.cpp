@@ -405,6 +405,13 @@ std::string MissingDayMessage(std::string_view text, DateOrder order, int curren
     return Fill(Tr("Units", "%1 has %2 days."), {name, std::to_string(days)});
 }
 
+std::string DateRefusal(std::string_view text, DateOrder order, int currentYear) {
+    const std::string missing = MissingDayMessage(text, order, currentYear);
+    if (!missing.empty()) return missing;
+    if (order == DateOrder::MonthDayYear) return Tr("Units", kDateFormMessage);
+    return Fill(Tr("MainWindow", "Type the date as %1."), {DateFormHint(order)});
+}
+
 std::string DateFormHint(DateOrder order) {
     switch (order) {
     case DateOrder::MonthDayYear: return Tr("Units", "month/day/year, for example 4/15/25");

@@ -165,6 +165,9 @@ std::string DateFormHint(DateOrder order);
 // ("11/31/24"): "November has 30 days.", "February 2025 has 28 days."; ""
 // for any other text.
 std::string MissingDayMessage(std::string_view text, DateOrder order, int currentYear);
+// What a box or cell says of a text that is no date in the vehicle's order:
+// the month's days for a day it lacks, else the form to type.
+std::string DateRefusal(std::string_view text, DateOrder order, int currentYear);
 
 // What the system's locale says, for guessing a new vehicle's units.
 struct LocaleFacts {

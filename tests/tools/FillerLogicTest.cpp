@@ -81,7 +81,7 @@ const std::vector<FillCase> kFillCases = {
      1, {}, 0, 0, ""},
     {"EveryGroupFails", 2026, {}, {}, 2000, {"Fee", "1.2.3", "2/30/2026", "x"}, {},
      {"Total Cost entry is in an invalid format",
-      "Starting Date is invalid. Type the date as month/day/year, for example 4/15/25.",
+      "Starting Date is invalid. February 2026 has 28 days.",
       "Number of months is in an invalid format", "Data not entered into table"},
      1, {}, 0, 0, ""},
     {"EmptyMonthsCountAsNone", 2026, {}, {{1999, {"1/1/26", "typed", "1"}}}, 2000, {"Fee", "100", "3/1/2026", ""}, {},
