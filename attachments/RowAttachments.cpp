@@ -81,8 +81,10 @@ RowAttachments::RowAttachments(AppState& state, MainView& view, QTableView* grid
     OpenUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
 
     grid_->viewport()->setAcceptDrops(true);
-    grid_->viewport()->installEventFilter(this);
-    grid_->verticalHeader()->viewport()->installEventFilter(this);
+    gridViewport_ = grid_->viewport();
+    headerViewport_ = grid_->verticalHeader()->viewport();
+    gridViewport_->installEventFilter(this);
+    headerViewport_->installEventFilter(this);
 }
 
 void RowAttachments::AddEditEntries(QMenu* edit) {
@@ -134,7 +136,7 @@ void RowAttachments::OpenList(int row) {
 }
 
 bool RowAttachments::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == grid_->viewport()) {
+    if (watched == gridViewport_) {
         switch (event->type()) {
         case QEvent::DragEnter:
         case QEvent::DragMove: {
@@ -161,7 +163,7 @@ bool RowAttachments::eventFilter(QObject* watched, QEvent* event) {
         default: return false;
         }
     }
-    if (watched == grid_->verticalHeader()->viewport() && event->type() == QEvent::MouseButtonRelease) {
+    if (watched == headerViewport_ && event->type() == QEvent::MouseButtonRelease) {
         auto* click = static_cast<QMouseEvent*>(event);
         QHeaderView* header = grid_->verticalHeader();
         const int section = header->logicalIndexAt(click->position().toPoint());

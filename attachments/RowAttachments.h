@@ -58,6 +58,10 @@ private:
     AppState& s_;
     MainView& view_;
     QTableView* grid_;
+    // The two viewports watched, kept apart from the grid: their events still
+    // come while the grid is being taken down, when it may not be asked.
+    QObject* gridViewport_ = nullptr;
+    QObject* headerViewport_ = nullptr;
     QWidget* window_;
     QAction* attach_ = nullptr;
     QAction* list_ = nullptr;
