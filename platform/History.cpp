@@ -62,7 +62,8 @@ std::optional<VersionTime> ParseVersionName(std::string_view s) {
     if (!rest.empty()) {
         // " (2)", " (3)" ... for more saves in one second.
         int n = 0;
-        if (rest.size() < 4 || rest.substr(0, 2) != " (" || rest.back() != ')' ||
+        // Never more than four digits: a save finds a free name below " (1000)".
+        if (rest.size() < 4 || rest.size() > 7 || rest.substr(0, 2) != " (" || rest.back() != ')' ||
             !ReadNumber(rest, 2, rest.size() - 3, n) || n < 2)
             return std::nullopt;
     }

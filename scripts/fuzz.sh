@@ -24,6 +24,8 @@ crashes="$top/build-fuzz/crashes/$target"
 mkdir -p "$work" "$crashes"
 cp -n "$top/fuzz/corpus/$target"/* "$work"/ 2>/dev/null || true
 export ASAN_OPTIONS=detect_leaks=1
+# Leaks of libraries at exit (fontconfig's) are theirs, not a finding.
+export LSAN_OPTIONS="suppressions=$top/fuzz/lsan.supp"
 # Under a comma-decimal locale, as the tests run.
 export LC_ALL=de_DE.UTF-8
 exec "$top/build-fuzz/fuzz/fuzz_$target" -max_total_time="$seconds" -max_len=65536 -timeout=10 \
