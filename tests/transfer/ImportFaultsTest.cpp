@@ -126,6 +126,13 @@ TEST(ImportFaults, AFuelioLogWithoutSectionLinesIsReadAsFuelioWithTheTotalsPaid)
     // 10.601 gal x 6.0491 gives 64.13, 10.163 gal x 6.0604 gives 61.59: the totals paid.
     EXPECT_EQ(Rows(p), "Gasoline:1/15/2024|12539.3|12539.3|10.601|6.0491|[first: distance unknown]\n"
                        "Gasoline:2/10/2024|12539.3|12924.5|10.163|6.0604|Brno\n");
+
+    // Read as a plain CSV file, the same totals.
+    ImportSession generic = StartImport(kFuelioLogAlone, "log.csv", kYear);
+    ApplyFormat(generic, Format::Generic, kYear);
+    const ImportPlan q = PlanImport(generic, {}, kYear);
+    EXPECT_EQ(Rows(q), "Gasoline:1/15/2024|12539.3|12539.3|10.601|6.0491|[first: distance unknown]\n"
+                       "Gasoline:2/10/2024|12539.3|12924.5|10.163|6.0604|\n");
 }
 
 // Fuelio's costs under Italian category names.

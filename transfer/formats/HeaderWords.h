@@ -69,8 +69,9 @@ inline constexpr List kVolumeStart = {"fuel (", "volume", "quantity"};
 inline constexpr List kUnitPrice = {"price",           "price per unit",  "unit price",      "price/gal",
                                     "price/l",         "cost/gallon",     "price per gallon", "price per litre",
                                     "price per liter", "volumeprice",     "$/gal."};
+// Fuelio's log heads the total paid "Price (optional)", beside its "VolumePrice".
 inline constexpr List kTotal = {"total",  "total cost",  "totalcost", "total price",
-                                "cost",   "amount paid", "betrag",    "gesamtpreis"};
+                                "cost",   "amount paid", "betrag",    "gesamtpreis", "price (optional)"};
 inline constexpr List kPartial = {"partial",      "partial_fuelup", "partial tank",
                                   "partial fill", "partial_fill",   "partial fill-up?"};
 inline constexpr List kFull = {"full", "filled up", "isfilltofull", "full tank", "full fill"};
