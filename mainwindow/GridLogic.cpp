@@ -1,4 +1,5 @@
 #include "mainwindow/GridLogic.h"
+#include "platform/Characters.h"
 
 #include "platform/Dates.h"
 #include "platform/EntryFilter.h"
@@ -112,10 +113,11 @@ std::string SlipNote(const AppState& s, const std::string& start, const std::str
                  ShownHeading(s.CurrentMode, GasColumn::StartMiles, u), ShowNumber(start, "#,###,##0.0", u)});
 }
 
-// A pasted line break would start a new record in the file.
+// A pasted line break would start a new record in the file; the text is
+// kept otherwise until it is stored (StoreCell).
 void BlankControlCharacters(std::string& t) {
     for (char& ch : t) {
-        if ((ch >= 0 && ch < 32) || ch == 127) ch = ' ';
+        if (IsControlChar(ch)) ch = ' ';
     }
 }
 } // namespace

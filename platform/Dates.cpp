@@ -1,4 +1,5 @@
 #include "platform/Dates.h"
+#include "platform/Characters.h"
 
 #include <cstdio>
 
@@ -24,7 +25,6 @@ Date SystemClock::Today() const {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 // Reads 1..maxLen digits at s[i]; returns the count read (0 when none).
 int ReadDigits(std::string_view s, std::size_t& i, int& value) {

@@ -33,10 +33,7 @@ std::size_t CleanedPosition(const EntryRules& rules, std::string_view text, std:
 
 std::string FileSafeText(std::string_view text) {
     std::string r(text);
-    for (char& c : r) {
-        if (c == '"') c = '\'';
-        if ((c >= 0 && c < 32) || c == 127) c = ' ';
-    }
+    for (char& c : r) c = FileSafeChar(c);
     return r;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include "platform/Characters.h"
 #include <functional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,8 @@ struct EntryRules {
 // inside one) and a control character a space (a line break would start a
 // new record).
 std::string FileSafeText(std::string_view text);
+// One character of it.
+inline char FileSafeChar(char c) { return c == '"' ? '\'' : IsControlChar(c) ? ' ' : c; }
 
 // Codes below 32 and 127 (Backspace, Enter, Ctrl+V ...) pass every filter.
 inline bool IsControlCode(int code) { return code < 32 || code == 127; }

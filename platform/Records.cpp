@@ -1,4 +1,5 @@
 #include "platform/Records.h"
+#include "platform/Characters.h"
 
 #include <algorithm>
 
@@ -7,7 +8,6 @@
 namespace tukan {
 
 namespace {
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 // A Ctrl-Z ends a record as a line break does: old editors left one at the end.
 bool IsBreak(char c) { return c == '\r' || c == '\n' || c == '\x1a'; }
 bool EndsField(char c) { return c == ',' || IsBreak(c); }

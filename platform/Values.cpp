@@ -1,4 +1,5 @@
 #include "platform/Values.h"
+#include "platform/Characters.h"
 
 #include "platform/Failure.h"
 
@@ -10,8 +11,6 @@ namespace tukan {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Rounds a/b half away from zero, in 128-bit to keep products exact.
 std::int64_t DivRound(__int128 a, __int128 b) {

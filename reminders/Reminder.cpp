@@ -1,4 +1,5 @@
 #include "reminders/Reminder.h"
+#include "platform/Characters.h"
 
 #include "platform/Tr.h"
 #include "platform/Patterns.h"
@@ -32,10 +33,7 @@ Date NextOnSchedule(const Date& anchor, int months, const Date& after) {
 }
 
 std::string Trimmed(std::string_view s) {
-    std::size_t b = 0, e = s.size();
-    while (b < e && (s[b] == ' ' || s[b] == '\t')) ++b;
-    while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t')) --e;
-    std::string r(s.substr(b, e - b));
+    std::string r(Trim(s));
     for (char& c : r) {
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     }

@@ -1,4 +1,5 @@
 #include "reminders/RemindersBook.h"
+#include "platform/Characters.h"
 
 #include "platform/Tr.h"
 #include "platform/Files.h"
@@ -16,12 +17,6 @@ namespace tukan::reminders {
 
 namespace {
 
-std::string Trim(std::string_view s) {
-    std::size_t b = 0, e = s.size();
-    while (b < e && (s[b] == ' ' || s[b] == '\t')) ++b;
-    while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t')) --e;
-    return std::string(s.substr(b, e - b));
-}
 
 // A number as typed, through the one rule for typed numbers ("44,1" is
 // never 441); reminders count nothing below zero.
@@ -140,7 +135,7 @@ std::variant<Reminder, EntryRefusal> ParseEntry(const ReminderEntry& e, const Re
     if (r.Text.empty()) return EntryRefusal{EntryField::Text, Tr("Reminders", "Type what is due, as: Oil change")};
     r.Mode = IsReminderMode(e.Mode) ? e.Mode : Maintenance;
 
-    const std::string due = Trim(e.DueDate);
+    const std::string due(Trim(e.DueDate));
     r.DueDate.reset();
     if (!due.empty()) {
         r.DueDate = ReadTypedDate(due, units.dates, year);
@@ -154,7 +149,7 @@ std::variant<Reminder, EntryRefusal> ParseEntry(const ReminderEntry& e, const Re
     }
     auto miles = [&units](const std::string& text, EntryField field, const std::string& message,
                           std::optional<double>& out) -> std::optional<EntryRefusal> {
-        const std::string t = Trim(text);
+        const std::string t(Trim(text));
         out.reset();
         if (t.empty()) return std::nullopt;
         // A decimal comma vehicle's "5.000" is five thousand, its "44,1" 44.1.
@@ -217,7 +212,7 @@ std::variant<Reminder, EntryRefusal> ParseEntry(const ReminderEntry& e, const Re
 
 std::variant<SoonDefaults, std::string> ParseSoonDefaults(const std::string& daysText, const std::string& milesText) {
     SoonDefaults d;
-    const std::string days = Trim(daysText), miles = Trim(milesText);
+    const std::string days(Trim(daysText)), miles(Trim(milesText));
     if (!days.empty()) {
         auto v = TypedNumber(days);
         if (!v || *v != std::floor(*v) || *v > 3660) {

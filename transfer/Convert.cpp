@@ -1,4 +1,6 @@
 #include "transfer/Convert.h"
+#include "platform/Characters.h"
+#include "platform/EntryFilter.h"
 
 #include "platform/Failure.h"
 
@@ -11,12 +13,11 @@ namespace tukan::transfer {
 std::string Cleaned(std::string_view text) {
     std::string t;
     for (char c : text) {
-        if (c == '"')
-            t += '\'';
-        else if (c == '\r' || c == '\n' || c == '\t') {
+        if (IsControlChar(c)) {
             if (!t.empty() && t.back() != ' ') t += ' ';
-        } else
-            t += c;
+        } else {
+            t += FileSafeChar(c);
+        }
     }
     const std::size_t first = t.find_first_not_of(' ');
     if (first == std::string::npos) return {};
@@ -25,7 +26,6 @@ std::string Cleaned(std::string_view text) {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Reads digits grouped by `group` (in threes after the first group) and an
 // optional fraction after `mark`; false on any other character.
@@ -213,11 +213,6 @@ int Digits(std::string_view s, std::size_t& i, int& value) {
     return n;
 }
 
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-    return s;
-}
 
 int FullYear(int y, int digits, int currentYear) {
     if (digits == 4) return y;

@@ -1,4 +1,5 @@
 #include "transfer/Csv.h"
+#include "platform/Characters.h"
 
 namespace tukan::transfer {
 
@@ -172,7 +173,6 @@ char SniffSeparator(std::string_view text) {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 // Reads the record that begins at `i` into fields[0, count) (reusing the
 // strings there) and returns where the next one begins. `line` is the

@@ -1,4 +1,5 @@
 #include "units/Units.h"
+#include "platform/Characters.h"
 
 #include "platform/Tr.h"
 
@@ -37,14 +38,6 @@ Ratio RatioOf(Economy e) {
     }
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-std::string_view Trim(std::string_view t) {
-    while (!t.empty() && IsBlank(t.front())) t.remove_prefix(1);
-    while (!t.empty() && IsBlank(t.back())) t.remove_suffix(1);
-    return t;
-}
 
 std::string SwapMarks(std::string_view t) {
     std::string out(t);

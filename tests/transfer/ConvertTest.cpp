@@ -1,5 +1,6 @@
 #include "transfer/Convert.h"
 
+#include "platform/EntryFilter.h"
 #include "platform/Failure.h"
 
 #include <gtest/gtest.h>
@@ -112,6 +113,29 @@ TEST(Convert, SourceDates) {
     EXPECT_EQ(ParseTime("3:04 PM"), 15 * 60 + 4);
     EXPECT_EQ(ParseTime("12:30 am"), 30);
     EXPECT_EQ(ParseTime("25:00"), -1);
+}
+
+} // namespace
+} // namespace tukan::transfer
+
+namespace tukan::transfer {
+namespace {
+
+TEST(Convert, ASourceTextBecomesTextADataFileCanHold) {
+    struct Case {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"Oil \"5W30\"", "Oil '5W30'"},
+        {"  two\r\nlines\t ", "two lines"},
+        {"a\x01\x02z", "a z"},           // other control characters too, never into a file
+        {"bell\x07" "and del\x7f", "bell and del"},
+        {"keeps  two blanks", "keeps  two blanks"},
+        {"\n\t", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Cleaned(c.in), c.out) << c.in;
+    // The same rule as text typed into the grid, a character at a time.
+    EXPECT_EQ(FileSafeText("a\"b\x01" "c\x7f"), "a'b c ");
 }
 
 } // namespace

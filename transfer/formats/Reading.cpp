@@ -1,4 +1,5 @@
 #include "transfer/formats/Reading.h"
+#include "platform/Characters.h"
 
 #include "transfer/formats/HeaderWords.h"
 
@@ -6,11 +7,7 @@
 
 namespace tukan::transfer::formats {
 
-std::string Trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-    return std::string(s);
-}
+std::string Trim(std::string_view s) { return std::string(tukan::Trim(s)); }
 
 std::string Lower(std::string_view s) { return LowerText(Trim(s)); }
 

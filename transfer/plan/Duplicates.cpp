@@ -1,4 +1,5 @@
 #include "transfer/plan/Duplicates.h"
+#include "platform/Characters.h"
 
 #include "storage/CellValues.h"
 #include "transfer/Convert.h"
@@ -8,12 +9,6 @@
 namespace tukan::transfer {
 
 namespace {
-
-std::string TrimS(std::string_view s) {
-    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-    return std::string(s);
-}
 
 bool SameDate(const std::string& a, const std::string& b, int year) {
     auto x = ParseDate(a, year), y = ParseDate(b, year);
@@ -35,13 +30,13 @@ bool SameRow(int mode, const TableRow& a, const TableRow& b, int year) {
     if (!SameDate(a[0], b[0], year)) return false;
     if (mode == Gasoline) return SameNumber(a[2], b[2], 0.05) && SameNumber(a[3], b[3], 0.0005);
     if (mode == Maintenance)
-        return SameNumber(a[4], b[4], 0.005) && LowerText(TrimS(a[2])) == LowerText(TrimS(b[2]));
-    return SameNumber(a[2], b[2], 0.005) && LowerText(TrimS(a[1])) == LowerText(TrimS(b[1]));
+        return SameNumber(a[4], b[4], 0.005) && LowerText(Trim(a[2])) == LowerText(Trim(b[2]));
+    return SameNumber(a[2], b[2], 0.005) && LowerText(Trim(a[1])) == LowerText(Trim(b[1]));
 }
 
 bool SameTripFillUp(const TableRow& a, const TableRow& b, int year) {
     if (!SameDate(a[0], b[0], year) || !SameNumber(a[3], b[3], 0.0005)) return false;
-    if (TrimS(b[1]).empty() || TrimS(b[2]).empty()) return false;
+    if (Trim(b[1]).empty() || Trim(b[2]).empty()) return false;
     return std::fabs((CellValue(a[2]) - CellValue(a[1])) - (CellValue(b[2]) - CellValue(b[1]))) < 0.05;
 }
 

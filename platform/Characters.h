@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string_view>
+
+namespace tukan {
+
+// The character rules every reader of typed text and files shares.
+
+// A blank inside a field: a space or a tab.
+inline bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+// Below 32, or 127: no field of a data file holds one (a line break would
+// start a new record).
+inline bool IsControlChar(char c) { return (c >= 0 && c < 32) || c == 127; }
+
+// The text without blanks at either end.
+inline std::string_view Trim(std::string_view t) {
+    while (!t.empty() && IsBlank(t.front())) t.remove_prefix(1);
+    while (!t.empty() && IsBlank(t.back())) t.remove_suffix(1);
+    return t;
+}
+
+} // namespace tukan
