@@ -48,7 +48,6 @@ private:
     void BuildControls();
     // Width of the chart's plot area, near enough to space the axis labels.
     double PlotPixels() const;
-    QChart* BuildChart(ChartKind kind);
     void ShowValue(const QString& text);
 
     GraphVehicle vehicle_;
@@ -65,7 +64,6 @@ private:
     QChartView* view_ = nullptr;
     QLabel* valueLabel_ = nullptr;
     QLabel* noteLabel_ = nullptr;
-    std::string chartNote_; // said by the chart being built
     // The view width the shown chart's axis labels were spaced for.
     int spacedFor_ = 0;
 };
