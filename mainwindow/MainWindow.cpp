@@ -16,6 +16,7 @@
 #include "mainwindow/TableHistory.h"
 #include "mainwindow/GridLogic.h"
 #include "mainwindow/MainHandlers.h"
+#include "mainwindow/MainRefresh.h"
 #include "output/Graphs.h"
 #include "output/Help.h"
 #include "platform/qt/HelpKey.h"
@@ -265,10 +266,9 @@ void MainWindow::EnableMenus(bool vehicle, bool table) {
 void MainWindow::RefreshMainWindow(int keepTable) {
     const VehicleRecord& v = s_.CurrentVehicle;
     Handler h(s_.Prompt, Tr("MainWindow", "Error setting window: "));
-    // The vehicle may be new, or its units changed in the vehicle list.
-    s_.CurrentUnits = ReadVehicleUnits(s_.Files, s_.Prompt, v.LicensePlate);
+    const ShownView shown = RefreshVehicle(s_);
     ShowEnergies();
-    if (!v.LicensePlate.empty() && IsAnyTableMode(s_.CurrentMode) && HasTable(s_.CurrentUnits, s_.CurrentMode)) {
+    if (shown == ShownView::Table) {
         const int mode = s_.CurrentMode;
         h.Run(1, [&] { s_.Prompt.BusyCursor(); });
         h.Run(2, [&] {
@@ -297,8 +297,7 @@ void MainWindow::RefreshMainWindow(int keepTable) {
         });
         if (keepTable != 1) {
             h.Run(6, [&] {
-                LoadTable(s_, mode);
-                attachments::LoadTableLinks(s_);
+                LoadShownTable(s_, mode);
                 history_->Loaded();
                 int row = 1;
                 if (s_.RowCount > 0 && s_.RowCount < model_->rowCount() - 1) row = s_.RowCount + 1;
@@ -314,7 +313,7 @@ void MainWindow::RefreshMainWindow(int keepTable) {
         h.Run(7, [&] { s_.Prompt.NormalCursor(); });
         return;
     }
-    if (!v.LicensePlate.empty()) {
+    if (shown == ShownView::SelectMode) {
         h.Run(8, [&] { setWindowTitle(Q(Fill(Tr("MainWindow", "Tukan: %1"), {v.Name}))); });
         h.Run(9, [&] {
             topButtonHolder_->show();
@@ -335,7 +334,7 @@ void MainWindow::RefreshMainWindow(int keepTable) {
         table1_->hide();
         noTableMessage_->setText(TrQ("MainWindow", "Select Vehicle"));
         // A folder without any vehicle yet shows where to begin instead.
-        const bool first = !AnyVehicleListed(s_.Files);
+        const bool first = shown == ShownView::FirstVehicle;
         noTableMessage_->setVisible(!first);
         startPanel_->setVisible(first);
     });
