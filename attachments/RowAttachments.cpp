@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QDesktopServices>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -71,7 +72,8 @@ QIcon PaperclipIcon() {
 RowAttachments::RowAttachments(AppState& state, MainView& view, QTableView* grid, QWidget* window)
     : QObject(window), s_(state), view_(view), grid_(grid), window_(window) {
     ChooseFiles = [](QWidget* parent, const QString& caption) {
-        return QFileDialog::getOpenFileNames(parent, caption, QString(),
+        // Receipts come from the user's own folders, not from the data folder.
+        return QFileDialog::getOpenFileNames(parent, caption, QDir::homePath(),
                                              Q(Tr("Attachments", "Receipts and photos (*.pdf *.jpg *.jpeg *.png *.heic "
                                                                  "*.webp);;All files (*)")));
     };

@@ -193,7 +193,10 @@ void ExpenseModel::SetRowCount(int rows) {
 }
 
 void ExpenseModel::Refresh() {
-    if (rows_ > 0) emit dataChanged(index(0, 0), index(rows_ - 1, 8));
+    if (rows_ <= 0) return;
+    emit dataChanged(index(0, 0), index(rows_ - 1, 8));
+    // The row headings show the rows' paperclips, which move with the rows.
+    emit headerDataChanged(Qt::Vertical, 0, rows_ - 1);
 }
 
 } // namespace tukan

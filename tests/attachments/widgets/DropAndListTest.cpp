@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSignalSpy>
 
 #include <filesystem>
 
@@ -65,9 +66,13 @@ TEST_F(DropAndList, FilesDroppedOnARowAreCopiedAttachedMarkedAndUndoable) {
     QApplication::sendEvent(Grid()->viewport(), &enter);
     EXPECT_FALSE(enter.isAccepted());
 
-    // One step of the undo history; the copies stay in the folder.
+    // One step of the undo history; the copies stay in the folder, the paperclip goes.
     EXPECT_EQ(Str(Undo()->undoText()), "Attach Receipt");
+    QSignalSpy headings(Grid()->model(), &QAbstractItemModel::headerDataChanged);
     Undo()->undo();
+    ASSERT_FALSE(headings.isEmpty());
+    EXPECT_EQ(headings.back().at(0).value<Qt::Orientation>(), Qt::Vertical);
+    EXPECT_TRUE(Header(1, Qt::DecorationRole).isNull());
     EXPECT_TRUE(state.Attachments.rows[1].empty());
     EXPECT_EQ(state.DataChanged, 0);
     EXPECT_TRUE(fs::exists(folder.Path() / "ABC123 Attachments" / names[0]));
