@@ -9,6 +9,7 @@
 #include "platform/Prompter.h"
 #include "storage/AppState.h"
 #include "storage/MainView.h"
+#include "storage/TableEnergy.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -172,7 +173,7 @@ void GridCommands::SortByHeading(int column) {
         history_->Change(TrQ("MainWindow", "Sort"), [&] { sorted = SortTable(s_, view_, q); });
         if (!sorted) return;
         lastHeadingSort_ = q;
-        view_.ShowStatus(SortedStatus(s_.CurrentMode, q));
+        view_.ShowStatus(SortedStatus(s_.CurrentMode, q, ShownUnits(s_)));
     } catch (...) {
         h.Report();
     }

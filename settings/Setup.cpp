@@ -102,9 +102,11 @@ void Setup::BuildControls() {
     label("SoonUnitsLabel", TrQ("Setup", "days or"));
     soonMiles_ = new QLineEdit(remindersFrame);
     soonMiles_->setObjectName("SoonMilesBox");
-    soonMiles_->setAccessibleName(TrQ("Setup", "Reminders due soon within miles"));
+    // Each vehicle reads the distance in its own units; the label names the current one's.
+    const QString distance = Q(DistanceInText(s_.CurrentUnits.distance, false));
+    soonMiles_->setAccessibleName(Q(Fill(Tr("Setup", "Reminders due soon within %1"), {distance.toStdString()})));
     soon->addWidget(soonMiles_);
-    label("SoonMilesLabel", TrQ("Setup", "miles"));
+    label("SoonMilesLabel", distance);
     soon->addStretch(1);
     outer->addWidget(remindersFrame);
 

@@ -155,8 +155,16 @@ void Reorder(TableStore& t, const std::vector<int>& order) {
 
 } // namespace
 
-std::vector<SortOption> SortOptions(int mode) {
+std::vector<SortOption> SortOptions(int mode, const VehicleUnits& units) {
+    const int shown = mode;
     mode = LayoutMode(mode);
+    if (mode == Gasoline && !units.IsDefault()) {
+        std::vector<SortOption> options = SortOptions(Gasoline);
+        for (SortOption& o : options) {
+            if (o.kind == NumberSort) o.caption = ShownHeading(shown, o.column, units);
+        }
+        return options;
+    }
     if (mode == Gasoline) {
         using C = GasColumn;
         return {{ControlName("G", 1), Tr("Tools", "Date"), C::Date, DateSort},
@@ -208,8 +216,8 @@ SortRequest HeadingSortRequest(int mode, int column, const SortRequest& last) {
     return {};
 }
 
-std::string SortedStatus(int mode, const SortRequest& q) {
-    for (const SortOption& o : SortOptions(mode)) {
+std::string SortedStatus(int mode, const SortRequest& q, const VehicleUnits& units) {
+    for (const SortOption& o : SortOptions(mode, units)) {
         if (o.column == q.column) {
             return Fill(q.direction == Descending ? Tr("Tools", "Sorted by %1, descending") : Tr("Tools", "Sorted by %1, ascending"),
                         {o.caption});

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include "units/Units.h"
+
 #include <vector>
 
 namespace tukan {
@@ -27,7 +29,9 @@ struct SortOption {
 };
 
 // The options of a mode's key frame, top to bottom; the first is "Date".
-std::vector<SortOption> SortOptions(int mode);
+// Another vehicle's units name the fuel table's number columns by their
+// headings in those units ("End km", "L", "L/100 km").
+std::vector<SortOption> SortOptions(int mode, const VehicleUnits& units = {});
 // Caption of the key frame of a mode ("Sort Insurance Table By:").
 std::string KeyFrameCaption(int mode);
 
@@ -48,7 +52,7 @@ bool SortTable(AppState& state, MainView& view, const SortRequest& request);
 // A column without a key gives a request with no kind.
 SortRequest HeadingSortRequest(int mode, int column, const SortRequest& last);
 // "Sorted by Miles Per Gallon, descending", for the status line.
-std::string SortedStatus(int mode, const SortRequest& request);
+std::string SortedStatus(int mode, const SortRequest& request, const VehicleUnits& units = {});
 
 // "Sort": reloads the stored table of CurrentMode and sorts it. The grid
 // shows the reloaded table even when nothing was sorted.

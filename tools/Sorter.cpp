@@ -43,7 +43,7 @@ Sorter::KeyFrame Sorter::BuildKeyFrame(const char* name, const std::string& capt
     k.frame = new QGroupBox(QString::fromStdString(caption), this);
     k.frame->setObjectName(name);
     auto* grid = new QGridLayout(k.frame);
-    const std::vector<SortOption> options = SortOptions(mode);
+    const std::vector<SortOption> options = SortOptions(mode, ShownUnits(s_));
     // Two columns of options in the larger frames, one in the three-column one.
     const int perColumn = options.size() > 3 ? static_cast<int>((options.size() + 1) / 2) : 3;
     for (std::size_t i = 0; i < options.size(); ++i) {

@@ -302,11 +302,19 @@ std::string ShowMoney(std::string_view formatted, const VehicleUnits& u) {
 std::string ShowNumber(std::string_view text, std::string_view pattern, const VehicleUnits& u) {
     if (u.IsDefault()) return FormatPattern(text, pattern);
     if (!NumberValue(text)) return std::string(text);
+    // ".175" is the US habit; everyone else writes the zero (0,175).
+    const bool us = u.mark == DecimalMark::Point && u.dates == DateOrder::MonthDayYear;
+    auto zeroed = [us](std::string t) {
+        if (us) return t;
+        const std::size_t at = !t.empty() && t[0] == '-' ? 1 : 0;
+        if (t.size() > at && t[at] == '.') t.insert(at, "0");
+        return t;
+    };
     const auto dollar = pattern.find('$');
-    if (dollar == std::string_view::npos) return ShowMarks(FormatPattern(text, pattern), u.mark);
+    if (dollar == std::string_view::npos) return ShowMarks(zeroed(FormatPattern(text, pattern)), u.mark);
     std::string picture(pattern);
     picture.erase(dollar, 1);
-    return ShowMoney(FormatPattern(text, picture), u);
+    return ShowMoney(zeroed(FormatPattern(text, picture)), u);
 }
 
 std::optional<std::string> ReadTypedNumber(std::string_view text, DecimalMark mark) {

@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ShowCase{"Price", "1.659", "##0.000", "1.659", "1,659", "1.659"},
                       ShowCase{"Cost", "1234.5", "$###,##0.00", "$1,234.50", "1.234,50 €", "£1,234.50"},
                       ShowCase{"NegativeCost", "-12.5", "$###,##0.00", "-$12.50", "-12,50 €", "-£12.50"},
-                      ShowCase{"Tenths", "0.5", "###,###.0", ".5", ",5", ".5"},
+                      ShowCase{"Tenths", "0.5", "###,###.0", ".5", "0,5", "0.5"},
                       ShowCase{"Text", "abc", "$###,##0.00", "abc", "abc", "abc"},
                       ShowCase{"Empty", "", "###,##0.0", "", "", ""}),
     [](const auto& info) { return std::string(info.param.name); });

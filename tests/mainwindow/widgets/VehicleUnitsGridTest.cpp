@@ -54,7 +54,7 @@ TEST_F(UnitsGridTest, AKmLitreEuroCommaVehicleShowsItsFillUpsInItsStyle) {
     Write("M123AB.1DT", kHeader + kFillUp);
     Open(Gasoline, kEuro);
     EXPECT_EQ(Headings(), "Date|Start km|End km|L|€/L|Notes|km|L/100 km|€/km|");
-    EXPECT_EQ(Row(1), "5/1/25|41.234,5|41.734,5|40,0|1,659|Shell|500,0|8,0|,133|");
+    EXPECT_EQ(Row(1), "5/1/25|41.234,5|41.734,5|40,0|1,659|Shell|500,0|8,0|0,133|");
     // A cell opens for editing in the vehicle's marks and order.
     EXPECT_EQ(Row(1, Qt::EditRole), "5/1/25|41234,5|41734,5|40|1,659|Shell|500|8|0,13272|");
 }
@@ -69,7 +69,7 @@ TEST_F(UnitsGridTest, TypedFiguresAreReadInTheVehiclesStyleAndSavedWithPoints) {
     Enter(2, 5, "1,7");
     EXPECT_TRUE(prompter.boxes.empty());
     // 44.1 L on 600 km is 7.35 L/100 km; 74.97 for 600 km is 0.12495 a km.
-    EXPECT_EQ(Row(2), "15/4/25|41.734,5|42.334,5|44,1|1,700||600,0|7,4|,125|");
+    EXPECT_EQ(Row(2), "15/4/25|41.734,5|42.334,5|44,1|1,700||600,0|7,4|0,125|");
     ASSERT_TRUE(SaveTable(state));
     EXPECT_EQ(Read("M123AB.1DT"),
               kHeader + kFillUp + "\"4/15/25\",\"41,734.5\",\"42,334.5\",\"44.1\",\"1.7\",\r\n");
