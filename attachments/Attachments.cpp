@@ -413,7 +413,8 @@ int CountFiles(const FileSystem& files, std::string_view plate) {
 std::string AttachmentsNote(const std::vector<std::string>& names) {
     std::string list;
     for (std::size_t i = 0; i < names.size(); ++i) list += (i ? ", " : "") + names[i];
-    return Fill(TrN("Attachments", "%n attachment: %1", "%n attachments: %1", static_cast<int>(names.size())), {list});
+    const int count = int(names.size());
+    return Fill(TrN("Attachments", "%n attachment: %1", "%n attachments: %1", count), {list});
 }
 
 std::string AttachedStatus(const Attached& a) {

@@ -133,9 +133,10 @@ RowChanges CompareRows(const std::vector<RecordRow>& a, const std::vector<Record
 std::string ChangesSummary(const RowChanges& c) {
     if (c.None()) return Tr("History", "the same as now");
     std::vector<std::string> parts;
-    if (!c.added.empty()) parts.push_back(TrN("History", "%n added", "%n added", static_cast<int>(c.added.size())));
-    if (!c.removed.empty()) parts.push_back(TrN("History", "%n removed", "%n removed", static_cast<int>(c.removed.size())));
-    if (!c.changed.empty()) parts.push_back(TrN("History", "%n changed", "%n changed", static_cast<int>(c.changed.size())));
+    const int added = int(c.added.size()), removed = int(c.removed.size()), changed = int(c.changed.size());
+    if (added) parts.push_back(TrN("History", "%n added", "%n added", added));
+    if (removed) parts.push_back(TrN("History", "%n removed", "%n removed", removed));
+    if (changed) parts.push_back(TrN("History", "%n changed", "%n changed", changed));
     switch (parts.size()) {
     case 1: return Fill(Tr("History", "%1 since"), {parts[0]});
     case 2: return Fill(Tr("History", "%1, %2 since"), {parts[0], parts[1]});

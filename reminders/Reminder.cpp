@@ -109,10 +109,13 @@ Standing StandingOf(const Reminder& r, const Date& today, std::optional<double> 
 }
 
 std::string PeriodText(long days) {
-    if (days < 14) return TrN("Reminders", "%n day", "%n days", static_cast<int>(days));
-    if (days < 56) return TrN("Reminders", "%n week", "%n weeks", static_cast<int>(std::lround(days / 7.0)));
-    if (days < 730) return TrN("Reminders", "%n month", "%n months", static_cast<int>(std::lround(days / 30.4375)));
-    return TrN("Reminders", "%n year", "%n years", static_cast<int>(std::lround(days / 365.25)));
+    // Counts as plain ints, outside the calls, where lupdate reads them.
+    const int d = int(days), weeks = int(std::lround(days / 7.0)), months = int(std::lround(days / 30.4375)),
+              years = int(std::lround(days / 365.25));
+    if (days < 14) return TrN("Reminders", "%n day", "%n days", d);
+    if (days < 56) return TrN("Reminders", "%n week", "%n weeks", weeks);
+    if (days < 730) return TrN("Reminders", "%n month", "%n months", months);
+    return TrN("Reminders", "%n year", "%n years", years);
 }
 
 std::string DistanceText(double distance, const VehicleUnits& units) {

@@ -252,9 +252,8 @@ std::optional<std::string> BannerText(const AppState& s) {
     if (count == 0) return std::nullopt;
     const Reminder& first = v.List[ranked.front().Index];
     const std::string left = LeftText(first, ranked.front().Where, s.CurrentYear(), s.CurrentUnits, true);
-    if (count > 1)
-        return Fill(TrN("Reminders", "%1 %2 (and %n more)", "%1 %2 (and %n more)", static_cast<int>(count - 1)),
-                    {first.Text, left});
+    const int more = int(count - 1);
+    if (more > 0) return Fill(TrN("Reminders", "%1 %2 (and %n more)", "%1 %2 (and %n more)", more), {first.Text, left});
     return Fill(Tr("Reminders", "%1 %2"), {first.Text, left});
 }
 

@@ -111,26 +111,22 @@ std::string Heading(int mode, int column, const VehicleUnits& u) { return UnitLa
 
 namespace {
 
-// The headings a translation knows, as UnitLabel writes them; symbols and unit
-// abbreviations ("$/Gal.", "L/100 km") read the same in every language.
+// The headings a translation knows, their unit words marked as in the tables
+// above; the marked words are translated by UnitLabel.
 [[maybe_unused]] constexpr const char* kTranslatedHeadings[] = {
-    TR_NOOP("Columns", "Date"),     TR_NOOP("Columns", "Start Mi."), TR_NOOP("Columns", "End Mi."),
-    TR_NOOP("Columns", "Gal."),     TR_NOOP("Columns", "Notes"),     TR_NOOP("Columns", "Miles"),
-    TR_NOOP("Columns", "Mileage"),  TR_NOOP("Columns", "Service Performed"), TR_NOOP("Columns", "Mechanic"),
-    TR_NOOP("Columns", "Cost"),     TR_NOOP("Columns", "Description"), TR_NOOP("Columns", "Start km"),
-    TR_NOOP("Columns", "End km"),   TR_NOOP("Columns", "Odometer"),  TR_NOOP("Columns", "Litres"),
+    TR_NOOP("Columns", "Date"),      TR_NOOP("Columns", "Start [Mi.]"), TR_NOOP("Columns", "End [Mi.]"),
+    TR_NOOP("Columns", "Notes"),     TR_NOOP("Columns", "Service Performed"), TR_NOOP("Columns", "Mechanic"),
+    TR_NOOP("Columns", "Cost"),      TR_NOOP("Columns", "Description"),
 };
 
 } // namespace
 
 std::string ShownHeading(int mode, int column, const VehicleUnits& u) {
-    const std::string heading = Heading(mode, column, u);
-    return heading.empty() ? heading : Tr("Columns", heading.c_str());
+    // Translated first, its marked unit words kept for UnitLabel.
+    const std::string_view heading = SpecOf(mode, column).Heading;
+    return heading.empty() ? std::string() : UnitLabel(Tr("Columns", std::string(heading).c_str()), u);
 }
 
-std::string ShownHeading(int mode, int column) {
-    const std::string heading = Heading(mode, column);
-    return heading.empty() ? heading : Tr("Columns", heading.c_str());
-}
+std::string ShownHeading(int mode, int column) { return ShownHeading(mode, column, VehicleUnits{}); }
 
 } // namespace tukan

@@ -198,6 +198,14 @@ std::string VolumeName(Volume v) {
     }
 }
 
+// The marked words, for the translations.
+[[maybe_unused]] constexpr const char* kMarkedWords[] = {
+    TR_NOOP("Units", "Miles Per Gallon"), TR_NOOP("Units", "Miles/Gallon"), TR_NOOP("Units", "MPG"),
+    TR_NOOP("Units", "M.P.G."),           TR_NOOP("Units", "Gallons"),      TR_NOOP("Units", "Gallon"),
+    TR_NOOP("Units", "Gal."),             TR_NOOP("Units", "Gasoline"),     TR_NOOP("Units", "Mileage"),
+    TR_NOOP("Units", "Odometer"),         TR_NOOP("Units", "Miles"),        TR_NOOP("Units", "Mile"),
+    TR_NOOP("Units", "Mi.")};
+
 std::string UnitLabel(std::string_view label, const VehicleUnits& u) {
     const bool km = u.distance == Distance::Kilometres;
     const std::pair<std::string_view, std::string> words[] = {
@@ -228,10 +236,11 @@ std::string UnitLabel(std::string_view label, const VehicleUnits& u) {
         out += label.substr(i, open - i);
         const std::string_view word = label.substr(open + 1, close - open - 1);
         auto it = std::find_if(std::begin(words), std::end(words), [&](const auto& w) { return w.first == word; });
+        // The word in the interface's language; a translation keeps the marked English word.
         if (it == std::end(words))
             out += label.substr(open, close - open + 1); // no unit's word: kept with its brackets
         else
-            out += asWritten ? std::string(word) : it->second;
+            out += Tr("Units", asWritten ? std::string(word).c_str() : it->second.c_str());
         i = close + 1;
     }
     return out;
