@@ -226,28 +226,8 @@ Die Datei bleibt im Ordner %2, und Rückgängig bringt sie zurück in die Zeile.
         <translation>Datum</translation>
     </message>
     <message>
-        <source>Start Mi.</source>
-        <translation>Start-Mi.</translation>
-    </message>
-    <message>
-        <source>End Mi.</source>
-        <translation>End-Mi.</translation>
-    </message>
-    <message>
-        <source>Gal.</source>
-        <translation>Gal.</translation>
-    </message>
-    <message>
         <source>Notes</source>
         <translation>Notizen</translation>
-    </message>
-    <message>
-        <source>Miles</source>
-        <translation>Meilen</translation>
-    </message>
-    <message>
-        <source>Mileage</source>
-        <translation>Meilenstand</translation>
     </message>
     <message>
         <source>Service Performed</source>
@@ -264,6 +244,14 @@ Die Datei bleibt im Ordner %2, und Rückgängig bringt sie zurück in die Zeile.
     <message>
         <source>Description</source>
         <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Start [Mi.]</source>
+        <translation>Start-[Mi.]</translation>
+    </message>
+    <message>
+        <source>End [Mi.]</source>
+        <translation>End-[Mi.]</translation>
     </message>
 </context>
 <context>
@@ -863,30 +851,6 @@ Die Datei bleibt im Ordner %2, und Rückgängig bringt sie zurück in die Zeile.
     <message>
         <source>%1, %2 to %3</source>
         <translation>%1, %2 bis %3</translation>
-    </message>
-    <message>
-        <source>Gasoline</source>
-        <translation>Benzin</translation>
-    </message>
-    <message>
-        <source>Maintenance</source>
-        <translation>Wartung</translation>
-    </message>
-    <message>
-        <source>Insurance</source>
-        <translation>Versicherung</translation>
-    </message>
-    <message>
-        <source>DMV</source>
-        <translation>Zulassung</translation>
-    </message>
-    <message>
-        <source>Purchase</source>
-        <translation>Anschaffung</translation>
-    </message>
-    <message>
-        <source>Other</source>
-        <translation>Sonstiges</translation>
     </message>
     <message>
         <source>Date</source>
@@ -1703,18 +1667,6 @@ Zuerst speichern?</translation>
         <source>&amp;Compare Vehicles...</source>
         <translation>Fahrzeuge &amp;vergleichen...</translation>
     </message>
-    <message>
-        <source>Gasoline</source>
-        <translation>Benzin</translation>
-    </message>
-    <message>
-        <source>Maintenance</source>
-        <translation>Wartung</translation>
-    </message>
-    <message>
-        <source>Insurance</source>
-        <translation>Versicherung</translation>
-    </message>
 </context>
 <context>
     <name>Platform</name>
@@ -1756,10 +1708,6 @@ Zuerst speichern?</translation>
     <message>
         <source>Error loading graphing module, `TUKANG1.EXE': %1</source>
         <translation>Fehler beim Laden des Diagrammmoduls `TUKANG1.EXE': %1</translation>
-    </message>
-    <message>
-        <source>Gasoline Data For: %1</source>
-        <translation>Tankdaten für: %1</translation>
     </message>
     <message>
         <source>Maintenance Data For: %1</source>
@@ -1804,6 +1752,10 @@ Zuerst speichern?</translation>
     <message>
         <source>Page %1 of %2</source>
         <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>[Gasoline] Data For: %1</source>
+        <translation>[Gasoline]-Daten für: %1</translation>
     </message>
 </context>
 <context>
@@ -1982,22 +1934,6 @@ Zuerst speichern?</translation>
         <translation>Tukan</translation>
     </message>
     <message>
-        <source>Maintenance</source>
-        <translation>Wartung</translation>
-    </message>
-    <message>
-        <source>Insurance</source>
-        <translation>Versicherung</translation>
-    </message>
-    <message>
-        <source>DMV</source>
-        <translation>Zulassung</translation>
-    </message>
-    <message>
-        <source>Other</source>
-        <translation>Sonstiges</translation>
-    </message>
-    <message>
         <source>none yet</source>
         <translation>noch keiner</translation>
     </message>
@@ -2008,10 +1944,6 @@ Zuerst speichern?</translation>
     <message>
         <source>Due Date</source>
         <translation>Fällig am</translation>
-    </message>
-    <message>
-        <source>Due Mileage</source>
-        <translation>Fällig bei Stand</translation>
     </message>
     <message>
         <source>Left</source>
@@ -2181,6 +2113,10 @@ Zuerst speichern?</translation>
     <message>
         <source>Mark the reminder `%1' done on %2?</source>
         <translation>Die Erinnerung `%1' als erledigt am %2 markieren?</translation>
+    </message>
+    <message>
+        <source>Due [Mileage]</source>
+        <translation>Fällig bei [Mileage]</translation>
     </message>
 </context>
 <context>
@@ -2495,6 +2431,77 @@ Schreibgeschützt öffnen (nichts kann gespeichert werden) oder beenden?</transl
         <translation>%1, daher wurde nichts gespeichert.
 Um hier zu speichern, beenden Sie dieses Tukan, beenden Sie das andere und starten Sie Tukan erneut.</translation>
     </message>
+    <message>
+        <source>nothing new</source>
+        <translation>nichts Neues</translation>
+    </message>
+    <message>
+        <source>%1 could not be merged into %2: %3 (Error # %4). It stays beside it, and the next start tries again.</source>
+        <translation>%1 konnte nicht in %2 zusammengeführt werden: %3 (Fehler # %4). Die Datei bleibt daneben, und der nächste Start versucht es erneut.</translation>
+    </message>
+    <message>
+        <source>%1 stays as it is; its copy %2 is kept in the history.</source>
+        <translation>%1 bleibt, wie es ist; seine Kopie %2 wird im Verlauf aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Merged %1 into %2 (%3); the copy is kept in the history.</source>
+        <translation>%1 in %2 zusammengeführt (%3); die Kopie wird im Verlauf aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>Zusammenführen</translation>
+    </message>
+    <message>
+        <source>Your unsaved edits are merged with it when you save.</source>
+        <translation>Ihre ungespeicherten Änderungen werden beim Speichern damit zusammengeführt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%2) was changed by another program after Tukan read it, and %n row was changed both there and here.<byte value="xd" /><byte value="xd" />Keep Both: save the changes of both, with both versions of that row.<byte value="xd" />Choose...: show that row side by side, to choose.<byte value="xd" />Reload: %3.<byte value="xd" />Cancel: save nothing now.</source>
+        <comment>%1 (%2) was changed by another program after Tukan read it, and %n rows were changed both there and here.<byte value="xd" /><byte value="xd" />Keep Both: save the changes of both, with both versions of those rows.<byte value="xd" />Choose...: show those rows side by side, to choose.<byte value="xd" />Reload: %3.<byte value="xd" />Cancel: save nothing now.</comment>
+        <translation><numerusform>%1 (%2) wurde von einem anderen Programm geändert, nachdem Tukan die Datei gelesen hat, und %n Zeile wurde dort und hier geändert.
+
+Beide behalten: die Änderungen beider speichern, mit beiden Fassungen dieser Zeile.
+Auswählen...: diese Zeile nebeneinander zeigen, zum Auswählen.
+Neu laden: %3.
+Abbrechen: jetzt nichts speichern.</numerusform><numerusform>%1 (%2) wurde von einem anderen Programm geändert, nachdem Tukan die Datei gelesen hat, und %n Zeilen wurden dort und hier geändert.
+
+Beide behalten: die Änderungen beider speichern, mit beiden Fassungen dieser Zeilen.
+Auswählen...: diese Zeilen nebeneinander zeigen, zum Auswählen.
+Neu laden: %3.
+Abbrechen: jetzt nichts speichern.</numerusform></translation>
+    </message>
+    <message>
+        <source>Keep Both</source>
+        <translation>Beide behalten</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <translation>Auswählen...</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Neu laden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program after Tukan read it. Choose what to keep of each row changed both there and here:</source>
+        <translation>%1 wurde von einem anderen Programm geändert, nachdem Tukan die Datei gelesen hat. Wählen Sie, was von jeder dort und hier geänderten Zeile bleiben soll:</translation>
+    </message>
+    <message>
+        <source>Here (not saved yet)</source>
+        <translation>Hier (noch nicht gespeichert)</translation>
+    </message>
+    <message>
+        <source>Saved by the other program</source>
+        <translation>Vom anderen Programm gespeichert</translation>
+    </message>
+    <message>
+        <source>merged with the changes another program saved meanwhile (%1)</source>
+        <translation>zusammengeführt mit den Änderungen, die ein anderes Programm inzwischen gespeichert hat (%1)</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -2550,26 +2557,6 @@ Um hier zu speichern, beenden Sie dieses Tukan, beenden Sie das andere und start
         <translation>Anzahl Einträge</translation>
     </message>
     <message>
-        <source>Total $</source>
-        <translation>Summe $</translation>
-    </message>
-    <message>
-        <source>Avg.$/Yr.</source>
-        <translation>Ø $/Jahr</translation>
-    </message>
-    <message>
-        <source>Avg.$/Mo.</source>
-        <translation>Ø $/Mon.</translation>
-    </message>
-    <message>
-        <source>Avg.$/Wk.</source>
-        <translation>Ø $/Woche</translation>
-    </message>
-    <message>
-        <source>Avg.$/Mi.</source>
-        <translation>Ø $/Mi.</translation>
-    </message>
-    <message>
         <source> Avg. </source>
         <translation> Ø </translation>
     </message>
@@ -2588,14 +2575,6 @@ Um hier zu speichern, beenden Sie dieses Tukan, beenden Sie das andere und start
     <message>
         <source>Other Expenses:</source>
         <translation>Sonstige Ausgaben:</translation>
-    </message>
-    <message>
-        <source>Total Gallons:</source>
-        <translation>Gallonen gesamt:</translation>
-    </message>
-    <message>
-        <source>Avg. Gallons/Year</source>
-        <translation>Ø Gallonen/Jahr</translation>
     </message>
     <message>
         <source>Statistics for: %1, License Plate %2</source>
@@ -2622,18 +2601,6 @@ Um hier zu speichern, beenden Sie dieses Tukan, beenden Sie das andere und start
         <translation>Monate gesamt: </translation>
     </message>
     <message>
-        <source>Starting Mileage: </source>
-        <translation>Meilenstand am Anfang: </translation>
-    </message>
-    <message>
-        <source>Ending Mileage: </source>
-        <translation>Meilenstand am Ende: </translation>
-    </message>
-    <message>
-        <source>Total Miles: </source>
-        <translation>Meilen gesamt: </translation>
-    </message>
-    <message>
         <source>Summary</source>
         <translation>Übersicht</translation>
     </message>
@@ -2642,40 +2609,8 @@ Um hier zu speichern, beenden Sie dieses Tukan, beenden Sie das andere und start
         <translation>Jahresverlauf</translation>
     </message>
     <message>
-        <source>Gallons of Gasoline Used:</source>
-        <translation>Verbrauchte Gallonen Benzin:</translation>
-    </message>
-    <message>
-        <source>Avg. Gallons/Year:</source>
-        <translation>Ø Gallonen/Jahr:</translation>
-    </message>
-    <message>
-        <source>Avg. Gallons/Mo.:</source>
-        <translation>Ø Gallonen/Mon.:</translation>
-    </message>
-    <message>
-        <source>Avg. Gallons/Wk.:</source>
-        <translation>Ø Gallonen/Woche:</translation>
-    </message>
-    <message>
         <source>"Fillup" Stats:</source>
         <translation>"Tank"-Werte:</translation>
-    </message>
-    <message>
-        <source>Miles/Gallon:</source>
-        <translation>Meilen/Gallone:</translation>
-    </message>
-    <message>
-        <source>Cost/Mile:</source>
-        <translation>Kosten/Meile:</translation>
-    </message>
-    <message>
-        <source>Cost/Gallon:</source>
-        <translation>Kosten/Gallone:</translation>
-    </message>
-    <message>
-        <source>MPG: the lower figure is the better one, so High is the worst fill-up and Low the best.</source>
-        <translation>MPG: der niedrigere Wert ist der bessere, daher ist Hoch die schlechteste Tankung und Tief die beste.</translation>
     </message>
     <message>
         <source>Error printing statistics: </source>
@@ -2722,10 +2657,6 @@ Um hier zu speichern, beenden Sie dieses Tukan, beenden Sie das andere und start
         <translation>Fahrzeugname</translation>
     </message>
     <message>
-        <source>Gasoline</source>
-        <translation>Benzin</translation>
-    </message>
-    <message>
         <source>Calculating Statistics...</source>
         <translation>Statistik wird berechnet...</translation>
     </message>
@@ -2750,36 +2681,12 @@ Um hier zu speichern, beenden Sie dieses Tukan, beenden Sie das andere und start
         <translation>Enddatum:</translation>
     </message>
     <message>
-        <source>Starting Mileage:</source>
-        <translation>Meilenstand am Anfang:</translation>
-    </message>
-    <message>
-        <source>Ending Mileage:</source>
-        <translation>Meilenstand am Ende:</translation>
-    </message>
-    <message>
         <source>Error with Ending Date key filter: </source>
         <translation>Fehler im Tastenfilter des Enddatums: </translation>
     </message>
     <message>
         <source>Total Months:</source>
         <translation>Monate gesamt:</translation>
-    </message>
-    <message>
-        <source>Total Miles:</source>
-        <translation>Meilen gesamt:</translation>
-    </message>
-    <message>
-        <source>Avg. Miles Per Year:</source>
-        <translation>Ø Meilen pro Jahr:</translation>
-    </message>
-    <message>
-        <source>Avg. Miles Per Month:</source>
-        <translation>Ø Meilen pro Monat:</translation>
-    </message>
-    <message>
-        <source>Avg. Miles Per Week:</source>
-        <translation>Ø Meilen pro Woche:</translation>
     </message>
     <message>
         <source>Overall Summary</source>
@@ -2802,14 +2709,6 @@ Um hier zu speichern, beenden Sie dieses Tukan, beenden Sie das andere und start
         <translation>Anzahl Einträge gesamt:</translation>
     </message>
     <message>
-        <source>Gasoline: Total # of Entries</source>
-        <translation>Benzin: Anzahl Einträge gesamt</translation>
-    </message>
-    <message>
-        <source>Gallons Used</source>
-        <translation>Verbrauchte Gallonen</translation>
-    </message>
-    <message>
         <source>Total:</source>
         <translation>Gesamt:</translation>
     </message>
@@ -2826,10 +2725,6 @@ Um hier zu speichern, beenden Sie dieses Tukan, beenden Sie das andere und start
         <translation>Ø/Woche:</translation>
     </message>
     <message>
-        <source>Gallons Used: %1</source>
-        <translation>Verbrauchte Gallonen: %1</translation>
-    </message>
-    <message>
         <source>Avg.</source>
         <translation>Ø</translation>
     </message>
@@ -2840,18 +2735,6 @@ Um hier zu speichern, beenden Sie dieses Tukan, beenden Sie das andere und start
     <message>
         <source>Low</source>
         <translation>Tief</translation>
-    </message>
-    <message>
-        <source>Miles Per Gallon:</source>
-        <translation>Meilen pro Gallone:</translation>
-    </message>
-    <message>
-        <source>Cost Per Mile:</source>
-        <translation>Kosten pro Meile:</translation>
-    </message>
-    <message>
-        <source>Cost Per Gallon:</source>
-        <translation>Kosten pro Gallone:</translation>
     </message>
     <message>
         <source>Annual History %1 %2</source>
@@ -2942,10 +2825,6 @@ Um hier zu speichern, beenden Sie dieses Tukan, beenden Sie das andere und start
         <translation>Fehler beim Berechnen des Jahresverlaufs: </translation>
     </message>
     <message>
-        <source>Gasoline:</source>
-        <translation>Benzin:</translation>
-    </message>
-    <message>
         <source>Maintenance:</source>
         <translation>Wartung:</translation>
     </message>
@@ -2966,30 +2845,6 @@ Um hier zu speichern, beenden Sie dieses Tukan, beenden Sie das andere und start
         <translation>Summen:</translation>
     </message>
     <message>
-        <source>Avg. $/Yr.</source>
-        <translation>Ø $/Jahr</translation>
-    </message>
-    <message>
-        <source>Avg. $/Mo.</source>
-        <translation>Ø $/Mon.</translation>
-    </message>
-    <message>
-        <source>Avg. $/Wk.</source>
-        <translation>Ø $/Woche</translation>
-    </message>
-    <message>
-        <source>Avg. $/Mi.</source>
-        <translation>Ø $/Mi.</translation>
-    </message>
-    <message>
-        <source>Both energies: Cost Per Mile:</source>
-        <translation>Beide Energien: Kosten pro Meile:</translation>
-    </message>
-    <message>
-        <source>Both energies: Cost Per Mile</source>
-        <translation>Beide Energien: Kosten pro Meile</translation>
-    </message>
-    <message>
         <source>Share of the energy cost: %1 %</source>
         <translation>Anteil an den Energiekosten: %1 %</translation>
     </message>
@@ -3008,6 +2863,203 @@ Um hier zu speichern, beenden Sie dieses Tukan, beenden Sie das andere und start
     <message>
         <source>Error calculating second energy statistics: </source>
         <translation>Fehler beim Berechnen der Statistik der zweiten Energie: </translation>
+    </message>
+    <message>
+        <source>Total [$]</source>
+        <translation>Summe [$]</translation>
+    </message>
+    <message>
+        <source>Avg.[$]/Yr.</source>
+        <translation>Ø [$]/Jahr</translation>
+    </message>
+    <message>
+        <source>Avg.[$]/Mo.</source>
+        <translation>Ø [$]/Mon.</translation>
+    </message>
+    <message>
+        <source>Avg.[$]/Wk.</source>
+        <translation>Ø [$]/Woche</translation>
+    </message>
+    <message>
+        <source>Avg.[$]/[Mi.]</source>
+        <translation>Ø [$]/[Mi.]</translation>
+    </message>
+    <message>
+        <source>Total [Gallons]:</source>
+        <translation>[Gallons] gesamt:</translation>
+    </message>
+    <message>
+        <source>Avg. [Gallons]/Year</source>
+        <translation>Ø [Gallons]/Jahr</translation>
+    </message>
+    <message>
+        <source>Starting [Mileage]: </source>
+        <translation>[Mileage] am Anfang: </translation>
+    </message>
+    <message>
+        <source>Ending [Mileage]: </source>
+        <translation>[Mileage] am Ende: </translation>
+    </message>
+    <message>
+        <source>Total [Miles]: </source>
+        <translation>[Miles] gesamt: </translation>
+    </message>
+    <message>
+        <source>[Gallons] of [Gasoline] Used:</source>
+        <translation>Verbrauchte [Gallons] [Gasoline]:</translation>
+    </message>
+    <message>
+        <source>Avg. [Gallons]/Year:</source>
+        <translation>Ø [Gallons]/Jahr:</translation>
+    </message>
+    <message>
+        <source>Avg. [Gallons]/Mo.:</source>
+        <translation>Ø [Gallons]/Mon.:</translation>
+    </message>
+    <message>
+        <source>Avg. [Gallons]/Wk.:</source>
+        <translation>Ø [Gallons]/Woche:</translation>
+    </message>
+    <message>
+        <source>[Miles/Gallon]:</source>
+        <translation>[Miles/Gallon]:</translation>
+    </message>
+    <message>
+        <source>Cost/[Mile]:</source>
+        <translation>Kosten/[Mile]:</translation>
+    </message>
+    <message>
+        <source>Cost/[Gallon]:</source>
+        <translation>Kosten/[Gallon]:</translation>
+    </message>
+    <message>
+        <source>[MPG]: the lower figure is the better one, so High is the worst fill-up and Low the best.</source>
+        <translation>[MPG]: der niedrigere Wert ist der bessere, daher ist Hoch die schlechteste Tankung und Tief die beste.</translation>
+    </message>
+    <message>
+        <source>Rows outside the range</source>
+        <translation>Zeilen außerhalb des Bereichs</translation>
+    </message>
+    <message>
+        <source>&amp;Include Them</source>
+        <translation>&amp;Einbeziehen</translation>
+    </message>
+    <message>
+        <source>[Gasoline]</source>
+        <translation>[Gasoline]</translation>
+    </message>
+    <message>
+        <source>Starting [Mileage]:</source>
+        <translation>[Mileage] am Anfang:</translation>
+    </message>
+    <message>
+        <source>Ending [Mileage]:</source>
+        <translation>[Mileage] am Ende:</translation>
+    </message>
+    <message>
+        <source>Total [Miles]:</source>
+        <translation>[Miles] gesamt:</translation>
+    </message>
+    <message>
+        <source>Avg. [Miles] Per Year:</source>
+        <translation>Ø [Miles] pro Jahr:</translation>
+    </message>
+    <message>
+        <source>Avg. [Miles] Per Month:</source>
+        <translation>Ø [Miles] pro Monat:</translation>
+    </message>
+    <message>
+        <source>Avg. [Miles] Per Week:</source>
+        <translation>Ø [Miles] pro Woche:</translation>
+    </message>
+    <message>
+        <source>Both energies: Cost Per [Mile]:</source>
+        <translation>Beide Energien: Kosten pro [Mile]:</translation>
+    </message>
+    <message>
+        <source>Both energies: Cost Per [Mile]</source>
+        <translation>Beide Energien: Kosten pro [Mile]</translation>
+    </message>
+    <message>
+        <source>[Gasoline]: Total # of Entries</source>
+        <translation>[Gasoline]: Anzahl Einträge gesamt</translation>
+    </message>
+    <message>
+        <source>[Gallons] Used</source>
+        <translation>Verbrauchte [Gallons]</translation>
+    </message>
+    <message>
+        <source>[Gallons] Used: %1</source>
+        <translation>Verbrauchte [Gallons]: %1</translation>
+    </message>
+    <message>
+        <source>[Miles Per Gallon]:</source>
+        <translation>[Miles Per Gallon]:</translation>
+    </message>
+    <message>
+        <source>Cost Per [Mile]:</source>
+        <translation>Kosten pro [Mile]:</translation>
+    </message>
+    <message>
+        <source>Cost Per [Gallon]:</source>
+        <translation>Kosten pro [Gallon]:</translation>
+    </message>
+    <message>
+        <source>maintenance</source>
+        <translation>Wartung</translation>
+    </message>
+    <message>
+        <source>insurance</source>
+        <translation>Versicherung</translation>
+    </message>
+    <message>
+        <source>DMV</source>
+        <translation>Zulassung</translation>
+    </message>
+    <message>
+        <source>purchase</source>
+        <translation>Anschaffung</translation>
+    </message>
+    <message>
+        <source>other expense</source>
+        <translation>sonstige Ausgabe</translation>
+    </message>
+    <message>
+        <source>before the start</source>
+        <translation>vor dem Anfang</translation>
+    </message>
+    <message>
+        <source>after the last fill-up</source>
+        <translation>nach der letzten Tankung</translation>
+    </message>
+    <message>
+        <source>after the ending date</source>
+        <translation>nach dem Enddatum</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n %1 row %2 is outside the range</source>
+        <comment>%n %1 rows %2 are outside the range</comment>
+        <translation><numerusform>%n Zeile (%1) %2 liegt außerhalb des Bereichs</numerusform><numerusform>%n Zeilen (%1) %2 liegen außerhalb des Bereichs</numerusform></translation>
+    </message>
+    <message>
+        <source>[Gasoline]:</source>
+        <translation>[Gasoline]:</translation>
+    </message>
+    <message>
+        <source>Avg. [$]/Yr.</source>
+        <translation>Ø [$]/Jahr</translation>
+    </message>
+    <message>
+        <source>Avg. [$]/Mo.</source>
+        <translation>Ø [$]/Mon.</translation>
+    </message>
+    <message>
+        <source>Avg. [$]/Wk.</source>
+        <translation>Ø [$]/Woche</translation>
+    </message>
+    <message>
+        <source>Avg. [$]/[Mi.]</source>
+        <translation>Ø [$]/[Mi.]</translation>
     </message>
 </context>
 <context>
@@ -3060,6 +3112,33 @@ Um hier zu speichern, beenden Sie dieses Tukan, beenden Sie das andere und start
     <message>
         <source>Tukan Warning</source>
         <translation>Tukan Warnung</translation>
+    </message>
+</context>
+<context>
+    <name>Tables</name>
+    <message>
+        <source>Gasoline</source>
+        <translation>Benzin</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>Wartung</translation>
+    </message>
+    <message>
+        <source>Insurance</source>
+        <translation>Versicherung</translation>
+    </message>
+    <message>
+        <source>DMV</source>
+        <translation>Zulassung</translation>
+    </message>
+    <message>
+        <source>Purchase</source>
+        <translation>Anschaffung</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Sonstiges</translation>
     </message>
 </context>
 <context>
@@ -3187,10 +3266,6 @@ Um hier zu speichern, beenden Sie dieses Tukan, beenden Sie das andere und start
     <message>
         <source>Description</source>
         <translation>Beschreibung</translation>
-    </message>
-    <message>
-        <source>Sort Gasoline Table By:</source>
-        <translation>Tanktabelle sortieren nach:</translation>
     </message>
     <message>
         <source>Sort Maintenance Table By:</source>
@@ -3331,6 +3406,10 @@ Um hier zu speichern, beenden Sie dieses Tukan, beenden Sie das andere und start
     <message>
         <source>Error filtering input: %1 (Error #%2%3)</source>
         <translation>Fehler beim Filtern der Eingabe: %1 (Fehler #%2%3)</translation>
+    </message>
+    <message>
+        <source>Sort [Gasoline] Table By:</source>
+        <translation>[Gasoline]-Tabelle sortieren nach:</translation>
     </message>
 </context>
 <context>

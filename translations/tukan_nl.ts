@@ -231,27 +231,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Start Mi.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>End Mi.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gal.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Miles</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mileage</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -268,6 +248,14 @@
     </message>
     <message>
         <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start [Mi.]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End [Mi.]</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -873,30 +861,6 @@
     </message>
     <message>
         <source>%1, %2 to %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gasoline</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maintenance</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Insurance</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>DMV</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Purchase</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Other</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1750,18 +1714,6 @@
         <source>&amp;Compare Vehicles...</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Gasoline</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maintenance</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Insurance</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>Platform</name>
@@ -1802,10 +1754,6 @@
     </message>
     <message>
         <source>Error loading graphing module, `TUKANG1.EXE&apos;: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gasoline Data For: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1850,6 +1798,10 @@
     </message>
     <message>
         <source>Page %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Gasoline] Data For: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2020,22 +1972,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Maintenance</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Insurance</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>DMV</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Other</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>none yet</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2045,10 +1981,6 @@
     </message>
     <message>
         <source>Due Date</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Due Mileage</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2246,6 +2178,10 @@
             <numerusform></numerusform>
             <numerusform></numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Due [Mileage]</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2545,6 +2481,70 @@
         <source>%1, so nothing was saved.<byte value="xd"/>To save here, quit this Tukan, end the other one, and start Tukan again.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>nothing new</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be merged into %2: %3 (Error # %4). It stays beside it, and the next start tries again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 stays as it is; its copy %2 is kept in the history.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merged %1 into %2 (%3); the copy is kept in the history.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your unsaved edits are merged with it when you save.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%2) was changed by another program after Tukan read it, and %n row was changed both there and here.<byte value="xd"/><byte value="xd"/>Keep Both: save the changes of both, with both versions of that row.<byte value="xd"/>Choose...: show that row side by side, to choose.<byte value="xd"/>Reload: %3.<byte value="xd"/>Cancel: save nothing now.</source>
+        <comment>%1 (%2) was changed by another program after Tukan read it, and %n rows were changed both there and here.<byte value="xd"/><byte value="xd"/>Keep Both: save the changes of both, with both versions of those rows.<byte value="xd"/>Choose...: show those rows side by side, to choose.<byte value="xd"/>Reload: %3.<byte value="xd"/>Cancel: save nothing now.</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Keep Both</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program after Tukan read it. Choose what to keep of each row changed both there and here:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Here (not saved yet)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved by the other program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>merged with the changes another program saved meanwhile (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -2600,26 +2600,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Total $</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Avg.$/Yr.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Avg.$/Mo.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Avg.$/Wk.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Avg.$/Mi.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source> Avg. </source>
         <translation type="unfinished"></translation>
     </message>
@@ -2637,14 +2617,6 @@
     </message>
     <message>
         <source>Other Expenses:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Total Gallons:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Avg. Gallons/Year</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2672,18 +2644,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Starting Mileage: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ending Mileage: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Total Miles: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Summary</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2692,39 +2652,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Gallons of Gasoline Used:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Avg. Gallons/Year:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Avg. Gallons/Mo.:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Avg. Gallons/Wk.:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&quot;Fillup&quot; Stats:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Miles/Gallon:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cost/Mile:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cost/Gallon:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>MPG: the lower figure is the better one, so High is the worst fill-up and Low the best.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2772,10 +2700,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Gasoline</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Calculating Statistics...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2800,35 +2724,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Starting Mileage:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ending Mileage:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Error with Ending Date key filter: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Total Months:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Total Miles:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Avg. Miles Per Year:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Avg. Miles Per Month:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Avg. Miles Per Week:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2852,14 +2752,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Gasoline: Total # of Entries</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gallons Used</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Total:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2876,10 +2768,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Gallons Used: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Avg.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2889,18 +2777,6 @@
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Miles Per Gallon:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cost Per Mile:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cost Per Gallon:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2992,10 +2868,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Gasoline:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Maintenance:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3016,30 +2888,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Avg. $/Yr.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Avg. $/Mo.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Avg. $/Wk.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Avg. $/Mi.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Both energies: Cost Per Mile:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Both energies: Cost Per Mile</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Share of the energy cost: %1 %</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3057,6 +2905,206 @@
     </message>
     <message>
         <source>Error calculating second energy statistics: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total [$]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Avg.[$]/Yr.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Avg.[$]/Mo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Avg.[$]/Wk.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Avg.[$]/[Mi.]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total [Gallons]:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Avg. [Gallons]/Year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting [Mileage]: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ending [Mileage]: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total [Miles]: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Gallons] of [Gasoline] Used:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Avg. [Gallons]/Year:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Avg. [Gallons]/Mo.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Avg. [Gallons]/Wk.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Miles/Gallon]:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cost/[Mile]:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cost/[Gallon]:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[MPG]: the lower figure is the better one, so High is the worst fill-up and Low the best.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rows outside the range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Include Them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Gasoline]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting [Mileage]:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ending [Mileage]:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total [Miles]:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Avg. [Miles] Per Year:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Avg. [Miles] Per Month:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Avg. [Miles] Per Week:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Both energies: Cost Per [Mile]:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Both energies: Cost Per [Mile]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Gasoline]: Total # of Entries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Gallons] Used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Gallons] Used: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Miles Per Gallon]:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cost Per [Mile]:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cost Per [Gallon]:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>maintenance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>insurance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DMV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>purchase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>other expense</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>before the start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>after the last fill-up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>after the ending date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n %1 row %2 is outside the range</source>
+        <comment>%n %1 rows %2 are outside the range</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>[Gasoline]:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Avg. [$]/Yr.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Avg. [$]/Mo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Avg. [$]/Wk.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Avg. [$]/[Mi.]</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3108,6 +3156,33 @@
     </message>
     <message>
         <source>Tukan Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Tables</name>
+    <message>
+        <source>Gasoline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insurance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DMV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Purchase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3235,10 +3310,6 @@
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sort Gasoline Table By:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3379,6 +3450,10 @@
     </message>
     <message>
         <source>Error filtering input: %1 (Error #%2%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort [Gasoline] Table By:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -62,15 +62,16 @@ std::vector<Message> ReadTs(const QString& path) {
     return out;
 }
 
+// %1 ... %9, %n, and the unit words UnitLabel fills in ("[Miles]").
 std::multiset<QString> Placeholders(const QString& text) {
-    static const QRegularExpression marker("%(\\d|n)");
+    static const QRegularExpression marker("%(\\d|n)|\\[[^\\]]+\\]");
     std::multiset<QString> found;
     for (auto it = marker.globalMatch(text); it.hasNext();) found.insert(it.next().captured(0));
     return found;
 }
 
-// Each translation is finished, and each of its forms keeps every %1 ... %9
-// and %n of its English text, as often as the English has it.
+// Each translation is finished, and each of its forms keeps every %1 ... %9,
+// %n and marked unit word of its English text.
 TEST(Translations, EveryTextIsTranslatedWithAllItsPlaceholders) {
     for (const char* language : kLanguages) {
         const std::vector<Message> messages =
