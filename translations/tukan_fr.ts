@@ -5,4241 +5,4193 @@
     <name>Attachments</name>
     <message>
         <source>%1 had not loaded whole, so its old content was kept as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n'avait pas été chargé en entier, son ancien contenu a donc été conservé sous %2.</translation>
     </message>
     <message>
         <source>Error saving attachments to disk: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de l'enregistrement des pièces jointes : </translation>
     </message>
     <message>
         <source>Type the row first: receipts are attached to a row that holds an entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez d'abord la ligne : les justificatifs se joignent à une ligne qui contient une entrée.</translation>
     </message>
     <message>
         <source>Error attaching %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de l'ajout de %1 : </translation>
     </message>
     <message>
         <source>%1 is not a file: only files can be attached.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n'est pas un fichier : seuls des fichiers peuvent être joints.</translation>
     </message>
     <message>
         <source>%1 is %2. Copy it into the data folder all the same?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est %2. Le copier quand même dans le dossier de données ?</translation>
     </message>
     <message>
         <source>Error copying %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de la copie de %1 : </translation>
     </message>
     <message>
         <source>Error saving %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de l'enregistrement de %1 : </translation>
     </message>
     <message>
         <source>Error copying the attached files into %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de la copie des fichiers joints dans %1 : </translation>
     </message>
     <message>
         <source>Error attaching the imported files: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de l'ajout des fichiers importés : </translation>
     </message>
     <message>
         <source>Nothing attached</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien de joint</translation>
     </message>
     <message>
         <source>No attachments</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune pièce jointe</translation>
     </message>
     <message>
         <source>Attached: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Joint : %1</translation>
     </message>
     <message numerus="yes">
         <source>Attached: %1 (%n not attached)</source>
         <comment>Attached: %1 (%n not attached)</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Joint : %1 (%n non joint)</numerusform><numerusform>Joint : %1 (%n non joints)</numerusform></translation>
     </message>
     <message>
         <source>row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1</translation>
     </message>
     <message>
         <source>Attachments: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pièces jointes : %1</translation>
     </message>
     <message>
         <source>Files attached to the row</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers joints à la ligne</translation>
     </message>
     <message>
         <source>Preview of the chosen file</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu du fichier choisi</translation>
     </message>
     <message>
-        <source>Folder of the vehicle&apos;s attached files</source>
-        <translation type="unfinished"></translation>
+        <source>Folder of the vehicle's attached files</source>
+        <translation>Dossier des fichiers joints du véhicule</translation>
     </message>
     <message>
         <source>Kept in the folder %1 of the data folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservé dans le dossier %1 du dossier de données.</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous...</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer</translation>
     </message>
     <message>
         <source>Find...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher...</translation>
     </message>
     <message>
         <source>Attach...</source>
-        <translation type="unfinished"></translation>
+        <translation>Joindre...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>(missing: Find... shows where it is now)</source>
-        <translation type="unfinished"></translation>
+        <translation>(manquant : Rechercher... montre où il se trouve)</translation>
     </message>
     <message>
         <source>(not a plain file: not opened)</source>
-        <translation type="unfinished"></translation>
+        <translation>(pas un fichier simple : non ouvert)</translation>
     </message>
     <message>
         <source>No file is attached to this row yet: Attach... adds one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier n'est encore joint à cette ligne : Joindre... en ajoute un.</translation>
     </message>
     <message>
         <source>No preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas d'aperçu</translation>
     </message>
     <message>
         <source>No preview for this kind of file</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas d'aperçu pour ce type de fichier</translation>
     </message>
     <message>
         <source>%1 is a program or a script: Tukan does not start it. Save As... puts a copy where you can look at it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est un programme ou un script : Tukan ne le lance pas. Enregistrer sous... en place une copie où vous pouvez la consulter.</translation>
     </message>
     <message>
         <source>The desktop has no program that opens %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le bureau n'a aucun programme qui ouvre %1.</translation>
     </message>
     <message>
         <source>Opened %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ouvert</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous</translation>
     </message>
     <message>
         <source>Saved a copy of %1 as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie de %1 enregistrée sous %2</translation>
     </message>
     <message>
-        <source>Remove %1 from this row?<byte value="xd"/>The file stays in the folder %2, and Undo brings it back to the row.</source>
-        <translation type="unfinished"></translation>
+        <source>Remove %1 from this row?<byte value="xd" />The file stays in the folder %2, and Undo brings it back to the row.</source>
+        <translation>Retirer %1 de cette ligne ?
+Le fichier reste dans le dossier %2, et Annuler le remet dans la ligne.</translation>
     </message>
     <message>
         <source>Remove Receipt</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer le justificatif</translation>
     </message>
     <message>
         <source>Removed %1 from the row</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 retiré de la ligne</translation>
     </message>
     <message>
         <source>Find %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher %1</translation>
     </message>
     <message>
         <source>%1 is back in the folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est de retour dans le dossier</translation>
     </message>
     <message>
         <source>Attach Receipt</source>
-        <translation type="unfinished"></translation>
+        <translation>Joindre un justificatif</translation>
     </message>
     <message>
         <source>Receipts and photos (*.pdf *.jpg *.jpeg *.png *.heic *.webp);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Justificatifs et photos (*.pdf *.jpg *.jpeg *.png *.heic *.webp);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Attach &amp;Receipt...</source>
-        <translation type="unfinished"></translation>
+        <translation>Joindre un &amp;justificatif...</translation>
     </message>
     <message>
         <source>Attac&amp;hments...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pièces jointes...</translation>
     </message>
     <message>
         <source>Service History of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Carnet d'entretien de %1</translation>
     </message>
     <message>
         <source>%1: missing from the folder %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : absent du dossier %2</translation>
     </message>
     <message>
         <source>%1: listed by name, its kind of file is not printed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : cité par son nom, ce type de fichier n'est pas imprimé</translation>
     </message>
     <message>
         <source>%1, page %2: could not be drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, page %2 : dessin impossible</translation>
     </message>
     <message>
         <source>%1, page %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, page %2 sur %3</translation>
     </message>
     <message>
         <source>Error printing the service history: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de l'impression du carnet d'entretien : </translation>
     </message>
     <message>
         <source>Print Service &amp;History...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer le carnet d'&amp;entretien...</translation>
     </message>
     <message numerus="yes">
         <source>%n attachment: %1</source>
         <comment>%n attachments: %1</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%n pièce jointe : %1</numerusform><numerusform>%n pièces jointes : %1</numerusform></translation>
     </message>
 </context>
 <context>
     <name>Columns</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes</translation>
     </message>
     <message>
         <source>Service Performed</source>
-        <translation type="unfinished"></translation>
+        <translation>Entretien effectué</translation>
     </message>
     <message>
         <source>Mechanic</source>
-        <translation type="unfinished"></translation>
+        <translation>Garage</translation>
     </message>
     <message>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>Start [Mi.]</source>
-        <translation type="unfinished"></translation>
+        <translation>Début [Mi.]</translation>
     </message>
     <message>
         <source>End [Mi.]</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin [Mi.]</translation>
     </message>
 </context>
 <context>
     <name>Compare</name>
     <message>
         <source>Chart of the comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique de la comparaison</translation>
     </message>
     <message>
         <source>Cost per month</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût par mois</translation>
     </message>
     <message>
         <source>%1:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 :</translation>
     </message>
     <message>
         <source>Cost per %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût par %1</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2</translation>
     </message>
     <message>
-        <source>The first %1 of %2 vehicles in the table&apos;s order.</source>
-        <translation type="unfinished"></translation>
+        <source>The first %1 of %2 vehicles in the table's order.</source>
+        <translation>Les %1 premiers des %2 véhicules dans l'ordre du tableau.</translation>
     </message>
     <message>
         <source>Amounts in other currencies are not converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les montants dans d'autres devises ne sont pas convertis.</translation>
     </message>
     <message>
         <source>No vehicle has a figure to chart in the period.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun véhicule n'a de valeur à représenter sur la période.</translation>
     </message>
     <message>
         <source>Error with the comparison: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de comparaison : </translation>
     </message>
     <message>
         <source>There is no vehicle to compare yet: add one with File, Vehicle..., Add....</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n'y a encore aucun véhicule à comparer : ajoutez-en un avec Fichier, Véhicule..., Ajouter....</translation>
     </message>
     <message>
         <source>Tukan: Compare Vehicles</source>
-        <translation type="unfinished"></translation>
+        <translation>Tukan : Comparer les véhicules</translation>
     </message>
     <message>
         <source>Export the Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter la comparaison</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers CSV (*.csv)</translation>
     </message>
     <message>
         <source>&amp;Period:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Période :</translation>
     </message>
     <message>
         <source>The last 12 months</source>
-        <translation type="unfinished"></translation>
+        <translation>Les 12 derniers mois</translation>
     </message>
     <message>
         <source>A year</source>
-        <translation type="unfinished"></translation>
+        <translation>Une année</translation>
     </message>
     <message>
         <source>From a date to a date</source>
-        <translation type="unfinished"></translation>
+        <translation>D'une date à une date</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Année</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Du</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Au</translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>au</translation>
     </message>
     <message>
         <source>Only the &amp;ticked vehicles</source>
-        <translation type="unfinished"></translation>
+        <translation>Seulement les véhicules &amp;cochés</translation>
     </message>
     <message>
         <source>Vehicles compared</source>
-        <translation type="unfinished"></translation>
+        <translation>Véhicules comparés</translation>
     </message>
     <message>
         <source>C&amp;hart:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Graphique :</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer...</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exporter...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>The first date of the period is not a date. Type the date as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La première date de la période n'est pas une date. Saisissez la date sous la forme %1.</translation>
     </message>
     <message>
         <source>The last date of the period is not a date. Type the date as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dernière date de la période n'est pas une date. Saisissez la date sous la forme %1.</translation>
     </message>
     <message>
         <source>The period ends before it starts: type the earlier date first.</source>
-        <translation type="unfinished"></translation>
+        <translation>La période se termine avant de commencer : saisissez d'abord la date la plus ancienne.</translation>
     </message>
     <message>
         <source>Error comparing vehicles: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de la comparaison des véhicules : </translation>
     </message>
     <message>
         <source>Sorted by %1, highest first</source>
-        <translation type="unfinished"></translation>
+        <translation>Trié par %1, le plus élevé d'abord</translation>
     </message>
     <message>
         <source>Sorted by %1, lowest first</source>
-        <translation type="unfinished"></translation>
+        <translation>Trié par %1, le plus bas d'abord</translation>
     </message>
     <message>
         <source>Error exporting the comparison: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de l'export de la comparaison : </translation>
     </message>
     <message>
         <source>Jan</source>
-        <translation type="unfinished"></translation>
+        <translation>janv.</translation>
     </message>
     <message>
         <source>Feb</source>
-        <translation type="unfinished"></translation>
+        <translation>févr.</translation>
     </message>
     <message>
         <source>Mar</source>
-        <translation type="unfinished"></translation>
+        <translation>mars</translation>
     </message>
     <message>
         <source>Apr</source>
-        <translation type="unfinished"></translation>
+        <translation>avr.</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>mai</translation>
     </message>
     <message>
         <source>Jun</source>
-        <translation type="unfinished"></translation>
+        <translation>juin</translation>
     </message>
     <message>
         <source>Jul</source>
-        <translation type="unfinished"></translation>
+        <translation>juil.</translation>
     </message>
     <message>
         <source>Aug</source>
-        <translation type="unfinished"></translation>
+        <translation>août</translation>
     </message>
     <message>
         <source>Sep</source>
-        <translation type="unfinished"></translation>
+        <translation>sept.</translation>
     </message>
     <message>
         <source>Oct</source>
-        <translation type="unfinished"></translation>
+        <translation>oct.</translation>
     </message>
     <message>
         <source>Nov</source>
-        <translation type="unfinished"></translation>
+        <translation>nov.</translation>
     </message>
     <message>
         <source>Dec</source>
-        <translation type="unfinished"></translation>
+        <translation>déc.</translation>
     </message>
     <message>
         <source>gasoline</source>
-        <translation type="unfinished"></translation>
+        <translation>essence</translation>
     </message>
     <message>
         <source>maintenance</source>
-        <translation type="unfinished"></translation>
+        <translation>entretien</translation>
     </message>
     <message>
         <source>insurance</source>
-        <translation type="unfinished"></translation>
+        <translation>assurance</translation>
     </message>
     <message>
         <source>DMV</source>
-        <translation type="unfinished"></translation>
+        <translation>immatriculation</translation>
     </message>
     <message>
         <source>purchase</source>
-        <translation type="unfinished"></translation>
+        <translation>achat</translation>
     </message>
     <message>
         <source>other expenses</source>
-        <translation type="unfinished"></translation>
+        <translation>autres dépenses</translation>
     </message>
     <message>
         <source>Vehicle</source>
-        <translation type="unfinished"></translation>
+        <translation>Véhicule</translation>
     </message>
     <message>
         <source>Plate</source>
-        <translation type="unfinished"></translation>
+        <translation>Immatriculation</translation>
     </message>
     <message>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance</translation>
     </message>
     <message>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Énergie</translation>
     </message>
     <message>
         <source>Economy</source>
-        <translation type="unfinished"></translation>
+        <translation>Consommation</translation>
     </message>
     <message>
         <source>Distance (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance (%1)</translation>
     </message>
     <message>
         <source>Energy (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Énergie (%1)</translation>
     </message>
     <message>
         <source>Economy (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Consommation (%1)</translation>
     </message>
     <message>
         <source>Fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Carburant</translation>
     </message>
     <message>
         <source>Second Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Seconde énergie</translation>
     </message>
     <message>
         <source>Second Economy</source>
-        <translation type="unfinished"></translation>
+        <translation>Seconde consommation</translation>
     </message>
     <message>
         <source>Second Fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Second carburant</translation>
     </message>
     <message>
         <source>Maintenance</source>
-        <translation type="unfinished"></translation>
+        <translation>Entretien</translation>
     </message>
     <message>
         <source>Insurance</source>
-        <translation type="unfinished"></translation>
+        <translation>Assurance</translation>
     </message>
     <message>
         <source>Purchase</source>
-        <translation type="unfinished"></translation>
+        <translation>Achat</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Cost/%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût/%1</translation>
     </message>
     <message>
         <source>Cost/Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût/mois</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 et %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Totals in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaux en %1</translation>
     </message>
     <message>
         <source>Totals</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaux</translation>
     </message>
     <message>
-        <source>Distance and economy come from the period&apos;s fill-ups; cost per month counts the months from a vehicle&apos;s start date where it falls in the period.</source>
-        <translation type="unfinished"></translation>
+        <source>Distance and economy come from the period's fill-ups; cost per month counts the months from a vehicle's start date where it falls in the period.</source>
+        <translation>La distance et la consommation viennent des pleins de la période ; le coût par mois compte les mois à partir de la date de début d'un véhicule lorsqu'elle tombe dans la période.</translation>
     </message>
     <message>
-        <source>The vehicles measure in different units: the columns in %1, %2 and %3 convert each vehicle&apos;s figures, and the totals are in them.</source>
-        <translation type="unfinished"></translation>
+        <source>The vehicles measure in different units: the columns in %1, %2 and %3 convert each vehicle's figures, and the totals are in them.</source>
+        <translation>Les véhicules se mesurent en unités différentes : les colonnes en %1, %2 et %3 convertissent les valeurs de chaque véhicule, et les totaux y sont exprimés.</translation>
     </message>
     <message numerus="yes">
         <source>%n vehicle runs on an energy not measured in %1: its amount and economy are not converted.</source>
         <comment>%n vehicles run on an energy not measured in %1: their amounts and economies are not converted.</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%n véhicule utilise une énergie qui ne se mesure pas en %1 : sa quantité et sa consommation ne sont pas converties.</numerusform><numerusform>%n véhicules utilisent une énergie qui ne se mesure pas en %1 : leurs quantités et consommations ne sont pas converties.</numerusform></translation>
     </message>
     <message>
         <source>The vehicles pay in %1: amounts are never converted, so each currency has a totals line of its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les véhicules paient en %1 : les montants ne sont jamais convertis, chaque devise a donc sa propre ligne de totaux.</translation>
     </message>
     <message numerus="yes">
         <source>%1 stands where a vehicle has no entry in the period (%n vehicle has none).</source>
         <comment>%1 stands where a vehicle has no entry in the period (%n vehicles have none).</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%1 figure là où un véhicule n'a aucune entrée sur la période (%n véhicule n'en a aucune).</numerusform><numerusform>%1 figure là où un véhicule n'a aucune entrée sur la période (%n véhicules n'en ont aucune).</numerusform></translation>
     </message>
     <message>
         <source>Tables that could not be read whole count only what was read: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les tableaux qui n'ont pas pu être lus en entier ne comptent que ce qui a été lu : %1.</translation>
     </message>
     <message>
         <source>Ranked by %1 across %2: amounts in different currencies are not converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Classé par %1 sur %2 : les montants dans des devises différentes ne sont pas convertis.</translation>
     </message>
     <message>
         <source>Ranked by %1 in the common units (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Classé par %1 dans les unités communes (%2).</translation>
     </message>
     <message>
         <source>Ranked by cost per %1 in the common units.</source>
-        <translation type="unfinished"></translation>
+        <translation>Classé par coût par %1 dans les unités communes.</translation>
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 au %2</translation>
     </message>
     <message>
         <source>Vehicle Comparison %1 to %2.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison des véhicules %1 au %2.csv</translation>
     </message>
     <message>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Devise</translation>
     </message>
     <message>
         <source>Distance Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité de distance</translation>
     </message>
     <message>
         <source>Energy Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité d'énergie</translation>
     </message>
     <message>
         <source>Economy Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité de consommation</translation>
     </message>
     <message>
         <source>Second Energy Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité de la seconde énergie</translation>
     </message>
     <message>
         <source>Second Economy Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité de la seconde consommation</translation>
     </message>
     <message>
         <source>Cost per Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût par distance</translation>
     </message>
     <message>
         <source>Cost per Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût par mois</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Page %1 sur %2</translation>
     </message>
     <message>
         <source>Vehicle Comparison: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison des véhicules : %1</translation>
     </message>
     <message>
         <source>Printed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimé le %1</translation>
     </message>
     <message>
         <source>Printed at %1 pt instead of %2 pt to fit every figure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimé en %1 pt au lieu de %2 pt pour que chaque valeur tienne.</translation>
     </message>
     <message>
         <source>Error printing the comparison: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de l'impression de la comparaison : </translation>
     </message>
 </context>
 <context>
     <name>Failure</name>
     <message>
         <source>Illegal function call</source>
-        <translation type="unfinished"></translation>
+        <translation>Appel de fonction incorrect</translation>
     </message>
     <message>
         <source>Overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Dépassement de capacité</translation>
     </message>
     <message>
         <source>Out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire insuffisante</translation>
     </message>
     <message>
         <source>Subscript out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice hors limites</translation>
     </message>
     <message>
         <source>Division by zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Division par zéro</translation>
     </message>
     <message>
         <source>Type mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Types incompatibles</translation>
     </message>
     <message>
         <source>Bad file name or number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom ou numéro de fichier incorrect</translation>
     </message>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier introuvable</translation>
     </message>
     <message>
         <source>File already open</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier déjà ouvert</translation>
     </message>
     <message>
         <source>Device I/O error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d'entrée/sortie de périphérique</translation>
     </message>
     <message>
         <source>File already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier existe déjà</translation>
     </message>
     <message>
         <source>Disk full</source>
-        <translation type="unfinished"></translation>
+        <translation>Disque plein</translation>
     </message>
     <message>
         <source>Input past end of file</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture au-delà de la fin du fichier</translation>
     </message>
     <message>
         <source>Bad file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de fichier incorrect</translation>
     </message>
     <message>
         <source>Too many files</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop de fichiers</translation>
     </message>
     <message>
         <source>Device unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Périphérique non disponible</translation>
     </message>
     <message>
         <source>Permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Permission refusée</translation>
     </message>
     <message>
         <source>Disk not ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Disque non prêt</translation>
     </message>
     <message>
         <source>Path/File access error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d'accès au chemin/fichier</translation>
     </message>
     <message>
         <source>Path not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin introuvable</translation>
     </message>
     <message>
         <source>Printer error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d'imprimante</translation>
     </message>
     <message>
         <source>Application-defined or object-defined error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur définie par l'application ou par l'objet</translation>
     </message>
 </context>
 <context>
     <name>Graphs</name>
     <message>
-        <source>The file &quot;TUKAN1XF.DAT&quot; is not in the working directory, so there is no vehicle to show.  Start Tukan&apos;s graphs from Tukan&apos;s &quot;Graphs...&quot; menu entry.</source>
-        <translation type="unfinished"></translation>
+        <source>The file "TUKAN1XF.DAT" is not in the working directory, so there is no vehicle to show.  Start Tukan's graphs from Tukan's "Graphs..." menu entry.</source>
+        <translation>Le fichier "TUKAN1XF.DAT" n'est pas dans le répertoire de travail, il n'y a donc aucun véhicule à afficher.  Lancez les graphiques de Tukan depuis l'entrée de menu "Graphiques..." de Tukan.</translation>
     </message>
     <message>
-        <source>The file &quot;TUKAN1XF.DAT&quot; cannot be read, so there is no vehicle to show: %1 (Error #%2)</source>
-        <translation type="unfinished"></translation>
+        <source>The file "TUKAN1XF.DAT" cannot be read, so there is no vehicle to show: %1 (Error #%2)</source>
+        <translation>Le fichier "TUKAN1XF.DAT" ne peut pas être lu, il n'y a donc aucun véhicule à afficher : %1 (Erreur #%2)</translation>
     </message>
     <message>
         <source>The gasoline table (%1) cannot be read and is left out: %2 (Error #%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tableau des pleins (%1) ne peut pas être lu et est laissé de côté : %2 (Erreur #%3)</translation>
     </message>
     <message>
         <source>The maintenance table (%1) cannot be read and is left out: %2 (Error #%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tableau d'entretien (%1) ne peut pas être lu et est laissé de côté : %2 (Erreur #%3)</translation>
     </message>
     <message>
         <source>The insurance table (%1) cannot be read and is left out: %2 (Error #%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tableau d'assurance (%1) ne peut pas être lu et est laissé de côté : %2 (Erreur #%3)</translation>
     </message>
     <message>
         <source>The DMV table (%1) cannot be read and is left out: %2 (Error #%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tableau d'immatriculation (%1) ne peut pas être lu et est laissé de côté : %2 (Erreur #%3)</translation>
     </message>
     <message>
         <source>The purchase table (%1) cannot be read and is left out: %2 (Error #%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tableau d'achat (%1) ne peut pas être lu et est laissé de côté : %2 (Erreur #%3)</translation>
     </message>
     <message>
         <source>The other expenses table (%1) cannot be read and is left out: %2 (Error #%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tableau des autres dépenses (%1) ne peut pas être lu et est laissé de côté : %2 (Erreur #%3)</translation>
     </message>
     <message>
         <source>Monthly costs by category</source>
-        <translation type="unfinished"></translation>
+        <translation>Coûts mensuels par catégorie</translation>
     </message>
     <message>
         <source>Yearly totals by category</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaux annuels par catégorie</translation>
     </message>
     <message>
         <source>Miles per gallon per fill-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Miles par gallon par plein</translation>
     </message>
     <message>
         <source>Price per gallon</source>
-        <translation type="unfinished"></translation>
+        <translation>Prix par gallon</translation>
     </message>
     <message>
         <source>Cost per mile per fill-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût par mile par plein</translation>
     </message>
     <message>
         <source>Cumulative cost of ownership</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût cumulé de possession</translation>
     </message>
     <message>
         <source>%1 per fill-up</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 par plein</translation>
     </message>
     <message>
         <source>Price per imp. gallon</source>
-        <translation type="unfinished"></translation>
+        <translation>Prix par gallon impérial</translation>
     </message>
     <message>
         <source>Price per litre</source>
-        <translation type="unfinished"></translation>
+        <translation>Prix par litre</translation>
     </message>
     <message>
         <source>Cost per km per fill-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût par km par plein</translation>
     </message>
     <message>
         <source>Miles per gallon</source>
-        <translation type="unfinished"></translation>
+        <translation>Miles par gallon</translation>
     </message>
     <message>
         <source>Dollars per gallon</source>
-        <translation type="unfinished"></translation>
+        <translation>Dollars par gallon</translation>
     </message>
     <message>
         <source>Dollars per mile</source>
-        <translation type="unfinished"></translation>
+        <translation>Dollars par mile</translation>
     </message>
     <message>
         <source>Dollars</source>
-        <translation type="unfinished"></translation>
+        <translation>Dollars</translation>
     </message>
     <message>
         <source>Cost (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût (%1)</translation>
     </message>
     <message>
         <source>%1, %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, du %2 au %3</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Tukan Graphs: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphiques Tukan : %1</translation>
     </message>
     <message>
         <source>&amp;Chart:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Graphique :</translation>
     </message>
     <message>
         <source>&amp;From:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Du :</translation>
     </message>
     <message>
         <source>First date shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Première date affichée</translation>
     </message>
     <message>
         <source>first date</source>
-        <translation type="unfinished"></translation>
+        <translation>première date</translation>
     </message>
     <message>
         <source>&amp;To:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Au :</translation>
     </message>
     <message>
         <source>Last date shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière date affichée</translation>
     </message>
     <message>
         <source>last date</source>
-        <translation type="unfinished"></translation>
+        <translation>dernière date</translation>
     </message>
     <message>
         <source>&amp;Show</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afficher</translation>
     </message>
     <message>
         <source>Save &amp;Image...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l'&amp;image...</translation>
     </message>
     <message>
         <source>Value under the pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur sous le pointeur</translation>
     </message>
     <message>
         <source>What the chart leaves out</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce que le graphique laisse de côté</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Du</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Au</translation>
     </message>
     <message>
-        <source>The date in &quot;%1&quot; is not a valid date (month/day/year).</source>
-        <translation type="unfinished"></translation>
+        <source>The date in "%1" is not a valid date (month/day/year).</source>
+        <translation>La date dans "%1" n'est pas une date valide (mois/jour/année).</translation>
     </message>
     <message>
         <source>Tukan Graphs</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphiques Tukan</translation>
     </message>
     <message>
         <source>No data (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de données (%1)</translation>
     </message>
     <message>
         <source>No data</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de données</translation>
     </message>
     <message>
         <source>%1 %2: %3   (all categories: %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 : %3   (toutes catégories : %4)</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Année</translation>
     </message>
     <message>
         <source>Fill-ups</source>
-        <translation type="unfinished"></translation>
+        <translation>Pleins</translation>
     </message>
     <message>
         <source>Dates with costs</source>
-        <translation type="unfinished"></translation>
+        <translation>Dates avec des coûts</translation>
     </message>
     <message>
         <source>Average %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne %1</translation>
     </message>
     <message>
         <source>Best %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleur %1</translation>
     </message>
     <message>
         <source>Worst %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pire %1</translation>
     </message>
     <message>
-        <source>The image could not be saved to &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <source>The image could not be saved to "%1".</source>
+        <translation>L'image n'a pas pu être enregistrée dans "%1".</translation>
     </message>
     <message>
         <source>Save Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l'image</translation>
     </message>
     <message>
         <source>PNG images (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images PNG (*.png)</translation>
     </message>
     <message numerus="yes">
         <source>%n row dated before %1 or after %2 is left out.</source>
         <comment>%n rows dated before %1 or after %2 are left out.</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%n ligne datée d'avant %1 ou d'après %2 est laissée de côté.</numerusform><numerusform>%n lignes datées d'avant %1 ou d'après %2 sont laissées de côté.</numerusform></translation>
     </message>
     <message>
         <source>By year: the dates span more than %1 years, too many months for one chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Par année : les dates couvrent plus de %1 ans, trop de mois pour un seul graphique.</translation>
     </message>
 </context>
 <context>
     <name>HelpViewer</name>
     <message>
         <source>Tukan Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide de Tukan</translation>
     </message>
     <message>
         <source>Contents of the manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommaire du manuel</translation>
     </message>
     <message>
         <source>Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigation</translation>
     </message>
     <message>
         <source>&lt; &amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; &amp;Précédent</translation>
     </message>
     <message>
         <source>&amp;Forward &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suivant &gt;</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sommaire</translation>
     </message>
     <message>
         <source> F&amp;ind: </source>
-        <translation type="unfinished"></translation>
+        <translation> Re&amp;chercher : </translation>
     </message>
     <message>
         <source>Find &amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher la sui&amp;vante</translation>
     </message>
     <message>
         <source>Result of the last find</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat de la dernière recherche</translation>
     </message>
     <message>
         <source>&lt;h1&gt;Tukan Help&lt;/h1&gt;&lt;p&gt;The help file &lt;b&gt;%1&lt;/b&gt; cannot be opened.  It belongs in the same folder as the program &lt;tt&gt;tukan&lt;/tt&gt;.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h1&gt;Aide de Tukan&lt;/h1&gt;&lt;p&gt;Le fichier d'aide &lt;b&gt;%1&lt;/b&gt; ne peut pas être ouvert.  Il doit se trouver dans le même dossier que le programme &lt;tt&gt;tukan&lt;/tt&gt;.&lt;/p&gt;</translation>
     </message>
     <message>
         <source> Not found</source>
-        <translation type="unfinished"></translation>
+        <translation> Introuvable</translation>
     </message>
 </context>
 <context>
     <name>History</name>
     <message>
         <source>Earlier Versions of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versions antérieures de %1</translation>
     </message>
     <message>
         <source>Earlier versions</source>
-        <translation type="unfinished"></translation>
+        <translation>Versions antérieures</translation>
     </message>
     <message>
         <source>Replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacée</translation>
     </message>
     <message>
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes</translation>
     </message>
     <message>
         <source>Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifications</translation>
     </message>
     <message>
         <source>Rows changed since the version</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes modifiées depuis la version</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le dossier</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>No earlier version of %1 has been kept yet. Each save keeps the one it replaces in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune version antérieure de %1 n'a encore été conservée. Chaque enregistrement conserve celle qu'il remplace dans %2.</translation>
     </message>
     <message>
         <source>Each save of %1 kept the one it replaced, in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque enregistrement de %1 a conservé celle qu'il remplaçait, dans %2.</translation>
     </message>
     <message>
         <source>This version cannot be read any more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette version ne peut plus être lue.</translation>
     </message>
     <message>
         <source>Error restoring an earlier version: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de la restauration d'une version antérieure : </translation>
     </message>
     <message>
         <source>Error showing earlier versions: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de l'affichage des versions antérieures : </translation>
     </message>
     <message>
-        <source>The table has unsaved edits, which the earlier version replaces.<byte value="xd"/>Save them first?</source>
-        <translation type="unfinished"></translation>
+        <source>The table has unsaved edits, which the earlier version replaces.<byte value="xd" />Save them first?</source>
+        <translation>Le tableau a des modifications non enregistrées, que la version antérieure remplace.
+Les enregistrer d'abord ?</translation>
     </message>
     <message>
         <source>Restore Earlier Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer une version antérieure</translation>
     </message>
     <message>
         <source>The earlier version is in the grid now. Save Data writes it; the table it replaces stays among the earlier versions.</source>
-        <translation type="unfinished"></translation>
+        <translation>La version antérieure est maintenant dans la grille. Enregistrer les données l'écrit ; le tableau qu'elle remplace reste parmi les versions antérieures.</translation>
     </message>
     <message>
         <source>Ea&amp;rlier Versions...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ve&amp;rsions antérieures...</translation>
     </message>
     <message>
         <source>the same as now</source>
-        <translation type="unfinished"></translation>
+        <translation>identique à maintenant</translation>
     </message>
     <message>
         <source>%1 since</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 depuis</translation>
     </message>
     <message>
         <source>%1, %2 since</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 depuis</translation>
     </message>
     <message>
         <source>%1, %2, %3 since</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3 depuis</translation>
     </message>
     <message>
         <source>This version holds the same rows as now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette version contient les mêmes lignes que maintenant.</translation>
     </message>
     <message>
         <source>~ %1
   now %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>~ %1
+  maintenant %2
+</translation>
     </message>
     <message>
         <source>cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>illisible</translation>
     </message>
     <message>
         <source>the vehicle list</source>
-        <translation type="unfinished"></translation>
+        <translation>la liste des véhicules</translation>
     </message>
     <message>
         <source>show the list as it is now</source>
-        <translation type="unfinished"></translation>
+        <translation>afficher la liste telle qu'elle est maintenant</translation>
     </message>
     <message numerus="yes">
         <source>%n added</source>
         <comment>%n added</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%n ajoutée</numerusform><numerusform>%n ajoutées</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%n removed</source>
         <comment>%n removed</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%n retirée</numerusform><numerusform>%n retirées</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%n changed</source>
         <comment>%n changed</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%n modifiée</numerusform><numerusform>%n modifiées</numerusform></translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>About Tukan</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Tukan</translation>
     </message>
     <message>
         <source>Tukan</source>
-        <translation type="unfinished"></translation>
+        <translation>Tukan</translation>
     </message>
     <message>
         <source>Version 1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Version 1.0</translation>
     </message>
     <message>
         <source>Tukan keyboard filter error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur du filtre clavier de Tukan : </translation>
     </message>
     <message>
         <source>Error filling table: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors du remplissage du tableau : </translation>
     </message>
     <message>
-        <source>).  Press `Yes&apos; to continue, or `No&apos; to terminate Tukan.</source>
-        <translation type="unfinished"></translation>
+        <source>).  Press `Yes' to continue, or `No' to terminate Tukan.</source>
+        <translation>).  Appuyez sur `Oui' pour continuer, ou sur `Non' pour quitter Tukan.</translation>
     </message>
     <message>
         <source>Typing</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisie</translation>
     </message>
     <message>
         <source>Row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1</translation>
     </message>
     <message>
         <source>Row %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1, %2</translation>
     </message>
     <message>
-        <source>%1: &quot;%2&quot; has no cell to go to</source>
-        <translation type="unfinished"></translation>
+        <source>%1: "%2" has no cell to go to</source>
+        <translation>%1 : "%2" n'a aucune cellule où aller</translation>
     </message>
     <message>
-        <source>%1: &quot;%2&quot; - %3</source>
-        <translation type="unfinished"></translation>
+        <source>%1: "%2" - %3</source>
+        <translation>%1 : "%2" - %3</translation>
     </message>
     <message>
         <source>These cells were not pasted and keep what they held:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces cellules n'ont pas été collées et gardent leur contenu :</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Édition</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;uper</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;oller</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <source>Error copying cells: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de la copie des cellules : </translation>
     </message>
     <message>
         <source>Error clearing cells: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de l'effacement des cellules : </translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Error pasting cells: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors du collage des cellules : </translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller</translation>
     </message>
     <message>
         <source>Error while preparing to sort table: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de la préparation du tri du tableau : </translation>
     </message>
     <message>
         <source>Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Trier</translation>
     </message>
     <message>
         <source>Gasoline For %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Essence pour %1</translation>
     </message>
     <message>
         <source>Maintenance For %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Entretien pour %1</translation>
     </message>
     <message>
         <source>Insurance Expenses For %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Frais d'assurance pour %1</translation>
     </message>
     <message>
         <source>DMV Expenses For %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Frais d'immatriculation pour %1</translation>
     </message>
     <message>
         <source>Purchase Expenses For  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Frais d'achat pour  %1</translation>
     </message>
     <message>
         <source>Other Expenses For %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres dépenses pour %1</translation>
     </message>
     <message>
         <source>Error setting gasoline table: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de la mise en place du tableau des pleins : </translation>
     </message>
     <message>
         <source>Error setting Maintenance table: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de la mise en place du tableau d'entretien : </translation>
     </message>
     <message>
         <source>Error setting Insurance table: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de la mise en place du tableau d'assurance : </translation>
     </message>
     <message>
         <source>Error setting DMV table: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de la mise en place du tableau d'immatriculation : </translation>
     </message>
     <message>
         <source>Error setting purchase table: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de la mise en place du tableau d'achat : </translation>
     </message>
     <message>
-        <source>Error setting `Other Expenses&apos; table: </source>
-        <translation type="unfinished"></translation>
+        <source>Error setting `Other Expenses' table: </source>
+        <translation>Erreur lors de la mise en place du tableau `Autres dépenses' : </translation>
     </message>
     <message>
-        <source>%1 is before %2&apos;s start date %3</source>
-        <translation type="unfinished"></translation>
+        <source>%1 is before %2's start date %3</source>
+        <translation>%1 est antérieur à la date de début %3 de %2</translation>
     </message>
     <message>
         <source>Type the date as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez la date sous la forme %1.</translation>
     </message>
     <message>
         <source>Error: Invalid number format</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur : format de nombre incorrect</translation>
     </message>
     <message>
         <source>Error testing format of input: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors du contrôle du format de saisie : </translation>
     </message>
     <message>
         <source>Error with internal data storage: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur du stockage interne des données : </translation>
     </message>
     <message>
-        <source>). Press `Yes&apos; to continue, or `No&apos; to terminate Tukan.</source>
-        <translation type="unfinished"></translation>
+        <source>). Press `Yes' to continue, or `No' to terminate Tukan.</source>
+        <translation>). Appuyez sur `Oui' pour continuer, ou sur `Non' pour quitter Tukan.</translation>
     </message>
     <message>
         <source>Error loading Choose Vehicle form: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors du chargement du formulaire Choix du véhicule : </translation>
     </message>
     <message>
         <source>Error adding new vehicle: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de l'ajout du nouveau véhicule : </translation>
     </message>
     <message>
         <source>Error with setup form: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur du formulaire de configuration : </translation>
     </message>
     <message>
         <source>Error while saving data: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de l'enregistrement des données : </translation>
     </message>
     <message numerus="yes">
-        <source>Saved %n row of %1&apos;s gasoline table at %2</source>
-        <comment>Saved %n rows of %1&apos;s gasoline table at %2</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <source>Saved %n row of %1's gasoline table at %2</source>
+        <comment>Saved %n rows of %1's gasoline table at %2</comment>
+        <translation><numerusform>%n ligne du tableau des pleins de %1 enregistrée à %2</numerusform><numerusform>%n lignes du tableau des pleins de %1 enregistrées à %2</numerusform></translation>
     </message>
     <message numerus="yes">
-        <source>Saved %n row of %1&apos;s maintenance table at %2</source>
-        <comment>Saved %n rows of %1&apos;s maintenance table at %2</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <source>Saved %n row of %1's maintenance table at %2</source>
+        <comment>Saved %n rows of %1's maintenance table at %2</comment>
+        <translation><numerusform>%n ligne du tableau d'entretien de %1 enregistrée à %2</numerusform><numerusform>%n lignes du tableau d'entretien de %1 enregistrées à %2</numerusform></translation>
     </message>
     <message numerus="yes">
-        <source>Saved %n row of %1&apos;s insurance table at %2</source>
-        <comment>Saved %n rows of %1&apos;s insurance table at %2</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <source>Saved %n row of %1's insurance table at %2</source>
+        <comment>Saved %n rows of %1's insurance table at %2</comment>
+        <translation><numerusform>%n ligne du tableau d'assurance de %1 enregistrée à %2</numerusform><numerusform>%n lignes du tableau d'assurance de %1 enregistrées à %2</numerusform></translation>
     </message>
     <message numerus="yes">
-        <source>Saved %n row of %1&apos;s DMV table at %2</source>
-        <comment>Saved %n rows of %1&apos;s DMV table at %2</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <source>Saved %n row of %1's DMV table at %2</source>
+        <comment>Saved %n rows of %1's DMV table at %2</comment>
+        <translation><numerusform>%n ligne du tableau d'immatriculation de %1 enregistrée à %2</numerusform><numerusform>%n lignes du tableau d'immatriculation de %1 enregistrées à %2</numerusform></translation>
     </message>
     <message numerus="yes">
-        <source>Saved %n row of %1&apos;s purchase table at %2</source>
-        <comment>Saved %n rows of %1&apos;s purchase table at %2</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <source>Saved %n row of %1's purchase table at %2</source>
+        <comment>Saved %n rows of %1's purchase table at %2</comment>
+        <translation><numerusform>%n ligne du tableau d'achat de %1 enregistrée à %2</numerusform><numerusform>%n lignes du tableau d'achat de %1 enregistrées à %2</numerusform></translation>
     </message>
     <message numerus="yes">
-        <source>Saved %n row of %1&apos;s other expenses table at %2</source>
-        <comment>Saved %n rows of %1&apos;s other expenses table at %2</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <source>Saved %n row of %1's other expenses table at %2</source>
+        <comment>Saved %n rows of %1's other expenses table at %2</comment>
+        <translation><numerusform>%n ligne du tableau des autres dépenses de %1 enregistrée à %2</numerusform><numerusform>%n lignes du tableau des autres dépenses de %1 enregistrées à %2</numerusform></translation>
     </message>
     <message numerus="yes">
-        <source>Saved %n row of %1&apos;s  table at %2</source>
-        <comment>Saved %n rows of %1&apos;s  table at %2</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <source>Saved %n row of %1's  table at %2</source>
+        <comment>Saved %n rows of %1's  table at %2</comment>
+        <translation><numerusform>%n ligne du tableau de %1 enregistrée à %2</numerusform><numerusform>%n lignes du tableau de %1 enregistrées à %2</numerusform></translation>
     </message>
     <message>
         <source>Tukan on-screen button error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d'un bouton de Tukan : </translation>
     </message>
     <message>
         <source>Error deleting row: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de la suppression de la ligne : </translation>
     </message>
     <message>
         <source>Delete the highlighted row?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la ligne sélectionnée ?</translation>
     </message>
     <message>
         <source>Tukan Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement Tukan</translation>
     </message>
     <message>
         <source>Delete Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la ligne</translation>
     </message>
     <message>
         <source>Gas</source>
-        <translation type="unfinished"></translation>
+        <translation>Essence</translation>
     </message>
     <message>
         <source>Maint.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entret.</translation>
     </message>
     <message>
         <source>Insur.</source>
-        <translation type="unfinished"></translation>
+        <translation>Assur.</translation>
     </message>
     <message>
         <source>DMV</source>
-        <translation type="unfinished"></translation>
+        <translation>immatriculation</translation>
     </message>
     <message>
         <source>Purchase</source>
-        <translation type="unfinished"></translation>
+        <translation>Achat</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres</translation>
     </message>
     <message>
         <source>Select Vehicle</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un véhicule</translation>
     </message>
     <message>
         <source>Save Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Recalculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Recalculer</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;Vehicle...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Véhicule...</translation>
     </message>
     <message>
         <source>Save &amp;Data</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer les données</translation>
     </message>
     <message>
         <source>&amp;Setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Configuration...</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Table</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tableau</translation>
     </message>
     <message>
         <source>&amp;Gasoline</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Essence</translation>
     </message>
     <message>
         <source>&amp;Maintenance</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Entretien</translation>
     </message>
     <message>
         <source>&amp;Insurance</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Assurance</translation>
     </message>
     <message>
         <source>&amp;DMV</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Immatriculation</translation>
     </message>
     <message>
         <source>&amp;Purchase</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Achat</translation>
     </message>
     <message>
         <source>&amp;Other Expenses</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Autres dépenses</translation>
     </message>
     <message>
         <source>&amp;Analyze</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Analyser</translation>
     </message>
     <message>
         <source>&amp;Sort Table...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Trier le tableau...</translation>
     </message>
     <message>
         <source>S&amp;tatistics...</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;tatistiques...</translation>
     </message>
     <message>
         <source>&amp;Graphs...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Graphiques...</translation>
     </message>
     <message>
         <source>&amp;Reminders...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rappels...</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>&amp;Tukan Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide de &amp;Tukan</translation>
     </message>
     <message>
         <source>&amp;About ...</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos...</translation>
     </message>
     <message>
         <source>Error setting window: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de la mise en place de la fenêtre : </translation>
     </message>
     <message>
         <source>Table Filler</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplisseur de tableau</translation>
     </message>
     <message>
         <source>Tukan: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tukan : %1</translation>
     </message>
     <message>
         <source>Select Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un tableau</translation>
     </message>
     <message>
         <source>Error setting column widths: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors du réglage des largeurs de colonnes : </translation>
     </message>
     <message>
         <source>Error saving column widths to array: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de la mémorisation des largeurs de colonnes : </translation>
     </message>
     <message>
         <source>Error resizing Tukan: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors du redimensionnement de Tukan : </translation>
     </message>
     <message>
         <source>Error adjusting columns: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de l'ajustement des colonnes : </translation>
     </message>
     <message>
         <source>Error adjusting column widths: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de l'ajustement des largeurs de colonnes : </translation>
     </message>
     <message>
         <source>Welcome to Tukan, the logbook of what your vehicles cost to run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenue dans Tukan, le carnet de bord de ce que coûtent vos véhicules.</translation>
     </message>
     <message>
         <source>Add your first vehicle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter votre premier véhicule</translation>
     </message>
     <message>
         <source>Kept your costs in another logbook app? Add the vehicle first, then File → Import History... brings that history in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous teniez vos frais dans une autre application ? Ajoutez d'abord le véhicule, puis Fichier → Importer l'historique... fait entrer cet historique.</translation>
     </message>
     <message>
-        <source>&lt;a href=&quot;getting-started&quot;&gt;Read the first steps in the manual&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <source>&lt;a href="getting-started"&gt;Read the first steps in the manual&lt;/a&gt;</source>
+        <translation>&lt;a href="getting-started"&gt;Lire les premiers pas dans le manuel&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Diesel</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesel</translation>
     </message>
     <message>
         <source>Electric</source>
-        <translation type="unfinished"></translation>
+        <translation>Électrique</translation>
     </message>
     <message>
         <source>P&amp;artial Fill-Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Plein &amp;partiel</translation>
     </message>
     <message>
         <source>&amp;Missed Fill-Up Before</source>
-        <translation type="unfinished"></translation>
+        <translation>Plein &amp;manqué avant</translation>
     </message>
     <message>
         <source>Error marking the fill-up: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors du marquage du plein : </translation>
     </message>
     <message>
         <source>Put the cursor on a fill-up to mark it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Placez le curseur sur un plein pour le marquer.</translation>
     </message>
     <message>
         <source>Row %1 is marked as a partial fill-up.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ligne %1 est marquée comme plein partiel.</translation>
     </message>
     <message>
         <source>Row %1 is no longer marked as a partial fill-up.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ligne %1 n'est plus marquée comme plein partiel.</translation>
     </message>
     <message>
         <source>Row %1 is marked: a fill-up before it was missed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ligne %1 est marquée : un plein avant elle a été manqué.</translation>
     </message>
     <message>
         <source>Row %1 is no longer marked as following a missed fill-up.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ligne %1 n'est plus marquée comme suivant un plein manqué.</translation>
     </message>
     <message>
         <source>partial</source>
-        <translation type="unfinished"></translation>
+        <translation>partiel</translation>
     </message>
     <message>
         <source>missed before</source>
-        <translation type="unfinished"></translation>
+        <translation>manqué avant</translation>
     </message>
     <message>
         <source>A partial fill-up: no economy of its own; its fuel counts toward the next full fill-up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un plein partiel : pas de consommation propre ; son carburant compte pour le prochain plein complet.</translation>
     </message>
     <message>
         <source>A fill-up before this one was not logged: this fill-up shows no economy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un plein avant celui-ci n'a pas été noté : ce plein n'indique pas de consommation.</translation>
     </message>
     <message>
         <source>No economy: a fill-up was not logged before the partial fill-ups ahead of this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de consommation : un plein n'a pas été noté avant les pleins partiels qui précèdent celui-ci.</translation>
     </message>
     <message numerus="yes">
         <source>Economy since the last full fill-up, with the fuel of %n partial fill-up.</source>
         <comment>Economy since the last full fill-up, with the fuel of %n partial fill-ups.</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Consommation depuis le dernier plein complet, avec le carburant de %n plein partiel.</numerusform><numerusform>Consommation depuis le dernier plein complet, avec le carburant de %n pleins partiels.</numerusform></translation>
     </message>
     <message>
         <source>%2 For %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 pour %1</translation>
     </message>
     <message>
         <source>Error setting second energy table: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de la mise en place du tableau de la seconde énergie : </translation>
     </message>
     <message>
         <source>%1 %2 is below %3 %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 est inférieur à %3 %4</translation>
     </message>
     <message numerus="yes">
-        <source>Saved %n row of %1&apos;s %3 table at %2</source>
-        <comment>Saved %n rows of %1&apos;s %3 table at %2</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <source>Saved %n row of %1's %3 table at %2</source>
+        <comment>Saved %n rows of %1's %3 table at %2</comment>
+        <translation><numerusform>%n ligne du tableau %3 de %1 enregistrée à %2</numerusform><numerusform>%n lignes du tableau %3 de %1 enregistrées à %2</numerusform></translation>
     </message>
     <message>
         <source>&amp;Compare Vehicles...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Comparer les véhicules...</translation>
     </message>
 </context>
 <context>
     <name>Platform</name>
     <message>
-        <source>Error accessing file `%1&apos;: %2 (Error #%3)</source>
-        <translation type="unfinished"></translation>
+        <source>Error accessing file `%1': %2 (Error #%3)</source>
+        <translation>Erreur d'accès au fichier `%1' : %2 (Erreur #%3)</translation>
     </message>
     <message>
         <source>Tukan Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur Tukan</translation>
     </message>
     <message>
-        <source>Can&apos;t find Tukan&apos;s help file &quot;TUKAN1.HLP&quot;.  Please be sure that it exists in the same directory as the other Tukan files.</source>
-        <translation type="unfinished"></translation>
+        <source>Can't find Tukan's help file "TUKAN1.HLP".  Please be sure that it exists in the same directory as the other Tukan files.</source>
+        <translation>Impossible de trouver le fichier d'aide de Tukan "TUKAN1.HLP".  Vérifiez qu'il se trouve dans le même répertoire que les autres fichiers de Tukan.</translation>
     </message>
     <message>
-        <source>Can&apos;t seem to be able to open the Help file by this method.  Please press F1 instead.  (Error #%1%2)</source>
-        <translation type="unfinished"></translation>
+        <source>Can't seem to be able to open the Help file by this method.  Please press F1 instead.  (Error #%1%2)</source>
+        <translation>Impossible, semble-t-il, d'ouvrir le fichier d'aide de cette manière.  Appuyez plutôt sur F1.  (Erreur #%1%2)</translation>
     </message>
 </context>
 <context>
     <name>Printing</name>
     <message>
-        <source>Error: Tukan&apos;s graphing program, tukang1, is not installed.  Tukan looked for it where its package installs it, %2.  Install Tukan&apos;s package again (sudo apt install ./tukan_*_amd64.deb), or, in a build from Tukan&apos;s sources, build everything (scripts/build.sh) so that tukang1 lies beside tukan.</source>
-        <translation type="unfinished"></translation>
+        <source>Error: Tukan's graphing program, tukang1, is not installed.  Tukan looked for it where its package installs it, %2.  Install Tukan's package again (sudo apt install ./tukan_*_amd64.deb), or, in a build from Tukan's sources, build everything (scripts/build.sh) so that tukang1 lies beside tukan.</source>
+        <translation>Erreur : le programme de graphiques de Tukan, tukang1, n'est pas installé.  Tukan l'a cherché là où son paquet l'installe, %2.  Réinstallez le paquet de Tukan (sudo apt install ./tukan_*_amd64.deb) ou, dans une compilation des sources de Tukan, compilez tout (scripts/build.sh) pour que tukang1 soit à côté de tukan.</translation>
     </message>
     <message>
-        <source>Error: Tukan&apos;s graphing program, tukang1, is not installed.  Tukan looked for it in its own folder, %1, and where its package installs it, %2.  Install Tukan&apos;s package again (sudo apt install ./tukan_*_amd64.deb), or, in a build from Tukan&apos;s sources, build everything (scripts/build.sh) so that tukang1 lies beside tukan.</source>
-        <translation type="unfinished"></translation>
+        <source>Error: Tukan's graphing program, tukang1, is not installed.  Tukan looked for it in its own folder, %1, and where its package installs it, %2.  Install Tukan's package again (sudo apt install ./tukan_*_amd64.deb), or, in a build from Tukan's sources, build everything (scripts/build.sh) so that tukang1 lies beside tukan.</source>
+        <translation>Erreur : le programme de graphiques de Tukan, tukang1, n'est pas installé.  Tukan l'a cherché dans son propre dossier, %1, et là où son paquet l'installe, %2.  Réinstallez le paquet de Tukan (sudo apt install ./tukan_*_amd64.deb) ou, dans une compilation des sources de Tukan, compilez tout (scripts/build.sh) pour que tukang1 soit à côté de tukan.</translation>
     </message>
     <message>
         <source>  The %1 in the data folder, %2, was not started: Tukan never runs a program from the data folder, which a sync tool or another computer may have put there.</source>
-        <translation type="unfinished"></translation>
+        <translation>  %1 du dossier de données, %2, n'a pas été lancé : Tukan ne lance jamais un programme du dossier de données, qu'un outil de synchronisation ou un autre ordinateur a pu y mettre.</translation>
     </message>
     <message>
         <source>Tukan Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur Tukan</translation>
     </message>
     <message>
-        <source>Error loading graphing module, `TUKANG1.EXE&apos;: %1</source>
-        <translation type="unfinished"></translation>
+        <source>Error loading graphing module, `TUKANG1.EXE': %1</source>
+        <translation>Erreur lors du chargement du module de graphiques `TUKANG1.EXE' : %1</translation>
     </message>
     <message>
         <source>Maintenance Data For: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Données d'entretien pour : %1</translation>
     </message>
     <message>
         <source>Insurance Expenses For: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Frais d'assurance pour : %1</translation>
     </message>
     <message>
         <source>DMV Expenses For: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Frais d'immatriculation pour : %1</translation>
     </message>
     <message>
         <source>Purchase Expenses For: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Frais d'achat pour : %1</translation>
     </message>
     <message>
-        <source>`Other&apos; Expenses For: %1</source>
-        <translation type="unfinished"></translation>
+        <source>`Other' Expenses For: %1</source>
+        <translation>`Autres' dépenses pour : %1</translation>
     </message>
     <message>
         <source>Printer cancellation or error.  Cancelling print request...</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulation ou erreur de l'imprimante.  Annulation de l'impression...</translation>
     </message>
     <message>
         <source>).  Cancelling print request.</source>
-        <translation type="unfinished"></translation>
+        <translation>).  Annulation de l'impression.</translation>
     </message>
     <message>
-        <source>Selected font, %1,is invalid for the selected printer.  Will attempt to use `Roman&apos; font...</source>
-        <translation type="unfinished"></translation>
+        <source>Selected font, %1,is invalid for the selected printer.  Will attempt to use `Roman' font...</source>
+        <translation>La police choisie, %1, n'est pas valable pour l'imprimante choisie.  Tentative avec la police `Roman'...</translation>
     </message>
     <message>
         <source>Tukan Printing Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d'impression Tukan</translation>
     </message>
     <message>
-        <source>`Roman&apos; font is invalid for selected printer.  Will use printer&apos;s default font.</source>
-        <translation type="unfinished"></translation>
+        <source>`Roman' font is invalid for selected printer.  Will use printer's default font.</source>
+        <translation>La police `Roman' n'est pas valable pour l'imprimante choisie.  La police par défaut de l'imprimante sera utilisée.</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Page %1 sur %2</translation>
     </message>
     <message>
         <source>[Gasoline] Data For: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Données [Gasoline] pour : %1</translation>
     </message>
 </context>
 <context>
     <name>Reminders</name>
     <message>
         <source>%1 km</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 km</translation>
     </message>
     <message numerus="yes">
         <source>%1 mile</source>
         <comment>%1 miles</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%1 mile</numerusform><numerusform>%1 miles</numerusform></translation>
     </message>
     <message>
         <source>no mileage yet</source>
-        <translation type="unfinished"></translation>
+        <translation>pas encore de kilométrage</translation>
     </message>
     <message>
         <source>done %1</source>
-        <translation type="unfinished"></translation>
+        <translation>fait le %1</translation>
     </message>
     <message>
         <source>not scheduled</source>
-        <translation type="unfinished"></translation>
+        <translation>non planifié</translation>
     </message>
     <message>
         <source>due now</source>
-        <translation type="unfinished"></translation>
+        <translation>à faire maintenant</translation>
     </message>
     <message>
         <source>overdue by %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>en retard de %1 / %2</translation>
     </message>
     <message>
         <source>overdue by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>en retard de %1</translation>
     </message>
     <message>
         <source>due today</source>
-        <translation type="unfinished"></translation>
+        <translation>à faire aujourd'hui</translation>
     </message>
     <message>
         <source>due in %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>à faire dans %1 / %2</translation>
     </message>
     <message>
         <source>due in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>à faire dans %1</translation>
     </message>
     <message>
         <source>in %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>dans %1 / %2</translation>
     </message>
     <message>
         <source>in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>dans %1</translation>
     </message>
     <message numerus="yes">
         <source>%n month</source>
         <comment>%n months</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%n mois</numerusform><numerusform>%n mois</numerusform></translation>
     </message>
     <message>
         <source>every %1 or %2</source>
-        <translation type="unfinished"></translation>
+        <translation>tous les %1 ou %2</translation>
     </message>
     <message>
         <source>every %1</source>
-        <translation type="unfinished"></translation>
+        <translation>tous les %1</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher</translation>
     </message>
     <message>
         <source>Close the reminder line</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer la ligne de rappel</translation>
     </message>
     <message>
         <source>%1 — Show</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — Afficher</translation>
     </message>
     <message>
         <source>Tukan Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappel Tukan</translation>
     </message>
     <message>
         <source>What is due:</source>
-        <translation type="unfinished"></translation>
+        <translation>À faire :</translation>
     </message>
     <message>
         <source>What is due</source>
-        <translation type="unfinished"></translation>
+        <translation>À faire</translation>
     </message>
     <message>
         <source>Its table:</source>
-        <translation type="unfinished"></translation>
+        <translation>Son tableau :</translation>
     </message>
     <message>
         <source>Its table</source>
-        <translation type="unfinished"></translation>
+        <translation>Son tableau</translation>
     </message>
     <message>
         <source>Due date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Échéance :</translation>
     </message>
     <message>
         <source>Due date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date d'échéance</translation>
     </message>
     <message>
         <source>or at mileage:</source>
-        <translation type="unfinished"></translation>
+        <translation>ou au kilométrage :</translation>
     </message>
     <message>
         <source>Due mileage</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilométrage d'échéance</translation>
     </message>
     <message>
         <source>Repeats every (months):</source>
-        <translation type="unfinished"></translation>
+        <translation>Se répète tous les (mois) :</translation>
     </message>
     <message>
         <source>Repeat every months</source>
-        <translation type="unfinished"></translation>
+        <translation>Répéter tous les mois</translation>
     </message>
     <message>
         <source>or (%1):</source>
-        <translation type="unfinished"></translation>
+        <translation>ou (%1) :</translation>
     </message>
     <message>
         <source>Repeat every %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Répéter tous les %1</translation>
     </message>
     <message>
         <source>Fixed schedule: the next due counts from the last due, not from when it was done</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendrier fixe : l'échéance suivante compte depuis la dernière échéance, pas depuis la réalisation</translation>
     </message>
     <message>
         <source>Due soon within (days):</source>
-        <translation type="unfinished"></translation>
+        <translation>Bientôt dû dans (jours) :</translation>
     </message>
     <message>
         <source>Due soon within days</source>
-        <translation type="unfinished"></translation>
+        <translation>Bientôt dû dans jours</translation>
     </message>
     <message>
         <source>Due soon within %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bientôt dû dans %1</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Tukan</source>
-        <translation type="unfinished"></translation>
+        <translation>Tukan</translation>
     </message>
     <message>
         <source>none yet</source>
-        <translation type="unfinished"></translation>
+        <translation>pas encore</translation>
     </message>
     <message>
         <source>Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappel</translation>
     </message>
     <message>
         <source>Due Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Échéance</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Restant</translation>
     </message>
     <message>
         <source>Repeats</source>
-        <translation type="unfinished"></translation>
+        <translation>Répétition</translation>
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableau</translation>
     </message>
     <message>
         <source>Tukan Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement Tukan</translation>
     </message>
     <message>
         <source>Type what is due, as: Oil change</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez ce qui est à faire, par exemple : Vidange</translation>
     </message>
     <message>
         <source>Type the due date as %1, as %2, or leave it empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez la date d'échéance sous la forme %1, par exemple %2, ou laissez-la vide.</translation>
     </message>
     <message>
         <source>Type the due mileage as a number of %1, as 25000, or leave it empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le kilométrage d'échéance en nombre de %1, par exemple 25000, ou laissez-le vide.</translation>
     </message>
     <message>
         <source>Type how many months apart as a whole number from 0 to 1200, as 6, or leave it empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez l'écart en mois par un nombre entier de 0 à 1200, par exemple 6, ou laissez-le vide.</translation>
     </message>
     <message>
         <source>Type how many %1 apart as a number, as 5000, or leave it empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez l'écart en %1 par un nombre, par exemple 5000, ou laissez-le vide.</translation>
     </message>
     <message>
-        <source>Type the days of the due-soon window as a whole number from 0 to 3660, as 30, or leave it empty for the setup&apos;s %1.</source>
-        <translation type="unfinished"></translation>
+        <source>Type the days of the due-soon window as a whole number from 0 to 3660, as 30, or leave it empty for the setup's %1.</source>
+        <translation>Saisissez les jours de la fenêtre « bientôt dû » par un nombre entier de 0 à 3660, par exemple 30, ou laissez vide pour les %1 de la configuration.</translation>
     </message>
     <message>
-        <source>Type the %1 of the due-soon window as a number, as 500, or leave it empty for the setup&apos;s %2.</source>
-        <translation type="unfinished"></translation>
+        <source>Type the %1 of the due-soon window as a number, as 500, or leave it empty for the setup's %2.</source>
+        <translation>Saisissez les %1 de la fenêtre « bientôt dû » par un nombre, par exemple 500, ou laissez vide pour les %2 de la configuration.</translation>
     </message>
     <message>
         <source>Give a due date, a due mileage or how often it repeats, so that the reminder knows when it is due.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indiquez une date d'échéance, un kilométrage d'échéance ou une répétition, pour que le rappel sache quand il est dû.</translation>
     </message>
     <message>
         <source>Type the days of the due-soon window as a whole number from 0 to 3660, as 30.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez les jours de la fenêtre « bientôt dû » par un nombre entier de 0 à 3660, par exemple 30.</translation>
     </message>
     <message>
         <source>Type the miles of the due-soon window as a number, as 500.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez les miles de la fenêtre « bientôt dû » par un nombre, par exemple 500.</translation>
     </message>
     <message>
         <source>Error saving reminder defaults to disk: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de l'enregistrement des réglages des rappels : </translation>
     </message>
     <message>
         <source>%1 could not be read whole</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n'a pas pu être lu en entier</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>(reminders damaged)</source>
-        <translation type="unfinished"></translation>
+        <translation>(rappels endommagés)</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <source>damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>endommagé</translation>
     </message>
     <message>
         <source>%1 in record %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dans l'enregistrement %2</translation>
     </message>
     <message>
         <source>%1 could not be read whole (%2): the reminders before the fault are shown, and a change keeps the old file as a backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n'a pas pu être lu en entier (%2) : les rappels avant le défaut sont affichés, et une modification conserve l'ancien fichier en sauvegarde.</translation>
     </message>
     <message>
         <source>Error saving reminders to disk: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de l'enregistrement des rappels : </translation>
     </message>
     <message>
         <source>%1 had not loaded whole, so its old content was kept as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n'avait pas été chargé en entier, son ancien contenu a donc été conservé sous %2.</translation>
     </message>
     <message>
-        <source>Error removing the vehicle&apos;s reminders: </source>
-        <translation type="unfinished"></translation>
+        <source>Error removing the vehicle's reminders: </source>
+        <translation>Erreur lors de la suppression des rappels du véhicule : </translation>
     </message>
     <message>
         <source>Error with reminders form: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur du formulaire des rappels : </translation>
     </message>
     <message>
         <source>Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappels</translation>
     </message>
     <message>
         <source>Current mileage: %1, on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilométrage actuel : %1, le %2</translation>
     </message>
     <message>
         <source>Tukan Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappels Tukan</translation>
     </message>
     <message>
         <source>Current mileage:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilométrage actuel :</translation>
     </message>
     <message>
         <source>Current mileage</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilométrage actuel</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter...</translation>
     </message>
     <message>
         <source>Edit...</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier...</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer</translation>
     </message>
     <message>
         <source>Done...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fait...</translation>
     </message>
     <message>
-        <source>Error preparing the reminder&apos;s row: </source>
-        <translation type="unfinished"></translation>
+        <source>Error preparing the reminder's row: </source>
+        <translation>Erreur lors de la préparation de la ligne du rappel : </translation>
     </message>
     <message>
-        <source>The table has no free row for `%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <source>The table has no free row for `%1'.</source>
+        <translation>Le tableau n'a pas de ligne libre pour `%1'.</translation>
     </message>
     <message>
         <source>Error marking a reminder done: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors du marquage d'un rappel comme fait : </translation>
     </message>
     <message>
-        <source>Mark the reminder `%1&apos; done on %2 at %3 %4?</source>
-        <translation type="unfinished"></translation>
+        <source>Mark the reminder `%1' done on %2 at %3 %4?</source>
+        <translation>Marquer le rappel `%1' comme fait le %2 à %3 %4 ?</translation>
     </message>
     <message>
-        <source>Mark the reminder `%1&apos; done on %2?</source>
-        <translation type="unfinished"></translation>
+        <source>Mark the reminder `%1' done on %2?</source>
+        <translation>Marquer le rappel `%1' comme fait le %2 ?</translation>
     </message>
     <message numerus="yes">
         <source>%n day</source>
         <comment>%n days</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%n jour</numerusform><numerusform>%n jours</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%n week</source>
         <comment>%n weeks</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%n semaine</numerusform><numerusform>%n semaines</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%n year</source>
         <comment>%n years</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%n an</numerusform><numerusform>%n ans</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%1 %2 (and %n more)</source>
         <comment>%1 %2 (and %n more)</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%1 %2 (et %n autre)</numerusform><numerusform>%1 %2 (et %n autres)</numerusform></translation>
     </message>
     <message>
         <source>Due [Mileage]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Mileage] d'échéance</translation>
     </message>
 </context>
 <context>
     <name>Setup</name>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>Language of the interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue de l'interface</translation>
     </message>
     <message>
         <source>As the desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Comme le bureau</translation>
     </message>
     <message>
         <source>Shown from the next start of Tukan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliqué au prochain démarrage de Tukan.</translation>
     </message>
     <message>
         <source>Change Font...</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer de police...</translation>
     </message>
     <message>
         <source>Current Font Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Police actuelle :</translation>
     </message>
     <message>
         <source>Current Font Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille actuelle :</translation>
     </message>
     <message>
         <source>Tukan Advanced Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration avancée de Tukan</translation>
     </message>
     <message>
         <source>Error loading Advanced Setup form: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors du chargement du formulaire Configuration avancée : </translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque</translation>
     </message>
     <message>
-        <source>These settings have been called &quot;Advanced&quot;, because careless settings can cause problems with Tukan.  Press &quot;F1&quot; for help and information.</source>
-        <translation type="unfinished"></translation>
+        <source>These settings have been called "Advanced", because careless settings can cause problems with Tukan.  Press "F1" for help and information.</source>
+        <translation>Ces réglages sont dits "avancés", car des réglages imprudents peuvent poser des problèmes à Tukan.  Appuyez sur "F1" pour l'aide et les informations.</translation>
     </message>
     <message>
         <source>Printer Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Police d'impression</translation>
     </message>
     <message>
         <source>Current printer font name</source>
-        <translation type="unfinished"></translation>
+        <translation>Police d'impression actuelle</translation>
     </message>
     <message>
         <source>Current printer font size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille actuelle de la police d'impression</translation>
     </message>
     <message>
         <source>On-Screen Table Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Police du tableau à l'écran</translation>
     </message>
     <message>
         <source>Current table font name</source>
-        <translation type="unfinished"></translation>
+        <translation>Police actuelle du tableau</translation>
     </message>
     <message>
         <source>Current table font size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille actuelle de la police du tableau</translation>
     </message>
     <message>
         <source> Maximum Number of Rows in Tables</source>
-        <translation type="unfinished"></translation>
+        <translation> Nombre maximal de lignes des tableaux</translation>
     </message>
     <message>
         <source>Current Number of Rows:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre actuel de lignes :</translation>
     </message>
     <message>
         <source>Current number of rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre actuel de lignes</translation>
     </message>
     <message>
         <source>New Number of Rows:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau nombre de lignes :</translation>
     </message>
     <message>
         <source>New number of rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau nombre de lignes</translation>
     </message>
     <message>
         <source>Error filtering new rows entry: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors du filtrage du nouveau nombre de lignes : </translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer</translation>
     </message>
     <message>
-        <source>Restore &quot;Factory&quot; Defaults</source>
-        <translation type="unfinished"></translation>
+        <source>Restore "Factory" Defaults</source>
+        <translation>Rétablir les réglages "d'usine"</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Error setting table font: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors du réglage de la police du tableau : </translation>
     </message>
     <message>
         <source>Error setting printer font: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors du réglage de la police d'impression : </translation>
     </message>
     <message>
         <source>Type the number of rows in digits, for example 500</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le nombre de lignes en chiffres, par exemple 500</translation>
     </message>
     <message>
         <source>The minimum number of rows is 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre minimal de lignes est 6</translation>
     </message>
     <message>
         <source>The maximum number of rows is 2000</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre maximal de lignes est 2000</translation>
     </message>
     <message>
         <source>Error setting new rows: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors du réglage du nouveau nombre de lignes : </translation>
     </message>
     <message>
         <source>Error saving advanced setup settings to disk: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de l'enregistrement de la configuration avancée : </translation>
     </message>
     <message>
         <source>Error loading default setup data: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors du chargement de la configuration par défaut : </translation>
     </message>
     <message>
         <source>Error loading advanced setup data: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors du chargement de la configuration avancée : </translation>
     </message>
     <message>
         <source>Error loading column widths: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors du chargement des largeurs de colonnes : </translation>
     </message>
     <message>
         <source>).  Will use default settings instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>).  Les réglages par défaut seront utilisés.</translation>
     </message>
     <message>
         <source>Tukan Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration de Tukan</translation>
     </message>
     <message>
         <source>Error loading Setup form: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors du chargement du formulaire de configuration : </translation>
     </message>
     <message>
         <source>Default Vehicle</source>
-        <translation type="unfinished"></translation>
+        <translation>Véhicule par défaut</translation>
     </message>
     <message>
-        <source>Last &quot;Save Data&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>Last "Save Data"</source>
+        <translation>Dernier "Enregistrer"</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>Default Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableau par défaut</translation>
     </message>
     <message>
         <source>Gasoline</source>
-        <translation type="unfinished"></translation>
+        <translation>Essence</translation>
     </message>
     <message>
         <source>Maintenance</source>
-        <translation type="unfinished"></translation>
+        <translation>Entretien</translation>
     </message>
     <message>
         <source>Insurance</source>
-        <translation type="unfinished"></translation>
+        <translation>Assurance</translation>
     </message>
     <message>
         <source>DMV</source>
-        <translation type="unfinished"></translation>
+        <translation>immatriculation</translation>
     </message>
     <message>
         <source>Purchase</source>
-        <translation type="unfinished"></translation>
+        <translation>Achat</translation>
     </message>
     <message>
-        <source>&quot;Other&quot; Expenses</source>
-        <translation type="unfinished"></translation>
+        <source>"Other" Expenses</source>
+        <translation>Dépenses "Autres"</translation>
     </message>
     <message>
         <source>Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappels</translation>
     </message>
     <message>
         <source>Due soon within</source>
-        <translation type="unfinished"></translation>
+        <translation>Bientôt dû dans</translation>
     </message>
     <message>
         <source>Reminders due soon within days</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappels bientôt dus dans jours</translation>
     </message>
     <message>
         <source>days or</source>
-        <translation type="unfinished"></translation>
+        <translation>jours ou</translation>
     </message>
     <message>
         <source>Reminders due soon within miles</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappels bientôt dus dans miles</translation>
     </message>
     <message>
         <source>miles</source>
-        <translation type="unfinished"></translation>
+        <translation>miles</translation>
     </message>
     <message>
         <source>Color...</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur...</translation>
     </message>
     <message>
         <source>Advanced Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages avancés...</translation>
     </message>
     <message>
         <source>Tukan</source>
-        <translation type="unfinished"></translation>
+        <translation>Tukan</translation>
     </message>
     <message>
         <source>Error loading default data: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors du chargement des données par défaut : </translation>
     </message>
     <message>
         <source>Error setting color: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors du réglage de la couleur : </translation>
     </message>
     <message>
         <source>Error saving column widths to disk: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de l'enregistrement des largeurs de colonnes : </translation>
     </message>
     <message>
         <source>Error saving settings to disk: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de l'enregistrement des réglages : </translation>
     </message>
 </context>
 <context>
     <name>SharedFolder</name>
     <message>
         <source>The lock file %1 had been deleted from this data folder while Tukan was using it (a sync tool may have done so). Tukan has put it back, so that a Tukan started here finds the folder in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de verrou %1 a été supprimé de ce dossier de données pendant que Tukan l'utilisait (peut-être par un outil de synchronisation). Tukan l'a remis, pour qu'un Tukan lancé ici trouve le dossier occupé.</translation>
     </message>
     <message>
-        <source>This data folder is read-only: Tukan may not write there (%1):<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Open it read-only (nothing can be saved), or quit?</source>
-        <translation type="unfinished"></translation>
+        <source>This data folder is read-only: Tukan may not write there (%1):<byte value="xd" />%2<byte value="xd" /><byte value="xd" />Open it read-only (nothing can be saved), or quit?</source>
+        <translation>Ce dossier de données est en lecture seule : Tukan ne peut pas y écrire (%1) :
+%2
+
+L'ouvrir en lecture seule (rien ne peut être enregistré), ou quitter ?</translation>
     </message>
     <message>
         <source>Open Read-Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir en lecture seule</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
-        <source>Another Tukan (%1) is using this data folder:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Its lock was written %3 ago on another computer, so this one cannot tell whether that Tukan still runs. Open the folder read-only (nothing can be saved), take it over, or quit?<byte value="xd"/><byte value="xd"/>Take over only when that Tukan has ended: two Tukans saving into one folder replace each other&apos;s changes. A lock not written for a day is taken over without asking.</source>
-        <translation type="unfinished"></translation>
+        <source>Another Tukan (%1) is using this data folder:<byte value="xd" />%2<byte value="xd" /><byte value="xd" />Its lock was written %3 ago on another computer, so this one cannot tell whether that Tukan still runs. Open the folder read-only (nothing can be saved), take it over, or quit?<byte value="xd" /><byte value="xd" />Take over only when that Tukan has ended: two Tukans saving into one folder replace each other's changes. A lock not written for a day is taken over without asking.</source>
+        <translation>Un autre Tukan (%1) utilise ce dossier de données :
+%2
+
+Son verrou a été écrit il y a %3 sur un autre ordinateur, celui-ci ne peut donc pas savoir si ce Tukan tourne encore. Ouvrir le dossier en lecture seule (rien ne peut être enregistré), en prendre la main, ou quitter ?
+
+Ne prenez la main que lorsque ce Tukan est terminé : deux Tukan qui enregistrent dans un même dossier remplacent les modifications l'un de l'autre. Un verrou non écrit depuis un jour est repris sans demander.</translation>
     </message>
     <message>
         <source>Take Over</source>
-        <translation type="unfinished"></translation>
+        <translation>Prendre la main</translation>
     </message>
     <message>
-        <source>Another Tukan is using this data folder:<byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Open it read-only (nothing can be saved), or quit?</source>
-        <translation type="unfinished"></translation>
+        <source>Another Tukan is using this data folder:<byte value="xd" />%1<byte value="xd" /><byte value="xd" />Open it read-only (nothing can be saved), or quit?</source>
+        <translation>Un autre Tukan utilise ce dossier de données :
+%1
+
+L'ouvrir en lecture seule (rien ne peut être enregistré), ou quitter ?</translation>
     </message>
     <message>
-        <source>Another Tukan (%1) is using this data folder:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Open it read-only (nothing can be saved), or quit?</source>
-        <translation type="unfinished"></translation>
+        <source>Another Tukan (%1) is using this data folder:<byte value="xd" />%2<byte value="xd" /><byte value="xd" />Open it read-only (nothing can be saved), or quit?</source>
+        <translation>Un autre Tukan (%1) utilise ce dossier de données :
+%2
+
+L'ouvrir en lecture seule (rien ne peut être enregistré), ou quitter ?</translation>
     </message>
     <message>
         <source>Another Tukan (%1) took over this data folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Un autre Tukan (%1) a pris la main sur ce dossier de données</translation>
     </message>
     <message>
-        <source>%1, so nothing was saved.<byte value="xd"/>To save here, quit this Tukan, end the other one, and start Tukan again.</source>
-        <translation type="unfinished"></translation>
+        <source>%1, so nothing was saved.<byte value="xd" />To save here, quit this Tukan, end the other one, and start Tukan again.</source>
+        <translation>%1, donc rien n'a été enregistré.
+Pour enregistrer ici, quittez ce Tukan, terminez l'autre et relancez Tukan.</translation>
     </message>
     <message>
         <source>nothing new</source>
-        <translation type="unfinished"></translation>
+        <translation>rien de nouveau</translation>
     </message>
     <message>
         <source>%1 could not be merged into %2: %3 (Error # %4). It stays beside it, and the next start tries again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n'a pas pu être fusionné dans %2 : %3 (Erreur # %4). Il reste à côté, et le prochain démarrage réessaie.</translation>
     </message>
     <message>
         <source>%1 stays as it is; its copy %2 is kept in the history.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 reste tel quel ; sa copie %2 est conservée dans l'historique.</translation>
     </message>
     <message>
         <source>Merged %1 into %2 (%3); the copy is kept in the history.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fusionné dans %2 (%3) ; la copie est conservée dans l'historique.</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusionner</translation>
     </message>
     <message>
         <source>Your unsaved edits are merged with it when you save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos modifications non enregistrées y seront fusionnées à l'enregistrement.</translation>
     </message>
     <message numerus="yes">
-        <source>%1 (%2) was changed by another program after Tukan read it, and %n row was changed both there and here.<byte value="xd"/><byte value="xd"/>Keep Both: save the changes of both, with both versions of that row.<byte value="xd"/>Choose...: show that row side by side, to choose.<byte value="xd"/>Reload: %3.<byte value="xd"/>Cancel: save nothing now.</source>
-        <comment>%1 (%2) was changed by another program after Tukan read it, and %n rows were changed both there and here.<byte value="xd"/><byte value="xd"/>Keep Both: save the changes of both, with both versions of those rows.<byte value="xd"/>Choose...: show those rows side by side, to choose.<byte value="xd"/>Reload: %3.<byte value="xd"/>Cancel: save nothing now.</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <source>%1 (%2) was changed by another program after Tukan read it, and %n row was changed both there and here.<byte value="xd" /><byte value="xd" />Keep Both: save the changes of both, with both versions of that row.<byte value="xd" />Choose...: show that row side by side, to choose.<byte value="xd" />Reload: %3.<byte value="xd" />Cancel: save nothing now.</source>
+        <comment>%1 (%2) was changed by another program after Tukan read it, and %n rows were changed both there and here.<byte value="xd" /><byte value="xd" />Keep Both: save the changes of both, with both versions of those rows.<byte value="xd" />Choose...: show those rows side by side, to choose.<byte value="xd" />Reload: %3.<byte value="xd" />Cancel: save nothing now.</comment>
+        <translation><numerusform>%1 (%2) a été modifié par un autre programme après sa lecture par Tukan, et %n ligne a été modifiée des deux côtés.
+
+Garder les deux : enregistrer les modifications des deux, avec les deux versions de cette ligne.
+Choisir... : montrer cette ligne côte à côte, pour choisir.
+Recharger : %3.
+Annuler : ne rien enregistrer maintenant.</numerusform><numerusform>%1 (%2) a été modifié par un autre programme après sa lecture par Tukan, et %n lignes ont été modifiées des deux côtés.
+
+Garder les deux : enregistrer les modifications des deux, avec les deux versions de ces lignes.
+Choisir... : montrer ces lignes côte à côte, pour choisir.
+Recharger : %3.
+Annuler : ne rien enregistrer maintenant.</numerusform></translation>
     </message>
     <message>
         <source>Keep Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder les deux</translation>
     </message>
     <message>
         <source>Choose...</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir...</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Recharger</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>%1 was changed by another program after Tukan read it. Choose what to keep of each row changed both there and here:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a été modifié par un autre programme après sa lecture par Tukan. Choisissez ce qu'il faut garder de chaque ligne modifiée des deux côtés :</translation>
     </message>
     <message>
         <source>Here (not saved yet)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ici (pas encore enregistré)</translation>
     </message>
     <message>
         <source>Saved by the other program</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistré par l'autre programme</translation>
     </message>
     <message>
         <source>merged with the changes another program saved meanwhile (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>fusionné avec les modifications qu'un autre programme a enregistrées entre-temps (%1)</translation>
     </message>
 </context>
 <context>
     <name>Startup</name>
     <message>
         <source>Tukan Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement Tukan</translation>
     </message>
     <message>
         <source>Error starting Tukan: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur au démarrage de Tukan : </translation>
     </message>
     <message>
         <source>Error loading default settings: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors du chargement des réglages par défaut : </translation>
     </message>
 </context>
 <context>
     <name>Statistics</name>
     <message>
         <source>Error starting statistics form: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur au démarrage du formulaire des statistiques : </translation>
     </message>
     <message>
         <source>Error recalculating statistics: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors du recalcul des statistiques : </translation>
     </message>
     <message>
         <source>Recalculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Recalculer</translation>
     </message>
     <message>
         <source>Error switching statistics tables: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors du changement de tableau de statistiques : </translation>
     </message>
     <message>
         <source>Error with summary line eliminator: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de l'éliminateur de ligne du résumé : </translation>
     </message>
     <message>
         <source>Error setting line eliminator: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors du réglage de l'éliminateur de ligne : </translation>
     </message>
     <message>
         <source>Error with statistics form: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur du formulaire des statistiques : </translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculer</translation>
     </message>
     <message>
         <source># of Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Nb d'entrées</translation>
     </message>
     <message>
         <source> Avg. </source>
-        <translation type="unfinished"></translation>
+        <translation> Moy. </translation>
     </message>
     <message>
         <source> High </source>
-        <translation type="unfinished"></translation>
+        <translation> Haut </translation>
     </message>
     <message>
         <source> Low </source>
-        <translation type="unfinished"></translation>
+        <translation> Bas </translation>
     </message>
     <message>
         <source>Printer cancellation or error.  Cancelling print request...</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulation ou erreur de l'imprimante.  Annulation de l'impression...</translation>
     </message>
     <message>
         <source>Other Expenses:</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres dépenses :</translation>
     </message>
     <message>
         <source>Statistics for: %1, License Plate %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques pour : %1, immatriculation %2</translation>
     </message>
     <message>
         <source>Printed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimé le %1</translation>
     </message>
     <message>
         <source>Printed at %1 pt instead of %2 pt to fit every figure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimé en %1 pt au lieu de %2 pt pour que chaque valeur tienne.</translation>
     </message>
     <message>
         <source>Starting Date: </source>
-        <translation type="unfinished"></translation>
+        <translation>Date de début : </translation>
     </message>
     <message>
         <source>Ending Date: </source>
-        <translation type="unfinished"></translation>
+        <translation>Date de fin : </translation>
     </message>
     <message>
         <source>Total Months: </source>
-        <translation type="unfinished"></translation>
+        <translation>Total des mois : </translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé</translation>
     </message>
     <message>
         <source>Annual History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique annuel</translation>
     </message>
     <message>
-        <source>&quot;Fillup&quot; Stats:</source>
-        <translation type="unfinished"></translation>
+        <source>"Fillup" Stats:</source>
+        <translation>Valeurs par "plein" :</translation>
     </message>
     <message>
         <source>Error printing statistics: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de l'impression des statistiques : </translation>
     </message>
     <message>
         <source>Error preparing to print: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de la préparation de l'impression : </translation>
     </message>
     <message>
-        <source>Selected printer font: %1, is invalid for this printer.  Will attempt to use `Roman&apos;...</source>
-        <translation type="unfinished"></translation>
+        <source>Selected printer font: %1, is invalid for this printer.  Will attempt to use `Roman'...</source>
+        <translation>La police d'impression choisie, %1, n'est pas valable pour cette imprimante.  Tentative avec `Roman'...</translation>
     </message>
     <message>
-        <source>`Roman&apos; font is invalid for this printer.  Will use printer&apos;s default font.</source>
-        <translation type="unfinished"></translation>
+        <source>`Roman' font is invalid for this printer.  Will use printer's default font.</source>
+        <translation>La police `Roman' n'est pas valable pour cette imprimante.  La police par défaut de l'imprimante sera utilisée.</translation>
     </message>
     <message>
         <source>Left out of the totals</source>
-        <translation type="unfinished"></translation>
+        <translation>Exclu des totaux</translation>
     </message>
     <message>
         <source>ending year</source>
-        <translation type="unfinished"></translation>
+        <translation>année de fin</translation>
     </message>
     <message>
         <source>ending year - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>année de fin - %1</translation>
     </message>
     <message>
         <source>Tukan Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques Tukan</translation>
     </message>
     <message>
         <source>%1 (the worst)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (le pire)</translation>
     </message>
     <message>
         <source>%1 (the best)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (le meilleur)</translation>
     </message>
     <message>
         <source>Vehicle name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du véhicule</translation>
     </message>
     <message>
         <source>Calculating Statistics...</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul des statistiques...</translation>
     </message>
     <message>
         <source>Percent finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourcentage effectué</translation>
     </message>
     <message>
         <source>Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Starting Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de début :</translation>
     </message>
     <message>
         <source>Ending Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de fin :</translation>
     </message>
     <message>
         <source>Error with Ending Date key filter: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur du filtre clavier de la date de fin : </translation>
     </message>
     <message>
         <source>Total Months:</source>
-        <translation type="unfinished"></translation>
+        <translation>Total des mois :</translation>
     </message>
     <message>
         <source>Overall Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé général</translation>
     </message>
     <message>
         <source>Count %1 in the summary totals</source>
-        <translation type="unfinished"></translation>
+        <translation>Compter %1 dans les totaux du résumé</translation>
     </message>
     <message>
         <source>Annual History year of column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Année de la colonne %1 de l'historique annuel</translation>
     </message>
     <message>
         <source>Count %1 in the annual history totals</source>
-        <translation type="unfinished"></translation>
+        <translation>Compter %1 dans les totaux de l'historique annuel</translation>
     </message>
     <message>
         <source>Total # of Entries:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre total d'entrées :</translation>
     </message>
     <message>
         <source>Total:</source>
-        <translation type="unfinished"></translation>
+        <translation>Total :</translation>
     </message>
     <message>
         <source>Avg./ Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Moy./ an</translation>
     </message>
     <message>
         <source>Avg./Month:</source>
-        <translation type="unfinished"></translation>
+        <translation>Moy./mois :</translation>
     </message>
     <message>
         <source>Avg./Week:</source>
-        <translation type="unfinished"></translation>
+        <translation>Moy./semaine :</translation>
     </message>
     <message>
         <source>Avg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Moy.</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Haut</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Bas</translation>
     </message>
     <message>
         <source>Annual History %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique annuel %1 %2</translation>
     </message>
     <message>
         <source>Error calculating statistics for Insurance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors du calcul des statistiques d'assurance :</translation>
     </message>
     <message>
         <source>Error calculating statistics for DMV Charges:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors du calcul des statistiques d'immatriculation :</translation>
     </message>
     <message>
         <source>Error calculating statistics for Purchase Expenses:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors du calcul des statistiques d'achat :</translation>
     </message>
     <message>
         <source>Error calculating statistics for Other Expenses:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors du calcul des statistiques des autres dépenses :</translation>
     </message>
     <message>
         <source>Tukan error calculating dates &amp; mileages: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur Tukan lors du calcul des dates et des kilométrages : </translation>
     </message>
     <message>
         <source>A starting date must be entered</source>
-        <translation type="unfinished"></translation>
+        <translation>Une date de début doit être saisie</translation>
     </message>
     <message>
         <source>And ending date must be entered</source>
-        <translation type="unfinished"></translation>
+        <translation>Une date de fin doit être saisie</translation>
     </message>
     <message>
         <source>A starting mileage must be entered</source>
-        <translation type="unfinished"></translation>
+        <translation>Un compteur de début doit être saisi</translation>
     </message>
     <message>
         <source>An ending mileage must be entered</source>
-        <translation type="unfinished"></translation>
+        <translation>Un compteur de fin doit être saisi</translation>
     </message>
     <message>
         <source>Starting mileage is not in a valid format</source>
-        <translation type="unfinished"></translation>
+        <translation>Le compteur de début n'a pas un format valable</translation>
     </message>
     <message>
         <source>Starting date is not in a valid format. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La date de début n'a pas un format valable. %1</translation>
     </message>
     <message>
         <source>Ending mileage is not in a valid format</source>
-        <translation type="unfinished"></translation>
+        <translation>Le compteur de fin n'a pas un format valable</translation>
     </message>
     <message>
         <source>Ending date is not in a valid format. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La date de fin n'a pas un format valable. %1</translation>
     </message>
     <message>
         <source>Ending date must succeed starting date</source>
-        <translation type="unfinished"></translation>
+        <translation>La date de fin doit suivre la date de début</translation>
     </message>
     <message>
         <source>Ending mileage must succeed starting mileage</source>
-        <translation type="unfinished"></translation>
+        <translation>Le compteur de fin doit dépasser le compteur de début</translation>
     </message>
     <message>
         <source>Error testing range constraints: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors du contrôle des bornes : </translation>
     </message>
     <message>
         <source>Error attempting to determine ending mileage: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de la détermination du compteur de fin : </translation>
     </message>
     <message>
         <source>Error calculating gasoline statistics: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors du calcul des statistiques des pleins : </translation>
     </message>
     <message>
         <source>Error calculating maintenance statistics: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors du calcul des statistiques d'entretien : </translation>
     </message>
     <message>
         <source>Error tabulating summary table: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de l'établissement du résumé : </translation>
     </message>
     <message>
         <source>Error calculating annual history: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors du calcul de l'historique annuel : </translation>
     </message>
     <message>
         <source>Maintenance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Entretien :</translation>
     </message>
     <message>
         <source>Insurance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Assurance :</translation>
     </message>
     <message>
         <source>DMV:</source>
-        <translation type="unfinished"></translation>
+        <translation>Immatriculation :</translation>
     </message>
     <message>
         <source>Purchase:</source>
-        <translation type="unfinished"></translation>
+        <translation>Achat :</translation>
     </message>
     <message>
         <source>Totals:</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaux :</translation>
     </message>
     <message>
         <source>Share of the energy cost: %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Part du coût d'énergie : %1 %</translation>
     </message>
     <message>
         <source>%1 share of the energy cost in percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Part de %1 dans le coût d'énergie en pour cent</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>%1: Total # of Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : nombre total d'entrées</translation>
     </message>
     <message>
         <source>Error calculating second energy statistics: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors du calcul des statistiques de la seconde énergie : </translation>
     </message>
     <message>
         <source>Total [$]</source>
-        <translation type="unfinished"></translation>
+        <translation>Total [$]</translation>
     </message>
     <message>
         <source>Avg.[$]/Yr.</source>
-        <translation type="unfinished"></translation>
+        <translation>Moy. [$]/an</translation>
     </message>
     <message>
         <source>Avg.[$]/Mo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Moy. [$]/mois</translation>
     </message>
     <message>
         <source>Avg.[$]/Wk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Moy. [$]/sem.</translation>
     </message>
     <message>
         <source>Avg.[$]/[Mi.]</source>
-        <translation type="unfinished"></translation>
+        <translation>Moy. [$]/[Mi.]</translation>
     </message>
     <message>
         <source>Total [Gallons]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Total [Gallons] :</translation>
     </message>
     <message>
         <source>Avg. [Gallons]/Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Moy. [Gallons]/an</translation>
     </message>
     <message>
         <source>Starting [Mileage]: </source>
-        <translation type="unfinished"></translation>
+        <translation>[Mileage] au début : </translation>
     </message>
     <message>
         <source>Ending [Mileage]: </source>
-        <translation type="unfinished"></translation>
+        <translation>[Mileage] à la fin : </translation>
     </message>
     <message>
         <source>Total [Miles]: </source>
-        <translation type="unfinished"></translation>
+        <translation>Total [Miles] : </translation>
     </message>
     <message>
         <source>[Gallons] of [Gasoline] Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>[Gallons] de [Gasoline] utilisés :</translation>
     </message>
     <message>
         <source>Avg. [Gallons]/Year:</source>
-        <translation type="unfinished"></translation>
+        <translation>Moy. [Gallons]/an :</translation>
     </message>
     <message>
         <source>Avg. [Gallons]/Mo.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Moy. [Gallons]/mois :</translation>
     </message>
     <message>
         <source>Avg. [Gallons]/Wk.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Moy. [Gallons]/sem. :</translation>
     </message>
     <message>
         <source>[Miles/Gallon]:</source>
-        <translation type="unfinished"></translation>
+        <translation>[Miles/Gallon] :</translation>
     </message>
     <message>
         <source>Cost/[Mile]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût/[Mile] :</translation>
     </message>
     <message>
         <source>Cost/[Gallon]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût/[Gallon] :</translation>
     </message>
     <message>
         <source>[MPG]: the lower figure is the better one, so High is the worst fill-up and Low the best.</source>
-        <translation type="unfinished"></translation>
+        <translation>[MPG] : la valeur la plus basse est la meilleure, Haut est donc le pire plein et Bas le meilleur.</translation>
     </message>
     <message>
         <source>Rows outside the range</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes hors de la plage</translation>
     </message>
     <message>
         <source>&amp;Include Them</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Les inclure</translation>
     </message>
     <message>
         <source>[Gasoline]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Gasoline]</translation>
     </message>
     <message>
         <source>Starting [Mileage]:</source>
-        <translation type="unfinished"></translation>
+        <translation>[Mileage] au début :</translation>
     </message>
     <message>
         <source>Ending [Mileage]:</source>
-        <translation type="unfinished"></translation>
+        <translation>[Mileage] à la fin :</translation>
     </message>
     <message>
         <source>Total [Miles]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Total [Miles] :</translation>
     </message>
     <message>
         <source>Avg. [Miles] Per Year:</source>
-        <translation type="unfinished"></translation>
+        <translation>Moy. [Miles] par an :</translation>
     </message>
     <message>
         <source>Avg. [Miles] Per Month:</source>
-        <translation type="unfinished"></translation>
+        <translation>Moy. [Miles] par mois :</translation>
     </message>
     <message>
         <source>Avg. [Miles] Per Week:</source>
-        <translation type="unfinished"></translation>
+        <translation>Moy. [Miles] par semaine :</translation>
     </message>
     <message>
         <source>Both energies: Cost Per [Mile]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux énergies : coût par [Mile] :</translation>
     </message>
     <message>
         <source>Both energies: Cost Per [Mile]</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux énergies : coût par [Mile]</translation>
     </message>
     <message>
         <source>[Gasoline]: Total # of Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>[Gasoline] : nombre total d'entrées</translation>
     </message>
     <message>
         <source>[Gallons] Used</source>
-        <translation type="unfinished"></translation>
+        <translation>[Gallons] utilisés</translation>
     </message>
     <message>
         <source>[Gallons] Used: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>[Gallons] utilisés : %1</translation>
     </message>
     <message>
         <source>[Miles Per Gallon]:</source>
-        <translation type="unfinished"></translation>
+        <translation>[Miles Per Gallon] :</translation>
     </message>
     <message>
         <source>Cost Per [Mile]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût par [Mile] :</translation>
     </message>
     <message>
         <source>Cost Per [Gallon]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût par [Gallon] :</translation>
     </message>
     <message>
         <source>maintenance</source>
-        <translation type="unfinished"></translation>
+        <translation>entretien</translation>
     </message>
     <message>
         <source>insurance</source>
-        <translation type="unfinished"></translation>
+        <translation>assurance</translation>
     </message>
     <message>
         <source>DMV</source>
-        <translation type="unfinished"></translation>
+        <translation>immatriculation</translation>
     </message>
     <message>
         <source>purchase</source>
-        <translation type="unfinished"></translation>
+        <translation>achat</translation>
     </message>
     <message>
         <source>other expense</source>
-        <translation type="unfinished"></translation>
+        <translation>autre dépense</translation>
     </message>
     <message>
         <source>before the start</source>
-        <translation type="unfinished"></translation>
+        <translation>avant le début</translation>
     </message>
     <message>
         <source>after the last fill-up</source>
-        <translation type="unfinished"></translation>
+        <translation>après le dernier plein</translation>
     </message>
     <message>
         <source>after the ending date</source>
-        <translation type="unfinished"></translation>
+        <translation>après la date de fin</translation>
     </message>
     <message numerus="yes">
         <source>%n %1 row %2 is outside the range</source>
         <comment>%n %1 rows %2 are outside the range</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%n ligne (%1) %2 est hors de la plage</numerusform><numerusform>%n lignes (%1) %2 sont hors de la plage</numerusform></translation>
     </message>
     <message>
         <source>[Gasoline]:</source>
-        <translation type="unfinished"></translation>
+        <translation>[Gasoline] :</translation>
     </message>
     <message>
         <source>Avg. [$]/Yr.</source>
-        <translation type="unfinished"></translation>
+        <translation>Moy. [$]/an</translation>
     </message>
     <message>
         <source>Avg. [$]/Mo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Moy. [$]/mois</translation>
     </message>
     <message>
         <source>Avg. [$]/Wk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Moy. [$]/sem.</translation>
     </message>
     <message>
         <source>Avg. [$]/[Mi.]</source>
-        <translation type="unfinished"></translation>
+        <translation>Moy. [$]/[Mi.]</translation>
     </message>
 </context>
 <context>
     <name>Storage</name>
     <message>
-        <source>Error saving `last saved&apos; data to disk: </source>
-        <translation type="unfinished"></translation>
+        <source>Error saving `last saved' data to disk: </source>
+        <translation>Erreur lors de l'enregistrement des données de la dernière session : </translation>
     </message>
     <message>
-        <source>Error loading `last saved&apos; data: </source>
-        <translation type="unfinished"></translation>
+        <source>Error loading `last saved' data: </source>
+        <translation>Erreur lors du chargement des données de la dernière session : </translation>
     </message>
     <message>
-        <source>Error loading `last saved&apos; vehicle</source>
-        <translation type="unfinished"></translation>
+        <source>Error loading `last saved' vehicle</source>
+        <translation>Erreur lors du chargement du véhicule de la dernière session</translation>
     </message>
     <message>
         <source>Error loading data: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors du chargement des données : </translation>
     </message>
     <message>
         <source>%1 holds more than %2 rows: only the first %2 are shown, and saving keeps the whole file as a backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contient plus de %2 lignes : seules les %2 premières sont affichées, et l'enregistrement conserve le fichier entier en sauvegarde.</translation>
     </message>
     <message>
         <source>Error saving data to disk: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de l'enregistrement des données : </translation>
     </message>
     <message>
         <source>the table shown</source>
-        <translation type="unfinished"></translation>
+        <translation>le tableau affiché</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Recharger</translation>
     </message>
     <message>
         <source>%1 had not loaded whole, so its old content was kept as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n'avait pas été chargé en entier, son ancien contenu a donc été conservé sous %2.</translation>
     </message>
     <message>
         <source>Tukan Caution</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention Tukan</translation>
     </message>
     <message>
-        <source>Data has changed but has not been saved.<byte value="xd"/>Save the changes before exiting?</source>
-        <translation type="unfinished"></translation>
+        <source>Data has changed but has not been saved.<byte value="xd" />Save the changes before exiting?</source>
+        <translation>Les données ont changé mais n'ont pas été enregistrées.
+Enregistrer les modifications avant de quitter ?</translation>
     </message>
     <message>
         <source>Tukan Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement Tukan</translation>
     </message>
 </context>
 <context>
     <name>Tables</name>
     <message>
         <source>Gasoline</source>
-        <translation type="unfinished"></translation>
+        <translation>Essence</translation>
     </message>
     <message>
         <source>Maintenance</source>
-        <translation type="unfinished"></translation>
+        <translation>Entretien</translation>
     </message>
     <message>
         <source>Insurance</source>
-        <translation type="unfinished"></translation>
+        <translation>Assurance</translation>
     </message>
     <message>
         <source>DMV</source>
-        <translation type="unfinished"></translation>
+        <translation>immatriculation</translation>
     </message>
     <message>
         <source>Purchase</source>
-        <translation type="unfinished"></translation>
+        <translation>Achat</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres</translation>
     </message>
 </context>
 <context>
     <name>Tools</name>
     <message>
         <source>Error testing filler data: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors du contrôle des données du remplisseur : </translation>
     </message>
     <message>
-        <source>&quot;Total Cost&quot; has not been entered</source>
-        <translation type="unfinished"></translation>
+        <source>"Total Cost" has not been entered</source>
+        <translation>"Coût total" n'a pas été saisi</translation>
     </message>
     <message>
         <source>Total Cost entry is in an invalid format</source>
-        <translation type="unfinished"></translation>
+        <translation>Le coût total n'a pas un format valable</translation>
     </message>
     <message>
-        <source>&quot;Starting Date&quot; has not been entered</source>
-        <translation type="unfinished"></translation>
+        <source>"Starting Date" has not been entered</source>
+        <translation>"Date de début" n'a pas été saisie</translation>
     </message>
     <message>
         <source>Starting Date is invalid. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La date de début est incorrecte. %1</translation>
     </message>
     <message>
         <source>Error: Starting date precedes starting date of vehicle</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur : la date de début précède la date de début du véhicule</translation>
     </message>
     <message>
-        <source>&quot;Number of Months&quot; has not been entered</source>
-        <translation type="unfinished"></translation>
+        <source>"Number of Months" has not been entered</source>
+        <translation>"Nombre de mois" n'a pas été saisi</translation>
     </message>
     <message>
         <source>Number of months is in an invalid format</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre de mois n'a pas un format valable</translation>
     </message>
     <message>
         <source>Divide expense into %1 months?</source>
-        <translation type="unfinished"></translation>
+        <translation>Répartir la dépense sur %1 mois ?</translation>
     </message>
     <message>
         <source>Tukan Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement Tukan</translation>
     </message>
     <message>
         <source>Number of months must be greater than one</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre de mois doit être supérieur à un</translation>
     </message>
     <message>
         <source>Error:  Number of rows necessary for this data exceeds the number of available rows in the table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur :  le nombre de lignes nécessaires dépasse le nombre de lignes disponibles du tableau.</translation>
     </message>
     <message>
         <source>Error creating filler data: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de la création des données du remplisseur : </translation>
     </message>
     <message>
         <source>Data not entered into table</source>
-        <translation type="unfinished"></translation>
+        <translation>Données non saisies dans le tableau</translation>
     </message>
     <message>
         <source>).  Data not entered</source>
-        <translation type="unfinished"></translation>
+        <translation>).  Données non saisies</translation>
     </message>
     <message>
         <source>Table Filler Error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur du remplisseur de tableau : </translation>
     </message>
     <message>
         <source>).  Will re-load origional data...</source>
-        <translation type="unfinished"></translation>
+        <translation>).  Les données d'origine vont être rechargées...</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Start Mileage</source>
-        <translation type="unfinished"></translation>
+        <translation>Compteur au début</translation>
     </message>
     <message>
         <source>End Mileage</source>
-        <translation type="unfinished"></translation>
+        <translation>Compteur à la fin</translation>
     </message>
     <message>
         <source>Gallons</source>
-        <translation type="unfinished"></translation>
+        <translation>Gallons</translation>
     </message>
     <message>
         <source>Cost Per Gallon</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût par gallon</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes</translation>
     </message>
     <message>
         <source>Miles</source>
-        <translation type="unfinished"></translation>
+        <translation>Miles</translation>
     </message>
     <message>
         <source>Miles Per Gallon</source>
-        <translation type="unfinished"></translation>
+        <translation>Miles par gallon</translation>
     </message>
     <message>
         <source>Cost Per Mile</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût par mile</translation>
     </message>
     <message>
         <source>Mileage</source>
-        <translation type="unfinished"></translation>
+        <translation>Compteur</translation>
     </message>
     <message>
         <source>Service Performed</source>
-        <translation type="unfinished"></translation>
+        <translation>Entretien effectué</translation>
     </message>
     <message>
         <source>Mechanic</source>
-        <translation type="unfinished"></translation>
+        <translation>Garage</translation>
     </message>
     <message>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>Sort Maintenance Table By:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trier le tableau d'entretien par :</translation>
     </message>
     <message>
         <source>Sort Insurance Table By:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trier le tableau d'assurance par :</translation>
     </message>
     <message>
         <source>Sort DMV Expenses Table By:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trier le tableau d'immatriculation par :</translation>
     </message>
     <message>
         <source>Sort Purchase Expenses Table By:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trier le tableau d'achat par :</translation>
     </message>
     <message>
-        <source>Sort `Other Expenses&apos; Table By:</source>
-        <translation type="unfinished"></translation>
+        <source>Sort `Other Expenses' Table By:</source>
+        <translation>Trier le tableau `Autres dépenses' par :</translation>
     </message>
     <message>
         <source>Sorted by %1, descending</source>
-        <translation type="unfinished"></translation>
+        <translation>Trié par %1, décroissant</translation>
     </message>
     <message>
         <source>Sorted by %1, ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>Trié par %1, croissant</translation>
     </message>
     <message>
         <source>Error while preparing to sort table: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de la préparation du tri du tableau : </translation>
     </message>
     <message>
         <source>Note:  One or more of the dates is in an invalid format</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque :  une ou plusieurs dates ont un format incorrect</translation>
     </message>
     <message>
         <source>Note:  One or more of the numbers is in an invalid format</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque :  un ou plusieurs nombres ont un format incorrect</translation>
     </message>
     <message>
         <source>).  Table not sorted</source>
-        <translation type="unfinished"></translation>
+        <translation>).  Tableau non trié</translation>
     </message>
     <message>
         <source>Error during sorting: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur pendant le tri : </translation>
     </message>
     <message>
         <source>).  Will restore previous data.</source>
-        <translation type="unfinished"></translation>
+        <translation>).  Les données précédentes vont être restaurées.</translation>
     </message>
     <message>
         <source>Error preparing for sorting: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de la préparation du tri : </translation>
     </message>
     <message>
         <source>).  Table not sorted.</source>
-        <translation type="unfinished"></translation>
+        <translation>).  Tableau non trié.</translation>
     </message>
     <message>
-        <source>Data has changed and has not been saved (and will be lost if it isn&apos;t).  Save the changes first?</source>
-        <translation type="unfinished"></translation>
+        <source>Data has changed and has not been saved (and will be lost if it isn't).  Save the changes first?</source>
+        <translation>Les données ont changé et n'ont pas été enregistrées (et seront perdues sinon).  Enregistrer d'abord les modifications ?</translation>
     </message>
     <message>
         <source>Tukan Table Sorter</source>
-        <translation type="unfinished"></translation>
+        <translation>Trieur de tableau Tukan</translation>
     </message>
     <message>
         <source>Error setting up sorting form: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de la mise en place du formulaire de tri : </translation>
     </message>
     <message>
         <source>Sort Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de tri</translation>
     </message>
     <message>
         <source>Descending Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Tri décroissant</translation>
     </message>
     <message>
         <source>Ascending Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Tri croissant</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Trier</translation>
     </message>
     <message>
         <source>Error with table sorter: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur du trieur de tableau : </translation>
     </message>
     <message>
         <source>Tukan Table Filler</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplisseur de tableau Tukan</translation>
     </message>
     <message>
         <source>Expense Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Description de la dépense :</translation>
     </message>
     <message>
         <source>Total Cost:</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût total :</translation>
     </message>
     <message>
         <source>Starting Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de début :</translation>
     </message>
     <message>
         <source>Number of Months:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de mois :</translation>
     </message>
     <message>
         <source>Monthly Expense:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dépense mensuelle :</translation>
     </message>
     <message>
         <source>Monthly Expense</source>
-        <translation type="unfinished"></translation>
+        <translation>Dépense mensuelle</translation>
     </message>
     <message>
         <source>Test Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Tester les données</translation>
     </message>
     <message>
         <source>Enter Data Into Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisir les données dans le tableau</translation>
     </message>
     <message>
         <source>Table Filler</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplisseur de tableau</translation>
     </message>
     <message>
         <source>Error filtering input: %1 (Error #%2%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors du filtrage de la saisie : %1 (Erreur #%2%3)</translation>
     </message>
     <message>
         <source>Sort [Gasoline] Table By:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trier le tableau [Gasoline] par :</translation>
     </message>
 </context>
 <context>
     <name>Transfer</name>
     <message>
         <source>Tukan:  Export to CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Tukan :  Exporter en CSV</translation>
     </message>
     <message>
         <source>All six tables and the reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Les six tableaux et les rappels</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcourir...</translation>
     </message>
     <message>
         <source>Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier :</translation>
     </message>
     <message>
         <source>Only rows dated from</source>
-        <translation type="unfinished"></translation>
+        <translation>Seulement les lignes datées à partir du</translation>
     </message>
     <message>
         <source>m/d/yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>m/d/yyyy</translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>au</translation>
     </message>
     <message>
         <source>Mark the files as UTF-8 for spreadsheets (byte-order mark)</source>
-        <translation type="unfinished"></translation>
+        <translation>Marquer les fichiers comme UTF-8 pour les tableurs (indicateur d'ordre des octets)</translation>
     </message>
     <message>
         <source>Copy the attached receipts into a folder beside them</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier les justificatifs joints dans un dossier à côté</translation>
     </message>
     <message>
         <source>&amp;Export</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exporter</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Export to</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter vers</translation>
     </message>
     <message>
         <source>Error exporting tables: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de l'export des tableaux : </translation>
     </message>
     <message>
         <source>Error: Invalid date format</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur : format de date incorrect</translation>
     </message>
     <message>
         <source>There is no folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier %1 n'existe pas.</translation>
     </message>
     <message>
         <source>Tukan Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement Tukan</translation>
     </message>
     <message>
         <source>Tukan</source>
-        <translation type="unfinished"></translation>
+        <translation>Tukan</translation>
     </message>
     <message>
         <source>Tukan:  Import History</source>
-        <translation type="unfinished"></translation>
+        <translation>Tukan :  Importer l'historique</translation>
     </message>
     <message>
         <source>File format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format du fichier</translation>
     </message>
     <message>
         <source>Encoding of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Encodage du fichier</translation>
     </message>
     <message>
         <source>Field separator of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Séparateur de champs du fichier</translation>
     </message>
     <message>
         <source>Decimal mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Séparateur décimal</translation>
     </message>
     <message>
         <source>Point (12.5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Point (12.5)</translation>
     </message>
     <message>
         <source>Comma (12,5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Virgule (12,5)</translation>
     </message>
     <message>
         <source>Date order</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordre des dates</translation>
     </message>
     <message>
         <source>Distance unit of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité de distance du fichier</translation>
     </message>
     <message>
         <source>Volume unit of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité de volume du fichier</translation>
     </message>
     <message>
         <source>Vehicle in the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Véhicule dans le fichier</translation>
     </message>
     <message>
         <source>File format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Format du fichier :</translation>
     </message>
     <message>
         <source>Encoding:</source>
-        <translation type="unfinished"></translation>
+        <translation>Encodage :</translation>
     </message>
     <message>
         <source>Separator:</source>
-        <translation type="unfinished"></translation>
+        <translation>Séparateur :</translation>
     </message>
     <message>
         <source>Decimal mark:</source>
-        <translation type="unfinished"></translation>
+        <translation>Séparateur décimal :</translation>
     </message>
     <message>
         <source>Date order:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordre des dates :</translation>
     </message>
     <message>
         <source>Distances in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Distances en :</translation>
     </message>
     <message>
         <source>Volumes in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumes en :</translation>
     </message>
     <message>
         <source>Vehicle in the file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Véhicule dans le fichier :</translation>
     </message>
     <message>
         <source>Categories go to</source>
-        <translation type="unfinished"></translation>
+        <translation>Les catégories vont dans</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Catégorie</translation>
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableau</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonnes</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur</translation>
     </message>
     <message>
         <source>Column of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonne du fichier</translation>
     </message>
     <message>
         <source>What the import would do</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce que ferait l'import</translation>
     </message>
     <message>
-        <source>What the import converts into the vehicle&apos;s units</source>
-        <translation type="unfinished"></translation>
+        <source>What the import converts into the vehicle's units</source>
+        <translation>Ce que l'import convertit dans les unités du véhicule</translation>
     </message>
     <message>
         <source>&amp;Import</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importer</translation>
     </message>
     <message>
         <source>(choose: the dates fit both)</source>
-        <translation type="unfinished"></translation>
+        <translation>(à choisir : les dates conviennent aux deux)</translation>
     </message>
     <message>
         <source>Month first (m/d/y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois d'abord (m/d/y)</translation>
     </message>
     <message>
         <source>Day first (d/m/y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour d'abord (d/m/y)</translation>
     </message>
     <message>
         <source>Table for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableau pour %1</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(aucun)</translation>
     </message>
     <message>
         <source>Error reading the file: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de la lecture du fichier : </translation>
     </message>
     <message>
         <source>Source lines (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes de la source (%1)</translation>
     </message>
     <message>
         <source>%1 new rows (%2 with a warning), %3 already in the tables, %4 skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nouvelles lignes (%2 avec un avertissement), %3 déjà dans les tableaux, %4 ignorées.</translation>
     </message>
     <message>
-        <source> Choose the date order: the file&apos;s dates fit both.</source>
-        <translation type="unfinished"></translation>
+        <source> Choose the date order: the file's dates fit both.</source>
+        <translation> Choisissez l'ordre des dates : les dates du fichier conviennent aux deux.</translation>
     </message>
     <message>
         <source> The file does not name its units: check them.</source>
-        <translation type="unfinished"></translation>
+        <translation> Le fichier n'indique pas ses unités : vérifiez-les.</translation>
     </message>
     <message>
         <source>Error importing history: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de l'import de l'historique : </translation>
     </message>
     <message>
         <source>Tukan:  Import Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Tukan :  Rapport d'import</translation>
     </message>
     <message>
         <source>Report of the import</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport de l'import</translation>
     </message>
     <message>
         <source>C&amp;opy</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;opier</translation>
     </message>
     <message>
         <source>&amp;Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer sous...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>Error saving the report: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de l'enregistrement du rapport : </translation>
     </message>
     <message>
         <source>Save Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le rapport</translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers texte (*.txt)</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne</translation>
     </message>
     <message>
         <source>Becomes</source>
-        <translation type="unfinished"></translation>
+        <translation>Devient</translation>
     </message>
     <message>
         <source>Why</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourquoi</translation>
     </message>
     <message>
         <source>Import History</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer l'historique</translation>
     </message>
     <message>
-        <source>Error importing history from `%1&apos;: </source>
-        <translation type="unfinished"></translation>
+        <source>Error importing history from `%1': </source>
+        <translation>Erreur lors de l'import de l'historique depuis `%1' : </translation>
     </message>
     <message>
         <source>%1 is not a file that can be imported: only regular files can.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n'est pas un fichier importable : seuls les fichiers ordinaires le sont.</translation>
     </message>
     <message>
-        <source>The file is too large to be a logbook&apos;s export.</source>
-        <translation type="unfinished"></translation>
+        <source>The file is too large to be a logbook's export.</source>
+        <translation>Le fichier est trop grand pour être l'export d'un carnet de bord.</translation>
     </message>
     <message>
         <source>&amp;Import History...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importer l'historique...</translation>
     </message>
     <message>
         <source>&amp;Export to CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exporter en CSV...</translation>
     </message>
 </context>
 <context>
     <name>Units</name>
     <message>
         <source>Gasoline</source>
-        <translation type="unfinished"></translation>
+        <translation>Essence</translation>
     </message>
     <message>
         <source>Diesel</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesel</translation>
     </message>
     <message>
         <source>Electricity</source>
-        <translation type="unfinished"></translation>
+        <translation>Électricité</translation>
     </message>
     <message>
         <source>Imp. Gal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gal. imp.</translation>
     </message>
     <message>
         <source>Imp. Gallons</source>
-        <translation type="unfinished"></translation>
+        <translation>Gallons imp.</translation>
     </message>
     <message>
         <source>Litres</source>
-        <translation type="unfinished"></translation>
+        <translation>Litres</translation>
     </message>
     <message>
         <source>Imp. Gallon</source>
-        <translation type="unfinished"></translation>
+        <translation>Gallon imp.</translation>
     </message>
     <message>
         <source>Litre</source>
-        <translation type="unfinished"></translation>
+        <translation>Litre</translation>
     </message>
     <message>
         <source>Miles Per Gallon</source>
-        <translation type="unfinished"></translation>
+        <translation>Miles par gallon</translation>
     </message>
     <message>
         <source>Miles/Gallon</source>
-        <translation type="unfinished"></translation>
+        <translation>Miles/gallon</translation>
     </message>
     <message>
         <source>MPG</source>
-        <translation type="unfinished"></translation>
+        <translation>MPG</translation>
     </message>
     <message>
         <source>M.P.G.</source>
-        <translation type="unfinished"></translation>
+        <translation>M.P.G.</translation>
     </message>
     <message>
         <source>Gallons</source>
-        <translation type="unfinished"></translation>
+        <translation>Gallons</translation>
     </message>
     <message>
         <source>Gallon</source>
-        <translation type="unfinished"></translation>
+        <translation>Gallon</translation>
     </message>
     <message>
         <source>Gal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gal.</translation>
     </message>
     <message>
         <source>Mileage</source>
-        <translation type="unfinished"></translation>
+        <translation>Compteur</translation>
     </message>
     <message>
         <source>Odometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilométrage</translation>
     </message>
     <message>
         <source>Miles</source>
-        <translation type="unfinished"></translation>
+        <translation>Miles</translation>
     </message>
     <message>
         <source>Mile</source>
-        <translation type="unfinished"></translation>
+        <translation>Mile</translation>
     </message>
     <message>
         <source>Mi.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi.</translation>
     </message>
     <message>
         <source>month/day/year, for example 4/15/25</source>
-        <translation type="unfinished"></translation>
+        <translation>mois/jour/année, par exemple 4/15/25</translation>
     </message>
     <message>
         <source>day/month/year, for example 15/4/25</source>
-        <translation type="unfinished"></translation>
+        <translation>jour/mois/année, par exemple 15/4/25</translation>
     </message>
     <message>
         <source>year-month-day, for example 2025-04-15</source>
-        <translation type="unfinished"></translation>
+        <translation>année-mois-jour, par exemple 2025-04-15</translation>
     </message>
     <message>
         <source>gasoline</source>
-        <translation type="unfinished"></translation>
+        <translation>essence</translation>
     </message>
     <message>
         <source>diesel</source>
-        <translation type="unfinished"></translation>
+        <translation>diesel</translation>
     </message>
     <message>
         <source>electricity</source>
-        <translation type="unfinished"></translation>
+        <translation>électricité</translation>
     </message>
     <message>
         <source>miles</source>
-        <translation type="unfinished"></translation>
+        <translation>miles</translation>
     </message>
     <message>
         <source>mile</source>
-        <translation type="unfinished"></translation>
+        <translation>mile</translation>
     </message>
     <message>
         <source>Kilometres</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilomètres</translation>
     </message>
     <message>
         <source>US gallons</source>
-        <translation type="unfinished"></translation>
+        <translation>Gallons US</translation>
     </message>
     <message>
         <source>Imperial gallons</source>
-        <translation type="unfinished"></translation>
+        <translation>Gallons impériaux</translation>
     </message>
     <message>
         <source>month/day/year</source>
-        <translation type="unfinished"></translation>
+        <translation>mois/jour/année</translation>
     </message>
     <message>
         <source>day/month/year</source>
-        <translation type="unfinished"></translation>
+        <translation>jour/mois/année</translation>
     </message>
     <message>
         <source>year-month-day</source>
-        <translation type="unfinished"></translation>
+        <translation>année-mois-jour</translation>
     </message>
     <message>
         <source>MPG (US)</source>
-        <translation type="unfinished"></translation>
+        <translation>MPG (US)</translation>
     </message>
     <message>
         <source>MPG (imperial)</source>
-        <translation type="unfinished"></translation>
+        <translation>MPG (impérial)</translation>
     </message>
     <message>
         <source>January</source>
-        <translation type="unfinished"></translation>
+        <translation>janvier</translation>
     </message>
     <message>
         <source>February</source>
-        <translation type="unfinished"></translation>
+        <translation>février</translation>
     </message>
     <message>
         <source>March</source>
-        <translation type="unfinished"></translation>
+        <translation>mars</translation>
     </message>
     <message>
         <source>April</source>
-        <translation type="unfinished"></translation>
+        <translation>avril</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>mai</translation>
     </message>
     <message>
         <source>June</source>
-        <translation type="unfinished"></translation>
+        <translation>juin</translation>
     </message>
     <message>
         <source>July</source>
-        <translation type="unfinished"></translation>
+        <translation>juillet</translation>
     </message>
     <message>
         <source>August</source>
-        <translation type="unfinished"></translation>
+        <translation>août</translation>
     </message>
     <message>
         <source>September</source>
-        <translation type="unfinished"></translation>
+        <translation>septembre</translation>
     </message>
     <message>
         <source>October</source>
-        <translation type="unfinished"></translation>
+        <translation>octobre</translation>
     </message>
     <message>
         <source>November</source>
-        <translation type="unfinished"></translation>
+        <translation>novembre</translation>
     </message>
     <message>
         <source>December</source>
-        <translation type="unfinished"></translation>
+        <translation>décembre</translation>
     </message>
     <message>
         <source>February %1 has %2 days.</source>
-        <translation type="unfinished"></translation>
+        <translation>Février %1 a %2 jours.</translation>
     </message>
     <message>
         <source>%1 has %2 days.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a %2 jours.</translation>
     </message>
 </context>
 <context>
     <name>Vehicles</name>
     <message>
         <source>Tukan Vehicle Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix du véhicule Tukan</translation>
     </message>
     <message>
         <source>Error loading or setting up Choose Vehicle form: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors du chargement du formulaire Choix du véhicule : </translation>
     </message>
     <message>
         <source>Vehicle Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du véhicule</translation>
     </message>
     <message>
         <source>License #</source>
-        <translation type="unfinished"></translation>
+        <translation>Immatriculation</translation>
     </message>
     <message>
         <source>Start Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de début</translation>
     </message>
     <message>
         <source>Start Mi.</source>
-        <translation type="unfinished"></translation>
+        <translation>Début Mi.</translation>
     </message>
     <message>
         <source>The vehicle list could not be read whole, so vehicles cannot be added, edited or removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste des véhicules n'a pas pu être lue en entier, les véhicules ne peuvent donc pas être ajoutés, modifiés ou retirés.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter...</translation>
     </message>
     <message>
         <source>Edit...</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier...</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer</translation>
     </message>
     <message>
         <source>Earlier Versions...</source>
-        <translation type="unfinished"></translation>
+        <translation>Versions antérieures...</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir</translation>
     </message>
     <message>
         <source>This data folder is open read-only (another Tukan holds it), so vehicles cannot be added, edited or removed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce dossier de données est ouvert en lecture seule (un autre Tukan le tient), les véhicules ne peuvent donc pas être ajoutés, modifiés ou retirés ici.</translation>
     </message>
     <message>
         <source>Error selecting vehicle: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors du choix du véhicule : </translation>
     </message>
     <message>
         <source>Error removing vehicle from list: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors du retrait du véhicule de la liste : </translation>
     </message>
     <message>
         <source>Error adding new vehicle: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de l'ajout du nouveau véhicule : </translation>
     </message>
     <message>
         <source>Error changing vehicle: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de la modification du véhicule : </translation>
     </message>
     <message>
         <source>Tukan:  Edit Vehicle</source>
-        <translation type="unfinished"></translation>
+        <translation>Tukan :  Modifier le véhicule</translation>
     </message>
     <message>
         <source>Tukan:  New Vehicle</source>
-        <translation type="unfinished"></translation>
+        <translation>Tukan :  Nouveau véhicule</translation>
     </message>
     <message>
         <source>Vehicle Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du véhicule :</translation>
     </message>
     <message>
         <source>Vehicle License Plate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Immatriculation du véhicule :</translation>
     </message>
     <message>
         <source>Starting Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de début :</translation>
     </message>
     <message>
         <source>Starting Mileage:</source>
-        <translation type="unfinished"></translation>
+        <translation>Compteur au début :</translation>
     </message>
     <message>
-        <source>The license plate names this vehicle&apos;s data files, so it stays as it is.</source>
-        <translation type="unfinished"></translation>
+        <source>The license plate names this vehicle's data files, so it stays as it is.</source>
+        <translation>L'immatriculation nomme les fichiers de données de ce véhicule, elle reste donc telle quelle.</translation>
     </message>
     <message>
         <source>Figures already typed are not converted: a new distance or volume reads them in the new unit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les valeurs déjà saisies ne sont pas converties : une nouvelle unité de distance ou de volume les lit dans la nouvelle unité.</translation>
     </message>
     <message>
-        <source>Guessed from your system&apos;s settings: check them before you enter the vehicle. The starting date and mileage are typed in this style.</source>
-        <translation type="unfinished"></translation>
+        <source>Guessed from your system's settings: check them before you enter the vehicle. The starting date and mileage are typed in this style.</source>
+        <translation>Déduit des réglages de votre système : vérifiez-les avant de saisir le véhicule. La date de début et le kilométrage se saisissent dans ce format.</translation>
     </message>
     <message>
         <source>Error filtering vehicle name input: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors du filtrage du nom du véhicule : </translation>
     </message>
     <message>
         <source>Error filtering license plate input: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors du filtrage de l'immatriculation : </translation>
     </message>
     <message>
         <source>Error filtering start date input: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors du filtrage de la date de début : </translation>
     </message>
     <message>
         <source>Error filtering starting mileage input: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors du filtrage du kilométrage de départ : </translation>
     </message>
     <message>
         <source>Save Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les modifications</translation>
     </message>
     <message>
         <source>Enter New Vehicle</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisir le nouveau véhicule</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Error entering new vehicle: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de la saisie du nouveau véhicule : </translation>
     </message>
     <message>
         <source>All information is necessary to enter a new vehicle</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les informations sont nécessaires pour saisir un nouveau véhicule</translation>
     </message>
     <message>
         <source>Date is not in a valid format. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La date n'a pas un format valable. %1</translation>
     </message>
     <message>
         <source>Start mileage is not in a valid format</source>
-        <translation type="unfinished"></translation>
+        <translation>Le kilométrage de départ n'a pas un format valable</translation>
     </message>
     <message>
         <source>Start mileage must be between 0 and 1,000,000 miles</source>
-        <translation type="unfinished"></translation>
+        <translation>Le kilométrage de départ doit être compris entre 0 et 1,000,000 miles</translation>
     </message>
     <message>
         <source>Start mileage must be between 0 and %1 miles</source>
-        <translation type="unfinished"></translation>
+        <translation>Le kilométrage de départ doit être compris entre 0 et %1 miles</translation>
     </message>
     <message>
         <source>Start mileage must be between 0 and %1 km</source>
-        <translation type="unfinished"></translation>
+        <translation>Le kilométrage de départ doit être compris entre 0 et %1 km</translation>
     </message>
     <message>
         <source>Date is not in a valid format: type it as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La date n'a pas un format valable : saisissez-la sous la forme %1.</translation>
     </message>
     <message>
         <source>Error testing for license plate copy: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de la recherche d'une immatriculation en double : </translation>
     </message>
     <message>
         <source>the vehicle list</source>
-        <translation type="unfinished"></translation>
+        <translation>la liste des véhicules</translation>
     </message>
     <message>
         <source>read the list as it is now and add this vehicle to it</source>
-        <translation type="unfinished"></translation>
+        <translation>lire la liste telle qu'elle est maintenant et y ajouter ce véhicule</translation>
     </message>
     <message>
         <source>Error: A vehicle with this license plate has already been entered into the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur : un véhicule avec cette immatriculation figure déjà dans la liste</translation>
     </message>
     <message>
         <source>Energy, units, money and number style</source>
-        <translation type="unfinished"></translation>
+        <translation>Énergie, unités, monnaie et format des nombres</translation>
     </message>
     <message>
         <source>Runs on:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonctionne à :</translation>
     </message>
     <message>
         <source>Distance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance :</translation>
     </message>
     <message>
         <source>Fuel volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume de carburant :</translation>
     </message>
     <message>
         <source>Fuel economy:</source>
-        <translation type="unfinished"></translation>
+        <translation>Consommation :</translation>
     </message>
     <message>
         <source>Currency symbol:</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbole monétaire :</translation>
     </message>
     <message>
         <source>Currency symbol stands:</source>
-        <translation type="unfinished"></translation>
+        <translation>Le symbole monétaire se place :</translation>
     </message>
     <message>
         <source>before the amount</source>
-        <translation type="unfinished"></translation>
+        <translation>avant le montant</translation>
     </message>
     <message>
         <source>after the amount</source>
-        <translation type="unfinished"></translation>
+        <translation>après le montant</translation>
     </message>
     <message>
         <source>Numbers are written:</source>
-        <translation type="unfinished"></translation>
+        <translation>Les nombres s'écrivent :</translation>
     </message>
     <message>
         <source>Dates are written:</source>
-        <translation type="unfinished"></translation>
+        <translation>Les dates s'écrivent :</translation>
     </message>
     <message>
         <source>Example of a fill-up in these units</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemple de plein dans ces unités</translation>
     </message>
     <message>
         <source>Economy of %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Consommation de %1 :</translation>
     </message>
     <message>
         <source>Internal error with vehicle list data: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur interne des données de la liste des véhicules : </translation>
     </message>
     <message>
         <source>Error loading vehicle list: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors du chargement de la liste des véhicules : </translation>
     </message>
     <message>
         <source>Tukan Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur Tukan</translation>
     </message>
     <message>
-        <source>TUKAN1VS.DAT holds more than 500 vehicles, the most one list can hold, so only the first 500 are shown and the list cannot be changed. To keep the others, move them to a second data folder: copy TUKAN1VS.DAT and their data files there, delete the extra vehicles&apos; lines from each copy of TUKAN1VS.DAT with a text editor, and start Tukan in that folder.</source>
-        <translation type="unfinished"></translation>
+        <source>TUKAN1VS.DAT holds more than 500 vehicles, the most one list can hold, so only the first 500 are shown and the list cannot be changed. To keep the others, move them to a second data folder: copy TUKAN1VS.DAT and their data files there, delete the extra vehicles' lines from each copy of TUKAN1VS.DAT with a text editor, and start Tukan in that folder.</source>
+        <translation>TUKAN1VS.DAT contient plus de 500 véhicules, le maximum qu'une liste peut contenir : seuls les 500 premiers sont affichés et la liste ne peut pas être modifiée. Pour garder les autres, déplacez-les dans un second dossier de données : copiez-y TUKAN1VS.DAT et leurs fichiers de données, supprimez dans chaque copie de TUKAN1VS.DAT les lignes des véhicules en trop avec un éditeur de texte, et lancez Tukan dans ce dossier.</translation>
     </message>
     <message>
         <source>License Plate</source>
-        <translation type="unfinished"></translation>
+        <translation>Immatriculation</translation>
     </message>
     <message>
         <source>Next Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Prochain rappel</translation>
     </message>
     <message>
         <source>Delete the highlighted vehicle?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le véhicule sélectionné ?</translation>
     </message>
     <message numerus="yes">
         <source>Its %n attached file stays in the folder %1.</source>
         <comment>Its %n attached files stay in the folder %1.</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Son %n fichier joint reste dans le dossier %1.</numerusform><numerusform>Ses %n fichiers joints restent dans le dossier %1.</numerusform></translation>
     </message>
     <message>
         <source>Tukan Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement Tukan</translation>
     </message>
     <message>
         <source>show the list as it is now, to choose the vehicle again</source>
-        <translation type="unfinished"></translation>
+        <translation>afficher la liste telle qu'elle est maintenant, pour choisir à nouveau le véhicule</translation>
     </message>
     <message>
-        <source>Note:  To completely remove the vehicle&apos;s files from your hard disk, the data files will also have to be deleted.</source>
-        <translation type="unfinished"></translation>
+        <source>Note:  To completely remove the vehicle's files from your hard disk, the data files will also have to be deleted.</source>
+        <translation>Remarque :  pour supprimer complètement les fichiers du véhicule de votre disque, il faudra aussi supprimer les fichiers de données.</translation>
     </message>
 </context>
 </TS>

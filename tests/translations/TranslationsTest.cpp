@@ -23,7 +23,7 @@
 namespace tukan::test {
 namespace {
 
-const char* kLanguages[] = {"de"};
+const char* kLanguages[] = {"de", "fr"};
 
 struct Message {
     QString context, source, plural;
@@ -112,6 +112,8 @@ struct Expected {
 
 const Expected kExpected[] = {
     {"de", "Tukan: Tanken für My Car", "&Datei", "Daten speichern", "Die markierte Zeile löschen?", "&Ja", "Tukan Statistik", "Berechnen"},
+    {"fr", "Tukan : Essence pour My Car", "&Fichier", "Enregistrer", "Supprimer la ligne sélectionnée ?", "&Oui",
+     "Statistiques Tukan", "Calculer"},
 };
 
 struct TranslatedWindows : MainWindowFixture, ::testing::WithParamInterface<Expected> {
@@ -131,7 +133,7 @@ TEST_P(TranslatedWindows, TheMainWindowAMessageBoxAndTheStatisticsSpeakTheLangua
     EXPECT_EQ(Str(Button("SaveDataButton")->text()), e.saveButton);
     EXPECT_EQ(Str(window->windowTitle()), e.title);
     // The grid's headings as well, in the vehicle's units.
-    EXPECT_NE(ShownHeading(Gasoline, 1, state.CurrentUnits), "Date");
+    EXPECT_NE(ShownHeading(Gasoline, 2, state.CurrentUnits), "Start Mi.");
 
     // A real message box: the program's question and Qt's own button.
     QtPrompter real;
