@@ -39,6 +39,10 @@ int main(int argc, char* argv[]) {
     // Only a new vehicle's first offer follows the desktop; the user confirms it.
     state.NewVehicleUnits = tukan::GuessUnits(tukan::SystemLocaleFacts());
 
+    // From here on a logout or a shutdown keeps the unsaved edits aside and
+    // lets go of the folder; the next start offers them back.
+    tukan::EndSignals endSignals([&state] { tukan::KeepUnsavedEdits(state); });
+
     tukan::FolderLock lock(files.Folder());
     if (!tukan::OpenDataFolder(state, lock)) return 0;
 
@@ -46,9 +50,6 @@ int main(int argc, char* argv[]) {
     prompter.SetMainWindow(&window);
     tukan::StartUp(state, window);
     window.ShowWithPlacement();
-    // A logout or a shutdown keeps the unsaved edits aside and lets go of the
-    // folder; the next start offers them back.
-    tukan::EndSignals endSignals([&state] { tukan::KeepUnsavedEdits(state); });
     // A sync tool's conflict copies are merged at start, when the window comes to the front and before each save.
     tukan::ConflictCopyMerge copies(state);
     state.MergeConflictCopies = [&] { copies.Run(&window); };
