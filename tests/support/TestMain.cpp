@@ -7,9 +7,19 @@
 
 #include <cstdlib>
 
+// LeakSanitizer's suppressions for the tests: only libraries' own leaks, never
+// the program's code. Qt PDF (6.4) keeps what its document loader allocated
+// for a document already destroyed; the receipts' preview and the service
+// history draw PDF pages through it.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libQt6Pdf.so\n"; }
+
 int main(int argc, char** argv) {
     // Widget tests need an application object; logic tests do not mind one.
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+#ifdef TUKAN_TEST_LOCALE
+    // Every test runs under a locale whose decimal mark is a comma.
+    setenv("LC_ALL", TUKAN_TEST_LOCALE, 1);
+#endif
     QApplication app(argc, argv);
     // As the program does: the tests run under a comma-decimal locale too.
     tukan::KeepNumbersLocaleFree();
