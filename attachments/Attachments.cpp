@@ -120,7 +120,7 @@ std::string IsoDate(const AppState& s, int row) {
 } // namespace
 
 void LoadTableLinks(AppState& s) {
-    if (!IsTableMode(s.CurrentMode)) {
+    if (!IsAnyTableMode(s.CurrentMode)) {
         s.Attachments.Clear();
         return;
     }
@@ -177,7 +177,7 @@ TableStore StoreOf(const std::vector<TableFileRow>& rows) {
 
 bool SaveTableLinks(AppState& s) {
     const std::string& plate = s.CurrentVehicle.LicensePlate;
-    if (!IsSafePlate(plate) || !IsTableMode(s.CurrentMode) || s.Files.ReadOnly()) return true;
+    if (!IsSafePlate(plate) || !IsAnyTableMode(s.CurrentMode) || s.Files.ReadOnly()) return true;
     Handler h(s.Prompt, Tr("Attachments", "Error saving attachments to disk: "));
     try {
         WriteLinks(s, h, s.CurrentMode, s.Attachments, s.TableData);
@@ -212,7 +212,7 @@ Attached AttachFiles(AppState& s, int row, const std::vector<fs::path>& sources)
         return out;
     }
     const std::string& plate = s.CurrentVehicle.LicensePlate;
-    if (!IsTableMode(s.CurrentMode) || !IsSafePlate(plate) || row < 1 || row > kTableRows ||
+    if (!IsAnyTableMode(s.CurrentMode) || !IsSafePlate(plate) || row < 1 || row > kTableRows ||
         s.TableData.RowEmpty(row)) {
         Tell(s.Prompt, Tr("Attachments", "Type the row first: receipts are attached to a row that holds an entry."));
         out.skipped = static_cast<int>(sources.size());
@@ -360,7 +360,7 @@ CopiedOut CopyOut(AppState& s, const std::vector<std::string>& names, const fs::
 
 int AttachImported(AppState& s, int mode, const std::vector<ImportedRow>& rows, const fs::path& from) {
     const std::string& plate = s.CurrentVehicle.LicensePlate;
-    if (rows.empty() || !IsSafePlate(plate) || !IsTableMode(mode) || s.Files.ReadOnly()) return 0;
+    if (rows.empty() || !IsSafePlate(plate) || !IsAnyTableMode(mode) || s.Files.ReadOnly()) return 0;
     Handler h(s.Prompt, Tr("Attachments", "Error attaching the imported files: "));
     int attached = 0;
     try {

@@ -37,7 +37,7 @@ LinksRead ParseLinks(std::string_view bytes) {
             ++read.record;
             Link link;
             link.mode = WholeField(in.Next(), 0, 99);
-            if (!IsTableMode(link.mode)) Bad();
+            if (!IsAnyTableMode(link.mode)) Bad();
             link.occurrence = WholeField(in.Next(), 0, kTableRows);
             bool any = false;
             for (std::string& cell : link.cells) {

@@ -76,6 +76,7 @@ std::string NumberedName(std::string_view name, int n) {
 }
 
 std::string TableWord(int mode) {
+    if (mode == SecondFuel) return "Second Energy";
     return IsTableMode(mode) ? TableName(mode) : "Table " + std::to_string(mode);
 }
 

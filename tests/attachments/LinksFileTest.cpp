@@ -64,6 +64,8 @@ TEST(LinksFile, RefusesWhatCannotBeALinkAndKeepsTheLinksBeforeIt) {
         EXPECT_EQ(read.record, c.record) << c.what;
     }
     EXPECT_FALSE(ParseLinks(kHead).error);
+    // The second energy's table takes files as the six do.
+    EXPECT_FALSE(ParseLinks(kHead + "7,1,\"x\",\"\",\"\",\"\",\"\",\"\",\"a.pdf\"\r\n").error);
 }
 
 } // namespace

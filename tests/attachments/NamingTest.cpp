@@ -52,6 +52,7 @@ TEST(Naming, SizesAreWrittenWithAPointWhateverTheLocale) {
     EXPECT_EQ(SizeText(73 * 1024 * 1024 + 300 * 1024), "73.3 MB");
     EXPECT_EQ(FolderName("ABC123"), "ABC123 Attachments");
     EXPECT_EQ(TableWord(2), "Maintenance");
+    EXPECT_EQ(TableWord(7), "Second Energy");
 }
 
 } // namespace
