@@ -2338,14 +2338,6 @@ Zuerst speichern?</translation>
         <translation>Tagen oder</translation>
     </message>
     <message>
-        <source>Reminders due soon within miles</source>
-        <translation>Erinnerungen bald fällig innerhalb Meilen</translation>
-    </message>
-    <message>
-        <source>miles</source>
-        <translation>Meilen</translation>
-    </message>
-    <message>
         <source>Color...</source>
         <translation>Farbe...</translation>
     </message>
@@ -2372,6 +2364,10 @@ Zuerst speichern?</translation>
     <message>
         <source>Error saving settings to disk: </source>
         <translation>Fehler beim Speichern der Einstellungen: </translation>
+    </message>
+    <message>
+        <source>Reminders due soon within %1</source>
+        <translation>Erinnerungen bald fällig innerhalb %1</translation>
     </message>
 </context>
 <context>

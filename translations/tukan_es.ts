@@ -5,4241 +5,4189 @@
     <name>Attachments</name>
     <message>
         <source>%1 had not loaded whole, so its old content was kept as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se había cargado entero, así que su contenido anterior se guardó como %2.</translation>
     </message>
     <message>
         <source>Error saving attachments to disk: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al guardar los adjuntos: </translation>
     </message>
     <message>
         <source>Type the row first: receipts are attached to a row that holds an entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba primero la fila: los justificantes se adjuntan a una fila que tiene una entrada.</translation>
     </message>
     <message>
         <source>Error attaching %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al adjuntar %1: </translation>
     </message>
     <message>
         <source>%1 is not a file: only files can be attached.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un archivo: solo se pueden adjuntar archivos.</translation>
     </message>
     <message>
         <source>%1 is %2. Copy it into the data folder all the same?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es %2. ¿Copiarlo igualmente a la carpeta de datos?</translation>
     </message>
     <message>
         <source>Error copying %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al copiar %1: </translation>
     </message>
     <message>
         <source>Error saving %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al guardar %1: </translation>
     </message>
     <message>
         <source>Error copying the attached files into %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al copiar los archivos adjuntos en %1: </translation>
     </message>
     <message>
         <source>Error attaching the imported files: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al adjuntar los archivos importados: </translation>
     </message>
     <message>
         <source>Nothing attached</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada adjunto</translation>
     </message>
     <message>
         <source>No attachments</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin adjuntos</translation>
     </message>
     <message>
         <source>Attached: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjunto: %1</translation>
     </message>
     <message numerus="yes">
         <source>Attached: %1 (%n not attached)</source>
         <comment>Attached: %1 (%n not attached)</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Adjunto: %1 (%n sin adjuntar)</numerusform><numerusform>Adjunto: %1 (%n sin adjuntar)</numerusform></translation>
     </message>
     <message>
         <source>row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>fila %1</translation>
     </message>
     <message>
         <source>Attachments: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjuntos: %1</translation>
     </message>
     <message>
         <source>Files attached to the row</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos adjuntos a la fila</translation>
     </message>
     <message>
         <source>Preview of the chosen file</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa del archivo elegido</translation>
     </message>
     <message>
-        <source>Folder of the vehicle&apos;s attached files</source>
-        <translation type="unfinished"></translation>
+        <source>Folder of the vehicle's attached files</source>
+        <translation>Carpeta de los archivos adjuntos del vehículo</translation>
     </message>
     <message>
         <source>Kept in the folder %1 of the data folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado en la carpeta %1 de la carpeta de datos.</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como...</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar</translation>
     </message>
     <message>
         <source>Find...</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar...</translation>
     </message>
     <message>
         <source>Attach...</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjuntar...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>(missing: Find... shows where it is now)</source>
-        <translation type="unfinished"></translation>
+        <translation>(falta: Buscar... muestra dónde está ahora)</translation>
     </message>
     <message>
         <source>(not a plain file: not opened)</source>
-        <translation type="unfinished"></translation>
+        <translation>(no es un archivo normal: no se abre)</translation>
     </message>
     <message>
         <source>No file is attached to this row yet: Attach... adds one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todavía no hay ningún archivo adjunto a esta fila: Adjuntar... añade uno.</translation>
     </message>
     <message>
         <source>No preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin vista previa</translation>
     </message>
     <message>
         <source>No preview for this kind of file</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin vista previa para este tipo de archivo</translation>
     </message>
     <message>
         <source>%1 is a program or a script: Tukan does not start it. Save As... puts a copy where you can look at it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es un programa o un script: Tukan no lo ejecuta. Guardar como... deja una copia donde puede verla.</translation>
     </message>
     <message>
         <source>The desktop has no program that opens %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El escritorio no tiene ningún programa que abra %1.</translation>
     </message>
     <message>
         <source>Opened %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 abierto</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como</translation>
     </message>
     <message>
         <source>Saved a copy of %1 as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia de %1 guardada como %2</translation>
     </message>
     <message>
-        <source>Remove %1 from this row?<byte value="xd"/>The file stays in the folder %2, and Undo brings it back to the row.</source>
-        <translation type="unfinished"></translation>
+        <source>Remove %1 from this row?<byte value="xd" />The file stays in the folder %2, and Undo brings it back to the row.</source>
+        <translation>¿Quitar %1 de esta fila?
+El archivo se queda en la carpeta %2, y Deshacer lo devuelve a la fila.</translation>
     </message>
     <message>
         <source>Remove Receipt</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar justificante</translation>
     </message>
     <message>
         <source>Removed %1 from the row</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 quitado de la fila</translation>
     </message>
     <message>
         <source>Find %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar %1</translation>
     </message>
     <message>
         <source>%1 is back in the folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vuelve a estar en la carpeta</translation>
     </message>
     <message>
         <source>Attach Receipt</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjuntar justificante</translation>
     </message>
     <message>
         <source>Receipts and photos (*.pdf *.jpg *.jpeg *.png *.heic *.webp);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Justificantes y fotos (*.pdf *.jpg *.jpeg *.png *.heic *.webp);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Attach &amp;Receipt...</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjuntar &amp;justificante...</translation>
     </message>
     <message>
         <source>Attac&amp;hments...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad&amp;juntos...</translation>
     </message>
     <message>
         <source>Service History of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial de mantenimiento de %1</translation>
     </message>
     <message>
         <source>%1: missing from the folder %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: falta en la carpeta %2</translation>
     </message>
     <message>
         <source>%1: listed by name, its kind of file is not printed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: citado por su nombre, este tipo de archivo no se imprime</translation>
     </message>
     <message>
         <source>%1, page %2: could not be drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, página %2: no se pudo dibujar</translation>
     </message>
     <message>
         <source>%1, page %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, página %2 de %3</translation>
     </message>
     <message>
         <source>Error printing the service history: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al imprimir el historial de mantenimiento: </translation>
     </message>
     <message>
         <source>Print Service &amp;History...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir historial de &amp;mantenimiento...</translation>
     </message>
     <message numerus="yes">
         <source>%n attachment: %1</source>
         <comment>%n attachments: %1</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%n adjunto: %1</numerusform><numerusform>%n adjuntos: %1</numerusform></translation>
     </message>
 </context>
 <context>
     <name>Columns</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas</translation>
     </message>
     <message>
         <source>Service Performed</source>
-        <translation type="unfinished"></translation>
+        <translation>Servicio realizado</translation>
     </message>
     <message>
         <source>Mechanic</source>
-        <translation type="unfinished"></translation>
+        <translation>Taller</translation>
     </message>
     <message>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Coste</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción</translation>
     </message>
     <message>
         <source>Start [Mi.]</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio [Mi.]</translation>
     </message>
     <message>
         <source>End [Mi.]</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin [Mi.]</translation>
     </message>
 </context>
 <context>
     <name>Compare</name>
     <message>
         <source>Chart of the comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico de la comparación</translation>
     </message>
     <message>
         <source>Cost per month</source>
-        <translation type="unfinished"></translation>
+        <translation>Coste por mes</translation>
     </message>
     <message>
         <source>%1:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:</translation>
     </message>
     <message>
         <source>Cost per %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Coste por %1</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
-        <source>The first %1 of %2 vehicles in the table&apos;s order.</source>
-        <translation type="unfinished"></translation>
+        <source>The first %1 of %2 vehicles in the table's order.</source>
+        <translation>Los primeros %1 de %2 vehículos en el orden de la tabla.</translation>
     </message>
     <message>
         <source>Amounts in other currencies are not converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los importes en otras monedas no se convierten.</translation>
     </message>
     <message>
         <source>No vehicle has a figure to chart in the period.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún vehículo tiene un valor que mostrar en el periodo.</translation>
     </message>
     <message>
         <source>Error with the comparison: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la comparación: </translation>
     </message>
     <message>
         <source>There is no vehicle to compare yet: add one with File, Vehicle..., Add....</source>
-        <translation type="unfinished"></translation>
+        <translation>Todavía no hay ningún vehículo que comparar: añada uno con Archivo, Vehículo..., Añadir....</translation>
     </message>
     <message>
         <source>Tukan: Compare Vehicles</source>
-        <translation type="unfinished"></translation>
+        <translation>Tukan: Comparar vehículos</translation>
     </message>
     <message>
         <source>Export the Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar la comparación</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos CSV (*.csv)</translation>
     </message>
     <message>
         <source>&amp;Period:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Periodo:</translation>
     </message>
     <message>
         <source>The last 12 months</source>
-        <translation type="unfinished"></translation>
+        <translation>Los últimos 12 meses</translation>
     </message>
     <message>
         <source>A year</source>
-        <translation type="unfinished"></translation>
+        <translation>Un año</translation>
     </message>
     <message>
         <source>From a date to a date</source>
-        <translation type="unfinished"></translation>
+        <translation>De una fecha a otra</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Año</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasta</translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>a</translation>
     </message>
     <message>
         <source>Only the &amp;ticked vehicles</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo los vehículos &amp;marcados</translation>
     </message>
     <message>
         <source>Vehicles compared</source>
-        <translation type="unfinished"></translation>
+        <translation>Vehículos comparados</translation>
     </message>
     <message>
         <source>C&amp;hart:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gráfico:</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir...</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportar...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>The first date of the period is not a date. Type the date as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La primera fecha del periodo no es una fecha. Escriba la fecha como %1.</translation>
     </message>
     <message>
         <source>The last date of the period is not a date. Type the date as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La última fecha del periodo no es una fecha. Escriba la fecha como %1.</translation>
     </message>
     <message>
         <source>The period ends before it starts: type the earlier date first.</source>
-        <translation type="unfinished"></translation>
+        <translation>El periodo termina antes de empezar: escriba primero la fecha anterior.</translation>
     </message>
     <message>
         <source>Error comparing vehicles: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al comparar los vehículos: </translation>
     </message>
     <message>
         <source>Sorted by %1, highest first</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenado por %1, de mayor a menor</translation>
     </message>
     <message>
         <source>Sorted by %1, lowest first</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenado por %1, de menor a mayor</translation>
     </message>
     <message>
         <source>Error exporting the comparison: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al exportar la comparación: </translation>
     </message>
     <message>
         <source>Jan</source>
-        <translation type="unfinished"></translation>
+        <translation>ene</translation>
     </message>
     <message>
         <source>Feb</source>
-        <translation type="unfinished"></translation>
+        <translation>feb</translation>
     </message>
     <message>
         <source>Mar</source>
-        <translation type="unfinished"></translation>
+        <translation>mar</translation>
     </message>
     <message>
         <source>Apr</source>
-        <translation type="unfinished"></translation>
+        <translation>abr</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>may</translation>
     </message>
     <message>
         <source>Jun</source>
-        <translation type="unfinished"></translation>
+        <translation>jun</translation>
     </message>
     <message>
         <source>Jul</source>
-        <translation type="unfinished"></translation>
+        <translation>jul</translation>
     </message>
     <message>
         <source>Aug</source>
-        <translation type="unfinished"></translation>
+        <translation>ago</translation>
     </message>
     <message>
         <source>Sep</source>
-        <translation type="unfinished"></translation>
+        <translation>sep</translation>
     </message>
     <message>
         <source>Oct</source>
-        <translation type="unfinished"></translation>
+        <translation>oct</translation>
     </message>
     <message>
         <source>Nov</source>
-        <translation type="unfinished"></translation>
+        <translation>nov</translation>
     </message>
     <message>
         <source>Dec</source>
-        <translation type="unfinished"></translation>
+        <translation>dic</translation>
     </message>
     <message>
         <source>gasoline</source>
-        <translation type="unfinished"></translation>
+        <translation>gasolina</translation>
     </message>
     <message>
         <source>maintenance</source>
-        <translation type="unfinished"></translation>
+        <translation>mantenimiento</translation>
     </message>
     <message>
         <source>insurance</source>
-        <translation type="unfinished"></translation>
+        <translation>seguro</translation>
     </message>
     <message>
         <source>DMV</source>
-        <translation type="unfinished"></translation>
+        <translation>matriculación</translation>
     </message>
     <message>
         <source>purchase</source>
-        <translation type="unfinished"></translation>
+        <translation>compra</translation>
     </message>
     <message>
         <source>other expenses</source>
-        <translation type="unfinished"></translation>
+        <translation>otros gastos</translation>
     </message>
     <message>
         <source>Vehicle</source>
-        <translation type="unfinished"></translation>
+        <translation>Vehículo</translation>
     </message>
     <message>
         <source>Plate</source>
-        <translation type="unfinished"></translation>
+        <translation>Matrícula</translation>
     </message>
     <message>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia</translation>
     </message>
     <message>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía</translation>
     </message>
     <message>
         <source>Economy</source>
-        <translation type="unfinished"></translation>
+        <translation>Consumo</translation>
     </message>
     <message>
         <source>Distance (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia (%1)</translation>
     </message>
     <message>
         <source>Energy (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía (%1)</translation>
     </message>
     <message>
         <source>Economy (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Consumo (%1)</translation>
     </message>
     <message>
         <source>Fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Combustible</translation>
     </message>
     <message>
         <source>Second Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Segunda energía</translation>
     </message>
     <message>
         <source>Second Economy</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo consumo</translation>
     </message>
     <message>
         <source>Second Fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo combustible</translation>
     </message>
     <message>
         <source>Maintenance</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantenimiento</translation>
     </message>
     <message>
         <source>Insurance</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguro</translation>
     </message>
     <message>
         <source>Purchase</source>
-        <translation type="unfinished"></translation>
+        <translation>Compra</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Otros</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Cost/%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Coste/%1</translation>
     </message>
     <message>
         <source>Cost/Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Coste/mes</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 y %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Totals in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Totales en %1</translation>
     </message>
     <message>
         <source>Totals</source>
-        <translation type="unfinished"></translation>
+        <translation>Totales</translation>
     </message>
     <message>
-        <source>Distance and economy come from the period&apos;s fill-ups; cost per month counts the months from a vehicle&apos;s start date where it falls in the period.</source>
-        <translation type="unfinished"></translation>
+        <source>Distance and economy come from the period's fill-ups; cost per month counts the months from a vehicle's start date where it falls in the period.</source>
+        <translation>La distancia y el consumo proceden de los repostajes del periodo; el coste por mes cuenta los meses desde la fecha de inicio de un vehículo cuando cae dentro del periodo.</translation>
     </message>
     <message>
-        <source>The vehicles measure in different units: the columns in %1, %2 and %3 convert each vehicle&apos;s figures, and the totals are in them.</source>
-        <translation type="unfinished"></translation>
+        <source>The vehicles measure in different units: the columns in %1, %2 and %3 convert each vehicle's figures, and the totals are in them.</source>
+        <translation>Los vehículos miden en unidades distintas: las columnas en %1, %2 y %3 convierten los valores de cada vehículo, y los totales están en ellas.</translation>
     </message>
     <message numerus="yes">
         <source>%n vehicle runs on an energy not measured in %1: its amount and economy are not converted.</source>
         <comment>%n vehicles run on an energy not measured in %1: their amounts and economies are not converted.</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%n vehículo usa una energía que no se mide en %1: su cantidad y consumo no se convierten.</numerusform><numerusform>%n vehículos usan una energía que no se mide en %1: sus cantidades y consumos no se convierten.</numerusform></translation>
     </message>
     <message>
         <source>The vehicles pay in %1: amounts are never converted, so each currency has a totals line of its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los vehículos pagan en %1: los importes nunca se convierten, así que cada moneda tiene su propia línea de totales.</translation>
     </message>
     <message numerus="yes">
         <source>%1 stands where a vehicle has no entry in the period (%n vehicle has none).</source>
         <comment>%1 stands where a vehicle has no entry in the period (%n vehicles have none).</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%1 aparece donde un vehículo no tiene ninguna entrada en el periodo (%n vehículo no tiene ninguna).</numerusform><numerusform>%1 aparece donde un vehículo no tiene ninguna entrada en el periodo (%n vehículos no tienen ninguna).</numerusform></translation>
     </message>
     <message>
         <source>Tables that could not be read whole count only what was read: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las tablas que no se pudieron leer enteras solo cuentan lo leído: %1.</translation>
     </message>
     <message>
         <source>Ranked by %1 across %2: amounts in different currencies are not converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clasificado por %1 entre %2: los importes en monedas distintas no se convierten.</translation>
     </message>
     <message>
         <source>Ranked by %1 in the common units (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Clasificado por %1 en las unidades comunes (%2).</translation>
     </message>
     <message>
         <source>Ranked by cost per %1 in the common units.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clasificado por coste por %1 en las unidades comunes.</translation>
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a %2</translation>
     </message>
     <message>
         <source>Vehicle Comparison %1 to %2.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparación de vehículos %1 a %2.csv</translation>
     </message>
     <message>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Moneda</translation>
     </message>
     <message>
         <source>Distance Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad de distancia</translation>
     </message>
     <message>
         <source>Energy Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad de energía</translation>
     </message>
     <message>
         <source>Economy Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad de consumo</translation>
     </message>
     <message>
         <source>Second Energy Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad de la segunda energía</translation>
     </message>
     <message>
         <source>Second Economy Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad del segundo consumo</translation>
     </message>
     <message>
         <source>Cost per Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Coste por distancia</translation>
     </message>
     <message>
         <source>Cost per Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Coste por mes</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Página %1 de %2</translation>
     </message>
     <message>
         <source>Vehicle Comparison: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparación de vehículos: %1</translation>
     </message>
     <message>
         <source>Printed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impreso el %1</translation>
     </message>
     <message>
         <source>Printed at %1 pt instead of %2 pt to fit every figure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impreso a %1 pt en lugar de %2 pt para que quepan todos los valores.</translation>
     </message>
     <message>
         <source>Error printing the comparison: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al imprimir la comparación: </translation>
     </message>
 </context>
 <context>
     <name>Failure</name>
     <message>
         <source>Illegal function call</source>
-        <translation type="unfinished"></translation>
+        <translation>Llamada a función no válida</translation>
     </message>
     <message>
         <source>Overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbordamiento</translation>
     </message>
     <message>
         <source>Out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria insuficiente</translation>
     </message>
     <message>
         <source>Subscript out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>Subíndice fuera del intervalo</translation>
     </message>
     <message>
         <source>Division by zero</source>
-        <translation type="unfinished"></translation>
+        <translation>División por cero</translation>
     </message>
     <message>
         <source>Type mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>No coinciden los tipos</translation>
     </message>
     <message>
         <source>Bad file name or number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre o número de archivo incorrecto</translation>
     </message>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró el archivo</translation>
     </message>
     <message>
         <source>File already open</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo ya está abierto</translation>
     </message>
     <message>
         <source>Device I/O error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de E/S del dispositivo</translation>
     </message>
     <message>
         <source>File already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo ya existe</translation>
     </message>
     <message>
         <source>Disk full</source>
-        <translation type="unfinished"></translation>
+        <translation>Disco lleno</translation>
     </message>
     <message>
         <source>Input past end of file</source>
-        <translation type="unfinished"></translation>
+        <translation>Se leyó más allá del final del archivo</translation>
     </message>
     <message>
         <source>Bad file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de archivo incorrecto</translation>
     </message>
     <message>
         <source>Too many files</source>
-        <translation type="unfinished"></translation>
+        <translation>Demasiados archivos</translation>
     </message>
     <message>
         <source>Device unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo no disponible</translation>
     </message>
     <message>
         <source>Permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso denegado</translation>
     </message>
     <message>
         <source>Disk not ready</source>
-        <translation type="unfinished"></translation>
+        <translation>El disco no está preparado</translation>
     </message>
     <message>
         <source>Path/File access error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de acceso a ruta o archivo</translation>
     </message>
     <message>
         <source>Path not found</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró la ruta</translation>
     </message>
     <message>
         <source>Printer error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de impresora</translation>
     </message>
     <message>
         <source>Application-defined or object-defined error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error definido por la aplicación o el objeto</translation>
     </message>
 </context>
 <context>
     <name>Graphs</name>
     <message>
-        <source>The file &quot;TUKAN1XF.DAT&quot; is not in the working directory, so there is no vehicle to show.  Start Tukan&apos;s graphs from Tukan&apos;s &quot;Graphs...&quot; menu entry.</source>
-        <translation type="unfinished"></translation>
+        <source>The file "TUKAN1XF.DAT" is not in the working directory, so there is no vehicle to show.  Start Tukan's graphs from Tukan's "Graphs..." menu entry.</source>
+        <translation>El archivo "TUKAN1XF.DAT" no está en el directorio de trabajo, así que no hay ningún vehículo que mostrar.  Abra los gráficos de Tukan desde la entrada de menú "Gráficos..." de Tukan.</translation>
     </message>
     <message>
-        <source>The file &quot;TUKAN1XF.DAT&quot; cannot be read, so there is no vehicle to show: %1 (Error #%2)</source>
-        <translation type="unfinished"></translation>
+        <source>The file "TUKAN1XF.DAT" cannot be read, so there is no vehicle to show: %1 (Error #%2)</source>
+        <translation>El archivo "TUKAN1XF.DAT" no se puede leer, así que no hay ningún vehículo que mostrar: %1 (Error #%2)</translation>
     </message>
     <message>
         <source>The gasoline table (%1) cannot be read and is left out: %2 (Error #%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>La tabla de repostajes (%1) no se puede leer y se omite: %2 (Error #%3)</translation>
     </message>
     <message>
         <source>The maintenance table (%1) cannot be read and is left out: %2 (Error #%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>La tabla de mantenimiento (%1) no se puede leer y se omite: %2 (Error #%3)</translation>
     </message>
     <message>
         <source>The insurance table (%1) cannot be read and is left out: %2 (Error #%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>La tabla de seguro (%1) no se puede leer y se omite: %2 (Error #%3)</translation>
     </message>
     <message>
         <source>The DMV table (%1) cannot be read and is left out: %2 (Error #%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>La tabla de matriculación (%1) no se puede leer y se omite: %2 (Error #%3)</translation>
     </message>
     <message>
         <source>The purchase table (%1) cannot be read and is left out: %2 (Error #%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>La tabla de compra (%1) no se puede leer y se omite: %2 (Error #%3)</translation>
     </message>
     <message>
         <source>The other expenses table (%1) cannot be read and is left out: %2 (Error #%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>La tabla de otros gastos (%1) no se puede leer y se omite: %2 (Error #%3)</translation>
     </message>
     <message>
         <source>Monthly costs by category</source>
-        <translation type="unfinished"></translation>
+        <translation>Costes mensuales por categoría</translation>
     </message>
     <message>
         <source>Yearly totals by category</source>
-        <translation type="unfinished"></translation>
+        <translation>Totales anuales por categoría</translation>
     </message>
     <message>
         <source>Miles per gallon per fill-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Millas por galón por repostaje</translation>
     </message>
     <message>
         <source>Price per gallon</source>
-        <translation type="unfinished"></translation>
+        <translation>Precio por galón</translation>
     </message>
     <message>
         <source>Cost per mile per fill-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Coste por milla por repostaje</translation>
     </message>
     <message>
         <source>Cumulative cost of ownership</source>
-        <translation type="unfinished"></translation>
+        <translation>Coste acumulado de propiedad</translation>
     </message>
     <message>
         <source>%1 per fill-up</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 por repostaje</translation>
     </message>
     <message>
         <source>Price per imp. gallon</source>
-        <translation type="unfinished"></translation>
+        <translation>Precio por galón imperial</translation>
     </message>
     <message>
         <source>Price per litre</source>
-        <translation type="unfinished"></translation>
+        <translation>Precio por litro</translation>
     </message>
     <message>
         <source>Cost per km per fill-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Coste por km por repostaje</translation>
     </message>
     <message>
         <source>Miles per gallon</source>
-        <translation type="unfinished"></translation>
+        <translation>Millas por galón</translation>
     </message>
     <message>
         <source>Dollars per gallon</source>
-        <translation type="unfinished"></translation>
+        <translation>Dólares por galón</translation>
     </message>
     <message>
         <source>Dollars per mile</source>
-        <translation type="unfinished"></translation>
+        <translation>Dólares por milla</translation>
     </message>
     <message>
         <source>Dollars</source>
-        <translation type="unfinished"></translation>
+        <translation>Dólares</translation>
     </message>
     <message>
         <source>Cost (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Coste (%1)</translation>
     </message>
     <message>
         <source>%1, %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 a %3</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>Tukan Graphs: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráficos de Tukan: %1</translation>
     </message>
     <message>
         <source>&amp;Chart:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gráfico:</translation>
     </message>
     <message>
         <source>&amp;From:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desde:</translation>
     </message>
     <message>
         <source>First date shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Primera fecha mostrada</translation>
     </message>
     <message>
         <source>first date</source>
-        <translation type="unfinished"></translation>
+        <translation>primera fecha</translation>
     </message>
     <message>
         <source>&amp;To:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hasta:</translation>
     </message>
     <message>
         <source>Last date shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Última fecha mostrada</translation>
     </message>
     <message>
         <source>last date</source>
-        <translation type="unfinished"></translation>
+        <translation>última fecha</translation>
     </message>
     <message>
         <source>&amp;Show</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mostrar</translation>
     </message>
     <message>
         <source>Save &amp;Image...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar &amp;imagen...</translation>
     </message>
     <message>
         <source>Value under the pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor bajo el puntero</translation>
     </message>
     <message>
         <source>What the chart leaves out</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo que el gráfico deja fuera</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasta</translation>
     </message>
     <message>
-        <source>The date in &quot;%1&quot; is not a valid date (month/day/year).</source>
-        <translation type="unfinished"></translation>
+        <source>The date in "%1" is not a valid date (month/day/year).</source>
+        <translation>La fecha de "%1" no es una fecha válida (mes/día/año).</translation>
     </message>
     <message>
         <source>Tukan Graphs</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráficos de Tukan</translation>
     </message>
     <message>
         <source>No data (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin datos (%1)</translation>
     </message>
     <message>
         <source>No data</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin datos</translation>
     </message>
     <message>
         <source>%1 %2: %3   (all categories: %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2: %3   (todas las categorías: %4)</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Año</translation>
     </message>
     <message>
         <source>Fill-ups</source>
-        <translation type="unfinished"></translation>
+        <translation>Repostajes</translation>
     </message>
     <message>
         <source>Dates with costs</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechas con costes</translation>
     </message>
     <message>
         <source>Average %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Media %1</translation>
     </message>
     <message>
         <source>Best %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejor %1</translation>
     </message>
     <message>
         <source>Worst %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Peor %1</translation>
     </message>
     <message>
-        <source>The image could not be saved to &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <source>The image could not be saved to "%1".</source>
+        <translation>No se pudo guardar la imagen en "%1".</translation>
     </message>
     <message>
         <source>Save Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar imagen</translation>
     </message>
     <message>
         <source>PNG images (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes PNG (*.png)</translation>
     </message>
     <message numerus="yes">
         <source>%n row dated before %1 or after %2 is left out.</source>
         <comment>%n rows dated before %1 or after %2 are left out.</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Se omite %n fila con fecha anterior a %1 o posterior a %2.</numerusform><numerusform>Se omiten %n filas con fecha anterior a %1 o posterior a %2.</numerusform></translation>
     </message>
     <message>
         <source>By year: the dates span more than %1 years, too many months for one chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Por años: las fechas abarcan más de %1 años, demasiados meses para un solo gráfico.</translation>
     </message>
 </context>
 <context>
     <name>HelpViewer</name>
     <message>
         <source>Tukan Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda de Tukan</translation>
     </message>
     <message>
         <source>Contents of the manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice del manual</translation>
     </message>
     <message>
         <source>Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Navegación</translation>
     </message>
     <message>
         <source>&lt; &amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; &amp;Atrás</translation>
     </message>
     <message>
         <source>&amp;Forward &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;delante &gt;</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Índi&amp;ce</translation>
     </message>
     <message>
         <source> F&amp;ind: </source>
-        <translation type="unfinished"></translation>
+        <translation> &amp;Buscar: </translation>
     </message>
     <message>
         <source>Find &amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar &amp;siguiente</translation>
     </message>
     <message>
         <source>Result of the last find</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado de la última búsqueda</translation>
     </message>
     <message>
         <source>&lt;h1&gt;Tukan Help&lt;/h1&gt;&lt;p&gt;The help file &lt;b&gt;%1&lt;/b&gt; cannot be opened.  It belongs in the same folder as the program &lt;tt&gt;tukan&lt;/tt&gt;.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h1&gt;Ayuda de Tukan&lt;/h1&gt;&lt;p&gt;El archivo de ayuda &lt;b&gt;%1&lt;/b&gt; no se puede abrir.  Debe estar en la misma carpeta que el programa &lt;tt&gt;tukan&lt;/tt&gt;.&lt;/p&gt;</translation>
     </message>
     <message>
         <source> Not found</source>
-        <translation type="unfinished"></translation>
+        <translation> No encontrado</translation>
     </message>
 </context>
 <context>
     <name>History</name>
     <message>
         <source>Earlier Versions of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versiones anteriores de %1</translation>
     </message>
     <message>
         <source>Earlier versions</source>
-        <translation type="unfinished"></translation>
+        <translation>Versiones anteriores</translation>
     </message>
     <message>
         <source>Replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>Sustituida</translation>
     </message>
     <message>
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Filas</translation>
     </message>
     <message>
         <source>Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambios</translation>
     </message>
     <message>
         <source>Rows changed since the version</source>
-        <translation type="unfinished"></translation>
+        <translation>Filas cambiadas desde la versión</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir carpeta</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>No earlier version of %1 has been kept yet. Each save keeps the one it replaces in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todavía no se ha guardado ninguna versión anterior de %1. Cada guardado conserva la que sustituye en %2.</translation>
     </message>
     <message>
         <source>Each save of %1 kept the one it replaced, in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada guardado de %1 conservó la que sustituía, en %2.</translation>
     </message>
     <message>
         <source>This version cannot be read any more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta versión ya no se puede leer.</translation>
     </message>
     <message>
         <source>Error restoring an earlier version: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al restaurar una versión anterior: </translation>
     </message>
     <message>
         <source>Error showing earlier versions: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al mostrar las versiones anteriores: </translation>
     </message>
     <message>
-        <source>The table has unsaved edits, which the earlier version replaces.<byte value="xd"/>Save them first?</source>
-        <translation type="unfinished"></translation>
+        <source>The table has unsaved edits, which the earlier version replaces.<byte value="xd" />Save them first?</source>
+        <translation>La tabla tiene cambios sin guardar, que la versión anterior sustituye.
+¿Guardarlos antes?</translation>
     </message>
     <message>
         <source>Restore Earlier Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar versión anterior</translation>
     </message>
     <message>
         <source>The earlier version is in the grid now. Save Data writes it; the table it replaces stays among the earlier versions.</source>
-        <translation type="unfinished"></translation>
+        <translation>La versión anterior está ahora en la cuadrícula. Guardar datos la escribe; la tabla que sustituye queda entre las versiones anteriores.</translation>
     </message>
     <message>
         <source>Ea&amp;rlier Versions...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ve&amp;rsiones anteriores...</translation>
     </message>
     <message>
         <source>the same as now</source>
-        <translation type="unfinished"></translation>
+        <translation>igual que ahora</translation>
     </message>
     <message>
         <source>%1 since</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 desde entonces</translation>
     </message>
     <message>
         <source>%1, %2 since</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 desde entonces</translation>
     </message>
     <message>
         <source>%1, %2, %3 since</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3 desde entonces</translation>
     </message>
     <message>
         <source>This version holds the same rows as now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta versión tiene las mismas filas que ahora.</translation>
     </message>
     <message>
         <source>~ %1
   now %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>~ %1
+  ahora %2
+</translation>
     </message>
     <message>
         <source>cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer</translation>
     </message>
     <message>
         <source>the vehicle list</source>
-        <translation type="unfinished"></translation>
+        <translation>la lista de vehículos</translation>
     </message>
     <message>
         <source>show the list as it is now</source>
-        <translation type="unfinished"></translation>
+        <translation>mostrar la lista tal como está ahora</translation>
     </message>
     <message numerus="yes">
         <source>%n added</source>
         <comment>%n added</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%n añadida</numerusform><numerusform>%n añadidas</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%n removed</source>
         <comment>%n removed</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%n quitada</numerusform><numerusform>%n quitadas</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%n changed</source>
         <comment>%n changed</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%n cambiada</numerusform><numerusform>%n cambiadas</numerusform></translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>About Tukan</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Tukan</translation>
     </message>
     <message>
         <source>Tukan</source>
-        <translation type="unfinished"></translation>
+        <translation>Tukan</translation>
     </message>
     <message>
         <source>Version 1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión 1.0</translation>
     </message>
     <message>
         <source>Tukan keyboard filter error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error del filtro de teclado de Tukan: </translation>
     </message>
     <message>
         <source>Error filling table: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al rellenar la tabla: </translation>
     </message>
     <message>
-        <source>).  Press `Yes&apos; to continue, or `No&apos; to terminate Tukan.</source>
-        <translation type="unfinished"></translation>
+        <source>).  Press `Yes' to continue, or `No' to terminate Tukan.</source>
+        <translation>).  Pulse `Sí' para continuar o `No' para cerrar Tukan.</translation>
     </message>
     <message>
         <source>Typing</source>
-        <translation type="unfinished"></translation>
+        <translation>Escritura</translation>
     </message>
     <message>
         <source>Row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fila %1</translation>
     </message>
     <message>
         <source>Row %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fila %1, %2</translation>
     </message>
     <message>
-        <source>%1: &quot;%2&quot; has no cell to go to</source>
-        <translation type="unfinished"></translation>
+        <source>%1: "%2" has no cell to go to</source>
+        <translation>%1: "%2" no tiene celda a la que ir</translation>
     </message>
     <message>
-        <source>%1: &quot;%2&quot; - %3</source>
-        <translation type="unfinished"></translation>
+        <source>%1: "%2" - %3</source>
+        <translation>%1: "%2" - %3</translation>
     </message>
     <message>
         <source>These cells were not pasted and keep what they held:</source>
-        <translation type="unfinished"></translation>
+        <translation>Estas celdas no se pegaron y conservan su contenido:</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rehacer</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor&amp;tar</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pegar</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Borrar</translation>
     </message>
     <message>
         <source>Error copying cells: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al copiar las celdas: </translation>
     </message>
     <message>
         <source>Error clearing cells: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al vaciar las celdas: </translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Error pasting cells: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al pegar las celdas: </translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar</translation>
     </message>
     <message>
         <source>Error while preparing to sort table: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al preparar la ordenación de la tabla: </translation>
     </message>
     <message>
         <source>Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar</translation>
     </message>
     <message>
         <source>Gasoline For %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gasolina de %1</translation>
     </message>
     <message>
         <source>Maintenance For %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantenimiento de %1</translation>
     </message>
     <message>
         <source>Insurance Expenses For %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gastos de seguro de %1</translation>
     </message>
     <message>
         <source>DMV Expenses For %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gastos de matriculación de %1</translation>
     </message>
     <message>
         <source>Purchase Expenses For  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gastos de compra de  %1</translation>
     </message>
     <message>
         <source>Other Expenses For %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Otros gastos de %1</translation>
     </message>
     <message>
         <source>Error setting gasoline table: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al preparar la tabla de repostajes: </translation>
     </message>
     <message>
         <source>Error setting Maintenance table: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al preparar la tabla de mantenimiento: </translation>
     </message>
     <message>
         <source>Error setting Insurance table: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al preparar la tabla de seguro: </translation>
     </message>
     <message>
         <source>Error setting DMV table: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al preparar la tabla de matriculación: </translation>
     </message>
     <message>
         <source>Error setting purchase table: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al preparar la tabla de compra: </translation>
     </message>
     <message>
-        <source>Error setting `Other Expenses&apos; table: </source>
-        <translation type="unfinished"></translation>
+        <source>Error setting `Other Expenses' table: </source>
+        <translation>Error al preparar la tabla `Otros gastos': </translation>
     </message>
     <message>
-        <source>%1 is before %2&apos;s start date %3</source>
-        <translation type="unfinished"></translation>
+        <source>%1 is before %2's start date %3</source>
+        <translation>%1 es anterior a la fecha de inicio %3 de %2</translation>
     </message>
     <message>
         <source>Type the date as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba la fecha como %1.</translation>
     </message>
     <message>
         <source>Error: Invalid number format</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: formato de número no válido</translation>
     </message>
     <message>
         <source>Error testing format of input: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al comprobar el formato de la entrada: </translation>
     </message>
     <message>
         <source>Error with internal data storage: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error del almacenamiento interno de datos: </translation>
     </message>
     <message>
-        <source>). Press `Yes&apos; to continue, or `No&apos; to terminate Tukan.</source>
-        <translation type="unfinished"></translation>
+        <source>). Press `Yes' to continue, or `No' to terminate Tukan.</source>
+        <translation>). Pulse `Sí' para continuar o `No' para cerrar Tukan.</translation>
     </message>
     <message>
         <source>Error loading Choose Vehicle form: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al cargar el formulario Elegir vehículo: </translation>
     </message>
     <message>
         <source>Error adding new vehicle: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al añadir el vehículo nuevo: </translation>
     </message>
     <message>
         <source>Error with setup form: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error del formulario de configuración: </translation>
     </message>
     <message>
         <source>Error while saving data: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al guardar los datos: </translation>
     </message>
     <message numerus="yes">
-        <source>Saved %n row of %1&apos;s gasoline table at %2</source>
-        <comment>Saved %n rows of %1&apos;s gasoline table at %2</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <source>Saved %n row of %1's gasoline table at %2</source>
+        <comment>Saved %n rows of %1's gasoline table at %2</comment>
+        <translation><numerusform>Guardada %n fila de la tabla de repostajes de %1 a las %2</numerusform><numerusform>Guardadas %n filas de la tabla de repostajes de %1 a las %2</numerusform></translation>
     </message>
     <message numerus="yes">
-        <source>Saved %n row of %1&apos;s maintenance table at %2</source>
-        <comment>Saved %n rows of %1&apos;s maintenance table at %2</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <source>Saved %n row of %1's maintenance table at %2</source>
+        <comment>Saved %n rows of %1's maintenance table at %2</comment>
+        <translation><numerusform>Guardada %n fila de la tabla de mantenimiento de %1 a las %2</numerusform><numerusform>Guardadas %n filas de la tabla de mantenimiento de %1 a las %2</numerusform></translation>
     </message>
     <message numerus="yes">
-        <source>Saved %n row of %1&apos;s insurance table at %2</source>
-        <comment>Saved %n rows of %1&apos;s insurance table at %2</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <source>Saved %n row of %1's insurance table at %2</source>
+        <comment>Saved %n rows of %1's insurance table at %2</comment>
+        <translation><numerusform>Guardada %n fila de la tabla de seguro de %1 a las %2</numerusform><numerusform>Guardadas %n filas de la tabla de seguro de %1 a las %2</numerusform></translation>
     </message>
     <message numerus="yes">
-        <source>Saved %n row of %1&apos;s DMV table at %2</source>
-        <comment>Saved %n rows of %1&apos;s DMV table at %2</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <source>Saved %n row of %1's DMV table at %2</source>
+        <comment>Saved %n rows of %1's DMV table at %2</comment>
+        <translation><numerusform>Guardada %n fila de la tabla de matriculación de %1 a las %2</numerusform><numerusform>Guardadas %n filas de la tabla de matriculación de %1 a las %2</numerusform></translation>
     </message>
     <message numerus="yes">
-        <source>Saved %n row of %1&apos;s purchase table at %2</source>
-        <comment>Saved %n rows of %1&apos;s purchase table at %2</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <source>Saved %n row of %1's purchase table at %2</source>
+        <comment>Saved %n rows of %1's purchase table at %2</comment>
+        <translation><numerusform>Guardada %n fila de la tabla de compra de %1 a las %2</numerusform><numerusform>Guardadas %n filas de la tabla de compra de %1 a las %2</numerusform></translation>
     </message>
     <message numerus="yes">
-        <source>Saved %n row of %1&apos;s other expenses table at %2</source>
-        <comment>Saved %n rows of %1&apos;s other expenses table at %2</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <source>Saved %n row of %1's other expenses table at %2</source>
+        <comment>Saved %n rows of %1's other expenses table at %2</comment>
+        <translation><numerusform>Guardada %n fila de la tabla de otros gastos de %1 a las %2</numerusform><numerusform>Guardadas %n filas de la tabla de otros gastos de %1 a las %2</numerusform></translation>
     </message>
     <message numerus="yes">
-        <source>Saved %n row of %1&apos;s  table at %2</source>
-        <comment>Saved %n rows of %1&apos;s  table at %2</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <source>Saved %n row of %1's  table at %2</source>
+        <comment>Saved %n rows of %1's  table at %2</comment>
+        <translation><numerusform>Guardada %n fila de la tabla de %1 a las %2</numerusform><numerusform>Guardadas %n filas de la tabla de %1 a las %2</numerusform></translation>
     </message>
     <message>
         <source>Tukan on-screen button error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error de un botón de Tukan: </translation>
     </message>
     <message>
         <source>Error deleting row: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al borrar la fila: </translation>
     </message>
     <message>
         <source>Delete the highlighted row?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Borrar la fila seleccionada?</translation>
     </message>
     <message>
         <source>Tukan Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso de Tukan</translation>
     </message>
     <message>
         <source>Delete Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar fila</translation>
     </message>
     <message>
         <source>Gas</source>
-        <translation type="unfinished"></translation>
+        <translation>Gasolina</translation>
     </message>
     <message>
         <source>Maint.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mant.</translation>
     </message>
     <message>
         <source>Insur.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguro</translation>
     </message>
     <message>
         <source>DMV</source>
-        <translation type="unfinished"></translation>
+        <translation>matriculación</translation>
     </message>
     <message>
         <source>Purchase</source>
-        <translation type="unfinished"></translation>
+        <translation>Compra</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Otros</translation>
     </message>
     <message>
         <source>Select Vehicle</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir vehículo</translation>
     </message>
     <message>
         <source>Save Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar datos</translation>
     </message>
     <message>
         <source>Recalculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Recalcular</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;Vehicle...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vehículo...</translation>
     </message>
     <message>
         <source>Save &amp;Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar &amp;datos</translation>
     </message>
     <message>
         <source>&amp;Setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Configuración...</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;Table</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tabla</translation>
     </message>
     <message>
         <source>&amp;Gasoline</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gasolina</translation>
     </message>
     <message>
         <source>&amp;Maintenance</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mantenimiento</translation>
     </message>
     <message>
         <source>&amp;Insurance</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Seguro</translation>
     </message>
     <message>
         <source>&amp;DMV</source>
-        <translation type="unfinished"></translation>
+        <translation>Ma&amp;triculación</translation>
     </message>
     <message>
         <source>&amp;Purchase</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Compra</translation>
     </message>
     <message>
         <source>&amp;Other Expenses</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Otros gastos</translation>
     </message>
     <message>
         <source>&amp;Analyze</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;nalizar</translation>
     </message>
     <message>
         <source>&amp;Sort Table...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ordenar tabla...</translation>
     </message>
     <message>
         <source>S&amp;tatistics...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;stadísticas...</translation>
     </message>
     <message>
         <source>&amp;Graphs...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gráficos...</translation>
     </message>
     <message>
         <source>&amp;Reminders...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recordatorios...</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ay&amp;uda</translation>
     </message>
     <message>
         <source>&amp;Tukan Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda de &amp;Tukan</translation>
     </message>
     <message>
         <source>&amp;About ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca &amp;de...</translation>
     </message>
     <message>
         <source>Error setting window: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al preparar la ventana: </translation>
     </message>
     <message>
         <source>Table Filler</source>
-        <translation type="unfinished"></translation>
+        <translation>Rellenador de tabla</translation>
     </message>
     <message>
         <source>Tukan: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tukan: %1</translation>
     </message>
     <message>
         <source>Select Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir tabla</translation>
     </message>
     <message>
         <source>Error setting column widths: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al fijar los anchos de columna: </translation>
     </message>
     <message>
         <source>Error saving column widths to array: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al guardar los anchos de columna en la lista: </translation>
     </message>
     <message>
         <source>Error resizing Tukan: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al cambiar el tamaño de Tukan: </translation>
     </message>
     <message>
         <source>Error adjusting columns: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al ajustar las columnas: </translation>
     </message>
     <message>
         <source>Error adjusting column widths: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al ajustar los anchos de columna: </translation>
     </message>
     <message>
         <source>Welcome to Tukan, the logbook of what your vehicles cost to run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenido a Tukan, el cuaderno de lo que cuestan sus vehículos.</translation>
     </message>
     <message>
         <source>Add your first vehicle</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir su primer vehículo</translation>
     </message>
     <message>
         <source>Kept your costs in another logbook app? Add the vehicle first, then File → Import History... brings that history in.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Llevaba sus gastos en otra aplicación? Añada primero el vehículo, luego Archivo → Importar historial... trae ese historial.</translation>
     </message>
     <message>
-        <source>&lt;a href=&quot;getting-started&quot;&gt;Read the first steps in the manual&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <source>&lt;a href="getting-started"&gt;Read the first steps in the manual&lt;/a&gt;</source>
+        <translation>&lt;a href="getting-started"&gt;Leer los primeros pasos en el manual&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Diesel</source>
-        <translation type="unfinished"></translation>
+        <translation>Diésel</translation>
     </message>
     <message>
         <source>Electric</source>
-        <translation type="unfinished"></translation>
+        <translation>Eléctrico</translation>
     </message>
     <message>
         <source>P&amp;artial Fill-Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Repostaje &amp;parcial</translation>
     </message>
     <message>
         <source>&amp;Missed Fill-Up Before</source>
-        <translation type="unfinished"></translation>
+        <translation>Repostaje &amp;omitido antes</translation>
     </message>
     <message>
         <source>Error marking the fill-up: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al marcar el repostaje: </translation>
     </message>
     <message>
         <source>Put the cursor on a fill-up to mark it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponga el cursor en un repostaje para marcarlo.</translation>
     </message>
     <message>
         <source>Row %1 is marked as a partial fill-up.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fila %1 está marcada como repostaje parcial.</translation>
     </message>
     <message>
         <source>Row %1 is no longer marked as a partial fill-up.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fila %1 ya no está marcada como repostaje parcial.</translation>
     </message>
     <message>
         <source>Row %1 is marked: a fill-up before it was missed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fila %1 está marcada: se omitió un repostaje anterior.</translation>
     </message>
     <message>
         <source>Row %1 is no longer marked as following a missed fill-up.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fila %1 ya no está marcada como posterior a un repostaje omitido.</translation>
     </message>
     <message>
         <source>partial</source>
-        <translation type="unfinished"></translation>
+        <translation>parcial</translation>
     </message>
     <message>
         <source>missed before</source>
-        <translation type="unfinished"></translation>
+        <translation>omitido antes</translation>
     </message>
     <message>
         <source>A partial fill-up: no economy of its own; its fuel counts toward the next full fill-up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un repostaje parcial: sin consumo propio; su combustible cuenta para el siguiente depósito lleno.</translation>
     </message>
     <message>
         <source>A fill-up before this one was not logged: this fill-up shows no economy.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se anotó un repostaje anterior a este: este repostaje no muestra consumo.</translation>
     </message>
     <message>
         <source>No economy: a fill-up was not logged before the partial fill-ups ahead of this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin consumo: no se anotó un repostaje antes de los repostajes parciales que preceden a este.</translation>
     </message>
     <message numerus="yes">
         <source>Economy since the last full fill-up, with the fuel of %n partial fill-up.</source>
         <comment>Economy since the last full fill-up, with the fuel of %n partial fill-ups.</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Consumo desde el último depósito lleno, con el combustible de %n repostaje parcial.</numerusform><numerusform>Consumo desde el último depósito lleno, con el combustible de %n repostajes parciales.</numerusform></translation>
     </message>
     <message>
         <source>%2 For %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 de %1</translation>
     </message>
     <message>
         <source>Error setting second energy table: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al preparar la tabla de la segunda energía: </translation>
     </message>
     <message>
         <source>%1 %2 is below %3 %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 es inferior a %3 %4</translation>
     </message>
     <message numerus="yes">
-        <source>Saved %n row of %1&apos;s %3 table at %2</source>
-        <comment>Saved %n rows of %1&apos;s %3 table at %2</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <source>Saved %n row of %1's %3 table at %2</source>
+        <comment>Saved %n rows of %1's %3 table at %2</comment>
+        <translation><numerusform>Guardada %n fila de la tabla de %3 de %1 a las %2</numerusform><numerusform>Guardadas %n filas de la tabla de %3 de %1 a las %2</numerusform></translation>
     </message>
     <message>
         <source>&amp;Compare Vehicles...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Comparar vehículos...</translation>
     </message>
 </context>
 <context>
     <name>Platform</name>
     <message>
-        <source>Error accessing file `%1&apos;: %2 (Error #%3)</source>
-        <translation type="unfinished"></translation>
+        <source>Error accessing file `%1': %2 (Error #%3)</source>
+        <translation>Error al acceder al archivo `%1': %2 (Error #%3)</translation>
     </message>
     <message>
         <source>Tukan Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de Tukan</translation>
     </message>
     <message>
-        <source>Can&apos;t find Tukan&apos;s help file &quot;TUKAN1.HLP&quot;.  Please be sure that it exists in the same directory as the other Tukan files.</source>
-        <translation type="unfinished"></translation>
+        <source>Can't find Tukan's help file "TUKAN1.HLP".  Please be sure that it exists in the same directory as the other Tukan files.</source>
+        <translation>No se encuentra el archivo de ayuda de Tukan "TUKAN1.HLP".  Compruebe que está en el mismo directorio que los demás archivos de Tukan.</translation>
     </message>
     <message>
-        <source>Can&apos;t seem to be able to open the Help file by this method.  Please press F1 instead.  (Error #%1%2)</source>
-        <translation type="unfinished"></translation>
+        <source>Can't seem to be able to open the Help file by this method.  Please press F1 instead.  (Error #%1%2)</source>
+        <translation>Parece que el archivo de ayuda no se puede abrir de esta forma.  Pulse F1 en su lugar.  (Error #%1%2)</translation>
     </message>
 </context>
 <context>
     <name>Printing</name>
     <message>
-        <source>Error: Tukan&apos;s graphing program, tukang1, is not installed.  Tukan looked for it where its package installs it, %2.  Install Tukan&apos;s package again (sudo apt install ./tukan_*_amd64.deb), or, in a build from Tukan&apos;s sources, build everything (scripts/build.sh) so that tukang1 lies beside tukan.</source>
-        <translation type="unfinished"></translation>
+        <source>Error: Tukan's graphing program, tukang1, is not installed.  Tukan looked for it where its package installs it, %2.  Install Tukan's package again (sudo apt install ./tukan_*_amd64.deb), or, in a build from Tukan's sources, build everything (scripts/build.sh) so that tukang1 lies beside tukan.</source>
+        <translation>Error: el programa de gráficos de Tukan, tukang1, no está instalado.  Tukan lo buscó donde lo instala su paquete, %2.  Vuelva a instalar el paquete de Tukan (sudo apt install ./tukan_*_amd64.deb) o, en una compilación desde las fuentes de Tukan, compile todo (scripts/build.sh) para que tukang1 esté junto a tukan.</translation>
     </message>
     <message>
-        <source>Error: Tukan&apos;s graphing program, tukang1, is not installed.  Tukan looked for it in its own folder, %1, and where its package installs it, %2.  Install Tukan&apos;s package again (sudo apt install ./tukan_*_amd64.deb), or, in a build from Tukan&apos;s sources, build everything (scripts/build.sh) so that tukang1 lies beside tukan.</source>
-        <translation type="unfinished"></translation>
+        <source>Error: Tukan's graphing program, tukang1, is not installed.  Tukan looked for it in its own folder, %1, and where its package installs it, %2.  Install Tukan's package again (sudo apt install ./tukan_*_amd64.deb), or, in a build from Tukan's sources, build everything (scripts/build.sh) so that tukang1 lies beside tukan.</source>
+        <translation>Error: el programa de gráficos de Tukan, tukang1, no está instalado.  Tukan lo buscó en su propia carpeta, %1, y donde lo instala su paquete, %2.  Vuelva a instalar el paquete de Tukan (sudo apt install ./tukan_*_amd64.deb) o, en una compilación desde las fuentes de Tukan, compile todo (scripts/build.sh) para que tukang1 esté junto a tukan.</translation>
     </message>
     <message>
         <source>  The %1 in the data folder, %2, was not started: Tukan never runs a program from the data folder, which a sync tool or another computer may have put there.</source>
-        <translation type="unfinished"></translation>
+        <translation>  %1 de la carpeta de datos, %2, no se ejecutó: Tukan nunca ejecuta un programa de la carpeta de datos, que una herramienta de sincronización u otro ordenador pueden haber dejado allí.</translation>
     </message>
     <message>
         <source>Tukan Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de Tukan</translation>
     </message>
     <message>
-        <source>Error loading graphing module, `TUKANG1.EXE&apos;: %1</source>
-        <translation type="unfinished"></translation>
+        <source>Error loading graphing module, `TUKANG1.EXE': %1</source>
+        <translation>Error al cargar el módulo de gráficos `TUKANG1.EXE': %1</translation>
     </message>
     <message>
         <source>Maintenance Data For: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de mantenimiento de: %1</translation>
     </message>
     <message>
         <source>Insurance Expenses For: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gastos de seguro de: %1</translation>
     </message>
     <message>
         <source>DMV Expenses For: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gastos de matriculación de: %1</translation>
     </message>
     <message>
         <source>Purchase Expenses For: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gastos de compra de: %1</translation>
     </message>
     <message>
-        <source>`Other&apos; Expenses For: %1</source>
-        <translation type="unfinished"></translation>
+        <source>`Other' Expenses For: %1</source>
+        <translation>Gastos `Otros' de: %1</translation>
     </message>
     <message>
         <source>Printer cancellation or error.  Cancelling print request...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelación o error de la impresora.  Cancelando la impresión...</translation>
     </message>
     <message>
         <source>).  Cancelling print request.</source>
-        <translation type="unfinished"></translation>
+        <translation>).  Cancelando la impresión.</translation>
     </message>
     <message>
-        <source>Selected font, %1,is invalid for the selected printer.  Will attempt to use `Roman&apos; font...</source>
-        <translation type="unfinished"></translation>
+        <source>Selected font, %1,is invalid for the selected printer.  Will attempt to use `Roman' font...</source>
+        <translation>La fuente elegida, %1, no es válida para la impresora elegida.  Se intentará usar la fuente `Roman'...</translation>
     </message>
     <message>
         <source>Tukan Printing Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de impresión de Tukan</translation>
     </message>
     <message>
-        <source>`Roman&apos; font is invalid for selected printer.  Will use printer&apos;s default font.</source>
-        <translation type="unfinished"></translation>
+        <source>`Roman' font is invalid for selected printer.  Will use printer's default font.</source>
+        <translation>La fuente `Roman' no es válida para la impresora elegida.  Se usará la fuente predeterminada de la impresora.</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Página %1 de %2</translation>
     </message>
     <message>
         <source>[Gasoline] Data For: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de [Gasoline] de: %1</translation>
     </message>
 </context>
 <context>
     <name>Reminders</name>
     <message>
         <source>%1 km</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 km</translation>
     </message>
     <message numerus="yes">
         <source>%1 mile</source>
         <comment>%1 miles</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%1 milla</numerusform><numerusform>%1 millas</numerusform></translation>
     </message>
     <message>
         <source>no mileage yet</source>
-        <translation type="unfinished"></translation>
+        <translation>todavía sin kilometraje</translation>
     </message>
     <message>
         <source>done %1</source>
-        <translation type="unfinished"></translation>
+        <translation>hecho el %1</translation>
     </message>
     <message>
         <source>not scheduled</source>
-        <translation type="unfinished"></translation>
+        <translation>sin programar</translation>
     </message>
     <message>
         <source>due now</source>
-        <translation type="unfinished"></translation>
+        <translation>toca ahora</translation>
     </message>
     <message>
         <source>overdue by %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>atrasado %1 / %2</translation>
     </message>
     <message>
         <source>overdue by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>atrasado %1</translation>
     </message>
     <message>
         <source>due today</source>
-        <translation type="unfinished"></translation>
+        <translation>toca hoy</translation>
     </message>
     <message>
         <source>due in %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>toca en %1 / %2</translation>
     </message>
     <message>
         <source>due in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>toca en %1</translation>
     </message>
     <message>
         <source>in %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>en %1 / %2</translation>
     </message>
     <message>
         <source>in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>en %1</translation>
     </message>
     <message numerus="yes">
         <source>%n month</source>
         <comment>%n months</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%n mes</numerusform><numerusform>%n meses</numerusform></translation>
     </message>
     <message>
         <source>every %1 or %2</source>
-        <translation type="unfinished"></translation>
+        <translation>cada %1 o %2</translation>
     </message>
     <message>
         <source>every %1</source>
-        <translation type="unfinished"></translation>
+        <translation>cada %1</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <source>Close the reminder line</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar la línea del recordatorio</translation>
     </message>
     <message>
         <source>%1 — Show</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — Mostrar</translation>
     </message>
     <message>
         <source>Tukan Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordatorio de Tukan</translation>
     </message>
     <message>
         <source>What is due:</source>
-        <translation type="unfinished"></translation>
+        <translation>Qué toca:</translation>
     </message>
     <message>
         <source>What is due</source>
-        <translation type="unfinished"></translation>
+        <translation>Qué toca</translation>
     </message>
     <message>
         <source>Its table:</source>
-        <translation type="unfinished"></translation>
+        <translation>Su tabla:</translation>
     </message>
     <message>
         <source>Its table</source>
-        <translation type="unfinished"></translation>
+        <translation>Su tabla</translation>
     </message>
     <message>
         <source>Due date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha límite:</translation>
     </message>
     <message>
         <source>Due date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha límite</translation>
     </message>
     <message>
         <source>or at mileage:</source>
-        <translation type="unfinished"></translation>
+        <translation>o al kilometraje:</translation>
     </message>
     <message>
         <source>Due mileage</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilometraje límite</translation>
     </message>
     <message>
         <source>Repeats every (months):</source>
-        <translation type="unfinished"></translation>
+        <translation>Se repite cada (meses):</translation>
     </message>
     <message>
         <source>Repeat every months</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetir cada meses</translation>
     </message>
     <message>
         <source>or (%1):</source>
-        <translation type="unfinished"></translation>
+        <translation>o (%1):</translation>
     </message>
     <message>
         <source>Repeat every %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetir cada %1</translation>
     </message>
     <message>
         <source>Fixed schedule: the next due counts from the last due, not from when it was done</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendario fijo: el siguiente vencimiento cuenta desde el último vencimiento, no desde cuando se hizo</translation>
     </message>
     <message>
         <source>Due soon within (days):</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto dentro de (días):</translation>
     </message>
     <message>
         <source>Due soon within days</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto dentro de días</translation>
     </message>
     <message>
         <source>Due soon within %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto dentro de %1</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Tukan</source>
-        <translation type="unfinished"></translation>
+        <translation>Tukan</translation>
     </message>
     <message>
         <source>none yet</source>
-        <translation type="unfinished"></translation>
+        <translation>todavía ninguno</translation>
     </message>
     <message>
         <source>Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordatorio</translation>
     </message>
     <message>
         <source>Due Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha límite</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Queda</translation>
     </message>
     <message>
         <source>Repeats</source>
-        <translation type="unfinished"></translation>
+        <translation>Se repite</translation>
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla</translation>
     </message>
     <message>
         <source>Tukan Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso de Tukan</translation>
     </message>
     <message>
         <source>Type what is due, as: Oil change</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba qué toca, por ejemplo: Cambio de aceite</translation>
     </message>
     <message>
         <source>Type the due date as %1, as %2, or leave it empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba la fecha límite como %1, por ejemplo %2, o déjela vacía.</translation>
     </message>
     <message>
         <source>Type the due mileage as a number of %1, as 25000, or leave it empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba el kilometraje límite como un número de %1, por ejemplo 25000, o déjelo vacío.</translation>
     </message>
     <message>
         <source>Type how many months apart as a whole number from 0 to 1200, as 6, or leave it empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba cada cuántos meses como un número entero de 0 a 1200, por ejemplo 6, o déjelo vacío.</translation>
     </message>
     <message>
         <source>Type how many %1 apart as a number, as 5000, or leave it empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba cada cuántos %1 como un número, por ejemplo 5000, o déjelo vacío.</translation>
     </message>
     <message>
-        <source>Type the days of the due-soon window as a whole number from 0 to 3660, as 30, or leave it empty for the setup&apos;s %1.</source>
-        <translation type="unfinished"></translation>
+        <source>Type the days of the due-soon window as a whole number from 0 to 3660, as 30, or leave it empty for the setup's %1.</source>
+        <translation>Escriba los días del aviso previo como un número entero de 0 a 3660, por ejemplo 30, o déjelo vacío para los %1 de la configuración.</translation>
     </message>
     <message>
-        <source>Type the %1 of the due-soon window as a number, as 500, or leave it empty for the setup&apos;s %2.</source>
-        <translation type="unfinished"></translation>
+        <source>Type the %1 of the due-soon window as a number, as 500, or leave it empty for the setup's %2.</source>
+        <translation>Escriba los %1 del aviso previo como un número, por ejemplo 500, o déjelo vacío para los %2 de la configuración.</translation>
     </message>
     <message>
         <source>Give a due date, a due mileage or how often it repeats, so that the reminder knows when it is due.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indique una fecha límite, un kilometraje límite o cada cuánto se repite, para que el recordatorio sepa cuándo toca.</translation>
     </message>
     <message>
         <source>Type the days of the due-soon window as a whole number from 0 to 3660, as 30.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba los días del aviso previo como un número entero de 0 a 3660, por ejemplo 30.</translation>
     </message>
     <message>
         <source>Type the miles of the due-soon window as a number, as 500.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba las millas del aviso previo como un número, por ejemplo 500.</translation>
     </message>
     <message>
         <source>Error saving reminder defaults to disk: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al guardar los valores de los recordatorios: </translation>
     </message>
     <message>
         <source>%1 could not be read whole</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se pudo leer entero</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>(reminders damaged)</source>
-        <translation type="unfinished"></translation>
+        <translation>(recordatorios dañados)</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>dañado</translation>
     </message>
     <message>
         <source>%1 in record %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en el registro %2</translation>
     </message>
     <message>
         <source>%1 could not be read whole (%2): the reminders before the fault are shown, and a change keeps the old file as a backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se pudo leer entero (%2): se muestran los recordatorios anteriores al fallo, y un cambio conserva el archivo anterior como copia de seguridad.</translation>
     </message>
     <message>
         <source>Error saving reminders to disk: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al guardar los recordatorios: </translation>
     </message>
     <message>
         <source>%1 had not loaded whole, so its old content was kept as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se había cargado entero, así que su contenido anterior se guardó como %2.</translation>
     </message>
     <message>
-        <source>Error removing the vehicle&apos;s reminders: </source>
-        <translation type="unfinished"></translation>
+        <source>Error removing the vehicle's reminders: </source>
+        <translation>Error al quitar los recordatorios del vehículo: </translation>
     </message>
     <message>
         <source>Error with reminders form: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error del formulario de recordatorios: </translation>
     </message>
     <message>
         <source>Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordatorios</translation>
     </message>
     <message>
         <source>Current mileage: %1, on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilometraje actual: %1, el %2</translation>
     </message>
     <message>
         <source>Tukan Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordatorios de Tukan</translation>
     </message>
     <message>
         <source>Current mileage:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilometraje actual:</translation>
     </message>
     <message>
         <source>Current mileage</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilometraje actual</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir...</translation>
     </message>
     <message>
         <source>Edit...</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar...</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar</translation>
     </message>
     <message>
         <source>Done...</source>
-        <translation type="unfinished"></translation>
+        <translation>Hecho...</translation>
     </message>
     <message>
-        <source>Error preparing the reminder&apos;s row: </source>
-        <translation type="unfinished"></translation>
+        <source>Error preparing the reminder's row: </source>
+        <translation>Error al preparar la fila del recordatorio: </translation>
     </message>
     <message>
-        <source>The table has no free row for `%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <source>The table has no free row for `%1'.</source>
+        <translation>La tabla no tiene ninguna fila libre para `%1'.</translation>
     </message>
     <message>
         <source>Error marking a reminder done: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al marcar un recordatorio como hecho: </translation>
     </message>
     <message>
-        <source>Mark the reminder `%1&apos; done on %2 at %3 %4?</source>
-        <translation type="unfinished"></translation>
+        <source>Mark the reminder `%1' done on %2 at %3 %4?</source>
+        <translation>¿Marcar el recordatorio `%1' como hecho el %2 a %3 %4?</translation>
     </message>
     <message>
-        <source>Mark the reminder `%1&apos; done on %2?</source>
-        <translation type="unfinished"></translation>
+        <source>Mark the reminder `%1' done on %2?</source>
+        <translation>¿Marcar el recordatorio `%1' como hecho el %2?</translation>
     </message>
     <message numerus="yes">
         <source>%n day</source>
         <comment>%n days</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%n día</numerusform><numerusform>%n días</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%n week</source>
         <comment>%n weeks</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%n semana</numerusform><numerusform>%n semanas</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%n year</source>
         <comment>%n years</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%n año</numerusform><numerusform>%n años</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%1 %2 (and %n more)</source>
         <comment>%1 %2 (and %n more)</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%1 %2 (y %n más)</numerusform><numerusform>%1 %2 (y %n más)</numerusform></translation>
     </message>
     <message>
         <source>Due [Mileage]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Mileage] límite</translation>
     </message>
 </context>
 <context>
     <name>Setup</name>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Language of the interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma de la interfaz</translation>
     </message>
     <message>
         <source>As the desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Como el escritorio</translation>
     </message>
     <message>
         <source>Shown from the next start of Tukan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se aplica desde el próximo inicio de Tukan.</translation>
     </message>
     <message>
         <source>Change Font...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar fuente...</translation>
     </message>
     <message>
         <source>Current Font Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente actual:</translation>
     </message>
     <message>
         <source>Current Font Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño actual:</translation>
     </message>
     <message>
         <source>Tukan Advanced Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración avanzada de Tukan</translation>
     </message>
     <message>
         <source>Error loading Advanced Setup form: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al cargar el formulario Configuración avanzada: </translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
-        <source>These settings have been called &quot;Advanced&quot;, because careless settings can cause problems with Tukan.  Press &quot;F1&quot; for help and information.</source>
-        <translation type="unfinished"></translation>
+        <source>These settings have been called "Advanced", because careless settings can cause problems with Tukan.  Press "F1" for help and information.</source>
+        <translation>Estos ajustes se llaman "avanzados" porque unos ajustes descuidados pueden causar problemas a Tukan.  Pulse "F1" para obtener ayuda e información.</translation>
     </message>
     <message>
         <source>Printer Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente de impresora</translation>
     </message>
     <message>
         <source>Current printer font name</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente actual de la impresora</translation>
     </message>
     <message>
         <source>Current printer font size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño actual de la fuente de la impresora</translation>
     </message>
     <message>
         <source>On-Screen Table Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente de la tabla en pantalla</translation>
     </message>
     <message>
         <source>Current table font name</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente actual de la tabla</translation>
     </message>
     <message>
         <source>Current table font size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño actual de la fuente de la tabla</translation>
     </message>
     <message>
         <source> Maximum Number of Rows in Tables</source>
-        <translation type="unfinished"></translation>
+        <translation> Número máximo de filas de las tablas</translation>
     </message>
     <message>
         <source>Current Number of Rows:</source>
-        <translation type="unfinished"></translation>
+        <translation>Número actual de filas:</translation>
     </message>
     <message>
         <source>Current number of rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Número actual de filas</translation>
     </message>
     <message>
         <source>New Number of Rows:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo número de filas:</translation>
     </message>
     <message>
         <source>New number of rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo número de filas</translation>
     </message>
     <message>
         <source>Error filtering new rows entry: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al filtrar el nuevo número de filas: </translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Fijar</translation>
     </message>
     <message>
-        <source>Restore &quot;Factory&quot; Defaults</source>
-        <translation type="unfinished"></translation>
+        <source>Restore "Factory" Defaults</source>
+        <translation>Restaurar valores "de fábrica"</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Error setting table font: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al fijar la fuente de la tabla: </translation>
     </message>
     <message>
         <source>Error setting printer font: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al fijar la fuente de la impresora: </translation>
     </message>
     <message>
         <source>Type the number of rows in digits, for example 500</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba el número de filas en cifras, por ejemplo 500</translation>
     </message>
     <message>
         <source>The minimum number of rows is 6</source>
-        <translation type="unfinished"></translation>
+        <translation>El número mínimo de filas es 6</translation>
     </message>
     <message>
         <source>The maximum number of rows is 2000</source>
-        <translation type="unfinished"></translation>
+        <translation>El número máximo de filas es 2000</translation>
     </message>
     <message>
         <source>Error setting new rows: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al fijar el nuevo número de filas: </translation>
     </message>
     <message>
         <source>Error saving advanced setup settings to disk: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al guardar la configuración avanzada: </translation>
     </message>
     <message>
         <source>Error loading default setup data: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al cargar los datos de configuración: </translation>
     </message>
     <message>
         <source>Error loading advanced setup data: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al cargar la configuración avanzada: </translation>
     </message>
     <message>
         <source>Error loading column widths: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al cargar los anchos de columna: </translation>
     </message>
     <message>
         <source>).  Will use default settings instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>).  Se usará la configuración predeterminada.</translation>
     </message>
     <message>
         <source>Tukan Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de Tukan</translation>
     </message>
     <message>
         <source>Error loading Setup form: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al cargar el formulario de configuración: </translation>
     </message>
     <message>
         <source>Default Vehicle</source>
-        <translation type="unfinished"></translation>
+        <translation>Vehículo predeterminado</translation>
     </message>
     <message>
-        <source>Last &quot;Save Data&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>Last "Save Data"</source>
+        <translation>Último "Guardar datos"</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>Default Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla predeterminada</translation>
     </message>
     <message>
         <source>Gasoline</source>
-        <translation type="unfinished"></translation>
+        <translation>Gasolina</translation>
     </message>
     <message>
         <source>Maintenance</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantenimiento</translation>
     </message>
     <message>
         <source>Insurance</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguro</translation>
     </message>
     <message>
         <source>DMV</source>
-        <translation type="unfinished"></translation>
+        <translation>matriculación</translation>
     </message>
     <message>
         <source>Purchase</source>
-        <translation type="unfinished"></translation>
+        <translation>Compra</translation>
     </message>
     <message>
-        <source>&quot;Other&quot; Expenses</source>
-        <translation type="unfinished"></translation>
+        <source>"Other" Expenses</source>
+        <translation>Gastos "Otros"</translation>
     </message>
     <message>
         <source>Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordatorios</translation>
     </message>
     <message>
         <source>Due soon within</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto dentro de</translation>
     </message>
     <message>
         <source>Reminders due soon within days</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordatorios pronto dentro de días</translation>
     </message>
     <message>
         <source>days or</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reminders due soon within miles</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>miles</source>
-        <translation type="unfinished"></translation>
+        <translation>días o</translation>
     </message>
     <message>
         <source>Color...</source>
-        <translation type="unfinished"></translation>
+        <translation>Color...</translation>
     </message>
     <message>
         <source>Advanced Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes avanzados...</translation>
     </message>
     <message>
         <source>Tukan</source>
-        <translation type="unfinished"></translation>
+        <translation>Tukan</translation>
     </message>
     <message>
         <source>Error loading default data: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al cargar los datos predeterminados: </translation>
     </message>
     <message>
         <source>Error setting color: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al fijar el color: </translation>
     </message>
     <message>
         <source>Error saving column widths to disk: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al guardar los anchos de columna: </translation>
     </message>
     <message>
         <source>Error saving settings to disk: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al guardar los ajustes: </translation>
+    </message>
+    <message>
+        <source>Reminders due soon within %1</source>
+        <translation>Recordatorios pronto dentro de %1</translation>
     </message>
 </context>
 <context>
     <name>SharedFolder</name>
     <message>
         <source>The lock file %1 had been deleted from this data folder while Tukan was using it (a sync tool may have done so). Tukan has put it back, so that a Tukan started here finds the folder in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de bloqueo %1 se borró de esta carpeta de datos mientras Tukan la usaba (quizá una herramienta de sincronización). Tukan lo ha repuesto, para que un Tukan iniciado aquí encuentre la carpeta en uso.</translation>
     </message>
     <message>
-        <source>This data folder is read-only: Tukan may not write there (%1):<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Open it read-only (nothing can be saved), or quit?</source>
-        <translation type="unfinished"></translation>
+        <source>This data folder is read-only: Tukan may not write there (%1):<byte value="xd" />%2<byte value="xd" /><byte value="xd" />Open it read-only (nothing can be saved), or quit?</source>
+        <translation>Esta carpeta de datos es de solo lectura: Tukan no puede escribir en ella (%1):
+%2
+
+¿Abrirla en solo lectura (no se puede guardar nada) o salir?</translation>
     </message>
     <message>
         <source>Open Read-Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir en solo lectura</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
-        <source>Another Tukan (%1) is using this data folder:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Its lock was written %3 ago on another computer, so this one cannot tell whether that Tukan still runs. Open the folder read-only (nothing can be saved), take it over, or quit?<byte value="xd"/><byte value="xd"/>Take over only when that Tukan has ended: two Tukans saving into one folder replace each other&apos;s changes. A lock not written for a day is taken over without asking.</source>
-        <translation type="unfinished"></translation>
+        <source>Another Tukan (%1) is using this data folder:<byte value="xd" />%2<byte value="xd" /><byte value="xd" />Its lock was written %3 ago on another computer, so this one cannot tell whether that Tukan still runs. Open the folder read-only (nothing can be saved), take it over, or quit?<byte value="xd" /><byte value="xd" />Take over only when that Tukan has ended: two Tukans saving into one folder replace each other's changes. A lock not written for a day is taken over without asking.</source>
+        <translation>Otro Tukan (%1) está usando esta carpeta de datos:
+%2
+
+Su bloqueo se escribió hace %3 en otro ordenador, así que este no puede saber si ese Tukan sigue abierto. ¿Abrir la carpeta en solo lectura (no se puede guardar nada), tomar el control o salir?
+
+Tome el control solo cuando ese Tukan haya terminado: dos Tukan que guardan en una carpeta sustituyen los cambios del otro. Un bloqueo que no se escribe en un día se toma sin preguntar.</translation>
     </message>
     <message>
         <source>Take Over</source>
-        <translation type="unfinished"></translation>
+        <translation>Tomar el control</translation>
     </message>
     <message>
-        <source>Another Tukan is using this data folder:<byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Open it read-only (nothing can be saved), or quit?</source>
-        <translation type="unfinished"></translation>
+        <source>Another Tukan is using this data folder:<byte value="xd" />%1<byte value="xd" /><byte value="xd" />Open it read-only (nothing can be saved), or quit?</source>
+        <translation>Otro Tukan está usando esta carpeta de datos:
+%1
+
+¿Abrirla en solo lectura (no se puede guardar nada) o salir?</translation>
     </message>
     <message>
-        <source>Another Tukan (%1) is using this data folder:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Open it read-only (nothing can be saved), or quit?</source>
-        <translation type="unfinished"></translation>
+        <source>Another Tukan (%1) is using this data folder:<byte value="xd" />%2<byte value="xd" /><byte value="xd" />Open it read-only (nothing can be saved), or quit?</source>
+        <translation>Otro Tukan (%1) está usando esta carpeta de datos:
+%2
+
+¿Abrirla en solo lectura (no se puede guardar nada) o salir?</translation>
     </message>
     <message>
         <source>Another Tukan (%1) took over this data folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro Tukan (%1) tomó el control de esta carpeta de datos</translation>
     </message>
     <message>
-        <source>%1, so nothing was saved.<byte value="xd"/>To save here, quit this Tukan, end the other one, and start Tukan again.</source>
-        <translation type="unfinished"></translation>
+        <source>%1, so nothing was saved.<byte value="xd" />To save here, quit this Tukan, end the other one, and start Tukan again.</source>
+        <translation>%1, así que no se guardó nada.
+Para guardar aquí, salga de este Tukan, cierre el otro y vuelva a iniciar Tukan.</translation>
     </message>
     <message>
         <source>nothing new</source>
-        <translation type="unfinished"></translation>
+        <translation>nada nuevo</translation>
     </message>
     <message>
         <source>%1 could not be merged into %2: %3 (Error # %4). It stays beside it, and the next start tries again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se pudo fusionar en %2: %3 (Error # %4). Se queda a su lado, y el próximo inicio lo vuelve a intentar.</translation>
     </message>
     <message>
         <source>%1 stays as it is; its copy %2 is kept in the history.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 se queda como está; su copia %2 se conserva en el historial.</translation>
     </message>
     <message>
         <source>Merged %1 into %2 (%3); the copy is kept in the history.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fusionado en %2 (%3); la copia se conserva en el historial.</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusionar</translation>
     </message>
     <message>
         <source>Your unsaved edits are merged with it when you save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sus cambios sin guardar se fusionan con él al guardar.</translation>
     </message>
     <message numerus="yes">
-        <source>%1 (%2) was changed by another program after Tukan read it, and %n row was changed both there and here.<byte value="xd"/><byte value="xd"/>Keep Both: save the changes of both, with both versions of that row.<byte value="xd"/>Choose...: show that row side by side, to choose.<byte value="xd"/>Reload: %3.<byte value="xd"/>Cancel: save nothing now.</source>
-        <comment>%1 (%2) was changed by another program after Tukan read it, and %n rows were changed both there and here.<byte value="xd"/><byte value="xd"/>Keep Both: save the changes of both, with both versions of those rows.<byte value="xd"/>Choose...: show those rows side by side, to choose.<byte value="xd"/>Reload: %3.<byte value="xd"/>Cancel: save nothing now.</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <source>%1 (%2) was changed by another program after Tukan read it, and %n row was changed both there and here.<byte value="xd" /><byte value="xd" />Keep Both: save the changes of both, with both versions of that row.<byte value="xd" />Choose...: show that row side by side, to choose.<byte value="xd" />Reload: %3.<byte value="xd" />Cancel: save nothing now.</source>
+        <comment>%1 (%2) was changed by another program after Tukan read it, and %n rows were changed both there and here.<byte value="xd" /><byte value="xd" />Keep Both: save the changes of both, with both versions of those rows.<byte value="xd" />Choose...: show those rows side by side, to choose.<byte value="xd" />Reload: %3.<byte value="xd" />Cancel: save nothing now.</comment>
+        <translation><numerusform>Otro programa cambió %1 (%2) después de que Tukan lo leyera, y %n fila cambió allí y aquí.
+
+Conservar ambos: guardar los cambios de ambos, con las dos versiones de esa fila.
+Elegir...: mostrar esa fila lado a lado, para elegir.
+Recargar: %3.
+Cancelar: no guardar nada ahora.</numerusform><numerusform>Otro programa cambió %1 (%2) después de que Tukan lo leyera, y %n filas cambiaron allí y aquí.
+
+Conservar ambos: guardar los cambios de ambos, con las dos versiones de esas filas.
+Elegir...: mostrar esas filas lado a lado, para elegir.
+Recargar: %3.
+Cancelar: no guardar nada ahora.</numerusform></translation>
     </message>
     <message>
         <source>Keep Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservar ambos</translation>
     </message>
     <message>
         <source>Choose...</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir...</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Recargar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>%1 was changed by another program after Tukan read it. Choose what to keep of each row changed both there and here:</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa cambió %1 después de que Tukan lo leyera. Elija qué conservar de cada fila cambiada allí y aquí:</translation>
     </message>
     <message>
         <source>Here (not saved yet)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquí (aún sin guardar)</translation>
     </message>
     <message>
         <source>Saved by the other program</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado por el otro programa</translation>
     </message>
     <message>
         <source>merged with the changes another program saved meanwhile (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>fusionado con los cambios que otro programa guardó entretanto (%1)</translation>
     </message>
 </context>
 <context>
     <name>Startup</name>
     <message>
         <source>Tukan Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso de Tukan</translation>
     </message>
     <message>
         <source>Error starting Tukan: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al iniciar Tukan: </translation>
     </message>
     <message>
         <source>Error loading default settings: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al cargar la configuración predeterminada: </translation>
     </message>
 </context>
 <context>
     <name>Statistics</name>
     <message>
         <source>Error starting statistics form: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al iniciar el formulario de estadísticas: </translation>
     </message>
     <message>
         <source>Error recalculating statistics: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al recalcular las estadísticas: </translation>
     </message>
     <message>
         <source>Recalculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Recalcular</translation>
     </message>
     <message>
         <source>Error switching statistics tables: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al cambiar las tablas de estadísticas: </translation>
     </message>
     <message>
         <source>Error with summary line eliminator: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error del eliminador de líneas del resumen: </translation>
     </message>
     <message>
         <source>Error setting line eliminator: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al fijar el eliminador de líneas: </translation>
     </message>
     <message>
         <source>Error with statistics form: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error del formulario de estadísticas: </translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcular</translation>
     </message>
     <message>
         <source># of Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de entradas</translation>
     </message>
     <message>
         <source> Avg. </source>
-        <translation type="unfinished"></translation>
+        <translation> Media </translation>
     </message>
     <message>
         <source> High </source>
-        <translation type="unfinished"></translation>
+        <translation> Máx. </translation>
     </message>
     <message>
         <source> Low </source>
-        <translation type="unfinished"></translation>
+        <translation> Mín. </translation>
     </message>
     <message>
         <source>Printer cancellation or error.  Cancelling print request...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelación o error de la impresora.  Cancelando la impresión...</translation>
     </message>
     <message>
         <source>Other Expenses:</source>
-        <translation type="unfinished"></translation>
+        <translation>Otros gastos:</translation>
     </message>
     <message>
         <source>Statistics for: %1, License Plate %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas de: %1, matrícula %2</translation>
     </message>
     <message>
         <source>Printed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impreso el %1</translation>
     </message>
     <message>
         <source>Printed at %1 pt instead of %2 pt to fit every figure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impreso a %1 pt en lugar de %2 pt para que quepan todos los valores.</translation>
     </message>
     <message>
         <source>Starting Date: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha inicial: </translation>
     </message>
     <message>
         <source>Ending Date: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha final: </translation>
     </message>
     <message>
         <source>Total Months: </source>
-        <translation type="unfinished"></translation>
+        <translation>Total de meses: </translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen</translation>
     </message>
     <message>
         <source>Annual History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial anual</translation>
     </message>
     <message>
-        <source>&quot;Fillup&quot; Stats:</source>
-        <translation type="unfinished"></translation>
+        <source>"Fillup" Stats:</source>
+        <translation>Datos por "repostaje":</translation>
     </message>
     <message>
         <source>Error printing statistics: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al imprimir las estadísticas: </translation>
     </message>
     <message>
         <source>Error preparing to print: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al preparar la impresión: </translation>
     </message>
     <message>
-        <source>Selected printer font: %1, is invalid for this printer.  Will attempt to use `Roman&apos;...</source>
-        <translation type="unfinished"></translation>
+        <source>Selected printer font: %1, is invalid for this printer.  Will attempt to use `Roman'...</source>
+        <translation>La fuente de impresora elegida, %1, no es válida para esta impresora.  Se intentará usar `Roman'...</translation>
     </message>
     <message>
-        <source>`Roman&apos; font is invalid for this printer.  Will use printer&apos;s default font.</source>
-        <translation type="unfinished"></translation>
+        <source>`Roman' font is invalid for this printer.  Will use printer's default font.</source>
+        <translation>La fuente `Roman' no es válida para esta impresora.  Se usará la fuente predeterminada de la impresora.</translation>
     </message>
     <message>
         <source>Left out of the totals</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluido de los totales</translation>
     </message>
     <message>
         <source>ending year</source>
-        <translation type="unfinished"></translation>
+        <translation>año final</translation>
     </message>
     <message>
         <source>ending year - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>año final - %1</translation>
     </message>
     <message>
         <source>Tukan Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas de Tukan</translation>
     </message>
     <message>
         <source>%1 (the worst)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (el peor)</translation>
     </message>
     <message>
         <source>%1 (the best)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (el mejor)</translation>
     </message>
     <message>
         <source>Vehicle name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del vehículo</translation>
     </message>
     <message>
         <source>Calculating Statistics...</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculando estadísticas...</translation>
     </message>
     <message>
         <source>Percent finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentaje completado</translation>
     </message>
     <message>
         <source>Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Starting Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha inicial:</translation>
     </message>
     <message>
         <source>Ending Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha final:</translation>
     </message>
     <message>
         <source>Error with Ending Date key filter: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error del filtro de teclado de la fecha final: </translation>
     </message>
     <message>
         <source>Total Months:</source>
-        <translation type="unfinished"></translation>
+        <translation>Total de meses:</translation>
     </message>
     <message>
         <source>Overall Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen general</translation>
     </message>
     <message>
         <source>Count %1 in the summary totals</source>
-        <translation type="unfinished"></translation>
+        <translation>Contar %1 en los totales del resumen</translation>
     </message>
     <message>
         <source>Annual History year of column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Año de la columna %1 del historial anual</translation>
     </message>
     <message>
         <source>Count %1 in the annual history totals</source>
-        <translation type="unfinished"></translation>
+        <translation>Contar %1 en los totales del historial anual</translation>
     </message>
     <message>
         <source>Total # of Entries:</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º total de entradas:</translation>
     </message>
     <message>
         <source>Total:</source>
-        <translation type="unfinished"></translation>
+        <translation>Total:</translation>
     </message>
     <message>
         <source>Avg./ Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Media/ año</translation>
     </message>
     <message>
         <source>Avg./Month:</source>
-        <translation type="unfinished"></translation>
+        <translation>Media/mes:</translation>
     </message>
     <message>
         <source>Avg./Week:</source>
-        <translation type="unfinished"></translation>
+        <translation>Media/semana:</translation>
     </message>
     <message>
         <source>Avg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Máx.</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Mín.</translation>
     </message>
     <message>
         <source>Annual History %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial anual %1 %2</translation>
     </message>
     <message>
         <source>Error calculating statistics for Insurance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al calcular las estadísticas de seguro:</translation>
     </message>
     <message>
         <source>Error calculating statistics for DMV Charges:</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al calcular las estadísticas de matriculación:</translation>
     </message>
     <message>
         <source>Error calculating statistics for Purchase Expenses:</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al calcular las estadísticas de compra:</translation>
     </message>
     <message>
         <source>Error calculating statistics for Other Expenses:</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al calcular las estadísticas de otros gastos:</translation>
     </message>
     <message>
         <source>Tukan error calculating dates &amp; mileages: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error de Tukan al calcular fechas y kilometrajes: </translation>
     </message>
     <message>
         <source>A starting date must be entered</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay que escribir una fecha inicial</translation>
     </message>
     <message>
         <source>And ending date must be entered</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay que escribir una fecha final</translation>
     </message>
     <message>
         <source>A starting mileage must be entered</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay que escribir un millaje inicial</translation>
     </message>
     <message>
         <source>An ending mileage must be entered</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay que escribir un millaje final</translation>
     </message>
     <message>
         <source>Starting mileage is not in a valid format</source>
-        <translation type="unfinished"></translation>
+        <translation>El millaje inicial no tiene un formato válido</translation>
     </message>
     <message>
         <source>Starting date is not in a valid format. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La fecha inicial no tiene un formato válido. %1</translation>
     </message>
     <message>
         <source>Ending mileage is not in a valid format</source>
-        <translation type="unfinished"></translation>
+        <translation>El millaje final no tiene un formato válido</translation>
     </message>
     <message>
         <source>Ending date is not in a valid format. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La fecha final no tiene un formato válido. %1</translation>
     </message>
     <message>
         <source>Ending date must succeed starting date</source>
-        <translation type="unfinished"></translation>
+        <translation>La fecha final debe ser posterior a la inicial</translation>
     </message>
     <message>
         <source>Ending mileage must succeed starting mileage</source>
-        <translation type="unfinished"></translation>
+        <translation>El millaje final debe ser mayor que el inicial</translation>
     </message>
     <message>
         <source>Error testing range constraints: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al comprobar los límites del intervalo: </translation>
     </message>
     <message>
         <source>Error attempting to determine ending mileage: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al determinar el millaje final: </translation>
     </message>
     <message>
         <source>Error calculating gasoline statistics: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al calcular las estadísticas de repostajes: </translation>
     </message>
     <message>
         <source>Error calculating maintenance statistics: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al calcular las estadísticas de mantenimiento: </translation>
     </message>
     <message>
         <source>Error tabulating summary table: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al tabular el resumen: </translation>
     </message>
     <message>
         <source>Error calculating annual history: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al calcular el historial anual: </translation>
     </message>
     <message>
         <source>Maintenance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantenimiento:</translation>
     </message>
     <message>
         <source>Insurance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguro:</translation>
     </message>
     <message>
         <source>DMV:</source>
-        <translation type="unfinished"></translation>
+        <translation>Matriculación:</translation>
     </message>
     <message>
         <source>Purchase:</source>
-        <translation type="unfinished"></translation>
+        <translation>Compra:</translation>
     </message>
     <message>
         <source>Totals:</source>
-        <translation type="unfinished"></translation>
+        <translation>Totales:</translation>
     </message>
     <message>
         <source>Share of the energy cost: %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte del coste de energía: %1 %</translation>
     </message>
     <message>
         <source>%1 share of the energy cost in percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte de %1 en el coste de energía en porcentaje</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>%1: Total # of Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: n.º total de entradas</translation>
     </message>
     <message>
         <source>Error calculating second energy statistics: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al calcular las estadísticas de la segunda energía: </translation>
     </message>
     <message>
         <source>Total [$]</source>
-        <translation type="unfinished"></translation>
+        <translation>Total [$]</translation>
     </message>
     <message>
         <source>Avg.[$]/Yr.</source>
-        <translation type="unfinished"></translation>
+        <translation>Media [$]/año</translation>
     </message>
     <message>
         <source>Avg.[$]/Mo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Media [$]/mes</translation>
     </message>
     <message>
         <source>Avg.[$]/Wk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Media [$]/sem.</translation>
     </message>
     <message>
         <source>Avg.[$]/[Mi.]</source>
-        <translation type="unfinished"></translation>
+        <translation>Media [$]/[Mi.]</translation>
     </message>
     <message>
         <source>Total [Gallons]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Total [Gallons]:</translation>
     </message>
     <message>
         <source>Avg. [Gallons]/Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Media [Gallons]/año</translation>
     </message>
     <message>
         <source>Starting [Mileage]: </source>
-        <translation type="unfinished"></translation>
+        <translation>[Mileage] inicial: </translation>
     </message>
     <message>
         <source>Ending [Mileage]: </source>
-        <translation type="unfinished"></translation>
+        <translation>[Mileage] final: </translation>
     </message>
     <message>
         <source>Total [Miles]: </source>
-        <translation type="unfinished"></translation>
+        <translation>Total [Miles]: </translation>
     </message>
     <message>
         <source>[Gallons] of [Gasoline] Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>[Gallons] de [Gasoline] usados:</translation>
     </message>
     <message>
         <source>Avg. [Gallons]/Year:</source>
-        <translation type="unfinished"></translation>
+        <translation>Media [Gallons]/año:</translation>
     </message>
     <message>
         <source>Avg. [Gallons]/Mo.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Media [Gallons]/mes:</translation>
     </message>
     <message>
         <source>Avg. [Gallons]/Wk.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Media [Gallons]/sem.:</translation>
     </message>
     <message>
         <source>[Miles/Gallon]:</source>
-        <translation type="unfinished"></translation>
+        <translation>[Miles/Gallon]:</translation>
     </message>
     <message>
         <source>Cost/[Mile]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Coste/[Mile]:</translation>
     </message>
     <message>
         <source>Cost/[Gallon]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Coste/[Gallon]:</translation>
     </message>
     <message>
         <source>[MPG]: the lower figure is the better one, so High is the worst fill-up and Low the best.</source>
-        <translation type="unfinished"></translation>
+        <translation>[MPG]: la cifra más baja es la mejor, así que Máx. es el peor repostaje y Mín. el mejor.</translation>
     </message>
     <message>
         <source>Rows outside the range</source>
-        <translation type="unfinished"></translation>
+        <translation>Filas fuera del intervalo</translation>
     </message>
     <message>
         <source>&amp;Include Them</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Incluirlas</translation>
     </message>
     <message>
         <source>[Gasoline]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Gasoline]</translation>
     </message>
     <message>
         <source>Starting [Mileage]:</source>
-        <translation type="unfinished"></translation>
+        <translation>[Mileage] inicial:</translation>
     </message>
     <message>
         <source>Ending [Mileage]:</source>
-        <translation type="unfinished"></translation>
+        <translation>[Mileage] final:</translation>
     </message>
     <message>
         <source>Total [Miles]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Total [Miles]:</translation>
     </message>
     <message>
         <source>Avg. [Miles] Per Year:</source>
-        <translation type="unfinished"></translation>
+        <translation>Media de [Miles] por año:</translation>
     </message>
     <message>
         <source>Avg. [Miles] Per Month:</source>
-        <translation type="unfinished"></translation>
+        <translation>Media de [Miles] por mes:</translation>
     </message>
     <message>
         <source>Avg. [Miles] Per Week:</source>
-        <translation type="unfinished"></translation>
+        <translation>Media de [Miles] por semana:</translation>
     </message>
     <message>
         <source>Both energies: Cost Per [Mile]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambas energías: coste por [Mile]:</translation>
     </message>
     <message>
         <source>Both energies: Cost Per [Mile]</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambas energías: coste por [Mile]</translation>
     </message>
     <message>
         <source>[Gasoline]: Total # of Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>[Gasoline]: n.º total de entradas</translation>
     </message>
     <message>
         <source>[Gallons] Used</source>
-        <translation type="unfinished"></translation>
+        <translation>[Gallons] usados</translation>
     </message>
     <message>
         <source>[Gallons] Used: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>[Gallons] usados: %1</translation>
     </message>
     <message>
         <source>[Miles Per Gallon]:</source>
-        <translation type="unfinished"></translation>
+        <translation>[Miles Per Gallon]:</translation>
     </message>
     <message>
         <source>Cost Per [Mile]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Coste por [Mile]:</translation>
     </message>
     <message>
         <source>Cost Per [Gallon]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Coste por [Gallon]:</translation>
     </message>
     <message>
         <source>maintenance</source>
-        <translation type="unfinished"></translation>
+        <translation>mantenimiento</translation>
     </message>
     <message>
         <source>insurance</source>
-        <translation type="unfinished"></translation>
+        <translation>seguro</translation>
     </message>
     <message>
         <source>DMV</source>
-        <translation type="unfinished"></translation>
+        <translation>matriculación</translation>
     </message>
     <message>
         <source>purchase</source>
-        <translation type="unfinished"></translation>
+        <translation>compra</translation>
     </message>
     <message>
         <source>other expense</source>
-        <translation type="unfinished"></translation>
+        <translation>otro gasto</translation>
     </message>
     <message>
         <source>before the start</source>
-        <translation type="unfinished"></translation>
+        <translation>antes del inicio</translation>
     </message>
     <message>
         <source>after the last fill-up</source>
-        <translation type="unfinished"></translation>
+        <translation>después del último repostaje</translation>
     </message>
     <message>
         <source>after the ending date</source>
-        <translation type="unfinished"></translation>
+        <translation>después de la fecha final</translation>
     </message>
     <message numerus="yes">
         <source>%n %1 row %2 is outside the range</source>
         <comment>%n %1 rows %2 are outside the range</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%n fila (%1) %2 está fuera del intervalo</numerusform><numerusform>%n filas (%1) %2 están fuera del intervalo</numerusform></translation>
     </message>
     <message>
         <source>[Gasoline]:</source>
-        <translation type="unfinished"></translation>
+        <translation>[Gasoline]:</translation>
     </message>
     <message>
         <source>Avg. [$]/Yr.</source>
-        <translation type="unfinished"></translation>
+        <translation>Media [$]/año</translation>
     </message>
     <message>
         <source>Avg. [$]/Mo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Media [$]/mes</translation>
     </message>
     <message>
         <source>Avg. [$]/Wk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Media [$]/sem.</translation>
     </message>
     <message>
         <source>Avg. [$]/[Mi.]</source>
-        <translation type="unfinished"></translation>
+        <translation>Media [$]/[Mi.]</translation>
     </message>
 </context>
 <context>
     <name>Storage</name>
     <message>
-        <source>Error saving `last saved&apos; data to disk: </source>
-        <translation type="unfinished"></translation>
+        <source>Error saving `last saved' data to disk: </source>
+        <translation>Error al guardar los datos de la última sesión: </translation>
     </message>
     <message>
-        <source>Error loading `last saved&apos; data: </source>
-        <translation type="unfinished"></translation>
+        <source>Error loading `last saved' data: </source>
+        <translation>Error al cargar los datos de la última sesión: </translation>
     </message>
     <message>
-        <source>Error loading `last saved&apos; vehicle</source>
-        <translation type="unfinished"></translation>
+        <source>Error loading `last saved' vehicle</source>
+        <translation>Error al cargar el vehículo de la última sesión</translation>
     </message>
     <message>
         <source>Error loading data: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al cargar los datos: </translation>
     </message>
     <message>
         <source>%1 holds more than %2 rows: only the first %2 are shown, and saving keeps the whole file as a backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tiene más de %2 filas: solo se muestran las %2 primeras, y al guardar se conserva el archivo entero como copia de seguridad.</translation>
     </message>
     <message>
         <source>Error saving data to disk: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al guardar los datos: </translation>
     </message>
     <message>
         <source>the table shown</source>
-        <translation type="unfinished"></translation>
+        <translation>la tabla mostrada</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Recargar</translation>
     </message>
     <message>
         <source>%1 had not loaded whole, so its old content was kept as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se había cargado entero, así que su contenido anterior se guardó como %2.</translation>
     </message>
     <message>
         <source>Tukan Caution</source>
-        <translation type="unfinished"></translation>
+        <translation>Precaución de Tukan</translation>
     </message>
     <message>
-        <source>Data has changed but has not been saved.<byte value="xd"/>Save the changes before exiting?</source>
-        <translation type="unfinished"></translation>
+        <source>Data has changed but has not been saved.<byte value="xd" />Save the changes before exiting?</source>
+        <translation>Los datos han cambiado pero no se han guardado.
+¿Guardar los cambios antes de salir?</translation>
     </message>
     <message>
         <source>Tukan Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso de Tukan</translation>
     </message>
 </context>
 <context>
     <name>Tables</name>
     <message>
         <source>Gasoline</source>
-        <translation type="unfinished"></translation>
+        <translation>Gasolina</translation>
     </message>
     <message>
         <source>Maintenance</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantenimiento</translation>
     </message>
     <message>
         <source>Insurance</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguro</translation>
     </message>
     <message>
         <source>DMV</source>
-        <translation type="unfinished"></translation>
+        <translation>matriculación</translation>
     </message>
     <message>
         <source>Purchase</source>
-        <translation type="unfinished"></translation>
+        <translation>Compra</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Otros</translation>
     </message>
 </context>
 <context>
     <name>Tools</name>
     <message>
         <source>Error testing filler data: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al comprobar los datos del rellenador: </translation>
     </message>
     <message>
-        <source>&quot;Total Cost&quot; has not been entered</source>
-        <translation type="unfinished"></translation>
+        <source>"Total Cost" has not been entered</source>
+        <translation>No se ha escrito el "Coste total"</translation>
     </message>
     <message>
         <source>Total Cost entry is in an invalid format</source>
-        <translation type="unfinished"></translation>
+        <translation>El coste total no tiene un formato válido</translation>
     </message>
     <message>
-        <source>&quot;Starting Date&quot; has not been entered</source>
-        <translation type="unfinished"></translation>
+        <source>"Starting Date" has not been entered</source>
+        <translation>No se ha escrito la "Fecha inicial"</translation>
     </message>
     <message>
         <source>Starting Date is invalid. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La fecha inicial no es válida. %1</translation>
     </message>
     <message>
         <source>Error: Starting date precedes starting date of vehicle</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: la fecha inicial es anterior a la fecha de inicio del vehículo</translation>
     </message>
     <message>
-        <source>&quot;Number of Months&quot; has not been entered</source>
-        <translation type="unfinished"></translation>
+        <source>"Number of Months" has not been entered</source>
+        <translation>No se ha escrito el "Número de meses"</translation>
     </message>
     <message>
         <source>Number of months is in an invalid format</source>
-        <translation type="unfinished"></translation>
+        <translation>El número de meses no tiene un formato válido</translation>
     </message>
     <message>
         <source>Divide expense into %1 months?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Repartir el gasto en %1 meses?</translation>
     </message>
     <message>
         <source>Tukan Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso de Tukan</translation>
     </message>
     <message>
         <source>Number of months must be greater than one</source>
-        <translation type="unfinished"></translation>
+        <translation>El número de meses debe ser mayor que uno</translation>
     </message>
     <message>
         <source>Error:  Number of rows necessary for this data exceeds the number of available rows in the table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error:  el número de filas necesario supera el de filas libres de la tabla.</translation>
     </message>
     <message>
         <source>Error creating filler data: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al crear los datos del rellenador: </translation>
     </message>
     <message>
         <source>Data not entered into table</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos no introducidos en la tabla</translation>
     </message>
     <message>
         <source>).  Data not entered</source>
-        <translation type="unfinished"></translation>
+        <translation>).  Datos no introducidos</translation>
     </message>
     <message>
         <source>Table Filler Error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error del rellenador de tabla: </translation>
     </message>
     <message>
         <source>).  Will re-load origional data...</source>
-        <translation type="unfinished"></translation>
+        <translation>).  Se volverán a cargar los datos originales...</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>Start Mileage</source>
-        <translation type="unfinished"></translation>
+        <translation>Millaje inicial</translation>
     </message>
     <message>
         <source>End Mileage</source>
-        <translation type="unfinished"></translation>
+        <translation>Millaje final</translation>
     </message>
     <message>
         <source>Gallons</source>
-        <translation type="unfinished"></translation>
+        <translation>Galones</translation>
     </message>
     <message>
         <source>Cost Per Gallon</source>
-        <translation type="unfinished"></translation>
+        <translation>Coste por galón</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas</translation>
     </message>
     <message>
         <source>Miles</source>
-        <translation type="unfinished"></translation>
+        <translation>Millas</translation>
     </message>
     <message>
         <source>Miles Per Gallon</source>
-        <translation type="unfinished"></translation>
+        <translation>Millas por galón</translation>
     </message>
     <message>
         <source>Cost Per Mile</source>
-        <translation type="unfinished"></translation>
+        <translation>Coste por milla</translation>
     </message>
     <message>
         <source>Mileage</source>
-        <translation type="unfinished"></translation>
+        <translation>Millaje</translation>
     </message>
     <message>
         <source>Service Performed</source>
-        <translation type="unfinished"></translation>
+        <translation>Servicio realizado</translation>
     </message>
     <message>
         <source>Mechanic</source>
-        <translation type="unfinished"></translation>
+        <translation>Taller</translation>
     </message>
     <message>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Coste</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción</translation>
     </message>
     <message>
         <source>Sort Maintenance Table By:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar la tabla de mantenimiento por:</translation>
     </message>
     <message>
         <source>Sort Insurance Table By:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar la tabla de seguro por:</translation>
     </message>
     <message>
         <source>Sort DMV Expenses Table By:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar la tabla de matriculación por:</translation>
     </message>
     <message>
         <source>Sort Purchase Expenses Table By:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar la tabla de compra por:</translation>
     </message>
     <message>
-        <source>Sort `Other Expenses&apos; Table By:</source>
-        <translation type="unfinished"></translation>
+        <source>Sort `Other Expenses' Table By:</source>
+        <translation>Ordenar la tabla `Otros gastos' por:</translation>
     </message>
     <message>
         <source>Sorted by %1, descending</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenado por %1, descendente</translation>
     </message>
     <message>
         <source>Sorted by %1, ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenado por %1, ascendente</translation>
     </message>
     <message>
         <source>Error while preparing to sort table: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al preparar la ordenación de la tabla: </translation>
     </message>
     <message>
         <source>Note:  One or more of the dates is in an invalid format</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota:  una o más fechas tienen un formato no válido</translation>
     </message>
     <message>
         <source>Note:  One or more of the numbers is in an invalid format</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota:  uno o más números tienen un formato no válido</translation>
     </message>
     <message>
         <source>).  Table not sorted</source>
-        <translation type="unfinished"></translation>
+        <translation>).  Tabla no ordenada</translation>
     </message>
     <message>
         <source>Error during sorting: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al ordenar: </translation>
     </message>
     <message>
         <source>).  Will restore previous data.</source>
-        <translation type="unfinished"></translation>
+        <translation>).  Se restaurarán los datos anteriores.</translation>
     </message>
     <message>
         <source>Error preparing for sorting: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al preparar la ordenación: </translation>
     </message>
     <message>
         <source>).  Table not sorted.</source>
-        <translation type="unfinished"></translation>
+        <translation>).  Tabla no ordenada.</translation>
     </message>
     <message>
-        <source>Data has changed and has not been saved (and will be lost if it isn&apos;t).  Save the changes first?</source>
-        <translation type="unfinished"></translation>
+        <source>Data has changed and has not been saved (and will be lost if it isn't).  Save the changes first?</source>
+        <translation>Los datos han cambiado y no se han guardado (y se perderán si no).  ¿Guardar antes los cambios?</translation>
     </message>
     <message>
         <source>Tukan Table Sorter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenador de tablas de Tukan</translation>
     </message>
     <message>
         <source>Error setting up sorting form: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al preparar el formulario de ordenación: </translation>
     </message>
     <message>
         <source>Sort Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de orden</translation>
     </message>
     <message>
         <source>Descending Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden descendente</translation>
     </message>
     <message>
         <source>Ascending Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden ascendente</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar</translation>
     </message>
     <message>
         <source>Error with table sorter: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error del ordenador de tablas: </translation>
     </message>
     <message>
         <source>Tukan Table Filler</source>
-        <translation type="unfinished"></translation>
+        <translation>Rellenador de tablas de Tukan</translation>
     </message>
     <message>
         <source>Expense Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción del gasto:</translation>
     </message>
     <message>
         <source>Total Cost:</source>
-        <translation type="unfinished"></translation>
+        <translation>Coste total:</translation>
     </message>
     <message>
         <source>Starting Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha inicial:</translation>
     </message>
     <message>
         <source>Number of Months:</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de meses:</translation>
     </message>
     <message>
         <source>Monthly Expense:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gasto mensual:</translation>
     </message>
     <message>
         <source>Monthly Expense</source>
-        <translation type="unfinished"></translation>
+        <translation>Gasto mensual</translation>
     </message>
     <message>
         <source>Test Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Probar datos</translation>
     </message>
     <message>
         <source>Enter Data Into Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Introducir datos en la tabla</translation>
     </message>
     <message>
         <source>Table Filler</source>
-        <translation type="unfinished"></translation>
+        <translation>Rellenador de tabla</translation>
     </message>
     <message>
         <source>Error filtering input: %1 (Error #%2%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al filtrar la entrada: %1 (Error #%2%3)</translation>
     </message>
     <message>
         <source>Sort [Gasoline] Table By:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar la tabla de [Gasoline] por:</translation>
     </message>
 </context>
 <context>
     <name>Transfer</name>
     <message>
         <source>Tukan:  Export to CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Tukan:  Exportar a CSV</translation>
     </message>
     <message>
         <source>All six tables and the reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Las seis tablas y los recordatorios</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinar...</translation>
     </message>
     <message>
         <source>Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta:</translation>
     </message>
     <message>
         <source>Only rows dated from</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo filas con fecha desde</translation>
     </message>
     <message>
         <source>m/d/yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>m/d/yyyy</translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>a</translation>
     </message>
     <message>
         <source>Mark the files as UTF-8 for spreadsheets (byte-order mark)</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar los archivos como UTF-8 para hojas de cálculo (marca de orden de bytes)</translation>
     </message>
     <message>
         <source>Copy the attached receipts into a folder beside them</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar los justificantes adjuntos en una carpeta al lado</translation>
     </message>
     <message>
         <source>&amp;Export</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Export to</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar a</translation>
     </message>
     <message>
         <source>Error exporting tables: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al exportar las tablas: </translation>
     </message>
     <message>
         <source>Error: Invalid date format</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: formato de fecha no válido</translation>
     </message>
     <message>
         <source>There is no folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No existe la carpeta %1.</translation>
     </message>
     <message>
         <source>Tukan Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso de Tukan</translation>
     </message>
     <message>
         <source>Tukan</source>
-        <translation type="unfinished"></translation>
+        <translation>Tukan</translation>
     </message>
     <message>
         <source>Tukan:  Import History</source>
-        <translation type="unfinished"></translation>
+        <translation>Tukan:  Importar historial</translation>
     </message>
     <message>
         <source>File format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato del archivo</translation>
     </message>
     <message>
         <source>Encoding of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Codificación del archivo</translation>
     </message>
     <message>
         <source>Field separator of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Separador de campos del archivo</translation>
     </message>
     <message>
         <source>Decimal mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Separador decimal</translation>
     </message>
     <message>
         <source>Point (12.5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto (12.5)</translation>
     </message>
     <message>
         <source>Comma (12,5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Coma (12,5)</translation>
     </message>
     <message>
         <source>Date order</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden de las fechas</translation>
     </message>
     <message>
         <source>Distance unit of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad de distancia del archivo</translation>
     </message>
     <message>
         <source>Volume unit of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad de volumen del archivo</translation>
     </message>
     <message>
         <source>Vehicle in the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Vehículo del archivo</translation>
     </message>
     <message>
         <source>File format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato del archivo:</translation>
     </message>
     <message>
         <source>Encoding:</source>
-        <translation type="unfinished"></translation>
+        <translation>Codificación:</translation>
     </message>
     <message>
         <source>Separator:</source>
-        <translation type="unfinished"></translation>
+        <translation>Separador:</translation>
     </message>
     <message>
         <source>Decimal mark:</source>
-        <translation type="unfinished"></translation>
+        <translation>Separador decimal:</translation>
     </message>
     <message>
         <source>Date order:</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden de las fechas:</translation>
     </message>
     <message>
         <source>Distances in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancias en:</translation>
     </message>
     <message>
         <source>Volumes in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Volúmenes en:</translation>
     </message>
     <message>
         <source>Vehicle in the file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vehículo del archivo:</translation>
     </message>
     <message>
         <source>Categories go to</source>
-        <translation type="unfinished"></translation>
+        <translation>Las categorías van a</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoría</translation>
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Columnas</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <source>Column of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Columna del archivo</translation>
     </message>
     <message>
         <source>What the import would do</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo que haría la importación</translation>
     </message>
     <message>
-        <source>What the import converts into the vehicle&apos;s units</source>
-        <translation type="unfinished"></translation>
+        <source>What the import converts into the vehicle's units</source>
+        <translation>Lo que la importación convierte a las unidades del vehículo</translation>
     </message>
     <message>
         <source>&amp;Import</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importar</translation>
     </message>
     <message>
         <source>(choose: the dates fit both)</source>
-        <translation type="unfinished"></translation>
+        <translation>(elegir: las fechas encajan en ambos)</translation>
     </message>
     <message>
         <source>Month first (m/d/y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes primero (m/d/y)</translation>
     </message>
     <message>
         <source>Day first (d/m/y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Día primero (d/m/y)</translation>
     </message>
     <message>
         <source>Table for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla para %1</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(ninguna)</translation>
     </message>
     <message>
         <source>Error reading the file: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al leer el archivo: </translation>
     </message>
     <message>
         <source>Source lines (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Líneas de origen (%1)</translation>
     </message>
     <message>
         <source>%1 new rows (%2 with a warning), %3 already in the tables, %4 skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 filas nuevas (%2 con aviso), %3 ya en las tablas, %4 omitidas.</translation>
     </message>
     <message>
-        <source> Choose the date order: the file&apos;s dates fit both.</source>
-        <translation type="unfinished"></translation>
+        <source> Choose the date order: the file's dates fit both.</source>
+        <translation> Elija el orden de las fechas: las fechas del archivo encajan en ambos.</translation>
     </message>
     <message>
         <source> The file does not name its units: check them.</source>
-        <translation type="unfinished"></translation>
+        <translation> El archivo no indica sus unidades: compruébelas.</translation>
     </message>
     <message>
         <source>Error importing history: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al importar el historial: </translation>
     </message>
     <message>
         <source>Tukan:  Import Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Tukan:  Informe de importación</translation>
     </message>
     <message>
         <source>Report of the import</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe de la importación</translation>
     </message>
     <message>
         <source>C&amp;opy</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;opiar</translation>
     </message>
     <message>
         <source>&amp;Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar como...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar</translation>
     </message>
     <message>
         <source>Error saving the report: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al guardar el informe: </translation>
     </message>
     <message>
         <source>Save Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar informe</translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de texto (*.txt)</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea</translation>
     </message>
     <message>
         <source>Becomes</source>
-        <translation type="unfinished"></translation>
+        <translation>Se convierte en</translation>
     </message>
     <message>
         <source>Why</source>
-        <translation type="unfinished"></translation>
+        <translation>Por qué</translation>
     </message>
     <message>
         <source>Import History</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar historial</translation>
     </message>
     <message>
-        <source>Error importing history from `%1&apos;: </source>
-        <translation type="unfinished"></translation>
+        <source>Error importing history from `%1': </source>
+        <translation>Error al importar el historial de `%1': </translation>
     </message>
     <message>
         <source>%1 is not a file that can be imported: only regular files can.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un archivo que se pueda importar: solo se pueden los archivos normales.</translation>
     </message>
     <message>
-        <source>The file is too large to be a logbook&apos;s export.</source>
-        <translation type="unfinished"></translation>
+        <source>The file is too large to be a logbook's export.</source>
+        <translation>El archivo es demasiado grande para ser la exportación de un cuaderno.</translation>
     </message>
     <message>
         <source>&amp;Import History...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importar historial...</translation>
     </message>
     <message>
         <source>&amp;Export to CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportar a CSV...</translation>
     </message>
 </context>
 <context>
     <name>Units</name>
     <message>
         <source>Gasoline</source>
-        <translation type="unfinished"></translation>
+        <translation>Gasolina</translation>
     </message>
     <message>
         <source>Diesel</source>
-        <translation type="unfinished"></translation>
+        <translation>Diésel</translation>
     </message>
     <message>
         <source>Electricity</source>
-        <translation type="unfinished"></translation>
+        <translation>Electricidad</translation>
     </message>
     <message>
         <source>Imp. Gal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gal. imp.</translation>
     </message>
     <message>
         <source>Imp. Gallons</source>
-        <translation type="unfinished"></translation>
+        <translation>Galones imp.</translation>
     </message>
     <message>
         <source>Litres</source>
-        <translation type="unfinished"></translation>
+        <translation>Litros</translation>
     </message>
     <message>
         <source>Imp. Gallon</source>
-        <translation type="unfinished"></translation>
+        <translation>Galón imp.</translation>
     </message>
     <message>
         <source>Litre</source>
-        <translation type="unfinished"></translation>
+        <translation>Litro</translation>
     </message>
     <message>
         <source>Miles Per Gallon</source>
-        <translation type="unfinished"></translation>
+        <translation>Millas por galón</translation>
     </message>
     <message>
         <source>Miles/Gallon</source>
-        <translation type="unfinished"></translation>
+        <translation>Millas/galón</translation>
     </message>
     <message>
         <source>MPG</source>
-        <translation type="unfinished"></translation>
+        <translation>MPG</translation>
     </message>
     <message>
         <source>M.P.G.</source>
-        <translation type="unfinished"></translation>
+        <translation>M.P.G.</translation>
     </message>
     <message>
         <source>Gallons</source>
-        <translation type="unfinished"></translation>
+        <translation>Galones</translation>
     </message>
     <message>
         <source>Gallon</source>
-        <translation type="unfinished"></translation>
+        <translation>Galón</translation>
     </message>
     <message>
         <source>Gal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gal.</translation>
     </message>
     <message>
         <source>Mileage</source>
-        <translation type="unfinished"></translation>
+        <translation>Millaje</translation>
     </message>
     <message>
         <source>Odometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilometraje</translation>
     </message>
     <message>
         <source>Miles</source>
-        <translation type="unfinished"></translation>
+        <translation>Millas</translation>
     </message>
     <message>
         <source>Mile</source>
-        <translation type="unfinished"></translation>
+        <translation>Milla</translation>
     </message>
     <message>
         <source>Mi.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi.</translation>
     </message>
     <message>
         <source>month/day/year, for example 4/15/25</source>
-        <translation type="unfinished"></translation>
+        <translation>mes/día/año, por ejemplo 4/15/25</translation>
     </message>
     <message>
         <source>day/month/year, for example 15/4/25</source>
-        <translation type="unfinished"></translation>
+        <translation>día/mes/año, por ejemplo 15/4/25</translation>
     </message>
     <message>
         <source>year-month-day, for example 2025-04-15</source>
-        <translation type="unfinished"></translation>
+        <translation>año-mes-día, por ejemplo 2025-04-15</translation>
     </message>
     <message>
         <source>gasoline</source>
-        <translation type="unfinished"></translation>
+        <translation>gasolina</translation>
     </message>
     <message>
         <source>diesel</source>
-        <translation type="unfinished"></translation>
+        <translation>diésel</translation>
     </message>
     <message>
         <source>electricity</source>
-        <translation type="unfinished"></translation>
+        <translation>electricidad</translation>
     </message>
     <message>
         <source>miles</source>
-        <translation type="unfinished"></translation>
+        <translation>millas</translation>
     </message>
     <message>
         <source>mile</source>
-        <translation type="unfinished"></translation>
+        <translation>milla</translation>
     </message>
     <message>
         <source>Kilometres</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilómetros</translation>
     </message>
     <message>
         <source>US gallons</source>
-        <translation type="unfinished"></translation>
+        <translation>Galones EE. UU.</translation>
     </message>
     <message>
         <source>Imperial gallons</source>
-        <translation type="unfinished"></translation>
+        <translation>Galones imperiales</translation>
     </message>
     <message>
         <source>month/day/year</source>
-        <translation type="unfinished"></translation>
+        <translation>mes/día/año</translation>
     </message>
     <message>
         <source>day/month/year</source>
-        <translation type="unfinished"></translation>
+        <translation>día/mes/año</translation>
     </message>
     <message>
         <source>year-month-day</source>
-        <translation type="unfinished"></translation>
+        <translation>año-mes-día</translation>
     </message>
     <message>
         <source>MPG (US)</source>
-        <translation type="unfinished"></translation>
+        <translation>MPG (EE. UU.)</translation>
     </message>
     <message>
         <source>MPG (imperial)</source>
-        <translation type="unfinished"></translation>
+        <translation>MPG (imperial)</translation>
     </message>
     <message>
         <source>January</source>
-        <translation type="unfinished"></translation>
+        <translation>enero</translation>
     </message>
     <message>
         <source>February</source>
-        <translation type="unfinished"></translation>
+        <translation>febrero</translation>
     </message>
     <message>
         <source>March</source>
-        <translation type="unfinished"></translation>
+        <translation>marzo</translation>
     </message>
     <message>
         <source>April</source>
-        <translation type="unfinished"></translation>
+        <translation>abril</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>may</translation>
     </message>
     <message>
         <source>June</source>
-        <translation type="unfinished"></translation>
+        <translation>junio</translation>
     </message>
     <message>
         <source>July</source>
-        <translation type="unfinished"></translation>
+        <translation>julio</translation>
     </message>
     <message>
         <source>August</source>
-        <translation type="unfinished"></translation>
+        <translation>agosto</translation>
     </message>
     <message>
         <source>September</source>
-        <translation type="unfinished"></translation>
+        <translation>septiembre</translation>
     </message>
     <message>
         <source>October</source>
-        <translation type="unfinished"></translation>
+        <translation>octubre</translation>
     </message>
     <message>
         <source>November</source>
-        <translation type="unfinished"></translation>
+        <translation>noviembre</translation>
     </message>
     <message>
         <source>December</source>
-        <translation type="unfinished"></translation>
+        <translation>diciembre</translation>
     </message>
     <message>
         <source>February %1 has %2 days.</source>
-        <translation type="unfinished"></translation>
+        <translation>Febrero de %1 tiene %2 días.</translation>
     </message>
     <message>
         <source>%1 has %2 days.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tiene %2 días.</translation>
     </message>
 </context>
 <context>
     <name>Vehicles</name>
     <message>
         <source>Tukan Vehicle Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección de vehículo de Tukan</translation>
     </message>
     <message>
         <source>Error loading or setting up Choose Vehicle form: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al cargar o preparar el formulario Elegir vehículo: </translation>
     </message>
     <message>
         <source>Vehicle Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del vehículo</translation>
     </message>
     <message>
         <source>License #</source>
-        <translation type="unfinished"></translation>
+        <translation>Matrícula</translation>
     </message>
     <message>
         <source>Start Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de inicio</translation>
     </message>
     <message>
         <source>Start Mi.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio Mi.</translation>
     </message>
     <message>
         <source>The vehicle list could not be read whole, so vehicles cannot be added, edited or removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista de vehículos no se pudo leer entera, así que no se pueden añadir, editar ni quitar vehículos.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir...</translation>
     </message>
     <message>
         <source>Edit...</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar...</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar</translation>
     </message>
     <message>
         <source>Earlier Versions...</source>
-        <translation type="unfinished"></translation>
+        <translation>Versiones anteriores...</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir</translation>
     </message>
     <message>
         <source>This data folder is open read-only (another Tukan holds it), so vehicles cannot be added, edited or removed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta carpeta de datos está abierta en solo lectura (otro Tukan la tiene), así que aquí no se pueden añadir, editar ni quitar vehículos.</translation>
     </message>
     <message>
         <source>Error selecting vehicle: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al elegir el vehículo: </translation>
     </message>
     <message>
         <source>Error removing vehicle from list: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al quitar el vehículo de la lista: </translation>
     </message>
     <message>
         <source>Error adding new vehicle: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al añadir el vehículo nuevo: </translation>
     </message>
     <message>
         <source>Error changing vehicle: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al cambiar el vehículo: </translation>
     </message>
     <message>
         <source>Tukan:  Edit Vehicle</source>
-        <translation type="unfinished"></translation>
+        <translation>Tukan:  Editar vehículo</translation>
     </message>
     <message>
         <source>Tukan:  New Vehicle</source>
-        <translation type="unfinished"></translation>
+        <translation>Tukan:  Nuevo vehículo</translation>
     </message>
     <message>
         <source>Vehicle Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del vehículo:</translation>
     </message>
     <message>
         <source>Vehicle License Plate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Matrícula del vehículo:</translation>
     </message>
     <message>
         <source>Starting Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha inicial:</translation>
     </message>
     <message>
         <source>Starting Mileage:</source>
-        <translation type="unfinished"></translation>
+        <translation>Millaje inicial:</translation>
     </message>
     <message>
-        <source>The license plate names this vehicle&apos;s data files, so it stays as it is.</source>
-        <translation type="unfinished"></translation>
+        <source>The license plate names this vehicle's data files, so it stays as it is.</source>
+        <translation>La matrícula da nombre a los archivos de datos de este vehículo, así que se queda como está.</translation>
     </message>
     <message>
         <source>Figures already typed are not converted: a new distance or volume reads them in the new unit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las cifras ya escritas no se convierten: una nueva unidad de distancia o volumen las lee en la nueva unidad.</translation>
     </message>
     <message>
-        <source>Guessed from your system&apos;s settings: check them before you enter the vehicle. The starting date and mileage are typed in this style.</source>
-        <translation type="unfinished"></translation>
+        <source>Guessed from your system's settings: check them before you enter the vehicle. The starting date and mileage are typed in this style.</source>
+        <translation>Deducido de los ajustes de su sistema: compruébelos antes de introducir el vehículo. La fecha de inicio y el kilometraje se escriben en este formato.</translation>
     </message>
     <message>
         <source>Error filtering vehicle name input: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al filtrar el nombre del vehículo: </translation>
     </message>
     <message>
         <source>Error filtering license plate input: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al filtrar la matrícula: </translation>
     </message>
     <message>
         <source>Error filtering start date input: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al filtrar la fecha de inicio: </translation>
     </message>
     <message>
         <source>Error filtering starting mileage input: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al filtrar el kilometraje inicial: </translation>
     </message>
     <message>
         <source>Save Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar cambios</translation>
     </message>
     <message>
         <source>Enter New Vehicle</source>
-        <translation type="unfinished"></translation>
+        <translation>Introducir vehículo nuevo</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Error entering new vehicle: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al introducir el vehículo nuevo: </translation>
     </message>
     <message>
         <source>All information is necessary to enter a new vehicle</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los datos son necesarios para introducir un vehículo nuevo</translation>
     </message>
     <message>
         <source>Date is not in a valid format. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La fecha no tiene un formato válido. %1</translation>
     </message>
     <message>
         <source>Start mileage is not in a valid format</source>
-        <translation type="unfinished"></translation>
+        <translation>El kilometraje inicial no tiene un formato válido</translation>
     </message>
     <message>
         <source>Start mileage must be between 0 and 1,000,000 miles</source>
-        <translation type="unfinished"></translation>
+        <translation>El kilometraje inicial debe estar entre 0 y 1,000,000 millas</translation>
     </message>
     <message>
         <source>Start mileage must be between 0 and %1 miles</source>
-        <translation type="unfinished"></translation>
+        <translation>El kilometraje inicial debe estar entre 0 y %1 millas</translation>
     </message>
     <message>
         <source>Start mileage must be between 0 and %1 km</source>
-        <translation type="unfinished"></translation>
+        <translation>El kilometraje inicial debe estar entre 0 y %1 km</translation>
     </message>
     <message>
         <source>Date is not in a valid format: type it as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fecha no tiene un formato válido: escríbala como %1.</translation>
     </message>
     <message>
         <source>Error testing for license plate copy: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al comprobar si la matrícula está repetida: </translation>
     </message>
     <message>
         <source>the vehicle list</source>
-        <translation type="unfinished"></translation>
+        <translation>la lista de vehículos</translation>
     </message>
     <message>
         <source>read the list as it is now and add this vehicle to it</source>
-        <translation type="unfinished"></translation>
+        <translation>leer la lista tal como está ahora y añadirle este vehículo</translation>
     </message>
     <message>
         <source>Error: A vehicle with this license plate has already been entered into the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: ya hay en la lista un vehículo con esta matrícula</translation>
     </message>
     <message>
         <source>Energy, units, money and number style</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía, unidades, dinero y formato de números</translation>
     </message>
     <message>
         <source>Runs on:</source>
-        <translation type="unfinished"></translation>
+        <translation>Funciona con:</translation>
     </message>
     <message>
         <source>Distance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia:</translation>
     </message>
     <message>
         <source>Fuel volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen de combustible:</translation>
     </message>
     <message>
         <source>Fuel economy:</source>
-        <translation type="unfinished"></translation>
+        <translation>Consumo de combustible:</translation>
     </message>
     <message>
         <source>Currency symbol:</source>
-        <translation type="unfinished"></translation>
+        <translation>Símbolo de moneda:</translation>
     </message>
     <message>
         <source>Currency symbol stands:</source>
-        <translation type="unfinished"></translation>
+        <translation>El símbolo de moneda va:</translation>
     </message>
     <message>
         <source>before the amount</source>
-        <translation type="unfinished"></translation>
+        <translation>antes del importe</translation>
     </message>
     <message>
         <source>after the amount</source>
-        <translation type="unfinished"></translation>
+        <translation>después del importe</translation>
     </message>
     <message>
         <source>Numbers are written:</source>
-        <translation type="unfinished"></translation>
+        <translation>Los números se escriben:</translation>
     </message>
     <message>
         <source>Dates are written:</source>
-        <translation type="unfinished"></translation>
+        <translation>Las fechas se escriben:</translation>
     </message>
     <message>
         <source>Example of a fill-up in these units</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejemplo de repostaje en estas unidades</translation>
     </message>
     <message>
         <source>Economy of %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Consumo de %1:</translation>
     </message>
     <message>
         <source>Internal error with vehicle list data: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error interno en los datos de la lista de vehículos: </translation>
     </message>
     <message>
         <source>Error loading vehicle list: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al cargar la lista de vehículos: </translation>
     </message>
     <message>
         <source>Tukan Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de Tukan</translation>
     </message>
     <message>
-        <source>TUKAN1VS.DAT holds more than 500 vehicles, the most one list can hold, so only the first 500 are shown and the list cannot be changed. To keep the others, move them to a second data folder: copy TUKAN1VS.DAT and their data files there, delete the extra vehicles&apos; lines from each copy of TUKAN1VS.DAT with a text editor, and start Tukan in that folder.</source>
-        <translation type="unfinished"></translation>
+        <source>TUKAN1VS.DAT holds more than 500 vehicles, the most one list can hold, so only the first 500 are shown and the list cannot be changed. To keep the others, move them to a second data folder: copy TUKAN1VS.DAT and their data files there, delete the extra vehicles' lines from each copy of TUKAN1VS.DAT with a text editor, and start Tukan in that folder.</source>
+        <translation>TUKAN1VS.DAT tiene más de 500 vehículos, el máximo que cabe en una lista, así que solo se muestran los 500 primeros y la lista no se puede cambiar. Para conservar los demás, páselos a una segunda carpeta de datos: copie allí TUKAN1VS.DAT y sus archivos de datos, borre las líneas de los vehículos sobrantes de cada copia de TUKAN1VS.DAT con un editor de texto e inicie Tukan en esa carpeta.</translation>
     </message>
     <message>
         <source>License Plate</source>
-        <translation type="unfinished"></translation>
+        <translation>Matrícula</translation>
     </message>
     <message>
         <source>Next Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Próximo recordatorio</translation>
     </message>
     <message>
         <source>Delete the highlighted vehicle?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Borrar el vehículo seleccionado?</translation>
     </message>
     <message numerus="yes">
         <source>Its %n attached file stays in the folder %1.</source>
         <comment>Its %n attached files stay in the folder %1.</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Su %n archivo adjunto se queda en la carpeta %1.</numerusform><numerusform>Sus %n archivos adjuntos se quedan en la carpeta %1.</numerusform></translation>
     </message>
     <message>
         <source>Tukan Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso de Tukan</translation>
     </message>
     <message>
         <source>show the list as it is now, to choose the vehicle again</source>
-        <translation type="unfinished"></translation>
+        <translation>mostrar la lista tal como está ahora, para elegir de nuevo el vehículo</translation>
     </message>
     <message>
-        <source>Note:  To completely remove the vehicle&apos;s files from your hard disk, the data files will also have to be deleted.</source>
-        <translation type="unfinished"></translation>
+        <source>Note:  To completely remove the vehicle's files from your hard disk, the data files will also have to be deleted.</source>
+        <translation>Nota:  para quitar del todo los archivos del vehículo del disco, también habrá que borrar los archivos de datos.</translation>
     </message>
 </context>
 </TS>

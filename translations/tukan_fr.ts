@@ -2338,14 +2338,6 @@ Les enregistrer d'abord ?</translation>
         <translation>jours ou</translation>
     </message>
     <message>
-        <source>Reminders due soon within miles</source>
-        <translation>Rappels bientôt dus dans miles</translation>
-    </message>
-    <message>
-        <source>miles</source>
-        <translation>miles</translation>
-    </message>
-    <message>
         <source>Color...</source>
         <translation>Couleur...</translation>
     </message>
@@ -2372,6 +2364,10 @@ Les enregistrer d'abord ?</translation>
     <message>
         <source>Error saving settings to disk: </source>
         <translation>Erreur lors de l'enregistrement des réglages : </translation>
+    </message>
+    <message>
+        <source>Reminders due soon within %1</source>
+        <translation>Rappels bientôt dus dans %1</translation>
     </message>
 </context>
 <context>

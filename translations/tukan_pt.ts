@@ -2403,14 +2403,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Reminders due soon within miles</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>miles</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Color...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2436,6 +2428,10 @@
     </message>
     <message>
         <source>Error saving settings to disk: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reminders due soon within %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -23,7 +23,7 @@
 namespace tukan::test {
 namespace {
 
-const char* kLanguages[] = {"de", "fr"};
+const char* kLanguages[] = {"de", "fr", "es", "it"};
 
 struct Message {
     QString context, source, plural;
@@ -114,6 +114,10 @@ const Expected kExpected[] = {
     {"de", "Tukan: Tanken für My Car", "&Datei", "Daten speichern", "Die markierte Zeile löschen?", "&Ja", "Tukan Statistik", "Berechnen"},
     {"fr", "Tukan : Essence pour My Car", "&Fichier", "Enregistrer", "Supprimer la ligne sélectionnée ?", "&Oui",
      "Statistiques Tukan", "Calculer"},
+    {"es", "Tukan: Gasolina de My Car", "&Archivo", "Guardar datos", "¿Borrar la fila seleccionada?", "&Sí",
+     "Estadísticas de Tukan", "Calcular"},
+    {"it", "Tukan: Benzina di My Car", "&File", "Salva dati", "Eliminare la riga evidenziata?", "&Sì",
+     "Statistiche di Tukan", "Calcola"},
 };
 
 struct TranslatedWindows : MainWindowFixture, ::testing::WithParamInterface<Expected> {
