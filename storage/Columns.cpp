@@ -94,8 +94,9 @@ std::string TableName(int mode) {
                                              TR_NOOP("Tables", "Insurance"),
                                              TR_NOOP("Tables", "DMV"),
                                              TR_NOOP("Tables", "Purchase"),
-                                             TR_NOOP("Tables", "Other")};
-    return IsTableMode(mode) ? kNames[mode] : "";
+                                             TR_NOOP("Tables", "Other"),
+                                             TR_NOOP("Tables", "Second energy")};
+    return IsAnyTableMode(mode) ? kNames[mode] : "";
 }
 
 std::string ShownTableName(int mode) {

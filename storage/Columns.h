@@ -29,8 +29,9 @@ inline bool IsAnyTableMode(int mode) { return mode >= 1 && mode <= 7; }
 inline bool IsFuelMode(int mode) { return mode == Gasoline || mode == SecondFuel; }
 // The mode whose columns, widths and sort keys a table uses.
 inline int LayoutMode(int mode) { return mode == SecondFuel ? Gasoline : mode; }
-// The six tables' names, "Gasoline" to "Other" (English: shown through
-// Tr("Tables", ...) where a window shows them); "" for no table.
+// The six tables' names, "Gasoline" to "Other", and "Second energy"
+// (English: shown through Tr("Tables", ...) where a window shows them; a fuel
+// table by its energy in storage/TableEnergy.h); "" for no table.
 std::string TableName(int mode);
 // The same in the interface's language.
 std::string ShownTableName(int mode);

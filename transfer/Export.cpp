@@ -1,4 +1,5 @@
 #include "transfer/Export.h"
+#include "storage/TableEnergy.h"
 
 #include "attachments/Attachments.h"
 
@@ -20,10 +21,14 @@ namespace tukan::transfer {
 
 std::string ExportFileName(const std::string& plate, int mode) { return plate + " - " + TableName(mode) + ".csv"; }
 
+std::string ExportFileName(const std::string& plate, int mode, const VehicleUnits& units) {
+    return plate + " - " + TableName(mode, units) + ".csv";
+}
+
 std::vector<std::string> ExportHeadings(int mode, const VehicleUnits& units) {
     std::vector<std::string> h;
     for (int c = 1; c <= ColumnCount(mode); ++c) h.push_back(Heading(mode, c, units));
-    if (mode == Gasoline) h.push_back("Cost");
+    if (IsFuelMode(mode)) h.push_back("Cost");
     return h;
 }
 
@@ -70,7 +75,7 @@ ExportedTable ExportTable(const std::vector<TableRow>& rows, int mode, const Exp
     for (int i = 1; i <= static_cast<int>(rows.size()); ++i) attachments = attachments || (namesOf(i) && !namesOf(i)->empty());
     if (attachments) headings.push_back("Attachments");
     AppendCsvRecord(out.bytes, headings);
-    const int stored = mode == Gasoline || mode == Maintenance ? 6 : 3;
+    const int stored = IsFuelMode(mode) || mode == Maintenance ? 6 : 3;
     const auto decimals = ColumnDecimals(rows, mode);
     int outside = 0;
     int index = 0;
@@ -115,7 +120,7 @@ ExportedTable ExportTable(const std::vector<TableRow>& rows, int mode, const Exp
             }
             fields.push_back(t);
         }
-        if (mode == Gasoline) {
+        if (IsFuelMode(mode)) {
             auto at = [&rows](int i) {
                 const TableRow& r = rows[static_cast<std::size_t>(i)];
                 return FillUpFigures(r[1], r[2], r[3], r[4], r[5]);
@@ -251,12 +256,13 @@ ExportSummary ExportTables(AppState& state, FileSystem& folder, const std::vecto
     ScopedBusyCursor busy(state.Prompt);
     std::vector<std::string> attached;
     for (int m : modes) {
-        const std::string name = ExportFileName(plate, m);
+        const std::string name = ExportFileName(plate, m, state.CurrentUnits);
         try {
             const std::vector<std::vector<std::string>> names = attachments::NamesByRow(state, m);
             ExportOptions withNames = o;
             withNames.attachments = &names;
-            ExportedTable t = ExportTable(TableRows(state, m), m, withNames, state.CurrentYear(), state.CurrentUnits);
+            ExportedTable t =
+                ExportTable(TableRows(state, m), m, withNames, state.CurrentYear(), TableUnits(state.CurrentUnits, m));
             folder.Write(name, t.bytes);
             attached.insert(attached.end(), t.attached.begin(), t.attached.end());
             sum.files.push_back(name);

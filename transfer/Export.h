@@ -34,6 +34,8 @@ struct ExportedTable {
 
 // "4ABC123 - Gasoline.csv".
 std::string ExportFileName(const std::string& plate, int mode);
+// A fuel table by the vehicle's energy: "4ABC123 - Electricity.csv".
+std::string ExportFileName(const std::string& plate, int mode, const VehicleUnits& units);
 // The heading line's names: the table's own, the gasoline table's derived
 // Miles, MPG, $/Mi. and Cost after them.
 // Headings in the vehicle's units ("Start km", "L/100 km"); numbers keep '.'.

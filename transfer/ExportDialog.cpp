@@ -1,4 +1,5 @@
 #include "transfer/ExportDialog.h"
+#include "storage/TableEnergy.h"
 
 #include "platform/qt/Translation.h"
 #include "output/Help.h"
@@ -39,8 +40,8 @@ ExportDialog::ExportDialog(AppState& state, QWidget* opener) : QDialog(opener), 
 
 void ExportDialog::BuildControls() {
     auto* outer = new QVBoxLayout(this);
-    const bool open = IsTableMode(s_.CurrentMode);
-    openTableOption_ = new QRadioButton(Q("The open table" + (open ? ": " + TableName(s_.CurrentMode) : "")), this);
+    const bool open = IsAnyTableMode(s_.CurrentMode);
+    openTableOption_ = new QRadioButton(Q("The open table" + (open ? ": " + TableName(s_.CurrentMode, s_.CurrentUnits) : "")), this);
     openTableOption_->setObjectName("OpenTableOption");
     openTableOption_->setEnabled(open);
     allTablesOption_ = new QRadioButton(TrQ("Transfer", "All six tables and the reminders"), this);
@@ -122,14 +123,14 @@ void ExportDialog::OnExport() {
         if (openTableOption_->isChecked())
             modes.push_back(s_.CurrentMode);
         else
-            modes = {1, 2, 3, 4, 5, 6};
+            modes = TablesOf(s_.CurrentUnits);
         // The whole vehicle takes its reminders along.
         o.reminders = allTablesOption_->isChecked();
         h.Step(3);
         FileSystem folder(dir);
         std::string existing;
         for (int m : modes) {
-            const std::string name = ExportFileName(s_.CurrentVehicle.LicensePlate, m);
+            const std::string name = ExportFileName(s_.CurrentVehicle.LicensePlate, m, s_.CurrentUnits);
             if (folder.Exists(name)) existing += "\r" + name;
         }
         if (o.reminders && folder.Exists(RemindersExportName(s_.CurrentVehicle.LicensePlate)))

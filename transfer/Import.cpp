@@ -1,5 +1,7 @@
 #include "transfer/Import.h"
 
+#include "storage/TableEnergy.h"
+
 #include "reminders/RemindersFile.h"
 
 #include "platform/Dates.h"
@@ -21,6 +23,19 @@
 #include <unordered_map>
 
 namespace tukan::transfer {
+
+std::optional<EnergyPair> EnergySuggestion(const VehicleUnits& u, Energy lacking, bool fuelTableEmpty) {
+    if (u.second) return std::nullopt;
+    if (IsEnergyChoice({u.energy, lacking})) return EnergyPair{u.energy, lacking};
+    if (fuelTableEmpty && IsEnergyChoice({lacking, u.energy})) return EnergyPair{lacking, u.energy};
+    return std::nullopt;
+}
+
+std::string TableName(int mode, const VehicleUnits& units) {
+    if (IsFuelMode(mode) && (mode == SecondFuel ? units.second.has_value() : units.energy != Energy::Gasoline))
+        return TableNameOf(units, mode);
+    return TableName(mode);
+}
 
 namespace {
 
@@ -314,7 +329,9 @@ std::string ReportText(const ImportSession& s, const ImportPlan& plan, const Imp
     std::string t = "Import of \"" + s.file.fileName + "\" (" + FormatName(s.options.format) + ") into " + vehicleName +
                     "\r\n\r\nRows added:\r\n";
     for (int m = 1; m <= kModes; ++m) {
-        t += "  " + TableName(m) + ": " + std::to_string(out.added[m]);
+        // The second energy's table is named only for a vehicle that has one.
+        if (m == SecondFuel && !HasTable(s.options.target, m) && plan.offered[m] == 0) continue;
+        t += "  " + TableName(m, s.options.target) + ": " + std::to_string(out.added[m]);
         if (plan.refused[m])
             t += " (refused: " + plan.refusal[m] + ")";
         else if (out.failed[m])
@@ -336,7 +353,7 @@ std::string ReportText(const ImportSession& s, const ImportPlan& plan, const Imp
         else if (f.kind == LineFate::Kind::Warning)
             warned += where + plan.Reason(f) + "\r\n";
         if ((f.kind == LineFate::Kind::New || f.kind == LineFate::Kind::Warning) && out.failed[f.mode])
-            skipped += where + "not written, the " + TableName(f.mode) + " table could not be saved\r\n";
+            skipped += where + "not written, the " + TableName(f.mode, s.options.target) + " table could not be saved\r\n";
     }
     t += "\r\nLines not imported:\r\n" + (skipped.empty() ? std::string("  none\r\n") : skipped);
     if (!warned.empty()) t += "\r\nImported with a warning:\r\n" + warned;

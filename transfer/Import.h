@@ -1,10 +1,11 @@
 #pragma once
 
 #include "reminders/Reminder.h"
+#include "storage/Columns.h"
 #include "storage/Table.h"
 #include "storage/TableData.h"
 #include "transfer/Source.h"
-#include "units/Units.h"
+#include "units/Energy.h"
 
 #include <array>
 #include <cstdint>
@@ -19,7 +20,17 @@ class MainView;
 
 namespace tukan::transfer {
 
-inline constexpr int kModes = 6;
+// The six tables and a second energy's (storage/Columns.h SecondFuel).
+inline constexpr int kModes = 7;
+using tukan::TableName;
+// A fuel table by the energy of the vehicle's units: "Electricity", "CNG".
+std::string TableName(int mode, const VehicleUnits& units);
+
+// The energies a vehicle could run on to take a file's fill-ups of an
+// energy it lacks into a table of their own: its own energy with that one
+// (a plug-in hybrid, a bi-fuel car), or, while its fuel table is empty,
+// that one with its own. None when no such pair is offered.
+std::optional<EnergyPair> EnergySuggestion(const VehicleUnits& units, Energy lacking, bool fuelTableEmpty);
 
 // The table a category's records go to, by its words.
 int TableForCategory(const std::string& category);
@@ -73,6 +84,8 @@ struct ImportPlan {
     std::array<int, kModes + 1> offered{};              // new rows of each table, refused or not
     std::array<bool, kModes + 1> refused{};
     std::array<std::string, kModes + 1> refusal;
+    // Energies of fill-ups in the file that the vehicle does not run on.
+    std::vector<Energy> lackingEnergies;
     std::vector<LineFate> fates; // in line order
     std::vector<std::string> reasons{std::string()};
     const std::string& Reason(const LineFate& f) const { return reasons[f.reason]; }

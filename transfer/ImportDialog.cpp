@@ -1,4 +1,6 @@
 #include "transfer/ImportDialog.h"
+#include "units/UnitsFile.h"
+#include "storage/TableEnergy.h"
 
 #include "platform/qt/Translation.h"
 #include "transfer/ImportAttachments.h"
@@ -89,6 +91,7 @@ ImportDialog::ImportDialog(AppState& state, MainView& view, std::string bytes, c
     BuildControls();
     FillChoices();
     Replan();
+    OfferEnergy();
     resize(900, 640);
     PlaceOverOpener(this, opener, 400);
 }
@@ -265,6 +268,39 @@ void ImportDialog::ReadChoices() {
     if (vehicleBox_->currentIndex() >= 0) o.vehicle = vehicleBox_->currentText().toStdString();
 }
 
+void ImportDialog::OfferEnergy() {
+    Handler h(s_.Prompt, Tr("Transfer", "Error setting the vehicle's energy: "));
+    try {
+        for (Energy lacking : plan_.lackingEnergies) {
+            const auto pair = EnergySuggestion(s_.CurrentUnits, lacking, existing_.rows[Gasoline].empty());
+            if (!pair) continue;
+            const Answer a = s_.Prompt.Message(
+                Fill(Tr("Transfer", "The file holds fill-ups of %1, which %2 does not run on. Make it \"%3\", so that "
+                                    "they have a table of their own?"),
+                     {EnergyInText(lacking), s_.CurrentVehicle.Name, EnergyChoice(*pair)}),
+                "Tukan", Buttons::YesNo, Icon::Question);
+            if (a != Answer::Yes) return;
+            // Each energy keeps the vehicle's economy where it fits, else takes its natural one.
+            VehicleUnits u = s_.CurrentUnits;
+            auto economyOf = [&u](Energy e) {
+                return EconomyFits(e, u.economy) ? u.economy : EconomiesFor(e, u.distance, u.volume).front();
+            };
+            u.secondEconomy = economyOf(*pair->second);
+            u.economy = economyOf(pair->first);
+            u.energy = pair->first;
+            u.second = pair->second;
+            if (!WriteVehicleUnits(s_.Files, s_.Prompt, s_.CurrentVehicle.LicensePlate, u)) return;
+            s_.CurrentUnits = u;
+            AimAtVehicle(session_.options, u);
+            view_.RefreshMainWindow(1);
+            Replan();
+            return;
+        }
+    } catch (...) {
+        h.Report();
+    }
+}
+
 void ImportDialog::Replan() {
     Handler h(s_.Prompt, Tr("Transfer", "Error reading the file: "));
     // The views read the plan: they go before it changes.
@@ -305,8 +341,9 @@ void ImportDialog::ShowPlan() {
     for (int m = 1; m <= kModes; ++m) {
         if (plan_.offered[m] == 0) continue;
         // A refused table's rows are not shown: they would not be written.
-        auto* t = PreviewView("Preview" + TableName(m), new PlanRowsModel(plan_, m, nullptr, s_.CurrentUnits), previewTabs_);
-        std::string title = TableName(m) + " (" + std::to_string(plan_.offered[m]) + ")";
+        auto* t = PreviewView("Preview" + TableName(m),
+                              new PlanRowsModel(plan_, m, nullptr, TableUnits(s_.CurrentUnits, m)), previewTabs_);
+        std::string title = TableName(m, s_.CurrentUnits) + " (" + std::to_string(plan_.offered[m]) + ")";
         if (plan_.refused[m]) title += " refused";
         previewTabs_->addTab(t, Q(title));
     }

@@ -40,6 +40,9 @@ private:
     void FillChoices();
     void ReadChoices();
     void Replan();
+    // A file with fill-ups of an energy the vehicle lacks: the question
+    // whether it runs on that one too, and a new plan when it does.
+    void OfferEnergy();
     void ClearPreview();
     void ShowPlan();
 

@@ -4,6 +4,11 @@
 #include "transfer/Import.h"
 
 #include "platform/Failure.h"
+#include "storage/TableEnergy.h"
+#include "transfer/formats/Reading.h"
+
+#include <algorithm>
+#include <set>
 #include "transfer/plan/CostRows.h"
 #include "transfer/plan/DistanceChain.h"
 #include "transfer/plan/Fates.h"
@@ -31,13 +36,48 @@ struct Planner {
     FateBook fates{plan};
     ToVehicleUnits units;
     DistanceChain chain;
+    // A second energy's fill-ups in their own table, in that energy's units.
+    ToVehicleUnits secondUnits;
+    DistanceChain secondChain;
+    // Energies of the file the vehicle does not run on.
+    std::set<Energy> lacking;
     TableIntake intake;
     bool money = false;
 
     Planner(const ImportSession& s, const ExistingTables& existing, int year, int rowLimit)
         : in{s.options, s.vehicles.size() > 1, year}, existing(existing),
           units(s.options.distance, s.options.volume, s.options.target, year),
-          chain(existing.rows[Gasoline], year, units), intake(existing, rowLimit, year, plan, fates) {}
+          chain(existing.rows[Gasoline], year, units),
+          secondUnits(s.options.distance, s.options.volume, TableUnits(s.options.target, SecondFuel), year),
+          secondChain(existing.rows[SecondFuel], year, secondUnits, SecondFuel),
+          intake(existing, rowLimit, year, plan, fates) {}
+
+    // The table a fill-up of the source belongs to by its energy: the fuel
+    // table, the second energy's, or none when the vehicle does not run on it.
+    int FuelTable(const SourceRecord& r) const {
+        const VehicleUnits& v = in.options.target;
+        if (!r.energy || *r.energy == v.energy) return Gasoline;
+        if (v.second && *r.energy == *v.second) return SecondFuel;
+        // Petrol and diesel share a table of either: a diesel car left as gasoline still takes its fill-ups.
+        auto liquid = [](Energy e) { return e == Energy::Gasoline || e == Energy::Diesel; };
+        if (liquid(*r.energy) && liquid(v.energy)) return Gasoline;
+        if (liquid(*r.energy) && v.second && liquid(*v.second)) return SecondFuel;
+        return NoMode;
+    }
+
+    // A fill-up of an energy the vehicle does not run on is kept as a cost, and said so.
+    void AsLackingEnergy(SourceRecord& r) {
+        const Energy e = *r.energy;
+        lacking.insert(e);
+        if (r.kind == SourceRecord::Kind::Fuel) {
+            const std::string unit = AmountOf(e) == Amount::Volume ? VolumeShort(units.SourceVolume()) : AmountShort(e, Volume::Litres);
+            r.kind = SourceRecord::Kind::Cost;
+            r.category = "Fuel tank " + std::to_string(r.tank);
+            r.title = EnergyName(e) + (r.volume ? ": " + Trimmed(*r.volume, 2) + " " + unit : std::string());
+            r.odometer.reset();
+        }
+        r.warnings.push_back("a fill-up of " + EnergyInText(e) + ", which this vehicle does not run on: kept as a cost");
+    }
 
     // A record of the chosen vehicle with a readable date: a fill-up waits
     // for the chain, the others become rows.
@@ -61,7 +101,21 @@ struct Planner {
             }
             const int minutes = d->minutes >= 0 ? d->minutes : ParseTime(r.timeText);
             if (r.total) money = true;
-            if (r.kind == SourceRecord::Kind::Fuel) {
+            // A second tank's fill-up of one of the vehicle's energies is a fill-up again.
+            if (r.kind == SourceRecord::Kind::Cost && r.tank == 2 && r.energy) {
+                if (FuelTable(r) != NoMode) {
+                    r.kind = SourceRecord::Kind::Fuel;
+                    r.odometer = r.tankOdometer;
+                } else {
+                    AsLackingEnergy(r);
+                }
+            } else if (r.kind == SourceRecord::Kind::Fuel && FuelTable(r) == NoMode) {
+                AsLackingEnergy(r);
+            }
+            if (r.kind == SourceRecord::Kind::Fuel && FuelTable(r) == SecondFuel) {
+                if (r.odometer) secondUnits.Dist(*r.odometer, r.distanceUnit.value_or(secondUnits.SourceDistance()));
+                secondChain.Add(std::move(r), d->date, minutes);
+            } else if (r.kind == SourceRecord::Kind::Fuel) {
                 // Noted as converted; the chain works the figure out again.
                 if (r.odometer) units.Dist(*r.odometer, r.distanceUnit.value_or(units.SourceDistance()));
                 chain.Add(std::move(r), d->date, minutes);
@@ -92,8 +146,20 @@ ImportPlan PlanImport(const ImportSession& s, const ExistingTables& existing, in
     PlanReminders(ex.reminders, existing.reminderTexts, p.in, p.units, p.fates, p.plan);
     ex = Extracted{};
     p.chain.Link(p.fates, [&p](Pending&& row) { p.intake.Offer(std::move(row)); });
+    p.secondChain.Link(p.fates, [&p](Pending&& row) { p.intake.Offer(std::move(row)); });
     p.intake.Close();
     p.plan.conversions = p.units.Notices();
+    for (std::string& n : p.secondUnits.Notices()) {
+        if (std::find(p.plan.conversions.begin(), p.plan.conversions.end(), n) == p.plan.conversions.end())
+            p.plan.conversions.push_back(std::move(n));
+    }
+    for (Energy e : p.lacking) {
+        p.plan.notices.push_back("The file holds fill-ups of " + EnergyInText(e) +
+                                 ", which this vehicle does not run on: they are kept as costs. Choose what the "
+                                 "vehicle runs on with Edit... in the vehicle list and import the file again to "
+                                 "have them as fill-ups of their own table.");
+        p.plan.lackingEnergies.push_back(e);
+    }
     p.fates.SortByLine();
     if (p.money || p.chain.PricedWithoutTotal())
         p.plan.notices.push_back("Amounts are taken as they stand: currencies are not converted.");

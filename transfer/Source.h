@@ -81,6 +81,12 @@ struct SourceRecord {
     // The source restarts its economy chain here (a reset, a first fueling).
     bool restart = false;
     int tank = 1;
+    // What the fill-up's fuel is when the source says so; none: the tank's
+    // table (tank 1 the fuel table).
+    std::optional<Energy> energy;
+    // A second tank's fill-up kept as a cost: its odometer, should it be a
+    // fill-up of the vehicle's own energy after all.
+    std::optional<double> tankOdometer;
     std::string station;
     std::string notes;
     // Cost records: the category that picks the table, the title written as

@@ -48,8 +48,8 @@ TEST(Columns, NamedColumnsAreTheColumnsOfTheirTable) {
 
 TEST(Columns, EachTableByItsName) {
     std::string names;
-    for (int mode = NoMode; mode <= Other + 1; ++mode) names += "[" + TableName(mode) + "]";
-    EXPECT_EQ(names, "[][Gasoline][Maintenance][Insurance][DMV][Purchase][Other][]");
+    for (int mode = NoMode; mode <= SecondFuel + 1; ++mode) names += "[" + TableName(mode) + "]";
+    EXPECT_EQ(names, "[][Gasoline][Maintenance][Insurance][DMV][Purchase][Other][Second energy][]");
 }
 
 TEST(Columns, VisibleColumnsComeFirstAndTheRestAreHidden) {

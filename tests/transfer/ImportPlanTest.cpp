@@ -129,7 +129,9 @@ INSTANTIATE_TEST_SUITE_P(
              "Maintenance:1/20/2024|12613.8|Annual service||250.00|brakes too\n"
              "Insurance:1/2/2024|Liability|480.00\n"
              "Other:2/10/2024|Fuel tank 2: 30.1 L|21.07\n",
-             "6 new\n7 new\n8 new, with a warning: " + std::string(kUnknown) +
+             // A gasoline car has no table for the LPG tank: a cost, and said so.
+             "6 new, with a warning: a fill-up of LPG, which this vehicle does not run on: kept as a cost\n"
+             "7 new\n8 new, with a warning: " + std::string(kUnknown) +
                  "\n16 new\n17 new\n"
                  "18 new: a reminder: Next service, due 1/20/2025\n19 new: a reminder: Tyre change, due 10/1/2024\n"
                  "20 skipped: income is not an expense\n"},

@@ -13,7 +13,7 @@ inline std::string Rows(const ImportPlan& p) {
     for (int m = 1; m <= kModes; ++m) {
         for (const auto& r : p.newRows[m]) {
             s += TableName(m) + ":";
-            const int n = m <= Maintenance ? 6 : 3;
+            const int n = m <= Maintenance || m == SecondFuel ? 6 : 3;
             for (int c = 0; c < n; ++c) s += (c ? "|" : "") + r[static_cast<std::size_t>(c)];
             s += "\n";
         }

@@ -2,6 +2,9 @@
 #include "transfer/formats/Formats.h"
 #include "transfer/formats/Reading.h"
 
+#include "units/Energy.h"
+
+#include <array>
 #include <map>
 
 namespace tukan::transfer::formats {
@@ -53,8 +56,48 @@ void Settle(const SourceFile& file, const ColumnMap&, ReadSettings& s) {
     }
 }
 
-void Log(Reader& rd, const Block& b, const Header& h) {
-    const int date = h.Exact({"data", "date"}), odo = h.Prefix({"odo"}), vol = h.Prefix({"fuel ("});
+// Fuelio's fuel codes by the hundred: 100 petrol (110 ...), 200 diesel, 400
+// LPG, 500 CNG, 600 electricity (601, 602); others are no energy of ours.
+std::optional<Energy> EnergyOfCode(const std::string& code) {
+    const auto n = ParseNumber(Trim(code), '.');
+    if (!n) return std::nullopt;
+    switch (static_cast<int>(*n) / 100) {
+    case 1: return Energy::Gasoline;
+    case 2: return Energy::Diesel;
+    case 4: return Energy::Lpg;
+    case 5: return Energy::Cng;
+    case 6: return Energy::Electricity;
+    default: return std::nullopt;
+    }
+}
+
+// What the vehicle row says of its two tanks.
+struct Tanks {
+    std::array<std::optional<Energy>, 3> energy{}; // by tank number
+    std::optional<Volume> secondVolume;
+};
+
+Tanks TanksOf(const CsvRows& rows) {
+    Tanks t;
+    for (const auto& b : SplitBlocks(rows, Title)) {
+        if (b.title != "vehicle" || b.begin >= b.end || b.header >= rows.size()) continue;
+        Header vh(rows[b.header].fields);
+        t.energy[1] = EnergyOfCode(Get(rows[b.begin], vh.Exact({"tank1type"})));
+        t.energy[2] = EnergyOfCode(Get(rows[b.begin], vh.Exact({"tank2type"})));
+        const std::string unit = Trim(Get(rows[b.begin], vh.Exact({"fuelunittank2"})));
+        if (unit == "0") t.secondVolume = Volume::Litres;
+        if (unit == "1") t.secondVolume = Volume::UsGallons;
+        if (unit == "2") t.secondVolume = Volume::ImperialGallons;
+    }
+    return t;
+}
+
+void Log(Reader& rd, const Block& b, const Header& h, const Tanks& tanks) {
+    const int date = h.Exact({"data", "date"}), odo = h.Prefix({"odo"});
+    // A tank in kg or kWh heads its column with the unit alone.
+    int vol = h.Prefix({"fuel ("});
+    if (vol < 0) vol = h.Exact({"kg", "kwh"});
+    const int fuelType = h.Exact({"fueltype"});
     const int full = h.Exact({"full"}), total = h.Prefix({"price"}), notes = h.Prefix({"notes"});
     const int missed = h.Exact({"missed"}), tank = h.Exact({"tanknumber"}), price = h.Exact({"volumeprice"});
     const int city = h.Prefix({"city"});
@@ -71,7 +114,14 @@ void Log(Reader& rd, const Block& b, const Header& h) {
         r.missed = IsYes(Get(row, missed));
         r.notes = Get(row, notes);
         r.station = Get(row, city);
-        if (Trim(Get(row, tank)) == "2") AsSecondTank(r, rd.s.volume == Volume::Litres ? "L" : "gal");
+        const bool second = Trim(Get(row, tank)) == "2";
+        r.energy = EnergyOfCode(Get(row, fuelType));
+        if (!r.energy) r.energy = tanks.energy[second ? 2 : 1];
+        if (second) {
+            r.tank = 2;
+            if (tanks.secondVolume && (!r.energy || AmountOf(*r.energy) == Amount::Volume)) r.volumeUnit = tanks.secondVolume;
+            AsSecondTank(r, rd.s.volume == Volume::Litres ? "L" : "gal");
+        }
         rd.Take(std::move(r));
     }
 }
@@ -146,11 +196,12 @@ void Read(Reader& rd) {
         for (std::size_t i = b.begin; i < b.end; ++i)
             categories[Trim(Get(rd.rows()[i], id))] = Get(rd.rows()[i], name);
     }
+    const Tanks tanks = TanksOf(rd.rows());
     for (const auto& b : blocks) {
         if (b.header >= rd.rows().size()) continue;
         Header h(rd.rows()[b.header].fields);
         if (b.title == "log")
-            Log(rd, b, h);
+            Log(rd, b, h, tanks);
         else if (b.title == "costs")
             Costs(rd, b, h, categories);
     }

@@ -232,6 +232,7 @@ void AsSecondTank(SourceRecord& r, std::string_view unit) {
     r.tank = 2;
     r.category = "Fuel tank 2";
     r.title = "Fuel tank 2" + (r.volume ? ": " + Trimmed(*r.volume, 2) + " " + std::string(unit) : std::string());
+    r.tankOdometer = r.odometer;
     r.odometer.reset();
 }
 

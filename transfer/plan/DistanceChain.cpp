@@ -4,6 +4,7 @@
 #include "storage/CellValues.h"
 #include "transfer/Convert.h"
 #include "transfer/formats/Reading.h"
+#include "units/Energy.h"
 
 #include <algorithm>
 
@@ -13,6 +14,9 @@ namespace {
 
 // Beyond these a fill-up's figures start a new chain.
 constexpr double kFewestMpg = 1, kMostMpg = 200;
+// A kWh judged as a twentieth of a gallon (10 mi/kWh reads as 200 MPG), a kg
+// of CNG as the gallon's worth of it (2.567 kg).
+constexpr double kMpgPerMilesPerKwh = 20, kMpgPerMilesPerKg = 2.567;
 
 bool Blank(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
 
@@ -33,8 +37,12 @@ std::string ChainBreak(const ChainEnd& from, double end, Date date, double volum
         return "a new distance chain: more than a year after the fill-up before (" + units.DateText(*from.date) + ")";
     const VehicleUnits& v = units.Vehicle();
     const double distance = end - from.end;
-    const double mpg =
-        ConvertDistance(distance, v.distance, Distance::Miles) / ConvertVolume(volume, v.volume, Volume::UsGallons);
+    const double miles = ConvertDistance(distance, v.distance, Distance::Miles);
+    const Amount amount = AmountOf(v.energy);
+    // Miles a kWh or a kg of CNG gives, as an MPG of liquid fuel.
+    const double mpg = amount == Amount::Volume ? miles / ConvertVolume(volume, v.volume, Volume::UsGallons)
+                       : amount == Amount::KilowattHours ? miles / volume * kMpgPerMilesPerKwh
+                                                         : miles / volume * kMpgPerMilesPerKg;
     if (partial || (mpg >= kFewestMpg && mpg <= kMostMpg)) return "";
     const std::optional<double> economy = EconomyOf(distance, volume, v);
     return "a new distance chain: " + units.DistanceText(distance) + " on " + units.VolumeText(volume) + " would be " +
@@ -264,7 +272,7 @@ std::optional<Pending> DistanceChain::RowOf(const FillUp& r, std::size_t at, std
     const std::string price = PricePerVolume(r.Get(FillUp::UnitPrice), total, gal, vu, warnings);
     std::string notes = formats::JoinNotes({Joined(flags, " "), Text(r.station), Text(r.notes)});
     return Pending{r.line,
-                   Gasoline,
+                   mode_,
                    {FormatDate(r.date, "m/d/yyyy"), Trimmed(start, 1), Trimmed(end, 1), Fixed(gal, 3), price, notes},
                    r.date,
                    r.minutes,

@@ -39,8 +39,9 @@ std::string NegativeFigure(std::optional<double> odometer, std::optional<double>
 class DistanceChain {
 public:
     // `gasoline`: the vehicle's fill-ups now, where the first imported one starts.
-    DistanceChain(const std::vector<TableRow>& gasoline, int year, ToVehicleUnits& units)
-        : gasoline_(gasoline), year_(year), units_(units) {}
+    // `mode`: the table its rows go to, the gasoline table or a second energy's.
+    DistanceChain(const std::vector<TableRow>& gasoline, int year, ToVehicleUnits& units, int mode = Gasoline)
+        : gasoline_(gasoline), year_(year), units_(units), mode_(mode) {}
 
     void Add(SourceRecord&& r, Date date, int minutes);
     // Each fill-up as a row handed to `offer`, in chain order; the ones that
@@ -94,6 +95,7 @@ private:
     const std::vector<TableRow>& gasoline_;
     int year_;
     ToVehicleUnits& units_;
+    int mode_;
     // Not a vector: growing one would copy them all, and hold them twice.
     std::deque<FillUp> fillUps_;
     // The fill-ups' stations and notes, one after the other.

@@ -11,11 +11,14 @@ double ToVehicleUnits::Dist(double d, Distance from) {
 }
 
 double ToVehicleUnits::Vol(double v, Volume from) {
+    // kg and kWh are never converted.
+    if (AmountOf(vehicle_.energy) != Amount::Volume) return v;
     if (from != vehicle_.volume) volumesConverted_.insert(from);
     return ConvertVolume(v, from, vehicle_.volume);
 }
 
 double ToVehicleUnits::PricePerVolume(double p, Volume from) const {
+    if (AmountOf(vehicle_.energy) != Amount::Volume) return p;
     return ConvertPricePerVolume(p, from, vehicle_.volume);
 }
 
