@@ -269,6 +269,16 @@ Line PointsOf(const std::vector<DatedValue>& values) {
     return l;
 }
 
+// Money per unit of fuel or distance, fill-up by fill-up.
+BuiltChart PerUnitChart(const ChartSource& s, ChartKind kind, const std::vector<DatedValue>& values,
+                        const char* axisFormat) {
+    Line l = PointsOf(values);
+    l.pattern = "##0.000";
+    l.prefix = "$";
+    l.axisFormat = axisFormat;
+    return LineChart(s, kind, l);
+}
+
 } // namespace
 
 BuiltChart MonthlyCostsChart(const ChartSource& s) {
@@ -323,19 +333,11 @@ BuiltChart EconomyChart(const ChartSource& s) {
 }
 
 BuiltChart PricePerVolumeChart(const ChartSource& s) {
-    Line l = PointsOf(PricePerGallon(s.tables, s.range, s.currentYear));
-    l.pattern = "##0.000";
-    l.prefix = "$";
-    l.axisFormat = "%.2f";
-    return LineChart(s, ChartKind::PricePerGallon, l);
+    return PerUnitChart(s, ChartKind::PricePerGallon, PricePerGallon(s.tables, s.range, s.currentYear), "%.2f");
 }
 
 BuiltChart CostPerDistanceChart(const ChartSource& s) {
-    Line l = PointsOf(CostPerMile(s.tables, s.range, s.currentYear));
-    l.pattern = "##0.000";
-    l.prefix = "$";
-    l.axisFormat = "%.3f";
-    return LineChart(s, ChartKind::CostPerMile, l);
+    return PerUnitChart(s, ChartKind::CostPerMile, CostPerMile(s.tables, s.range, s.currentYear), "%.3f");
 }
 
 BuiltChart CumulativeCostChart(const ChartSource& s) {
