@@ -4,7 +4,7 @@
 #include "platform/Handler.h"
 #include "platform/qt/Buttons.h"
 #include "platform/qt/Text.h"
-#include "reminders/RemindersBook.h"
+#include "reminders/BannerLine.h"
 #include "storage/AppState.h"
 
 #include <QHBoxLayout>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reminders/RemindersBook.h"
+#include "reminders/ReminderEntry.h"
 
 #include <QDialog>
 

@@ -1,4 +1,8 @@
 #include "reminders/RemindersBook.h"
+#include "reminders/ReminderEntry.h"
+#include "reminders/SoonWindow.h"
+#include "reminders/BannerLine.h"
+#include "reminders/VehicleColumn.h"
 #include "platform/Characters.h"
 
 #include "platform/Tr.h"

@@ -12,7 +12,7 @@
 #include "platform/qt/Translation.h"
 #include "platform/Language.h"
 #include "platform/Values.h"
-#include "reminders/RemindersBook.h"
+#include "reminders/SoonWindow.h"
 #include "settings/AdvancedSetupDialog.h"
 #include "storage/AppState.h"
 #include "storage/MainView.h"

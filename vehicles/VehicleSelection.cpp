@@ -7,7 +7,7 @@
 #include "platform/Failure.h"
 #include "platform/Handler.h"
 #include "platform/Prompter.h"
-#include "reminders/RemindersBook.h"
+#include "reminders/VehicleColumn.h"
 #include "storage/AppState.h"
 #include "storage/OutsideChange.h"
 #include "storage/LastState.h"

@@ -1,5 +1,8 @@
 #include "mainwindow/MainHandlers.h"
 #include "reminders/RemindersBook.h"
+#include "reminders/ReminderEntry.h"
+#include "reminders/BannerLine.h"
+#include "reminders/VehicleColumn.h"
 #include "reminders/ServiceRows.h"
 #include "storage/Table.h"
 #include "support/RecordingMainView.h"
