@@ -123,6 +123,16 @@ bool FileSystem::ReadAll(int fd, std::size_t limit, std::string& data) const {
     }
 }
 
+std::vector<std::string> FileSystem::FileNames() const {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code typeError;
+        if (!it->is_directory(typeError)) names.push_back(it->path().filename().string());
+    }
+    return names;
+}
+
 std::string FileSystem::Read(std::string_view name) const {
     Check(Op::Open);
     fs::path p = Resolve(name);

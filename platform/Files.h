@@ -50,6 +50,9 @@ public:
     std::filesystem::path Resolve(std::string_view name) const;
     bool Exists(std::string_view name) const;
     std::string Read(std::string_view name) const;
+    // The bare names of the folder's files, as they are spelt ("" entries and
+    // folders left out); none when it cannot be listed.
+    std::vector<std::string> FileNames() const;
     // Replaces the file whole: a temporary file beside it, flushed to disk and
     // renamed into place, with the old file's permission bits, the folder
     // synced after. A file the user may not write is refused with Failure 70

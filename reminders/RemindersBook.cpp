@@ -15,7 +15,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 
 namespace tukan::reminders {
 
@@ -274,10 +273,7 @@ std::string NextReminderText(const FileSystem& files, std::string_view plate, co
 
 std::set<std::string> LowerCaseNames(const FileSystem& files) {
     std::set<std::string> names;
-    std::error_code ec;
-    for (std::filesystem::directory_iterator it(files.Folder(), ec), end; !ec && it != end; it.increment(ec)) {
-        names.insert(NameKey(it->path().filename().string()));
-    }
+    for (const std::string& name : files.FileNames()) names.insert(NameKey(name));
     return names;
 }
 

@@ -221,15 +221,9 @@ std::optional<double> HighestMileage(const FileSystem& files, std::string_view p
     const std::pair<int, int> columns[] = {{Gasoline, GasColumn::EndMiles}, {Maintenance, MaintenanceColumn::Mileage}};
     for (auto [mode, column] : columns) {
         if (open(mode, column, take)) continue;
-        const std::string name = DataFileName(plate, mode);
-        try {
-            if (!files.Exists(name)) continue;
-            // A damaged table still gives the rows before the fault.
-            TableFileRead read = ParseTableFile(files.Read(name), year);
-            for (const TableFileRow& row : read.File.Rows) take(row[column - 1].text);
-        } catch (...) {
-            // An unreadable table has no mileage to give.
-        }
+        // A damaged table still gives the rows before the fault; an unreadable one none.
+        const TableFileRead read = ReadVehicleTable(files, plate, mode, year);
+        for (const TableFileRow& row : read.File.Rows) take(row[column - 1].text);
     }
     return highest;
 }

@@ -77,9 +77,7 @@ SaveWatch::SaveWatch(AppState& s) : s_(s), mode_(s.CurrentMode) {
         for (const Reminder& r : v.List) any = any || r.Mode == mode_;
         if (!any) return;
         watching_ = true;
-        const std::string name = DataFileName(plate, mode_);
-        if (!s.Files.Exists(name)) return;
-        TableFileRead read = ParseTableFile(s.Files.Read(name), s.CurrentYear());
+        const TableFileRead read = ReadVehicleTable(s.Files, plate, mode_, s.CurrentYear());
         for (const TableFileRow& row : read.File.Rows) {
             before_.insert(Signature(mode_, [&](int c) { return row[c - 1].text; }));
         }

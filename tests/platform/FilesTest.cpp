@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <string>
@@ -46,6 +47,16 @@ struct Files : ::testing::Test {
 };
 
 // ---- Names ----------------------------------------------------------------------
+
+TEST_F(Files, TheFolderListsItsFilesByTheirNamesAsSpeltAndNoFolders) {
+    folder.Write("ABC123.1DT", kNew);
+    folder.Write("abc123.rmd", "");
+    fs::create_directory(folder.Path() / "History");
+    std::vector<std::string> names = files.FileNames();
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"ABC123.1DT", "abc123.rmd"}));
+    EXPECT_TRUE(FileSystem(folder.Path() / "missing").FileNames().empty());
+}
 
 TEST_F(Files, AnExistingFileIsFoundWhateverTheCaseOfItsName) {
     folder.Write("tukan1vs.dat", kOld);
