@@ -204,7 +204,8 @@ void GraphWindow::resizeEvent(QResizeEvent* event) {
 
 void GraphWindow::InstallHelp(AppState& state) {
     InstallHelpKey(this,
-                   [&state] { OpenHelp(state.Prompt, state.Programs, state.ProgramDirectory, state.Files, "graphs"); });
+                   [&state] { OpenHelp(state.Prompt, state.Programs, state.ProgramDirectory, state.PackageProgramDirectory, state.Files,
+                                            "graphs"); });
 }
 
 void GraphWindow::PlaceOnScreen(const QRect& available) {

@@ -10,8 +10,28 @@ namespace tukan {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+std::string Shown(const fs::path& folder) {
+    std::error_code ec;
+    fs::path p = fs::absolute(folder, ec);
+    if (ec) p = folder;
+    return p.lexically_normal().string();
+}
+
+} // namespace
+
+std::string MissingViewerMessage(const fs::path& programDirectory, const fs::path& packageDirectory) {
+    std::string looked;
+    if (!programDirectory.empty()) looked = "in its own folder, " + Shown(programDirectory) + ", and ";
+    looked += "where its package installs it, " + Shown(packageDirectory);
+    return "Tukan's help viewer, tukanhelp, is not installed.  Tukan looked for it " + looked +
+           ".  Install Tukan's package again (sudo apt install ./tukan_*_amd64.deb), or, in a build from Tukan's "
+           "sources, build everything (scripts/build.sh) so that tukanhelp lies beside tukan.";
+}
+
 void OpenHelp(Prompter& prompt, ProgramStarter* programs, const fs::path& programDirectory,
-              const FileSystem& dataFolder, const std::string& topic) {
+              const fs::path& packageDirectory, const FileSystem& dataFolder, const std::string& topic) {
     int step = 1;
     try {
         // Only the program's own folder counts, never the working directory.
@@ -29,8 +49,14 @@ void OpenHelp(Prompter& prompt, ProgramStarter* programs, const fs::path& progra
             return;
         }
         step = 3;
-        const fs::path viewer = FindProgram(programDirectory, "tukanhelp");
-        if (viewer.empty() || !programs) throw Failure(err::FileNotFound);
+        // The installed viewer only: beside the program, else where the package puts it.
+        fs::path viewer = FindProgram(programDirectory, "tukanhelp");
+        if (viewer.empty() && !packageDirectory.empty()) viewer = FindProgram(packageDirectory, "tukanhelp");
+        if (viewer.empty()) {
+            Tell(prompt, MissingViewerMessage(programDirectory, packageDirectory));
+            return;
+        }
+        if (!programs) throw Failure(err::FileNotFound);
         std::vector<std::string> args{helpPath.string()};
         if (!topic.empty()) args.push_back(topic);
         std::error_code ec;

@@ -16,16 +16,19 @@ const std::string kNoHelpFile = "Can't find Tukan's help file \"TUKAN1.HLP\".  P
 
 struct HelpTest : StateFixture {
     TempFolder programFolder;
+    TempFolder packageFolder;
     RecordingStarter starter;
 
     HelpTest() {
         state.Programs = &starter;
         state.ProgramDirectory = programFolder.Path();
+        state.PackageProgramDirectory = packageFolder.Path();
     }
-    void MakeViewer() {
-        programFolder.Write("tukanhelp", "#!/bin/sh\n");
-        fs::permissions(programFolder.Path() / "tukanhelp", fs::perms::owner_all);
+    static void MakeViewer(const TempFolder& in) {
+        in.Write("tukanhelp", "#!/bin/sh\n");
+        fs::permissions(in.Path() / "tukanhelp", fs::perms::owner_all);
     }
+    void MakeViewer() { MakeViewer(programFolder); }
 };
 
 TEST_F(HelpTest, OpensTheManualBesideTheProgramMaximized) {
@@ -59,8 +62,6 @@ TEST_F(HelpTest, ViewerThatCannotStart) {
         std::optional<Failure> failure;
         std::string text;
     } cases[] = {
-        {false, std::nullopt,
-         "Can't seem to be able to open the Help file by this method.  Please press F1 instead.  (Error # 53 3)"},
         {true, Failure(err::PermissionDenied),
          "Can't seem to be able to open the Help file by this method.  Please press F1 instead.  (Error # 70 4)"},
     };
@@ -71,6 +72,27 @@ TEST_F(HelpTest, ViewerThatCannotStart) {
         HelpMenu(state);
         ExpectMessages({c.text});
     }
+}
+
+// Never one from the data folder: beside Tukan, else where the package puts it.
+TEST_F(HelpTest, OnlyAnInstalledViewerRunsAndAMissingOneIsToldWithWhereToGetIt) {
+    programFolder.Write("TUKAN1.HLP", "<html></html>");
+    MakeViewer(folder);
+    HelpMenu(state);
+    ExpectMessages({"Tukan's help viewer, tukanhelp, is not installed.  Tukan looked for it in its own folder, " +
+                    programFolder.Path().string() + ", and where its package installs it, " +
+                    packageFolder.Path().string() +
+                    ".  Install Tukan's package again (sudo apt install ./tukan_*_amd64.deb), or, in a build from "
+                    "Tukan's sources, build everything (scripts/build.sh) so that tukanhelp lies beside tukan."});
+    EXPECT_TRUE(starter.calls.empty());
+
+    MakeViewer(packageFolder);
+    prompter.Clear();
+    HelpMenu(state);
+    EXPECT_TRUE(prompter.boxes.empty());
+    ASSERT_EQ(starter.calls.size(), 1u);
+    EXPECT_EQ(starter.calls[0].program, packageFolder.Path() / "tukanhelp");
+    EXPECT_EQ(starter.calls[0].arguments, std::vector<std::string>{(programFolder.Path() / "TUKAN1.HLP").string()});
 }
 
 } // namespace
