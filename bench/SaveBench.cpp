@@ -1,6 +1,8 @@
 // Save Data of a 2000-row table (the last-saved file and the table written,
 // the old table kept in the history) against a direct write of the same
 // bytes: a temporary file written, flushed to disk and renamed over the file.
+// The disk's flushes vary with what else the machine does: run with
+// --benchmark_repetitions=12 --benchmark_enable_random_interleaving=true.
 #include "app/Startup.h"
 #include "bench/BenchState.h"
 #include "mainwindow/MainHandlers.h"
@@ -51,7 +53,9 @@ BENCHMARK(BM_SaveDataWithHistory)->Unit(benchmark::kMillisecond);
 void BM_SaveDataWithoutHistory(benchmark::State& st) { SaveDataBench(st, false); }
 BENCHMARK(BM_SaveDataWithoutHistory)->Unit(benchmark::kMillisecond);
 
-void BM_DirectWrite(benchmark::State& st) {
+// `syncFolder`: the folder flushed after the rename as well, which makes the
+// rename itself durable (as every save of the program does).
+void DirectWrite(benchmark::State& st, bool syncFolder) {
     Fixture f(false);
     const std::string bytes = f.files.Read("BENCH1.1DT");
     const std::string target = (f.dir / "BENCH1.1DT").string(), temp = (f.dir / "direct.tmp").string();
@@ -61,11 +65,21 @@ void BM_DirectWrite(benchmark::State& st) {
         ok = ok && ::fsync(fd) == 0;
         ok = ::close(fd) == 0 && ok;
         ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
+        if (ok && syncFolder) {
+            const int dir = ::open(f.dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            ok = dir >= 0 && ::fsync(dir) == 0;
+            if (dir >= 0) ::close(dir);
+        }
         if (!ok) st.SkipWithError("the direct write failed");
     }
     st.SetBytesProcessed(static_cast<std::int64_t>(st.iterations() * bytes.size()));
 }
+
+void BM_DirectWrite(benchmark::State& st) { DirectWrite(st, false); }
 BENCHMARK(BM_DirectWrite)->Unit(benchmark::kMillisecond);
+
+void BM_DirectWriteAndFolderSync(benchmark::State& st) { DirectWrite(st, true); }
+BENCHMARK(BM_DirectWriteAndFolderSync)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
