@@ -86,6 +86,10 @@ struct AppState {
     std::vector<VehicleRecord> VehicleList = std::vector<VehicleRecord>(kMaxVehicles + 1); // 1-based
     int VehicleCount = 0;
     int VehicleListChanged = 0;
+    // The vehicle list file as it was read or last written in this run ("":
+    // there was none; nothing: not read yet): what a write of the list
+    // merges another program's changes from.
+    std::optional<std::string> VehicleListBase;
     std::string PlateAtDialogOpen;
     // Units of CurrentVehicle, from its units file when its table opens.
     VehicleUnits CurrentUnits;

@@ -157,14 +157,7 @@ bool EnterNewVehicle(AppState& s, const NewVehicleEntry& typed) {
         return false;
     }
     if (RefusedReadOnly(s)) return false;
-    switch (AskAboutOutsideChange(s, kVehicleListFile, Tr("Vehicles", "the vehicle list"),
-                                  Tr("Vehicles", "read the list as it is now and add this vehicle to it"))) {
-    case OutsideChange::Cancel: return false;
-    case OutsideChange::Reload:
-        if (LoadVehicleList(s) != ListLoad::Complete) return false;
-        break;
-    default: break;
-    }
+    // Another program's changes of the list meanwhile are merged when it is written.
     if (PlateInList(s, e.Plate)) {
         Tell(s.Prompt, Tr("Vehicles", "Error: A vehicle with this license plate has already been entered into the list"));
         return false;

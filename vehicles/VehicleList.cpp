@@ -7,6 +7,7 @@
 #include "platform/Handler.h"
 #include "platform/Prompter.h"
 #include "platform/Records.h"
+#include "platform/RowChooser.h"
 #include "platform/Values.h"
 #include "storage/AppState.h"
 
@@ -36,10 +37,14 @@ ListLoad LoadVehicleList(AppState& s) {
     };
 
     for (VehicleRecord& v : s.VehicleList) v = VehicleRecord{};
-    if (!FileExists(s.Files, s.Prompt, kVehicleListFile)) return ListLoad::Missing;
+    if (!FileExists(s.Files, s.Prompt, kVehicleListFile)) {
+        s.VehicleListBase = "";
+        return ListLoad::Missing;
+    }
 
     std::string data;
     if (!attempt(2, [&] { data = s.Files.Read(kVehicleListFile); })) return cancelled();
+    const std::string read = data;
     RecordReader in(std::move(data));
     const int year = s.CurrentYear();
 
@@ -69,6 +74,7 @@ ListLoad LoadVehicleList(AppState& s) {
     }
     // A full list has no room for the blank last entry.
     s.VehicleCount = std::min(i, kMaxVehicles);
+    s.VehicleListBase = read;
     return ListLoad::Complete;
 }
 
@@ -99,11 +105,89 @@ bool AnyVehicleListed(const FileSystem& files) {
     return false;
 }
 
+std::string CanonicalListText(std::string_view bytes, int year) {
+    RecordWriter out;
+    try {
+        RecordReader in{std::string(bytes)};
+        while (!in.AtEnd()) {
+            VehicleRecord r;
+            for (std::string* field : {&r.Name, &r.LicensePlate, &r.StartDate, &r.StartMileage}) *field = in.NextText();
+            if (r.Name.empty() || r.LicensePlate.empty() || r.StartDate.empty() || r.StartMileage.empty()) continue;
+            if (auto d = ParseDate(r.StartDate, year)) r.StartDate = CenturyForm(*d, year);
+            out.Text(r.Name).Text(r.LicensePlate).Text(r.StartDate).Text(r.StartMileage).EndRecord();
+        }
+    } catch (...) {
+        return std::string(bytes);
+    }
+    return out.Data();
+}
+
+namespace {
+
+// The list to write merged with what another program wrote since this one
+// read it, this side's new vehicles last; what came from there in `fromThere`.
+std::string MergedList(const std::string& base, const std::string& ours, const std::string& theirs,
+                       std::vector<std::string>& fromThere) {
+    const RowMerge m = MergeRecords(base, ours, theirs, kVehicleListShape);
+    const std::string merged = MergedText(m);
+    auto lines = [](const std::string& text) {
+        std::vector<std::string> out;
+        for (std::size_t pos = 0; pos < text.size();) {
+            std::size_t end = text.find("\r\n", pos);
+            if (end == std::string::npos) end = text.size();
+            out.push_back(text.substr(pos, end - pos));
+            pos = end + 2;
+        }
+        return out;
+    };
+    const std::vector<std::string> was = lines(base), mine = lines(ours);
+    auto in = [](const std::vector<std::string>& v, const std::string& l) {
+        return std::find(v.begin(), v.end(), l) != v.end();
+    };
+    std::string kept, added;
+    for (const std::string& l : lines(merged)) {
+        if (in(mine, l) && !in(was, l)) {
+            added += l + "\r\n";
+        } else {
+            kept += l + "\r\n";
+            if (!in(mine, l)) {
+                const std::vector<std::string> f = RecordFields(l);
+                if (f.size() >= 2) fromThere.push_back(f[0] + " (" + f[1] + ")");
+            }
+        }
+    }
+    return kept + added;
+}
+
+} // namespace
+
 void WriteVehicleList(AppState& s, int& counter) {
     counter = 0;
     std::string text = VehicleListText(s, counter);
     counter = std::max(0, s.VehicleCount) + 1;
+    // Another program's changes since this one read the list are kept with this one's.
+    std::vector<std::string> fromThere;
+    bool merged = false;
+    if (s.VehicleListBase && s.Files.Exists(kVehicleListFile)) {
+        const int year = s.CurrentYear();
+        const std::string base = CanonicalListText(*s.VehicleListBase, year);
+        const FileSystem::OutsideRead now = s.Files.ReadAt(s.Files.Resolve(kVehicleListFile), std::size_t{64} << 20);
+        const std::string theirs = CanonicalListText(now.bytes, year);
+        if (now.refusal == FileSystem::OutsideRead::Refusal::None && theirs != base) {
+            text = MergedList(base, CanonicalListText(text, year), theirs, fromThere);
+            s.Files.TakeAsSeen(kVehicleListFile);
+            merged = true;
+        }
+    }
     s.Files.Write(kVehicleListFile, text);
+    s.VehicleListBase = text;
+    if (!merged) return;
+    LoadVehicleList(s);
+    std::string names;
+    for (const std::string& n : fromThere) names += (names.empty() ? "" : ", ") + n;
+    Tell(s.Prompt, Fill(Tr("Vehicles", "%1 (the vehicle list) was changed by another program after Tukan read it. "
+                                       "Both are kept: this change, and the other program's%2."),
+                        {kVehicleListFile, names.empty() ? "" : " (" + names + ")"}));
 }
 
 void ShiftOutVehicle(AppState& s, int row, int gridRows) {

@@ -2,6 +2,8 @@
 
 #include "platform/Tr.h"
 
+#include "platform/RowMerge.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -43,7 +45,17 @@ bool AnyVehicleListed(const FileSystem& files);
 // the entry being written.
 std::string VehicleListText(const AppState& state, int& counter);
 
+// How the vehicle list's records merge: known by their plates.
+inline constexpr RecordShape kVehicleListShape{0, 1, false};
+
+// The list's bytes as a write gives them again: complete records only,
+// start dates in the century form of `currentYear`.
+std::string CanonicalListText(std::string_view bytes, int currentYear);
+
 // Rewrites "TUKAN1VS.DAT" whole from entries 1 to VehicleCount; throws Failure.
+// When another program changed the file since this one read it, both sides'
+// changes are kept (a vehicle changed on both keeps this side's; the
+// replaced file stays in the history), the list is read again and a line says so.
 // `counter` is the entry being written, VehicleCount + 1 once all are handed
 // to the file.
 void WriteVehicleList(AppState& state, int& counter);

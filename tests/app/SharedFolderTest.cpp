@@ -353,41 +353,41 @@ TEST_F(SharedFolder, OwnSavesInARowAskNothing) {
 // ---- The vehicle list --------------------------------------------------------
 
 TEST_F(SharedFolder, TwoSelectionWindowsAddingVehiclesLoseNeither) {
-    folder.Write("TUKAN1VS.DAT", "\"My Car\",\"ABC123\",\"1/15/1995\",\"850.0\"\r\n");
+    folder.Write("TUKAN1VS.DAT", "\"My Car\",\"ABC123\",\"1/15/1995\",\"850.0\"\r\n"
+                                 "\"Van\",\"VAN42\",\"1/1/2020\",\"10.0\"\r\n");
     ASSERT_EQ(LoadVehicleList(a->state), ListLoad::Complete);
     ASSERT_EQ(LoadVehicleList(b->state), ListLoad::Complete);
-    ASSERT_TRUE(EnterNewVehicle(a->state, {"Van", "VAN1", "1/1/2020", "10", {}}));
-    b->prompter.chosen = {1}; // Reload: the list as it is now, and the new vehicle on it
-    ASSERT_TRUE(EnterNewVehicle(b->state, {"Truck", "TRK2", "2/2/2021", "20", {}}));
-    // The list as read again (its blank entry closed up), the new vehicle after it.
+    ASSERT_TRUE(EnterNewVehicle(a->state, {"Other", "OTH1", "1/1/2020", "10", {}}));
+    const std::string aList = folder.Read("TUKAN1VS.DAT");
+    ASSERT_TRUE(EnterNewVehicle(b->state, {"Mine", "MINE1", "2/2/2021", "20", {}}));
+    // Both new vehicles, this side's last, and no blank entry between.
     EXPECT_EQ(folder.Read("TUKAN1VS.DAT"), "\"My Car\",\"ABC123\",\"1/15/1995\",\"850.0\"\r\n"
-                                           "\"Van\",\"VAN1\",\"1/1/20\",\"10.0\"\r\n"
-                                           "\"\",\"\",\"\",\"\"\r\n"
-                                           "\"Truck\",\"TRK2\",\"2/2/2021\",\"20.0\"\r\n");
-    ASSERT_EQ(b->prompter.boxes.size(), 1u);
-    EXPECT_EQ(b->prompter.boxes[0].text,
-              "TUKAN1VS.DAT (the vehicle list) was changed by another program after Tukan read it.\r\r"
-              "Keep Both: save yours; the other version stays in the history (Earlier Versions...).\r"
-              "Reload: read the list as it is now and add this vehicle to it.\r"
-              "Cancel: save nothing now.");
-    EXPECT_EQ(b->state.VehicleCount, 4);
+                                           "\"Van\",\"VAN42\",\"1/1/20\",\"10.0\"\r\n"
+                                           "\"Other\",\"OTH1\",\"1/1/20\",\"10.0\"\r\n"
+                                           "\"Mine\",\"MINE1\",\"2/2/21\",\"20.0\"\r\n");
+    EXPECT_EQ(b->prompter.boxes,
+              (std::vector<ScriptedPrompter::Box>{
+                  {"TUKAN1VS.DAT (the vehicle list) was changed by another program after Tukan read it. Both are "
+                   "kept: this change, and the other program's (Other (OTH1)).",
+                   "Tukan"}}));
+    EXPECT_EQ(b->state.VehicleCount, 5) << "four vehicles and the blank last entry";
+    EXPECT_EQ(b->state.VehicleList[4].LicensePlate, "MINE1");
+    EXPECT_EQ(HistoryOf("TUKAN1VS.DAT").substr(0, aList.size() + 1), aList + "|");
+    // The new vehicle is the one selected.
+    ASSERT_TRUE(SelectAddedVehicle(b->state));
+    EXPECT_EQ(b->state.CurrentVehicle.LicensePlate, "MINE1");
 }
 
-TEST_F(SharedFolder, KeepBothOnTheVehicleListKeepsTheOtherListInTheHistory) {
+TEST_F(SharedFolder, AVehicleListChangedOnlyHereIsWrittenAsAlways) {
     folder.Write("TUKAN1VS.DAT", "\"My Car\",\"ABC123\",\"1/15/1995\",\"850.0\"\r\n");
     LoadVehicleList(a->state);
-    LoadVehicleList(b->state);
     ASSERT_TRUE(EnterNewVehicle(a->state, {"Van", "VAN1", "1/1/2020", "10", {}}));
-    const std::string aList = folder.Read("TUKAN1VS.DAT");
-    b->prompter.chosen = {0};
-    ASSERT_TRUE(EnterNewVehicle(b->state, {"Truck", "TRK2", "2/2/2021", "20", {}}));
+    ASSERT_TRUE(EnterNewVehicle(a->state, {"Truck", "TRK2", "2/2/2021", "20", {}}));
+    EXPECT_TRUE(a->prompter.boxes.empty());
     EXPECT_EQ(folder.Read("TUKAN1VS.DAT"), "\"My Car\",\"ABC123\",\"1/15/1995\",\"850.0\"\r\n"
                                            "\"\",\"\",\"\",\"\"\r\n"
+                                           "\"Van\",\"VAN1\",\"1/1/2020\",\"10.0\"\r\n"
                                            "\"Truck\",\"TRK2\",\"2/2/2021\",\"20.0\"\r\n");
-    EXPECT_EQ(aList, "\"My Car\",\"ABC123\",\"1/15/1995\",\"850.0\"\r\n"
-                     "\"\",\"\",\"\",\"\"\r\n"
-                     "\"Van\",\"VAN1\",\"1/1/2020\",\"10.0\"\r\n");
-    EXPECT_EQ(HistoryOf("TUKAN1VS.DAT"), aList + "|\"My Car\",\"ABC123\",\"1/15/1995\",\"850.0\"\r\n|");
 }
 
 TEST(DataFiles, WhichAreGuardedAndWhichKeepAHistory) {
