@@ -7,6 +7,7 @@
 #include "platform/qt/EndSignals.h"
 #include "platform/qt/FolderLock.h"
 #include "platform/qt/QtProgramStarter.h"
+#include "platform/qt/QtRowChooser.h"
 #include "platform/qt/NumberLocale.h"
 #include "platform/qt/QtPrompter.h"
 #include "platform/qt/Translation.h"
@@ -51,6 +52,8 @@ int main(int argc, char* argv[]) {
     tukan::StartUp(state, window);
     window.ShowWithPlacement();
     // A sync tool's conflict copies are merged at start, when the window comes to the front and before each save.
+    tukan::QtRowChooser rowChooser(&window);
+    state.Rows = &rowChooser;
     tukan::ConflictCopyMerge copies(state);
     state.MergeConflictCopies = [&] { copies.Run(&window); };
     // Asked once the window is up and its event loop runs, which TERM ends too.

@@ -7,7 +7,7 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ qt6-base-dev qt6-charts-dev qt6-pdf-dev libqt6opengl6-dev libgl1-mesa-dev libgtest-dev
           libbenchmark-dev dpkg-dev xvfb xauth fonts-dejavu-core fonts-liberation2 locales
-          qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)
+          qt6-l10n-tools qt6-tools-dev qt6-translations-l10n syncthing curl)
 if [ "${1:-}" = "fuzz" ]; then packages+=(clang libclang-rt-dev); fi
 if [ "${1:-}" = "package" ]; then packages+=(lintian); fi
 

@@ -8,5 +8,7 @@ top="$(cd "$(dirname "$0")/.." && pwd)"
 "$top/scripts/build.sh"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$top/build" --output-on-failure --parallel "$(nproc)" --timeout 300
+# Two Syncthing daemons on loopback share a data folder edited on both sides.
+timeout 120 "$top/scripts/sync-test.sh"
 "$top/scripts/package.sh"
 "$top/scripts/sanitize.sh"
