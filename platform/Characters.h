@@ -9,6 +9,8 @@ namespace tukan {
 // A blank inside a field: a space or a tab.
 inline bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+// A typed key's code that is a digit.
+inline bool IsDigitCode(int code) { return code >= '0' && code <= '9'; }
 // Below 32, or 127: no field of a data file holds one (a line break would
 // start a new record).
 inline bool IsControlChar(char c) { return (c >= 0 && c < 32) || c == 127; }

@@ -1,4 +1,5 @@
 #include "tools/FillerLogic.h"
+#include "platform/Characters.h"
 
 #include "platform/Tr.h"
 #include "platform/Dates.h"
@@ -23,7 +24,6 @@ constexpr int kApostrophe = 39;
 constexpr int kTilde = 126;
 constexpr int kBackquote = 96;
 
-bool IsDigit(int c) { return c >= '0' && c <= '9'; }
 
 // Reports one failed check.
 void Fault(AppState& s, const std::string& text) {
@@ -49,12 +49,12 @@ int FilterDescriptionKey(int code) {
 
 int FilterCostKey(int code) {
     // A comma reaches the check, which tells a thousands comma from a decimal one.
-    if (code < 32 || IsDigit(code) || code == '.' || code == ',') return code;
+    if (code < 32 || IsDigitCode(code) || code == '.' || code == ',') return code;
     return 0;
 }
 
 int FilterMonthsKey(int code) {
-    if (code < 32 || IsDigit(code)) return code;
+    if (code < 32 || IsDigitCode(code)) return code;
     return 0;
 }
 
@@ -67,7 +67,7 @@ std::string CleanDescription(std::string_view text) {
 std::string CleanCost(std::string_view text) {
     std::string r;
     for (char c : text) {
-        if (IsDigit(c) || c == '.' || c == ',') r += c;
+        if (IsDigitCode(c) || c == '.' || c == ',') r += c;
     }
     return r;
 }
@@ -75,7 +75,7 @@ std::string CleanCost(std::string_view text) {
 std::string CleanMonths(std::string_view text) {
     std::string r;
     for (char c : text) {
-        if (IsDigit(c)) r += c;
+        if (IsDigitCode(c)) r += c;
     }
     return r;
 }

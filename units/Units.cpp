@@ -206,23 +206,34 @@ std::string VolumeName(Volume v) {
     TR_NOOP("Units", "Odometer"),         TR_NOOP("Units", "Miles"),        TR_NOOP("Units", "Mile"),
     TR_NOOP("Units", "Mi.")};
 
+namespace {
+
+// The words a label may mark, and the vehicle's word for each.
+constexpr std::string_view kUnitWords[] = {"Miles Per Gallon", "Miles/Gallon", "MPG",     "M.P.G.", "Gallons",
+                                             "Gallon",           "Gal.",         "Gasoline", "Mileage", "Miles",
+                                             "Mile",             "Mi.",          "$"};
+
+std::string VehicleWord(std::size_t word, const VehicleUnits& u) {
+    switch (word) {
+    case 0:
+    case 1:
+    case 2:
+    case 3: return EconomyName(u.economy);
+    case 4: return AmountWord(u.energy, u.volume);
+    case 5: return AmountSingular(u.energy, u.volume);
+    case 6: return AmountShort(u.energy, u.volume);
+    case 7: return EnergyName(u.energy);
+    case 8: return u.distance == Distance::Kilometres ? "Odometer" : "Mileage";
+    case 9: return DistanceWord(u.distance);
+    case 10: return DistanceSingular(u.distance);
+    case 11: return DistanceShort(u.distance);
+    default: return u.currency;
+    }
+}
+
+} // namespace
+
 std::string UnitLabel(std::string_view label, const VehicleUnits& u) {
-    const bool km = u.distance == Distance::Kilometres;
-    const std::pair<std::string_view, std::string> words[] = {
-        {"Miles Per Gallon", EconomyName(u.economy)},
-        {"Miles/Gallon", EconomyName(u.economy)},
-        {"MPG", EconomyName(u.economy)},
-        {"M.P.G.", EconomyName(u.economy)},
-        {"Gallons", AmountWord(u.energy, u.volume)},
-        {"Gallon", AmountSingular(u.energy, u.volume)},
-        {"Gal.", AmountShort(u.energy, u.volume)},
-        {"Gasoline", EnergyName(u.energy)},
-        {"Mileage", km ? "Odometer" : "Mileage"},
-        {"Miles", DistanceWord(u.distance)},
-        {"Mile", DistanceSingular(u.distance)},
-        {"Mi.", DistanceShort(u.distance)},
-        {"$", u.currency},
-    };
     // The default vehicle keeps the words as they are written.
     const bool asWritten = u.IsDefault();
     std::string out;
@@ -235,12 +246,14 @@ std::string UnitLabel(std::string_view label, const VehicleUnits& u) {
         }
         out += label.substr(i, open - i);
         const std::string_view word = label.substr(open + 1, close - open - 1);
-        auto it = std::find_if(std::begin(words), std::end(words), [&](const auto& w) { return w.first == word; });
+        const auto* at = std::find(std::begin(kUnitWords), std::end(kUnitWords), word);
         // The word in the interface's language; a translation keeps the marked English word.
-        if (it == std::end(words))
+        if (at == std::end(kUnitWords))
             out += label.substr(open, close - open + 1); // no unit's word: kept with its brackets
         else
-            out += Tr("Units", asWritten ? std::string(word).c_str() : it->second.c_str());
+            out += Tr("Units", (asWritten ? std::string(word)
+                                          : VehicleWord(static_cast<std::size_t>(at - std::begin(kUnitWords)), u))
+                                   .c_str());
         i = close + 1;
     }
     return out;
