@@ -63,9 +63,12 @@ QValueAxis* ValueAxis(double low, double high, const QString& title, const char*
 
 // A date axis a little wider than the points, so that the marks at both ends
 // show whole, with as many dates (up to 7) as fit side by side.
-QDateTimeAxis* TimeAxis(qreal first, qreal last, double plotPixels) {
+QDateTimeAxis* TimeAxis(qreal first, qreal last, double plotPixels, DateOrder order) {
     auto* axis = new QDateTimeAxis;
-    axis->setFormat("M/d/yyyy");
+    // The ticks in the vehicle's date order.
+    axis->setFormat(order == DateOrder::DayMonthYear   ? "d/M/yyyy"
+                    : order == DateOrder::YearMonthDay ? "yyyy-MM-dd"
+                                                       : "M/d/yyyy");
     axis->setTitleText(TrQ("Graphs", "Date"));
     const qreal day = 86400000.0;
     const qreal margin = std::max(3 * day, (last - first) * 0.02);
@@ -251,7 +254,7 @@ BuiltChart LineChart(const ChartSource& s, ChartKind kind, const Line& l, const 
     if (extras) extras(all, low, high, describe);
     for (QAbstractSeries* series : all) chart->addSeries(series);
     for (QLegendMarker* m : chart->legend()->markers(marks)) m->setVisible(false);
-    QDateTimeAxis* x = TimeAxis(points.front().x, points.back().x, s.plotPixels);
+    QDateTimeAxis* x = TimeAxis(points.front().x, points.back().x, s.plotPixels, s.units.dates);
     chart->addAxis(x, Qt::AlignBottom);
     QValueAxis* y = ValueAxis(low, high, Q(ValueAxisTitle(kind, s.units)), l.axisFormat);
     chart->addAxis(y, Qt::AlignLeft);

@@ -104,7 +104,7 @@ std::string ValueAxisTitle(ChartKind kind, const VehicleUnits& u) {
 }
 
 std::string ImageCaption(const VehicleRecord& v, const DateRange& range, const ExpenseTables& tables,
-                         int currentYear) {
+                         int currentYear, const VehicleUnits& units) {
     std::string caption = v.Name;
     if (!v.LicensePlate.empty()) caption += " (" + v.LicensePlate + ")";
     std::optional<Date> from = range.from, to = range.to;
@@ -113,7 +113,8 @@ std::string ImageCaption(const VehicleRecord& v, const DateRange& range, const E
         if (!to) to = span->to;
     }
     if (from && to)
-        caption = Fill(Tr("Graphs", "%1, %2 to %3"), {caption, FormatDate(*from, "m/d/yyyy"), FormatDate(*to, "m/d/yyyy")});
+        caption = Fill(Tr("Graphs", "%1, %2 to %3"), {caption, FormatDateIn(*from, "m/d/yyyy", units.dates, currentYear),
+                                                         FormatDateIn(*to, "m/d/yyyy", units.dates, currentYear)});
     return caption;
 }
 

@@ -44,6 +44,6 @@ std::string ChartCaptionText(ChartKind kind);
 std::string UnitsCaption(ChartKind kind, const VehicleUnits& units);
 std::string ValueAxisTitle(ChartKind kind, const VehicleUnits& units);
 std::string ImageCaption(const VehicleRecord& vehicle, const DateRange& range, const ExpenseTables& tables,
-                         int currentYear);
+                         int currentYear, const VehicleUnits& units = {});
 
 } // namespace tukan

@@ -44,7 +44,10 @@ namespace tukan {
 
 namespace {
 
-QString DateText(const Date& d) { return Q(FormatDate(d, "m/d/yyyy")); }
+// A date as the vehicle writes it, in the From and To boxes.
+QString DateText(const Date& d, const VehicleUnits& u, int currentYear) {
+    return Q(FormatDateIn(d, "m/d/yyyy", u.dates, currentYear));
+}
 
 } // namespace
 
@@ -58,8 +61,8 @@ GraphWindow::GraphWindow(const GraphVehicle& vehicle, ExpenseTables tables, Prom
     setWindowTitle(Q(Fill(Tr("Graphs", "Tukan Graphs: %1"), {vehicle_.vehicle.Name})));
     BuildControls();
     if (auto span = DataSpan(tables_, currentYear_)) {
-        fromBox_->setText(DateText(*span->from));
-        toBox_->setText(DateText(*span->to));
+        fromBox_->setText(DateText(*span->from, vehicle_.units, currentYear_));
+        toBox_->setText(DateText(*span->to, vehicle_.units, currentYear_));
     }
     ShowChart(ChartKind::MonthlyCosts);
 }
@@ -71,7 +74,8 @@ void GraphWindow::BuildControls() {
     auto* chartLabel = new QLabel(TrQ("Graphs", "&Chart:"), central);
     chartBox_ = new QComboBox(central);
     chartBox_->setObjectName("ChartBox");
-    for (int k = 0; k < kChartKinds; ++k) chartBox_->addItem(ChartCaption(static_cast<ChartKind>(k)));
+    for (int k = 0; k < kChartKinds; ++k)
+        chartBox_->addItem(Q(UnitsCaption(static_cast<ChartKind>(k), vehicle_.units)));
     chartLabel->setBuddy(chartBox_);
     auto* fromLabel = new QLabel(TrQ("Graphs", "&From:"), central);
     fromBox_ = new QLineEdit(central);
@@ -143,16 +147,20 @@ bool GraphWindow::ReadRange() {
     for (const Box& b : boxes) {
         const std::string text = b.box->text().trimmed().toStdString();
         if (text.empty()) continue;
-        auto d = ParseDate(text, currentYear_);
+        const DateOrder order = vehicle_.units.dates;
+        auto d = ReadTypedDate(text, order, currentYear_);
         if (!d) {
-            prompt_.Message(Fill(Tr("Graphs", "The date in \"%1\" is not a valid date (month/day/year)."), {Tr("Graphs", b.name)}),
+            const std::string form = order == DateOrder::DayMonthYear   ? Tr("Graphs", "day/month/year")
+                                     : order == DateOrder::YearMonthDay ? Tr("Graphs", "year-month-day")
+                                                                        : Tr("Graphs", "month/day/year");
+            prompt_.Message(Fill(Tr("Graphs", "The date in \"%1\" is not a valid date (%2)."), {Tr("Graphs", b.name), form}),
                             Tr("Graphs", "Tukan Graphs"), Buttons::OK, Icon::Exclamation);
             b.box->setFocus();
             b.box->selectAll();
             return false;
         }
         *b.end = *d;
-        b.box->setText(DateText(*d));
+        b.box->setText(DateText(*d, vehicle_.units, currentYear_));
     }
     range_ = r;
     return true;
@@ -187,7 +195,7 @@ void GraphWindow::ShowChart(ChartKind kind) {
 }
 
 QString GraphWindow::ImageCaption() const {
-    return Q(tukan::ImageCaption(vehicle_.vehicle, range_, tables_, currentYear_));
+    return Q(tukan::ImageCaption(vehicle_.vehicle, range_, tables_, currentYear_, vehicle_.units));
 }
 
 double GraphWindow::PlotPixels() const { return std::max(200, view_->width() - 150); }

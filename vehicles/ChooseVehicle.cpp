@@ -1,5 +1,7 @@
 #include "vehicles/ChooseVehicle.h"
 
+#include "storage/Columns.h"
+
 #include "platform/qt/Translation.h"
 #include "history/HistoryMenu.h"
 #include "output/Help.h"
@@ -92,7 +94,12 @@ void ChooseVehicle::BuildControls() {
     AddLabel(headingLayout, 0, "NameHeadingLabel", TrQ("Vehicles", "Vehicle Name"), headings);
     AddLabel(headingLayout, 1, "PlateHeadingLabel", TrQ("Vehicles", "License #"), headings);
     AddLabel(headingLayout, 2, "DateHeadingLabel", TrQ("Vehicles", "Start Date"), headings);
-    AddLabel(headingLayout, 3, "MilesHeadingLabel", TrQ("Vehicles", "Start Mi."), headings);
+    // In the current vehicle's distance: "Start Mi.", "Start km".
+    AddLabel(headingLayout, 3, "MilesHeadingLabel",
+             s_.CurrentUnits.IsDefault() ? TrQ("Vehicles", "Start Mi.")
+                                         : QString::fromStdString(ShownHeading(Gasoline, GasColumn::StartMiles,
+                                                                               s_.CurrentUnits)),
+             headings);
     outer->addWidget(headings);
 
     panel_ = new QFrame(this);
@@ -179,8 +186,11 @@ void ChooseVehicle::ShowState() {
     const VehiclePanel& p = selection_.Panel();
     vnBox_->setText(QString::fromStdString(p.Name));
     licenseBox_->setText(QString::fromStdString(p.Plate));
-    startDateLabel_->setText(QString::fromStdString(p.StartDate));
-    startMiles_->setText(QString::fromStdString(p.StartMiles));
+    // The current vehicle's start as it writes dates and numbers.
+    const VehicleUnits& u = s_.CurrentUnits;
+    startDateLabel_->setText(
+        QString::fromStdString(u.IsDefault() ? p.StartDate : ShowDate(p.StartDate, u.dates, s_.CurrentYear())));
+    startMiles_->setText(QString::fromStdString(u.IsDefault() ? p.StartMiles : ShowNumber(p.StartMiles, "#,###,##0.0", u)));
 
     const int row = selection_.CurrentRow();
     model_->Refresh();

@@ -9,6 +9,7 @@
 #include "platform/Prompter.h"
 #include "reminders/VehicleColumn.h"
 #include "storage/AppState.h"
+#include "units/UnitsFile.h"
 #include "storage/OutsideChange.h"
 #include "storage/LastState.h"
 
@@ -50,6 +51,15 @@ void VehicleSelection::LoadList() {
 
 void VehicleSelection::FindNextReminders() {
     nextReminders_.clear();
+    units_.clear();
+    try {
+        for (int row = 1; row <= rows_; ++row) {
+            const std::string& plate = s_.VehicleList[static_cast<std::size_t>(row)].LicensePlate;
+            units_[plate] = QuietVehicleUnits(s_.Files, plate);
+        }
+    } catch (...) {
+        // Without them the list shows the stored forms.
+    }
     try {
         // One reading of the folder instead of a lookup per vehicle.
         const std::set<std::string> names = reminders::LowerCaseNames(s_.Files);
@@ -74,8 +84,14 @@ std::string VehicleSelection::CellText(int row, int column) const {
     switch (column) {
     case 1: return v.Name;
     case 2: return v.LicensePlate;
-    case 3: return v.StartDate;
-    case 4: return v.StartMileage;
+    case 3:
+    case 4: {
+        // In the vehicle's own date order and marks.
+        auto it = units_.find(v.LicensePlate);
+        if (it == units_.end() || it->second.IsDefault()) return column == 3 ? v.StartDate : v.StartMileage;
+        if (column == 3) return ShowDate(v.StartDate, it->second.dates, s_.CurrentYear());
+        return ShowNumber(v.StartMileage, "#,###,##0.0", it->second);
+    }
     default: {
         auto it = nextReminders_.find(v.LicensePlate);
         return it == nextReminders_.end() ? std::string() : it->second;

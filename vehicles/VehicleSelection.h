@@ -3,6 +3,8 @@
 #include "vehicles/VehicleList.h"
 
 #include <functional>
+#include "units/Units.h"
+
 #include <map>
 #include <string>
 #include <vector>
@@ -82,6 +84,8 @@ private:
     VehiclePanel panel_;
     bool writable_ = true;
     std::map<std::string, std::string> nextReminders_;
+    // Each listed vehicle's units, for its start date and mileage.
+    std::map<std::string, VehicleUnits> units_;
 };
 
 } // namespace tukan

@@ -1,0 +1,139 @@
+#include "mainwindow/MainWindow.h"
+
+#include "mainwindow/ExpenseGrid.h"
+#include "settings/Setup.h"
+#include "statistics/StatisticsWindow.h"
+#include "storage/Table.h"
+#include "support/ScriptedChoiceDialogs.h"
+#include "support/StateFixture.h"
+#include "support/WindowHelpers.h"
+#include "tools/Sorter.h"
+#include "tools/TableFiller.h"
+#include "units/UnitsFile.h"
+#include "vehicles/ChooseVehicle.h"
+#include "vehicles/VehicleList.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStatusBar>
+
+#include <regex>
+
+namespace tukan {
+namespace {
+
+using test::Str;
+
+const VehicleUnits kEuro{Distance::Kilometres, Volume::Litres, Economy::LitresPer100Km, "€", true,
+                         DecimalMark::Comma, DateOrder::DayMonthYear};
+
+// Every text a window shows: titles, labels, buttons, boxes and their
+// placeholders, list entries, group titles and the cells and headings of its grids.
+std::vector<std::string> TextsOf(QWidget* window) {
+    std::vector<std::string> t{Str(window->windowTitle())};
+    auto put = [&](const QString& s) {
+        if (!s.isEmpty()) t.push_back(Str(s));
+    };
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        put(w->accessibleName());
+        if (auto* l = qobject_cast<QLabel*>(w)) put(l->text());
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) put(b->text());
+        if (auto* g = qobject_cast<QGroupBox*>(w)) put(g->title());
+        if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            put(e->text());
+            put(e->placeholderText());
+        }
+        if (auto* c = qobject_cast<QComboBox*>(w)) {
+            for (int i = 0; i < c->count(); ++i) put(c->itemText(i));
+        }
+        if (auto* v = qobject_cast<QAbstractItemView*>(w)) {
+            QAbstractItemModel* m = v->model();
+            if (!m) continue;
+            for (int c = 0; c < m->columnCount(); ++c) put(m->headerData(c, Qt::Horizontal).toString());
+            for (int r = 0; r < std::min(m->rowCount(), 20); ++r) {
+                for (int c = 0; c < m->columnCount(); ++c) put(m->index(r, c).data().toString());
+            }
+        }
+    }
+    return t;
+}
+
+// The US words, the dollar and a month/day/year date (a day above 12 in the
+// middle) that a km / € / comma / day.month.year vehicle never shows.
+void ExpectNoUsTexts(QWidget* window, const std::string& which) {
+    static const std::regex us(R"(\$|\bMi\.|\bmiles?\b|\bMiles?\b|\bgallons?\b|\bGallons?\b|\bGal\.|\bMPG\b|)"
+                               R"(\b\d{1,2}/(1[3-9]|2\d|3[01])/\d{2,4}\b)");
+    for (const std::string& text : TextsOf(window)) {
+        EXPECT_FALSE(std::regex_search(text, us)) << which << ": \"" << text << "\"";
+    }
+}
+
+struct WindowWalkTest : test::StateFixture {
+    std::unique_ptr<MainWindow> window;
+
+    void SetUp() override {
+        // Started on 21 June 2010 at 46 km; fill-ups on 21 June and 23 July 2010.
+        Write(kVehicleListFile, "\"Golf\",\"M123AB\",\"6/21/10\",\"46.0\"\r\n");
+        Write("M123AB.1DT", "\"Golf\",\"6/21/10\",\"46.0\"\r\n"
+                            "\"6/21/10\",46,612,40,1.427,\"Shell\"\r\n"
+                            "\"7/23/10\",612,1140.5,38.5,1.459,\"[partial]\"\r\n");
+        Write("M123AB.2DT", "\"Golf\",\"6/21/10\",\"46.0\"\r\n\"6/25/10\",700,\"Oil\",\"\",89.5,\"\"\r\n");
+        ASSERT_TRUE(WriteVehicleUnits(files, prompter, "M123AB", kEuro));
+        state.CurrentVehicle = {"Golf", "M123AB", "6/21/10", "46.0"};
+        state.CurrentUnits = kEuro;
+        state.CurrentMode = Gasoline;
+        window = std::make_unique<MainWindow>(state);
+        test::ShowActive(window.get());
+        if (HasFatalFailure()) return;
+        window->RefreshMainWindow(0);
+        QApplication::processEvents();
+    }
+};
+
+TEST_F(WindowWalkTest, EveryWindowOfAKmEuroCommaDayMonthYearVehicleSpeaksItsStyle) {
+    // The grid and the status line after a sort by a heading.
+    window->Grid()->horizontalHeader()->sectionClicked(GasColumn::Gallons - 1);
+    QApplication::processEvents();
+    EXPECT_EQ(Str(window->statusBar()->currentMessage()), "Sorted by L, ascending");
+    ExpectNoUsTexts(window.get(), "main window");
+
+    state.CurrentMode = Insurance;
+    window->RefreshMainWindow(0);
+    TableFiller filler(state, *window, window.get());
+    filler.show();
+    ExpectNoUsTexts(&filler, "Table Filler");
+    filler.close();
+
+    state.CurrentMode = Gasoline;
+    window->RefreshMainWindow(0);
+    Sorter sorter(state, *window, window.get());
+    sorter.show();
+    ExpectNoUsTexts(&sorter, "Sort Table");
+    sorter.close();
+
+    test::ScriptedChoiceDialogs dialogs;
+    tukan::Setup setup(state, *window, dialogs, window.get());
+    setup.show();
+    ExpectNoUsTexts(&setup, "Setup");
+    setup.close();
+
+    StatisticsWindow statistics(state, window.get());
+    statistics.show();
+    QTest::mouseClick(test::Find<QAbstractButton>(&statistics, "ReCalcButton"), Qt::LeftButton);
+    ExpectNoUsTexts(&statistics, "Statistics");
+    statistics.close();
+
+    ChooseVehicle list(state, window.get());
+    list.show();
+    QApplication::processEvents();
+    ExpectNoUsTexts(&list, "vehicle list");
+    list.close();
+}
+
+} // namespace
+} // namespace tukan
