@@ -132,10 +132,16 @@ namespace {
 
 // The links of one table into the vehicle's links file, the other tables'
 // as the file holds them now; written only when that changes it. Throws.
-void WriteLinks(AppState& s, Handler& h, int mode, const RowLinks& links, const TableStore& table) {
+std::string WriteLinks(AppState& s, Handler& h, int mode, const RowLinks& links, const TableStore& table) {
     const std::string& plate = s.CurrentVehicle.LicensePlate;
     {
         const std::string name = LinksFileName(plate);
+        const std::vector<Link> mine = Collect(links, mode, table);
+        std::string records = LinksText(mine);
+        // Nothing of this table changed since the last save, and no other program touched the file.
+        if (!links.savedRecords.empty() && records == links.savedRecords && s.Files.Exists(name) &&
+            !s.Files.ChangedOutside(name))
+            return records;
         h.Step(2);
         const bool exists = s.Files.Exists(name);
         const std::string old = exists ? s.Files.Read(name) : std::string();
@@ -144,11 +150,11 @@ void WriteLinks(AppState& s, Handler& h, int mode, const RowLinks& links, const 
         for (Link& l : read.links) {
             if (l.mode != mode) all.push_back(std::move(l));
         }
-        for (Link& l : Collect(links, mode, table)) all.push_back(std::move(l));
-        if (!exists && all.empty()) return;
+        all.insert(all.end(), mine.begin(), mine.end());
+        if (!exists && all.empty()) return {};
         std::stable_sort(all.begin(), all.end(), [](const Link& a, const Link& b) { return a.mode < b.mode; });
         const std::string text = LinksText(all);
-        if (exists && text == old) return;
+        if (exists && text == old) return records;
         std::string backup;
         if (exists && read.error) {
             h.Step(3);
@@ -160,6 +166,7 @@ void WriteLinks(AppState& s, Handler& h, int mode, const RowLinks& links, const 
         if (!backup.empty())
             Tell(s.Prompt, Fill(Tr("Attachments", "%1 had not loaded whole, so its old content was kept as %2."),
                                 {name, backup}));
+        return records;
     }
 }
 
@@ -180,7 +187,7 @@ bool SaveTableLinks(AppState& s) {
     if (!IsSafePlate(plate) || !IsAnyTableMode(s.CurrentMode) || s.Files.ReadOnly()) return true;
     Handler h(s.Prompt, Tr("Attachments", "Error saving attachments to disk: "));
     try {
-        WriteLinks(s, h, s.CurrentMode, s.Attachments, s.TableData);
+        s.Attachments.savedRecords = WriteLinks(s, h, s.CurrentMode, s.Attachments, s.TableData);
         return true;
     } catch (...) {
         h.Report();

@@ -25,6 +25,9 @@ struct RowLinks {
     // Each row's content as the links last saw the table; empty while no
     // row has links (nothing to follow).
     std::vector<std::string> keys;
+    // This table's records as the links file held them at the last save
+    // ("" when not known): a save that would write them again reads nothing.
+    std::string savedRecords;
 
     bool Any() const {
         if (!detached.empty()) return true;

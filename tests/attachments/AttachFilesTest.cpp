@@ -104,6 +104,15 @@ TEST_F(Attaching, SaveDataWritesTheTablesLinksBesideTheOtherTablesLinks) {
     LoadTableLinks(state);
     EXPECT_EQ(state.Attachments.rows[3], std::vector<std::string>{"2026-03-04 Maintenance receipt.pdf"});
 
+    // Saved again unchanged, the file stays; changed by another program meanwhile, it gets this table's links back.
+    ASSERT_TRUE(SaveTableLinks(state));
+    const std::string saved = Read("ABC123.ATT");
+    ASSERT_TRUE(SaveTableLinks(state));
+    EXPECT_EQ(Read("ABC123.ATT"), saved);
+    Write("ABC123.ATT", "\"Tukan Attachments\",1\r\n" + gas);
+    ASSERT_TRUE(SaveTableLinks(state));
+    EXPECT_EQ(Read("ABC123.ATT"), saved);
+
     // A vehicle without links gets no file; a damaged one is kept before it is replaced.
     state.CurrentVehicle.LicensePlate = "XYZ9";
     state.Attachments.Clear();
