@@ -86,6 +86,25 @@ TEST(ImportFaults, AReadingOutOfLineWithBothNeighboursIsSetAsideAndTheChainGoesO
     }
 }
 
+TEST(ImportFaults, OnlyAReadingBothItsNeighboursContradictIsSetAside) {
+    const std::string head = "Date,Odometer,Gallons,Price\n";
+    struct Case {
+        const char* what;
+        std::string file, fates;
+    } const cases[] = {
+        {"the file's first reading, too high for the two after it",
+         head + "2024-01-05,19000,10,3\n2024-01-20,12300,10,3\n2024-02-05,12600,10,3\n",
+         "2 skipped: odometer 19000 Mi. is out of line with the fill-ups after it (12300 and 12600), so it is set "
+         "aside\n3 new, with a warning: first fill-up: distance since the one before is not known; missed fill-up "
+         "before\n4 new\n"},
+        {"one reading below it and one above: which is wrong is not known, so the chain keeps the first",
+         head + "2024-01-05,1000,10,3\n2024-01-20,1900,10,3\n2024-02-05,1300,10,3\n2024-02-20,2200,10,3\n",
+         "2 new, with a warning: first fill-up: distance since the one before is not known\n3 new\n"
+         "4 skipped: odometer 1300 Mi. is below the previous fill-up's 1900\n5 new\n"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Fates(Plan(c.file, "log.csv")), c.fates) << c.what;
+}
+
 // Fuelly, newest first; the fill-up of 3/20 was entered twice, seconds apart.
 const std::string kFuellyRepeated = kFuellyHeader +
                                     FuellyLine("12900.0", "10.200", "3.199", "2024-04-01", "2024-04-01 18:00:00") +
