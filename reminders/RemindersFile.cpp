@@ -1,4 +1,5 @@
 #include "reminders/RemindersFile.h"
+#include "units/UnitsFile.h"
 
 #include "platform/Tr.h"
 #include "platform/Files.h"
@@ -218,7 +219,9 @@ std::optional<double> HighestMileage(const FileSystem& files, std::string_view p
         auto v = NumberValue(text);
         if (v && std::isfinite(*v) && (!highest || *v > *highest)) highest = v;
     };
-    const std::pair<int, int> columns[] = {{Gasoline, GasColumn::EndMiles}, {Maintenance, MaintenanceColumn::Mileage}};
+    std::vector<std::pair<int, int>> columns{{Gasoline, GasColumn::EndMiles}, {Maintenance, MaintenanceColumn::Mileage}};
+    // A second energy's fill-ups or charges read the same odometer.
+    if (QuietVehicleUnits(files, plate).second) columns.emplace_back(SecondFuel, GasColumn::EndMiles);
     for (auto [mode, column] : columns) {
         if (open(mode, column, take)) continue;
         // A damaged table still gives the rows before the fault; an unreadable one none.

@@ -60,8 +60,9 @@ bool WriteReminders(AppState& state, VehicleReminders& reminders);
 // Deletes the vehicle's file, if any; false after the message when that fails.
 bool RemoveReminders(AppState& state, std::string_view plate);
 
-// The highest End Mi. of the gasoline table and Mileage of the maintenance
-// table, as their files hold them; nothing while there is none.
+// The highest End Mi. of the gasoline table, Mileage of the maintenance
+// table and End Mi. of a second energy's table, as their files hold them;
+// nothing while there is none.
 std::optional<double> CurrentMileage(const FileSystem& files, std::string_view plate, int currentYear);
 // The same for the current vehicle, taking the open table as it is in memory
 // while it holds what its file holds (no unsaved edits), without reading it again.

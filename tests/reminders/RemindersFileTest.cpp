@@ -212,6 +212,18 @@ TEST_F(VehicleFile, CurrentMileageIsTheHighestEndMileageOrMaintenanceMileage) {
     EXPECT_EQ(CurrentMileage(files, "../ABC123", 2026), std::nullopt);
 }
 
+TEST_F(VehicleFile, APlugInHybridsCurrentMileageIsTheHighestReadingOfAnyOfItsTables) {
+    const std::string head = "\"My Car\",\"1/15/95\",\"850.0\"\r\n";
+    Write("ABC123.1DT", head + "\"12/1/26\",\"19,500\",\"20,100.5\",\"10\",\"3.1\",\"\"\r\n");
+    // The charges end later; one at home has no reading at all.
+    Write("ABC123.7DT", head + "\"12/9/26\",\"20,100.5\",\"20,480\",\"30\",\"0.4\",\"\"\r\n" +
+                            "\"12/10/26\",,,\"11\",\"0.3\",\"home\"\r\n");
+    EXPECT_EQ(CurrentMileage(files, "ABC123", 2026), 20100.5) << "a gasoline car has no seventh table";
+    Write("ABC123.UDT", "\"mi\",\"gal\",\"MPG\",\"$\",\"before\",\"point\",\"m/d/y\"\r\n"
+                        "\"energy\",\"gasoline\",\"electricity\",\"mi/kWh\"\r\n");
+    EXPECT_EQ(CurrentMileage(files, "ABC123", 2026), 20480);
+}
+
 TEST_F(VehicleFile, TheOpenTableCountsAsSavedNotWithItsUnsavedEdits) {
     UseVehicle();
     Write("ABC123.1DT", "\"My Car\",\"1/15/95\",\"850.0\"\r\n\"12/1/26\",\"19,500\",\"20,100\",\"10\",\"3.1\",\"\"\r\n");
