@@ -10,6 +10,7 @@
 #include "reminders/RemindersPage.h"
 #include "statistics/StatsSheet.h"
 #include "storage/AppState.h"
+#include "storage/TableEnergy.h"
 #include "statistics/StatsEngine.h"
 #include "statistics/StatsTexts.h"
 
@@ -39,7 +40,8 @@ constexpr const char* kPrinterCancelled =
 class Report {
 public:
     Report(AppState& s, Printer& p, const StatisticsSheet& sh, const StatisticsTexts& t)
-        : s_(s), p_(p), sh_(sh), t_(t), u_(s.CurrentUnits), asked_(s.PrinterFontSize), size_(s.PrinterFontSize) {}
+        : s_(s), p_(p), sh_(sh), t_(t), u_(TableUnits(s.CurrentUnits, Gasoline)),
+          second_(TableUnits(s.CurrentUnits, SecondFuel)), asked_(s.PrinterFontSize), size_(s.PrinterFontSize) {}
 
     // The report from its heading to the end of the document; `statement`
     // tells the failure message which part was printing.
@@ -49,6 +51,8 @@ private:
     // A label in the vehicle's units, a figure in its marks.
     // `label` is the English text, marked for translation where it is written.
     std::string Word(const char* label) const { return UnitLabel(Tr("Statistics", label), u_); }
+    // The same in the second energy's words.
+    std::string SecondWord(const char* label) const { return UnitLabel(Tr("Statistics", label), second_); }
     std::string Fig(const std::string& figure) const { return InMarks(figure, u_); }
     void Heading(const std::string& text) {
         p_.SetFontSize(size_ + 2);
@@ -77,11 +81,17 @@ private:
     }
     // Rows 0 to 6 of a table, its cells ending at the edges: left-out
     // category rows leave no line, "Other Expenses:" is underlined.
-    template <std::size_t N, std::size_t R>
+    // A second energy's row, when printed, stands under the first's.
+    template <std::size_t N, std::size_t R, std::size_t S>
     void Rows(const std::array<std::string, N>& cells, const std::array<bool, R>& included,
-              const std::vector<double>& edges) {
+              const std::vector<double>& edges, const std::array<std::string, S>& second, bool secondIncluded) {
         const std::size_t columns = edges.size();
         for (std::size_t r = 0; r < 7; ++r) {
+            if (r == 1 && sh_.HasSecond && secondIncluded) {
+                p_.Print(SecondWord(kRowLabels[0]), false);
+                for (std::size_t c = 0; c < columns; ++c) RightAt(Fig(second[c]), edges[c]);
+                p_.EndLine();
+            }
             if (r < kCategories && !included[r]) continue;
             if (r == 5) p_.SetUnderline(true);
             p_.Print(Word(kRowLabels[r]), false);
@@ -90,6 +100,8 @@ private:
             if (r == 5) p_.SetUnderline(false);
         }
     }
+    // The amounts and the fill-up figures of one energy.
+    void FuelPages(const std::array<std::string, kGasolineCells>& gs, bool second);
     // Right edges of a table's columns, the first starting at `left`: each
     // column is `least` wide, or its widest printed text (heading included)
     // and a blank where that is wider, so that neighbouring figures never
@@ -181,10 +193,49 @@ private:
     Printer& p_;
     const StatisticsSheet& sh_;
     const StatisticsTexts& t_;
-    const VehicleUnits& u_;
+    // The fuel table's units and the second energy's.
+    const VehicleUnits u_;
+    const VehicleUnits second_;
     double asked_;
     double size_;
 };
+
+void Report::FuelPages(const std::array<std::string, kGasolineCells>& gs, bool second) {
+    const VehicleUnits& units = second ? second_ : u_;
+    auto W = [this, second](const char* label) { return second ? SecondWord(label) : Word(label); };
+    const double valueAt = p_.TextWidth(W(TR_NOOP("Statistics", "Avg. [Gallons]/Year")) + "xxx");
+    Heading(W(TR_NOOP("Statistics", "[Gallons] of [Gasoline] Used:")));
+    p_.SetFontSize(size_);
+    p_.SetUnderline(false);
+    EmptyLines(1);
+    const char* gallonLabels[] = {TR_NOOP("Statistics", "Total [Gallons]:"), TR_NOOP("Statistics", "Avg. [Gallons]/Year:"),
+                                  TR_NOOP("Statistics", "Avg. [Gallons]/Mo.:"), TR_NOOP("Statistics", "Avg. [Gallons]/Wk.:")};
+    for (int i = 0; i < 4; ++i) {
+        p_.Print(W(gallonLabels[i]), false);
+        p_.SetCurrentX(valueAt);
+        p_.Print(Fig(gs[static_cast<std::size_t>(i + 1)]), true);
+    }
+    EmptyLines(3);
+
+    Heading(Tr("Statistics", "\"Fillup\" Stats:"));
+    p_.SetFontSize(size_);
+    const std::vector<double> fillups = FillupEdges();
+    for (std::size_t c = 0; c < 3; ++c) RightAt(Tr("Statistics", kFillupHeadings[c]), fillups[c]);
+    p_.EndLine();
+    p_.SetUnderline(false);
+    const char* fillupLabels[] = {TR_NOOP("Statistics", "[Miles/Gallon]:"), TR_NOOP("Statistics", "Cost/[Mile]:"),
+                                  TR_NOOP("Statistics", "Cost/[Gallon]:")};
+    for (std::size_t r = 0; r < 3; ++r) {
+        p_.Print(W(fillupLabels[r]), false);
+        for (std::size_t c = 0; c < 3; ++c) RightAt(Fig(gs[AverageMpg + r * 3 + c]), fillups[c]);
+        p_.EndLine();
+    }
+    if (LowerIsBetter(units.economy)) {
+        p_.EndLine();
+        p_.Print(W(TR_NOOP("Statistics", "[MPG]: the lower figure is the better one, so High is the worst fill-up and Low the best.")),
+                 true);
+    }
+}
 
 void Report::Print(int& statement) {
     statement = 10;
@@ -227,7 +278,7 @@ void Report::Print(int& statement) {
     for (std::size_t c = 0; c < kSummaryColumns; ++c) RightAt(Word(kPrintedSummary[c]), summary[c]);
     p_.EndLine();
     p_.SetUnderline(false);
-    Rows(t_.OS, sh_.OSIncluded, summary);
+    Rows(t_.OS, sh_.OSIncluded, summary, t_.OS2, sh_.SecondOSIncluded);
     EmptyLines(3);
 
     statement = 40;
@@ -237,41 +288,20 @@ void Report::Print(int& statement) {
     for (std::size_t k = 0; k < kYears; ++k) RightAt(t_.AHL[k], edges[k]);
     p_.EndLine();
     p_.SetUnderline(false);
-    Rows(t_.AH, sh_.AHIncluded, edges);
+    Rows(t_.AH, sh_.AHIncluded, edges, t_.AH2, sh_.SecondAHIncluded);
     EmptyLines(3);
 
     statement = 50;
-    const double valueAt = p_.TextWidth(Word(TR_NOOP("Statistics", "Avg. [Gallons]/Year")) + "xxx");
-    Heading(Word(TR_NOOP("Statistics", "[Gallons] of [Gasoline] Used:")));
-    p_.SetFontSize(size_);
-    p_.SetUnderline(false);
-    EmptyLines(1);
-    const char* gallonLabels[] = {TR_NOOP("Statistics", "Total [Gallons]:"), TR_NOOP("Statistics", "Avg. [Gallons]/Year:"),
-                                  TR_NOOP("Statistics", "Avg. [Gallons]/Mo.:"), TR_NOOP("Statistics", "Avg. [Gallons]/Wk.:")};
-    for (int i = 0; i < 4; ++i) {
-        p_.Print(Word(gallonLabels[i]), false);
-        p_.SetCurrentX(valueAt);
-        p_.Print(Fig(t_.GS[static_cast<std::size_t>(i + 1)]), true);
-    }
-    EmptyLines(3);
-
-    statement = 60;
-    Heading(Tr("Statistics", "\"Fillup\" Stats:"));
-    p_.SetFontSize(size_);
-    const std::vector<double> fillups = FillupEdges();
-    for (std::size_t c = 0; c < 3; ++c) RightAt(Tr("Statistics", kFillupHeadings[c]), fillups[c]);
-    p_.EndLine();
-    p_.SetUnderline(false);
-    const char* fillupLabels[] = {TR_NOOP("Statistics", "[Miles/Gallon]:"), TR_NOOP("Statistics", "Cost/[Mile]:"),
-                                  TR_NOOP("Statistics", "Cost/[Gallon]:")};
-    for (std::size_t r = 0; r < 3; ++r) {
-        p_.Print(Word(fillupLabels[r]), false);
-        for (std::size_t c = 0; c < 3; ++c) RightAt(Fig(t_.GS[AverageMpg + r * 3 + c]), fillups[c]);
-        p_.EndLine();
-    }
-    if (LowerIsBetter(u_.economy)) {
-        p_.EndLine();
-        p_.Print(Word(TR_NOOP("Statistics", "[MPG]: the lower figure is the better one, so High is the worst fill-up and Low the best.")),
+    FuelPages(t_.GS, false);
+    if (sh_.HasSecond) {
+        statement = 60;
+        EmptyLines(3);
+        FuelPages(t_.GS2, true);
+        EmptyLines(2);
+        p_.SetFontSize(size_);
+        p_.Print(Fill(Tr("Statistics", "Both energies: %1 %2; %3 %4 %, %5 %6 % of the energy cost."),
+                      {Word(TR_NOOP("Statistics", "Cost/[Mile]:")), Fig(t_.BothCostPerMile), Word("[Gasoline]"),
+                       Fig(t_.FirstShare), SecondWord("[Gasoline]"), Fig(t_.SecondShare)}),
                  true);
     }
 

@@ -246,13 +246,17 @@ double HighestEndMileage(AppState& s) {
     try {
         double highest = 0;
         auto take = [&highest](const std::string& endMiles) { highest = std::max(highest, CellValue(endMiles)); };
-        if (s.CurrentMode == Gasoline) {
-            h.Step(2);
-            for (int r = 1; r <= s.RowCount; ++r) take(s.TableData.Text(GasColumn::EndMiles, r));
-        } else {
-            const LoadedTable gasoline = LoadTableRows(s, Gasoline);
-            h.Step(2);
-            for (const TableFileRow& row : gasoline.rows) take(row[GasColumn::EndMiles - 1].text);
+        // A second energy's table reads the same odometer.
+        for (int mode : {int(Gasoline), int(SecondFuel)}) {
+            if (!HasTable(s.CurrentUnits, mode)) continue;
+            if (s.CurrentMode == mode) {
+                h.Step(2);
+                for (int r = 1; r <= s.RowCount; ++r) take(s.TableData.Text(GasColumn::EndMiles, r));
+            } else {
+                const LoadedTable fills = LoadTableRows(s, mode);
+                h.Step(2);
+                for (const TableFileRow& row : fills.rows) take(row[GasColumn::EndMiles - 1].text);
+            }
         }
         return highest;
     } catch (...) {

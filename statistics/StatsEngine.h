@@ -38,8 +38,8 @@ int ValidateRange(AppState& state, StatisticsSheet& sheet);
 // 1 when a row of that date and mileage lies inside the range, 0 otherwise.
 int InRange(AppState& state, const StatisticsSheet& sheet, std::string_view date, std::string_view mileage);
 
-// The highest "End Mi." of the gasoline table (the open one, edits included,
-// when the main window shows it), 0 when it has no rows.
+// The highest "End Mi." of the gasoline table and of a second energy's (the
+// open one, edits included, when the main window shows it), 0 when they have no rows.
 double HighestEndMileage(AppState& state);
 
 void ComputeGasolineStatistics(AppState& state, const StatisticsTables& tables, StatisticsSheet& sheet);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "statistics/StatisticsForm.h"
+#include "statistics/StatsEngine.h"
 #include "statistics/StatsFixture.h"
 #include "units/UnitsFile.h"
 
@@ -110,6 +111,26 @@ TEST_F(OneEnergyStatistics, AGasolineCarsSheetHasNoSecondEnergyAndItsTableIsNotR
     EXPECT_FALSE(form.Sheet().HasSecond);
     ExpectCells(form.Sheet(), {{"OS1", "60.00"}, {"OS37", "60.00"}, {"AH43", "60.00"}});
     EXPECT_EQ(SheetTexts(form.Sheet()).OS2[TotalAmount], "");
+}
+
+} // namespace
+} // namespace tukan
+
+namespace tukan {
+namespace {
+
+using DefaultRange = test::StatsFixture;
+
+TEST_F(DefaultRange, EndsAtTheHighestReadingOfEitherEnergysTable) {
+    Table(Gasoline, {{"2/1/2025", "1000", "1800", "30", "2.00"}});
+    Table(SecondFuel, {{"3/1/2025", "1800", "2000.04", "40", "0.50"}, {"3/5/2025", "", "", "10", "0.30"}});
+    EXPECT_EQ(HighestEndMileage(state), 1800) << "a gasoline car has no second table";
+    state.CurrentUnits.second = Energy::Electricity;
+    state.CurrentUnits.secondEconomy = Economy::MilesPerKwh;
+    EXPECT_EQ(HighestEndMileage(state), 2000.04);
+    StatisticsSheet sheet;
+    FillDefaultRange(state, sheet);
+    EXPECT_EQ(sheet.EMBox, "2000.1");
 }
 
 } // namespace
