@@ -46,6 +46,8 @@ int main(int argc, char* argv[]) {
 
     tukan::FolderLock lock(files.Folder());
     if (!tukan::OpenDataFolder(state, lock)) return 0;
+    // Exit, and No to "terminate Tukan", end the process at once: the folder is given back first.
+    prompter.BeforeEnd = [&lock] { lock.Release(); };
 
     tukan::MainWindow window(state);
     prompter.SetMainWindow(&window);

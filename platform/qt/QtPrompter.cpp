@@ -134,6 +134,11 @@ void QtPrompter::NormalCursor() {
 void QtPrompter::LetEventsRun() { QCoreApplication::processEvents(); }
 
 void QtPrompter::EndProgram() {
+    try {
+        if (BeforeEnd) BeforeEnd();
+    } catch (...) {
+        // Ending goes on whatever the lock's file does.
+    }
     std::fflush(nullptr);
     std::_Exit(0);
 }

@@ -2,6 +2,8 @@
 
 #include "platform/Prompter.h"
 
+#include <functional>
+
 class QWidget;
 
 namespace tukan {
@@ -22,6 +24,10 @@ public:
     void SetMainWindow(QWidget* main) { main_ = main; }
     // The dialog in front, the active window, or the main window.
     QWidget* BoxParent() const;
+
+    // What the program lets go of when it ends at once (the data folder's
+    // lock), since nothing is unwound after EndProgram.
+    std::function<void()> BeforeEnd;
 
 private:
     int busyDepth_ = 0;

@@ -1,5 +1,8 @@
 #include "platform/qt/QtPrompter.h"
 
+#include "platform/LockFile.h"
+#include "platform/qt/FolderLock.h"
+#include "support/TempFolder.h"
 #include "support/WindowHelpers.h"
 
 #include <QAbstractButton>
@@ -12,6 +15,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <ostream>
 #include <vector>
@@ -150,6 +158,33 @@ TEST(QtPrompter, TheUnsavedEditsQuestionSavesOnEnter) {
     });
     EXPECT_EQ(prompter.Message("Saved?", "Tukan Caution", Buttons::SaveDiscardCancel, Icon::Warning), Answer::Save);
     for (const char* name : {"SaveButton", "DiscardButton", "CancelButton"}) EXPECT_TRUE(names.contains(name)) << name;
+}
+
+} // namespace
+} // namespace tukan
+
+namespace tukan {
+namespace {
+
+// Exit ends the process at once, nothing unwound: the folder's lock is let go first,
+// or another computer sharing the folder would find it held for a day.
+TEST(QtPrompter, EndingAtOnceGivesTheDataFolderBack) {
+    test::TempFolder folder;
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        FolderLock lock(folder.Path());
+        if (!lock.Acquire() || !std::filesystem::exists(folder.Path() / kFolderLockFile)) std::_Exit(3);
+        QtPrompter prompter;
+        prompter.BeforeEnd = [&lock] { lock.Release(); };
+        prompter.EndProgram();
+        std::_Exit(4);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / kFolderLockFile));
 }
 
 } // namespace
