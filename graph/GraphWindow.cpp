@@ -21,6 +21,8 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QDateTimeAxis>
+
+#include "platform/qt/CloseKeys.h"
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -60,6 +62,7 @@ GraphWindow::GraphWindow(const GraphVehicle& vehicle, ExpenseTables tables, Prom
     setObjectName("TukanGraphs");
     setWindowTitle(Q(Fill(Tr("Graphs", "Tukan Graphs: %1"), {vehicle_.vehicle.Name})));
     BuildControls();
+    AddCloseKeys(this);
     if (auto span = DataSpan(tables_, currentYear_)) {
         fromBox_->setText(DateText(*span->from, vehicle_.units, currentYear_));
         toBox_->setText(DateText(*span->to, vehicle_.units, currentYear_));

@@ -9,6 +9,8 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeySequence>
+
+#include "platform/qt/CloseKeys.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -96,6 +98,7 @@ HelpViewer::HelpViewer(QWidget* parent) : QMainWindow(parent) {
         browser_->setSource(url);
     });
     connect(contents_, &QTreeWidget::itemClicked, contents_, &QTreeWidget::itemActivated);
+    AddCloseKeys(this);
 }
 
 QString ManualInLanguage(const QString& manualPath, const std::string& language) {

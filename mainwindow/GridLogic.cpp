@@ -113,6 +113,26 @@ std::string SlipNote(const AppState& s, const std::string& start, const std::str
                  ShownHeading(s.CurrentMode, GasColumn::StartMiles, u), ShowNumber(start, "#,###,##0.0", u)});
 }
 
+// A price pasted from a receipt or a web page carries its currency ("$2.95",
+// "2,95 €"): a money column takes the amount, any other text stays as it is.
+std::string WithoutCurrency(const AppState& s, int column, const std::string& t) {
+    const int mode = s.CurrentMode;
+    const bool money = ((IsFuelMode(mode) || mode == Maintenance) && column == 5) ||
+                       (mode >= Insurance && mode <= Other && column == ExpenseColumn::Cost);
+    const std::string& symbol = s.CurrentUnits.currency;
+    if (!money || symbol.empty()) return t;
+    std::string_view v = Trim(t);
+    if (v.substr(0, symbol.size()) == symbol) {
+        v.remove_prefix(symbol.size());
+    } else if (v.size() >= symbol.size() && v.substr(v.size() - symbol.size()) == symbol) {
+        v.remove_suffix(symbol.size());
+    } else {
+        return t;
+    }
+    v = Trim(v);
+    return v.empty() ? t : std::string(v);
+}
+
 // A pasted line break would start a new record in the file; the text is
 // kept otherwise until it is stored (StoreCell).
 void BlankControlCharacters(std::string& t) {
@@ -124,6 +144,7 @@ void BlankControlCharacters(std::string& t) {
 
 CellVerdict CheckCellText(const AppState& s, int column, std::string t) {
     BlankControlCharacters(t);
+    const std::string asTyped = t;
     CellVerdict v;
     switch (KindOf(s.CurrentMode, column)) {
     case ColumnKind::Date:
@@ -140,6 +161,7 @@ CellVerdict CheckCellText(const AppState& s, int column, std::string t) {
     case ColumnKind::Number: {
         // An emptied cell is simply empty.
         if (t.empty()) break;
+        t = WithoutCurrency(s, column, t);
         if (s.CurrentUnits.mark == DecimalMark::Comma) {
             // Stored with '.' decimals, as every file holds its numbers.
             if (auto stored = ReadTypedNumber(t, DecimalMark::Comma)) {
@@ -161,7 +183,8 @@ CellVerdict CheckCellText(const AppState& s, int column, std::string t) {
     default: break;
     }
     v.refused = !v.refusal.empty();
-    v.text = std::move(t);
+    // A refused text stays as it was typed, for mending.
+    v.text = v.refused ? asTyped : std::move(t);
     return v;
 }
 
