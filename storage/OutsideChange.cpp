@@ -111,7 +111,7 @@ OutsideChange AskAboutOutsideChange(AppState& s, const std::string& fileName, co
     if (!s.Files.ChangedOutside(fileName)) return OutsideChange::None;
     const int c = s.Prompt.Choose(
         fileName + " (" + what + ") was changed by another program after Tukan read it.\r\r" +
-            "Keep Both: save yours; the other version stays in the history (Earlier Versions...).\r"
+            "Keep Both: save yours together with what the other program saved; its version stays in the history (Earlier Versions...).\r"
                    "Reload: " + reload + ".\r"
                    "Cancel: save nothing now.",
         "Tukan Warning", {"Keep Both", "Reload", "Cancel"}, Icon::Warning);
