@@ -5,4237 +5,4189 @@
     <name>Attachments</name>
     <message>
         <source>%1 had not loaded whole, so its old content was kept as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 was niet helemaal geladen, daarom is de oude inhoud bewaard als %2.</translation>
     </message>
     <message>
         <source>Error saving attachments to disk: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het opslaan van de bijlagen: </translation>
     </message>
     <message>
         <source>Type the row first: receipts are attached to a row that holds an entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vul eerst de rij in: bonnen horen bij een rij met een invoer.</translation>
     </message>
     <message>
         <source>Error attaching %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het toevoegen van %1: </translation>
     </message>
     <message>
         <source>%1 is not a file: only files can be attached.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is geen bestand: alleen bestanden kunnen worden bijgevoegd.</translation>
     </message>
     <message>
         <source>%1 is %2. Copy it into the data folder all the same?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is %2. Toch naar de gegevensmap kopiëren?</translation>
     </message>
     <message>
         <source>Error copying %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het kopiëren van %1: </translation>
     </message>
     <message>
         <source>Error saving %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het opslaan van %1: </translation>
     </message>
     <message>
         <source>Error copying the attached files into %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het kopiëren van de bijgevoegde bestanden naar %1: </translation>
     </message>
     <message>
         <source>Error attaching the imported files: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het bijvoegen van de geïmporteerde bestanden: </translation>
     </message>
     <message>
         <source>Nothing attached</source>
-        <translation type="unfinished"></translation>
+        <translation>Niets bijgevoegd</translation>
     </message>
     <message>
         <source>No attachments</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen bijlagen</translation>
     </message>
     <message>
         <source>Attached: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bijgevoegd: %1</translation>
     </message>
     <message numerus="yes">
         <source>Attached: %1 (%n not attached)</source>
         <comment>Attached: %1 (%n not attached)</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Bijgevoegd: %1 (%n niet bijgevoegd)</numerusform><numerusform>Bijgevoegd: %1 (%n niet bijgevoegd)</numerusform></translation>
     </message>
     <message>
         <source>row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>rij %1</translation>
     </message>
     <message>
         <source>Attachments: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bijlagen: %1</translation>
     </message>
     <message>
         <source>Files attached to the row</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestanden bij de rij</translation>
     </message>
     <message>
         <source>Preview of the chosen file</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeld van het gekozen bestand</translation>
     </message>
     <message>
-        <source>Folder of the vehicle&apos;s attached files</source>
-        <translation type="unfinished"></translation>
+        <source>Folder of the vehicle's attached files</source>
+        <translation>Map van de bijgevoegde bestanden van het voertuig</translation>
     </message>
     <message>
         <source>Kept in the folder %1 of the data folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewaard in de map %1 van de gegevensmap.</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Openen</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan als...</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>Find...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken...</translation>
     </message>
     <message>
         <source>Attach...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bijvoegen...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>(missing: Find... shows where it is now)</source>
-        <translation type="unfinished"></translation>
+        <translation>(ontbreekt: Zoeken... toont waar het nu is)</translation>
     </message>
     <message>
         <source>(not a plain file: not opened)</source>
-        <translation type="unfinished"></translation>
+        <translation>(geen gewoon bestand: niet geopend)</translation>
     </message>
     <message>
         <source>No file is attached to this row yet: Attach... adds one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bij deze rij is nog geen bestand gevoegd: Bijvoegen... voegt er een toe.</translation>
     </message>
     <message>
         <source>No preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen voorbeeld</translation>
     </message>
     <message>
         <source>No preview for this kind of file</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen voorbeeld voor dit soort bestand</translation>
     </message>
     <message>
         <source>%1 is a program or a script: Tukan does not start it. Save As... puts a copy where you can look at it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is een programma of script: Tukan start het niet. Opslaan als... zet een kopie neer waar u die kunt bekijken.</translation>
     </message>
     <message>
         <source>The desktop has no program that opens %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>De desktop heeft geen programma dat %1 opent.</translation>
     </message>
     <message>
         <source>Opened %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 geopend</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan als</translation>
     </message>
     <message>
         <source>Saved a copy of %1 as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopie van %1 opgeslagen als %2</translation>
     </message>
     <message>
-        <source>Remove %1 from this row?<byte value="xd"/>The file stays in the folder %2, and Undo brings it back to the row.</source>
-        <translation type="unfinished"></translation>
+        <source>Remove %1 from this row?<byte value="xd" />The file stays in the folder %2, and Undo brings it back to the row.</source>
+        <translation>%1 uit deze rij verwijderen?
+Het bestand blijft in de map %2, en Ongedaan maken zet het terug in de rij.</translation>
     </message>
     <message>
         <source>Remove Receipt</source>
-        <translation type="unfinished"></translation>
+        <translation>Bon verwijderen</translation>
     </message>
     <message>
         <source>Removed %1 from the row</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 uit de rij verwijderd</translation>
     </message>
     <message>
         <source>Find %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zoeken</translation>
     </message>
     <message>
         <source>%1 is back in the folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 staat weer in de map</translation>
     </message>
     <message>
         <source>Attach Receipt</source>
-        <translation type="unfinished"></translation>
+        <translation>Bon bijvoegen</translation>
     </message>
     <message>
         <source>Receipts and photos (*.pdf *.jpg *.jpeg *.png *.heic *.webp);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonnen en foto's (*.pdf *.jpg *.jpeg *.png *.heic *.webp);;Alle bestanden (*)</translation>
     </message>
     <message>
         <source>Attach &amp;Receipt...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bon bijvoegen...</translation>
     </message>
     <message>
         <source>Attac&amp;hments...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bij&amp;lagen...</translation>
     </message>
     <message>
         <source>Service History of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Onderhoudshistorie van %1</translation>
     </message>
     <message>
         <source>%1: missing from the folder %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ontbreekt in de map %2</translation>
     </message>
     <message>
         <source>%1: listed by name, its kind of file is not printed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: alleen bij naam genoemd, dit soort bestand wordt niet afgedrukt</translation>
     </message>
     <message>
         <source>%1, page %2: could not be drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, pagina %2: kon niet worden getekend</translation>
     </message>
     <message>
         <source>%1, page %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, pagina %2 van %3</translation>
     </message>
     <message>
         <source>Error printing the service history: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het afdrukken van de onderhoudshistorie: </translation>
     </message>
     <message>
         <source>Print Service &amp;History...</source>
-        <translation type="unfinished"></translation>
+        <translation>Onderhouds&amp;historie afdrukken...</translation>
     </message>
     <message numerus="yes">
         <source>%n attachment: %1</source>
         <comment>%n attachments: %1</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%n bijlage: %1</numerusform><numerusform>%n bijlagen: %1</numerusform></translation>
     </message>
 </context>
 <context>
     <name>Columns</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notities</translation>
     </message>
     <message>
         <source>Service Performed</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitgevoerd onderhoud</translation>
     </message>
     <message>
         <source>Mechanic</source>
-        <translation type="unfinished"></translation>
+        <translation>Garage</translation>
     </message>
     <message>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Omschrijving</translation>
     </message>
     <message>
         <source>Start [Mi.]</source>
-        <translation type="unfinished"></translation>
+        <translation>Begin [Mi.]</translation>
     </message>
     <message>
         <source>End [Mi.]</source>
-        <translation type="unfinished"></translation>
+        <translation>Eind [Mi.]</translation>
     </message>
 </context>
 <context>
     <name>Compare</name>
     <message>
         <source>Chart of the comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafiek van de vergelijking</translation>
     </message>
     <message>
         <source>Cost per month</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten per maand</translation>
     </message>
     <message>
         <source>%1:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:</translation>
     </message>
     <message>
         <source>Cost per %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten per %1</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
-        <source>The first %1 of %2 vehicles in the table&apos;s order.</source>
-        <translation type="unfinished"></translation>
+        <source>The first %1 of %2 vehicles in the table's order.</source>
+        <translation>De eerste %1 van %2 voertuigen in de volgorde van de tabel.</translation>
     </message>
     <message>
         <source>Amounts in other currencies are not converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedragen in andere valuta worden niet omgerekend.</translation>
     </message>
     <message>
         <source>No vehicle has a figure to chart in the period.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen enkel voertuig heeft in de periode een waarde voor de grafiek.</translation>
     </message>
     <message>
         <source>Error with the comparison: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij de vergelijking: </translation>
     </message>
     <message>
         <source>There is no vehicle to compare yet: add one with File, Vehicle..., Add....</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is nog geen voertuig om te vergelijken: voeg er een toe met Bestand, Voertuig..., Toevoegen....</translation>
     </message>
     <message>
         <source>Tukan: Compare Vehicles</source>
-        <translation type="unfinished"></translation>
+        <translation>Tukan: Voertuigen vergelijken</translation>
     </message>
     <message>
         <source>Export the Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>De vergelijking exporteren</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-bestanden (*.csv)</translation>
     </message>
     <message>
         <source>&amp;Period:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Periode:</translation>
     </message>
     <message>
         <source>The last 12 months</source>
-        <translation type="unfinished"></translation>
+        <translation>De laatste 12 maanden</translation>
     </message>
     <message>
         <source>A year</source>
-        <translation type="unfinished"></translation>
+        <translation>Een jaar</translation>
     </message>
     <message>
         <source>From a date to a date</source>
-        <translation type="unfinished"></translation>
+        <translation>Van een datum tot een datum</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaar</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Van</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Tot</translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>tot</translation>
     </message>
     <message>
         <source>Only the &amp;ticked vehicles</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen de &amp;aangevinkte voertuigen</translation>
     </message>
     <message>
         <source>Vehicles compared</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergeleken voertuigen</translation>
     </message>
     <message>
         <source>C&amp;hart:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Grafiek:</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afdrukken...</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exporteren...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>The first date of the period is not a date. Type the date as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>De eerste datum van de periode is geen datum. Typ de datum als %1.</translation>
     </message>
     <message>
         <source>The last date of the period is not a date. Type the date as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>De laatste datum van de periode is geen datum. Typ de datum als %1.</translation>
     </message>
     <message>
         <source>The period ends before it starts: type the earlier date first.</source>
-        <translation type="unfinished"></translation>
+        <translation>De periode eindigt voordat hij begint: typ eerst de vroegere datum.</translation>
     </message>
     <message>
         <source>Error comparing vehicles: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het vergelijken van de voertuigen: </translation>
     </message>
     <message>
         <source>Sorted by %1, highest first</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesorteerd op %1, hoogste eerst</translation>
     </message>
     <message>
         <source>Sorted by %1, lowest first</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesorteerd op %1, laagste eerst</translation>
     </message>
     <message>
         <source>Error exporting the comparison: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het exporteren van de vergelijking: </translation>
     </message>
     <message>
         <source>Jan</source>
-        <translation type="unfinished"></translation>
+        <translation>jan</translation>
     </message>
     <message>
         <source>Feb</source>
-        <translation type="unfinished"></translation>
+        <translation>feb</translation>
     </message>
     <message>
         <source>Mar</source>
-        <translation type="unfinished"></translation>
+        <translation>mrt</translation>
     </message>
     <message>
         <source>Apr</source>
-        <translation type="unfinished"></translation>
+        <translation>apr</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>mei</translation>
     </message>
     <message>
         <source>Jun</source>
-        <translation type="unfinished"></translation>
+        <translation>jun</translation>
     </message>
     <message>
         <source>Jul</source>
-        <translation type="unfinished"></translation>
+        <translation>jul</translation>
     </message>
     <message>
         <source>Aug</source>
-        <translation type="unfinished"></translation>
+        <translation>aug</translation>
     </message>
     <message>
         <source>Sep</source>
-        <translation type="unfinished"></translation>
+        <translation>sep</translation>
     </message>
     <message>
         <source>Oct</source>
-        <translation type="unfinished"></translation>
+        <translation>okt</translation>
     </message>
     <message>
         <source>Nov</source>
-        <translation type="unfinished"></translation>
+        <translation>nov</translation>
     </message>
     <message>
         <source>Dec</source>
-        <translation type="unfinished"></translation>
+        <translation>dec</translation>
     </message>
     <message>
         <source>gasoline</source>
-        <translation type="unfinished"></translation>
+        <translation>benzine</translation>
     </message>
     <message>
         <source>maintenance</source>
-        <translation type="unfinished"></translation>
+        <translation>onderhoud</translation>
     </message>
     <message>
         <source>insurance</source>
-        <translation type="unfinished"></translation>
+        <translation>verzekering</translation>
     </message>
     <message>
         <source>DMV</source>
-        <translation type="unfinished"></translation>
+        <translation>belasting</translation>
     </message>
     <message>
         <source>purchase</source>
-        <translation type="unfinished"></translation>
+        <translation>aankoop</translation>
     </message>
     <message>
         <source>other expenses</source>
-        <translation type="unfinished"></translation>
+        <translation>overige kosten</translation>
     </message>
     <message>
         <source>Vehicle</source>
-        <translation type="unfinished"></translation>
+        <translation>Voertuig</translation>
     </message>
     <message>
         <source>Plate</source>
-        <translation type="unfinished"></translation>
+        <translation>Kenteken</translation>
     </message>
     <message>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Afstand</translation>
     </message>
     <message>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energie</translation>
     </message>
     <message>
         <source>Economy</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbruik</translation>
     </message>
     <message>
         <source>Distance (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Afstand (%1)</translation>
     </message>
     <message>
         <source>Energy (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Energie (%1)</translation>
     </message>
     <message>
         <source>Economy (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbruik (%1)</translation>
     </message>
     <message>
         <source>Fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Brandstof</translation>
     </message>
     <message>
         <source>Second Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Tweede energie</translation>
     </message>
     <message>
         <source>Second Economy</source>
-        <translation type="unfinished"></translation>
+        <translation>Tweede verbruik</translation>
     </message>
     <message>
         <source>Second Fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Tweede brandstof</translation>
     </message>
     <message>
         <source>Maintenance</source>
-        <translation type="unfinished"></translation>
+        <translation>Onderhoud</translation>
     </message>
     <message>
         <source>Insurance</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzekering</translation>
     </message>
     <message>
         <source>Purchase</source>
-        <translation type="unfinished"></translation>
+        <translation>Aankoop</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Overig</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaal</translation>
     </message>
     <message>
         <source>Cost/%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten/%1</translation>
     </message>
     <message>
         <source>Cost/Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten/maand</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Totals in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Totalen in %1</translation>
     </message>
     <message>
         <source>Totals</source>
-        <translation type="unfinished"></translation>
+        <translation>Totalen</translation>
     </message>
     <message>
-        <source>Distance and economy come from the period&apos;s fill-ups; cost per month counts the months from a vehicle&apos;s start date where it falls in the period.</source>
-        <translation type="unfinished"></translation>
+        <source>Distance and economy come from the period's fill-ups; cost per month counts the months from a vehicle's start date where it falls in the period.</source>
+        <translation>Afstand en verbruik komen uit de tankbeurten van de periode; de kosten per maand tellen de maanden vanaf de begindatum van een voertuig als die in de periode valt.</translation>
     </message>
     <message>
-        <source>The vehicles measure in different units: the columns in %1, %2 and %3 convert each vehicle&apos;s figures, and the totals are in them.</source>
-        <translation type="unfinished"></translation>
+        <source>The vehicles measure in different units: the columns in %1, %2 and %3 convert each vehicle's figures, and the totals are in them.</source>
+        <translation>De voertuigen meten in verschillende eenheden: de kolommen in %1, %2 en %3 rekenen de waarden van elk voertuig om, en de totalen staan daarin.</translation>
     </message>
     <message numerus="yes">
         <source>%n vehicle runs on an energy not measured in %1: its amount and economy are not converted.</source>
         <comment>%n vehicles run on an energy not measured in %1: their amounts and economies are not converted.</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%n voertuig rijdt op een energie die niet in %1 wordt gemeten: hoeveelheid en verbruik worden niet omgerekend.</numerusform><numerusform>%n voertuigen rijden op een energie die niet in %1 wordt gemeten: hoeveelheden en verbruik worden niet omgerekend.</numerusform></translation>
     </message>
     <message>
         <source>The vehicles pay in %1: amounts are never converted, so each currency has a totals line of its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>De voertuigen betalen in %1: bedragen worden nooit omgerekend, dus elke valuta heeft een eigen totaalregel.</translation>
     </message>
     <message numerus="yes">
         <source>%1 stands where a vehicle has no entry in the period (%n vehicle has none).</source>
         <comment>%1 stands where a vehicle has no entry in the period (%n vehicles have none).</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%1 staat waar een voertuig in de periode geen invoer heeft (%n voertuig heeft er geen).</numerusform><numerusform>%1 staat waar een voertuig in de periode geen invoer heeft (%n voertuigen hebben er geen).</numerusform></translation>
     </message>
     <message>
         <source>Tables that could not be read whole count only what was read: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellen die niet helemaal gelezen konden worden, tellen alleen wat gelezen is: %1.</translation>
     </message>
     <message>
         <source>Ranked by %1 across %2: amounts in different currencies are not converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerangschikt op %1 over %2: bedragen in verschillende valuta worden niet omgerekend.</translation>
     </message>
     <message>
         <source>Ranked by %1 in the common units (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerangschikt op %1 in de gemeenschappelijke eenheden (%2).</translation>
     </message>
     <message>
         <source>Ranked by cost per %1 in the common units.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerangschikt op kosten per %1 in de gemeenschappelijke eenheden.</translation>
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tot %2</translation>
     </message>
     <message>
         <source>Vehicle Comparison %1 to %2.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>Voertuigvergelijking %1 tot %2.csv</translation>
     </message>
     <message>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta</translation>
     </message>
     <message>
         <source>Distance Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Afstandseenheid</translation>
     </message>
     <message>
         <source>Energy Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Energie-eenheid</translation>
     </message>
     <message>
         <source>Economy Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbruikseenheid</translation>
     </message>
     <message>
         <source>Second Energy Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Eenheid van de tweede energie</translation>
     </message>
     <message>
         <source>Second Economy Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Eenheid van het tweede verbruik</translation>
     </message>
     <message>
         <source>Cost per Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten per afstand</translation>
     </message>
     <message>
         <source>Cost per Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten per maand</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina %1 van %2</translation>
     </message>
     <message>
         <source>Vehicle Comparison: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Voertuigvergelijking: %1</translation>
     </message>
     <message>
         <source>Printed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgedrukt %1</translation>
     </message>
     <message>
         <source>Printed at %1 pt instead of %2 pt to fit every figure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgedrukt op %1 pt in plaats van %2 pt zodat elke waarde past.</translation>
     </message>
     <message>
         <source>Error printing the comparison: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het afdrukken van de vergelijking: </translation>
     </message>
 </context>
 <context>
     <name>Failure</name>
     <message>
         <source>Illegal function call</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige functieaanroep</translation>
     </message>
     <message>
         <source>Overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Overloop</translation>
     </message>
     <message>
         <source>Out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Onvoldoende geheugen</translation>
     </message>
     <message>
         <source>Subscript out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>Index buiten bereik</translation>
     </message>
     <message>
         <source>Division by zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Deling door nul</translation>
     </message>
     <message>
         <source>Type mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Typen komen niet overeen</translation>
     </message>
     <message>
         <source>Bad file name or number</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige bestandsnaam of -nummer</translation>
     </message>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand niet gevonden</translation>
     </message>
     <message>
         <source>File already open</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand is al geopend</translation>
     </message>
     <message>
         <source>Device I/O error</source>
-        <translation type="unfinished"></translation>
+        <translation>I/O-fout van apparaat</translation>
     </message>
     <message>
         <source>File already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand bestaat al</translation>
     </message>
     <message>
         <source>Disk full</source>
-        <translation type="unfinished"></translation>
+        <translation>Schijf vol</translation>
     </message>
     <message>
         <source>Input past end of file</source>
-        <translation type="unfinished"></translation>
+        <translation>Invoer voorbij het einde van het bestand</translation>
     </message>
     <message>
         <source>Bad file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige bestandsnaam</translation>
     </message>
     <message>
         <source>Too many files</source>
-        <translation type="unfinished"></translation>
+        <translation>Te veel bestanden</translation>
     </message>
     <message>
         <source>Device unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaat niet beschikbaar</translation>
     </message>
     <message>
         <source>Permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegang geweigerd</translation>
     </message>
     <message>
         <source>Disk not ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Schijf niet gereed</translation>
     </message>
     <message>
         <source>Path/File access error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij toegang tot pad/bestand</translation>
     </message>
     <message>
         <source>Path not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad niet gevonden</translation>
     </message>
     <message>
         <source>Printer error</source>
-        <translation type="unfinished"></translation>
+        <translation>Printerfout</translation>
     </message>
     <message>
         <source>Application-defined or object-defined error</source>
-        <translation type="unfinished"></translation>
+        <translation>Door toepassing of object gedefinieerde fout</translation>
     </message>
 </context>
 <context>
     <name>Graphs</name>
     <message>
-        <source>The file &quot;TUKAN1XF.DAT&quot; is not in the working directory, so there is no vehicle to show.  Start Tukan&apos;s graphs from Tukan&apos;s &quot;Graphs...&quot; menu entry.</source>
-        <translation type="unfinished"></translation>
+        <source>The file "TUKAN1XF.DAT" is not in the working directory, so there is no vehicle to show.  Start Tukan's graphs from Tukan's "Graphs..." menu entry.</source>
+        <translation>Het bestand "TUKAN1XF.DAT" staat niet in de werkmap, dus er is geen voertuig om te tonen.  Start de grafieken van Tukan via het menu-item "Grafieken..." in Tukan.</translation>
     </message>
     <message>
-        <source>The file &quot;TUKAN1XF.DAT&quot; cannot be read, so there is no vehicle to show: %1 (Error #%2)</source>
-        <translation type="unfinished"></translation>
+        <source>The file "TUKAN1XF.DAT" cannot be read, so there is no vehicle to show: %1 (Error #%2)</source>
+        <translation>Het bestand "TUKAN1XF.DAT" kan niet worden gelezen, dus er is geen voertuig om te tonen: %1 (Fout #%2)</translation>
     </message>
     <message>
         <source>The gasoline table (%1) cannot be read and is left out: %2 (Error #%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>De tanktabel (%1) kan niet worden gelezen en wordt weggelaten: %2 (Fout #%3)</translation>
     </message>
     <message>
         <source>The maintenance table (%1) cannot be read and is left out: %2 (Error #%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>De onderhoudstabel (%1) kan niet worden gelezen en wordt weggelaten: %2 (Fout #%3)</translation>
     </message>
     <message>
         <source>The insurance table (%1) cannot be read and is left out: %2 (Error #%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>De verzekeringstabel (%1) kan niet worden gelezen en wordt weggelaten: %2 (Fout #%3)</translation>
     </message>
     <message>
         <source>The DMV table (%1) cannot be read and is left out: %2 (Error #%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>De belastingtabel (%1) kan niet worden gelezen en wordt weggelaten: %2 (Fout #%3)</translation>
     </message>
     <message>
         <source>The purchase table (%1) cannot be read and is left out: %2 (Error #%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>De aankooptabel (%1) kan niet worden gelezen en wordt weggelaten: %2 (Fout #%3)</translation>
     </message>
     <message>
         <source>The other expenses table (%1) cannot be read and is left out: %2 (Error #%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>De tabel met overige kosten (%1) kan niet worden gelezen en wordt weggelaten: %2 (Fout #%3)</translation>
     </message>
     <message>
         <source>Monthly costs by category</source>
-        <translation type="unfinished"></translation>
+        <translation>Maandelijkse kosten per categorie</translation>
     </message>
     <message>
         <source>Yearly totals by category</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaartotalen per categorie</translation>
     </message>
     <message>
         <source>Miles per gallon per fill-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Mijl per gallon per tankbeurt</translation>
     </message>
     <message>
         <source>Price per gallon</source>
-        <translation type="unfinished"></translation>
+        <translation>Prijs per gallon</translation>
     </message>
     <message>
         <source>Cost per mile per fill-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten per mijl per tankbeurt</translation>
     </message>
     <message>
         <source>Cumulative cost of ownership</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgetelde kosten van het bezit</translation>
     </message>
     <message>
         <source>%1 per fill-up</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 per tankbeurt</translation>
     </message>
     <message>
         <source>Price per imp. gallon</source>
-        <translation type="unfinished"></translation>
+        <translation>Prijs per imp. gallon</translation>
     </message>
     <message>
         <source>Price per litre</source>
-        <translation type="unfinished"></translation>
+        <translation>Prijs per liter</translation>
     </message>
     <message>
         <source>Cost per km per fill-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten per km per tankbeurt</translation>
     </message>
     <message>
         <source>Miles per gallon</source>
-        <translation type="unfinished"></translation>
+        <translation>Mijl per gallon</translation>
     </message>
     <message>
         <source>Dollars per gallon</source>
-        <translation type="unfinished"></translation>
+        <translation>Dollar per gallon</translation>
     </message>
     <message>
         <source>Dollars per mile</source>
-        <translation type="unfinished"></translation>
+        <translation>Dollar per mijl</translation>
     </message>
     <message>
         <source>Dollars</source>
-        <translation type="unfinished"></translation>
+        <translation>Dollar</translation>
     </message>
     <message>
         <source>Cost (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten (%1)</translation>
     </message>
     <message>
         <source>%1, %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 tot %3</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Tukan Graphs: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tukan Grafieken: %1</translation>
     </message>
     <message>
         <source>&amp;Chart:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Grafiek:</translation>
     </message>
     <message>
         <source>&amp;From:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Van:</translation>
     </message>
     <message>
         <source>First date shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerste getoonde datum</translation>
     </message>
     <message>
         <source>first date</source>
-        <translation type="unfinished"></translation>
+        <translation>eerste datum</translation>
     </message>
     <message>
         <source>&amp;To:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tot:</translation>
     </message>
     <message>
         <source>Last date shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Laatste getoonde datum</translation>
     </message>
     <message>
         <source>last date</source>
-        <translation type="unfinished"></translation>
+        <translation>laatste datum</translation>
     </message>
     <message>
         <source>&amp;Show</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tonen</translation>
     </message>
     <message>
         <source>Save &amp;Image...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afbeelding opslaan...</translation>
     </message>
     <message>
         <source>Value under the pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarde onder de aanwijzer</translation>
     </message>
     <message>
         <source>What the chart leaves out</source>
-        <translation type="unfinished"></translation>
+        <translation>Wat de grafiek weglaat</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Van</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Tot</translation>
     </message>
     <message>
-        <source>The date in &quot;%1&quot; is not a valid date (month/day/year).</source>
-        <translation type="unfinished"></translation>
+        <source>The date in "%1" is not a valid date (month/day/year).</source>
+        <translation>De datum in "%1" is geen geldige datum (maand/dag/jaar).</translation>
     </message>
     <message>
         <source>Tukan Graphs</source>
-        <translation type="unfinished"></translation>
+        <translation>Tukan Grafieken</translation>
     </message>
     <message>
         <source>No data (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen gegevens (%1)</translation>
     </message>
     <message>
         <source>No data</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen gegevens</translation>
     </message>
     <message>
         <source>%1 %2: %3   (all categories: %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2: %3   (alle categorieën: %4)</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Maand</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaar</translation>
     </message>
     <message>
         <source>Fill-ups</source>
-        <translation type="unfinished"></translation>
+        <translation>Tankbeurten</translation>
     </message>
     <message>
         <source>Dates with costs</source>
-        <translation type="unfinished"></translation>
+        <translation>Data met kosten</translation>
     </message>
     <message>
         <source>Average %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemiddeld %1</translation>
     </message>
     <message>
         <source>Best %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Beste %1</translation>
     </message>
     <message>
         <source>Worst %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Slechtste %1</translation>
     </message>
     <message>
-        <source>The image could not be saved to &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <source>The image could not be saved to "%1".</source>
+        <translation>De afbeelding kon niet worden opgeslagen in "%1".</translation>
     </message>
     <message>
         <source>Save Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding opslaan</translation>
     </message>
     <message>
         <source>PNG images (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-afbeeldingen (*.png)</translation>
     </message>
     <message numerus="yes">
         <source>%n row dated before %1 or after %2 is left out.</source>
         <comment>%n rows dated before %1 or after %2 are left out.</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%n rij gedateerd vóór %1 of na %2 wordt weggelaten.</numerusform><numerusform>%n rijen gedateerd vóór %1 of na %2 worden weggelaten.</numerusform></translation>
     </message>
     <message>
         <source>By year: the dates span more than %1 years, too many months for one chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per jaar: de data beslaan meer dan %1 jaar, te veel maanden voor één grafiek.</translation>
     </message>
 </context>
 <context>
     <name>HelpViewer</name>
     <message>
         <source>Tukan Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Tukan Help</translation>
     </message>
     <message>
         <source>Contents of the manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhoud van de handleiding</translation>
     </message>
     <message>
         <source>Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigatie</translation>
     </message>
     <message>
         <source>&lt; &amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; &amp;Terug</translation>
     </message>
     <message>
         <source>&amp;Forward &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vooruit &gt;</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inhoud</translation>
     </message>
     <message>
         <source> F&amp;ind: </source>
-        <translation type="unfinished"></translation>
+        <translation> &amp;Zoeken: </translation>
     </message>
     <message>
         <source>Find &amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Volgende zoeken</translation>
     </message>
     <message>
         <source>Result of the last find</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultaat van de laatste zoekopdracht</translation>
     </message>
     <message>
         <source>&lt;h1&gt;Tukan Help&lt;/h1&gt;&lt;p&gt;The help file &lt;b&gt;%1&lt;/b&gt; cannot be opened.  It belongs in the same folder as the program &lt;tt&gt;tukan&lt;/tt&gt;.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h1&gt;Tukan Help&lt;/h1&gt;&lt;p&gt;Het helpbestand &lt;b&gt;%1&lt;/b&gt; kan niet worden geopend.  Het hoort in dezelfde map als het programma &lt;tt&gt;tukan&lt;/tt&gt;.&lt;/p&gt;</translation>
     </message>
     <message>
         <source> Not found</source>
-        <translation type="unfinished"></translation>
+        <translation> Niet gevonden</translation>
     </message>
 </context>
 <context>
     <name>History</name>
     <message>
         <source>Earlier Versions of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerdere versies van %1</translation>
     </message>
     <message>
         <source>Earlier versions</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerdere versies</translation>
     </message>
     <message>
         <source>Replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>Vervangen</translation>
     </message>
     <message>
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Rijen</translation>
     </message>
     <message>
         <source>Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijzigingen</translation>
     </message>
     <message>
         <source>Rows changed since the version</source>
-        <translation type="unfinished"></translation>
+        <translation>Rijen gewijzigd sinds de versie</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Terugzetten</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Map openen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>No earlier version of %1 has been kept yet. Each save keeps the one it replaces in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Van %1 is nog geen eerdere versie bewaard. Elke keer opslaan bewaart de vervangen versie in %2.</translation>
     </message>
     <message>
         <source>Each save of %1 kept the one it replaced, in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elke keer opslaan van %1 heeft de vervangen versie bewaard, in %2.</translation>
     </message>
     <message>
         <source>This version cannot be read any more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze versie kan niet meer worden gelezen.</translation>
     </message>
     <message>
         <source>Error restoring an earlier version: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het terugzetten van een eerdere versie: </translation>
     </message>
     <message>
         <source>Error showing earlier versions: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het tonen van eerdere versies: </translation>
     </message>
     <message>
-        <source>The table has unsaved edits, which the earlier version replaces.<byte value="xd"/>Save them first?</source>
-        <translation type="unfinished"></translation>
+        <source>The table has unsaved edits, which the earlier version replaces.<byte value="xd" />Save them first?</source>
+        <translation>De tabel heeft niet-opgeslagen wijzigingen, die de eerdere versie vervangt.
+Eerst opslaan?</translation>
     </message>
     <message>
         <source>Restore Earlier Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerdere versie terugzetten</translation>
     </message>
     <message>
         <source>The earlier version is in the grid now. Save Data writes it; the table it replaces stays among the earlier versions.</source>
-        <translation type="unfinished"></translation>
+        <translation>De eerdere versie staat nu in het raster. Gegevens opslaan schrijft haar weg; de tabel die ze vervangt blijft bij de eerdere versies.</translation>
     </message>
     <message>
         <source>Ea&amp;rlier Versions...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eer&amp;dere versies...</translation>
     </message>
     <message>
         <source>the same as now</source>
-        <translation type="unfinished"></translation>
+        <translation>hetzelfde als nu</translation>
     </message>
     <message>
         <source>%1 since</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sindsdien</translation>
     </message>
     <message>
         <source>%1, %2 since</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 sindsdien</translation>
     </message>
     <message>
         <source>%1, %2, %3 since</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3 sindsdien</translation>
     </message>
     <message>
         <source>This version holds the same rows as now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze versie bevat dezelfde rijen als nu.</translation>
     </message>
     <message>
         <source>~ %1
   now %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>~ %1
+  nu %2
+</translation>
     </message>
     <message>
         <source>cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>onleesbaar</translation>
     </message>
     <message>
         <source>the vehicle list</source>
-        <translation type="unfinished"></translation>
+        <translation>de voertuiglijst</translation>
     </message>
     <message>
         <source>show the list as it is now</source>
-        <translation type="unfinished"></translation>
+        <translation>de lijst tonen zoals hij nu is</translation>
     </message>
     <message numerus="yes">
         <source>%n added</source>
         <comment>%n added</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%n toegevoegd</numerusform><numerusform>%n toegevoegd</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%n removed</source>
         <comment>%n removed</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%n verwijderd</numerusform><numerusform>%n verwijderd</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%n changed</source>
         <comment>%n changed</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%n gewijzigd</numerusform><numerusform>%n gewijzigd</numerusform></translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>About Tukan</source>
-        <translation type="unfinished"></translation>
+        <translation>Over Tukan</translation>
     </message>
     <message>
         <source>Tukan</source>
-        <translation type="unfinished"></translation>
+        <translation>Tukan</translation>
     </message>
     <message>
         <source>Version 1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie 1.0</translation>
     </message>
     <message>
         <source>Tukan keyboard filter error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Tukan-fout in het toetsenbordfilter: </translation>
     </message>
     <message>
         <source>Error filling table: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het vullen van de tabel: </translation>
     </message>
     <message>
-        <source>).  Press `Yes&apos; to continue, or `No&apos; to terminate Tukan.</source>
-        <translation type="unfinished"></translation>
+        <source>).  Press `Yes' to continue, or `No' to terminate Tukan.</source>
+        <translation>).  Druk op `Ja' om door te gaan of op `Nee' om Tukan te beëindigen.</translation>
     </message>
     <message>
         <source>Typing</source>
-        <translation type="unfinished"></translation>
+        <translation>Typen</translation>
     </message>
     <message>
         <source>Row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rij %1</translation>
     </message>
     <message>
         <source>Row %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Rij %1, %2</translation>
     </message>
     <message>
-        <source>%1: &quot;%2&quot; has no cell to go to</source>
-        <translation type="unfinished"></translation>
+        <source>%1: "%2" has no cell to go to</source>
+        <translation>%1: "%2" heeft geen cel om naartoe te gaan</translation>
     </message>
     <message>
-        <source>%1: &quot;%2&quot; - %3</source>
-        <translation type="unfinished"></translation>
+        <source>%1: "%2" - %3</source>
+        <translation>%1: "%2" - %3</translation>
     </message>
     <message>
         <source>These cells were not pasted and keep what they held:</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze cellen zijn niet geplakt en houden hun inhoud:</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Be&amp;werken</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ongedaan maken</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw &amp;doen</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>K&amp;nippen</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopiëren</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plakken</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verwijderen</translation>
     </message>
     <message>
         <source>Error copying cells: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het kopiëren van cellen: </translation>
     </message>
     <message>
         <source>Error clearing cells: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het leegmaken van cellen: </translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>Error pasting cells: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het plakken van cellen: </translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Plakken</translation>
     </message>
     <message>
         <source>Error while preparing to sort table: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het voorbereiden van het sorteren: </translation>
     </message>
     <message>
         <source>Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorteren</translation>
     </message>
     <message>
         <source>Gasoline For %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanken voor %1</translation>
     </message>
     <message>
         <source>Maintenance For %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Onderhoud voor %1</translation>
     </message>
     <message>
         <source>Insurance Expenses For %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzekeringskosten voor %1</translation>
     </message>
     <message>
         <source>DMV Expenses For %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Belastingkosten voor %1</translation>
     </message>
     <message>
         <source>Purchase Expenses For  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aankoopkosten voor  %1</translation>
     </message>
     <message>
         <source>Other Expenses For %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Overige kosten voor %1</translation>
     </message>
     <message>
         <source>Error setting gasoline table: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het instellen van de tanktabel: </translation>
     </message>
     <message>
         <source>Error setting Maintenance table: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het instellen van de onderhoudstabel: </translation>
     </message>
     <message>
         <source>Error setting Insurance table: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het instellen van de verzekeringstabel: </translation>
     </message>
     <message>
         <source>Error setting DMV table: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het instellen van de belastingtabel: </translation>
     </message>
     <message>
         <source>Error setting purchase table: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het instellen van de aankooptabel: </translation>
     </message>
     <message>
-        <source>Error setting `Other Expenses&apos; table: </source>
-        <translation type="unfinished"></translation>
+        <source>Error setting `Other Expenses' table: </source>
+        <translation>Fout bij het instellen van de tabel `Overige kosten': </translation>
     </message>
     <message>
-        <source>%1 is before %2&apos;s start date %3</source>
-        <translation type="unfinished"></translation>
+        <source>%1 is before %2's start date %3</source>
+        <translation>%1 ligt vóór de begindatum %3 van %2</translation>
     </message>
     <message>
         <source>Type the date as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ de datum als %1.</translation>
     </message>
     <message>
         <source>Error: Invalid number format</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout: ongeldige getalnotatie</translation>
     </message>
     <message>
         <source>Error testing format of input: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het controleren van de invoernotatie: </translation>
     </message>
     <message>
         <source>Error with internal data storage: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout in de interne gegevensopslag: </translation>
     </message>
     <message>
-        <source>). Press `Yes&apos; to continue, or `No&apos; to terminate Tukan.</source>
-        <translation type="unfinished"></translation>
+        <source>). Press `Yes' to continue, or `No' to terminate Tukan.</source>
+        <translation>). Druk op `Ja' om door te gaan of op `Nee' om Tukan te beëindigen.</translation>
     </message>
     <message>
         <source>Error loading Choose Vehicle form: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het laden van het formulier Voertuig kiezen: </translation>
     </message>
     <message>
         <source>Error adding new vehicle: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het toevoegen van het nieuwe voertuig: </translation>
     </message>
     <message>
         <source>Error with setup form: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout in het instellingenformulier: </translation>
     </message>
     <message>
         <source>Error while saving data: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het opslaan van de gegevens: </translation>
     </message>
     <message numerus="yes">
-        <source>Saved %n row of %1&apos;s gasoline table at %2</source>
-        <comment>Saved %n rows of %1&apos;s gasoline table at %2</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <source>Saved %n row of %1's gasoline table at %2</source>
+        <comment>Saved %n rows of %1's gasoline table at %2</comment>
+        <translation><numerusform>%n rij van de tanktabel van %1 opgeslagen om %2</numerusform><numerusform>%n rijen van de tanktabel van %1 opgeslagen om %2</numerusform></translation>
     </message>
     <message numerus="yes">
-        <source>Saved %n row of %1&apos;s maintenance table at %2</source>
-        <comment>Saved %n rows of %1&apos;s maintenance table at %2</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <source>Saved %n row of %1's maintenance table at %2</source>
+        <comment>Saved %n rows of %1's maintenance table at %2</comment>
+        <translation><numerusform>%n rij van de onderhoudstabel van %1 opgeslagen om %2</numerusform><numerusform>%n rijen van de onderhoudstabel van %1 opgeslagen om %2</numerusform></translation>
     </message>
     <message numerus="yes">
-        <source>Saved %n row of %1&apos;s insurance table at %2</source>
-        <comment>Saved %n rows of %1&apos;s insurance table at %2</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <source>Saved %n row of %1's insurance table at %2</source>
+        <comment>Saved %n rows of %1's insurance table at %2</comment>
+        <translation><numerusform>%n rij van de verzekeringstabel van %1 opgeslagen om %2</numerusform><numerusform>%n rijen van de verzekeringstabel van %1 opgeslagen om %2</numerusform></translation>
     </message>
     <message numerus="yes">
-        <source>Saved %n row of %1&apos;s DMV table at %2</source>
-        <comment>Saved %n rows of %1&apos;s DMV table at %2</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <source>Saved %n row of %1's DMV table at %2</source>
+        <comment>Saved %n rows of %1's DMV table at %2</comment>
+        <translation><numerusform>%n rij van de belastingtabel van %1 opgeslagen om %2</numerusform><numerusform>%n rijen van de belastingtabel van %1 opgeslagen om %2</numerusform></translation>
     </message>
     <message numerus="yes">
-        <source>Saved %n row of %1&apos;s purchase table at %2</source>
-        <comment>Saved %n rows of %1&apos;s purchase table at %2</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <source>Saved %n row of %1's purchase table at %2</source>
+        <comment>Saved %n rows of %1's purchase table at %2</comment>
+        <translation><numerusform>%n rij van de aankooptabel van %1 opgeslagen om %2</numerusform><numerusform>%n rijen van de aankooptabel van %1 opgeslagen om %2</numerusform></translation>
     </message>
     <message numerus="yes">
-        <source>Saved %n row of %1&apos;s other expenses table at %2</source>
-        <comment>Saved %n rows of %1&apos;s other expenses table at %2</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <source>Saved %n row of %1's other expenses table at %2</source>
+        <comment>Saved %n rows of %1's other expenses table at %2</comment>
+        <translation><numerusform>%n rij van de tabel overige kosten van %1 opgeslagen om %2</numerusform><numerusform>%n rijen van de tabel overige kosten van %1 opgeslagen om %2</numerusform></translation>
     </message>
     <message numerus="yes">
-        <source>Saved %n row of %1&apos;s  table at %2</source>
-        <comment>Saved %n rows of %1&apos;s  table at %2</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <source>Saved %n row of %1's  table at %2</source>
+        <comment>Saved %n rows of %1's  table at %2</comment>
+        <translation><numerusform>%n rij van de tabel van %1 opgeslagen om %2</numerusform><numerusform>%n rijen van de tabel van %1 opgeslagen om %2</numerusform></translation>
     </message>
     <message>
         <source>Tukan on-screen button error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Tukan-fout van een knop: </translation>
     </message>
     <message>
         <source>Error deleting row: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het verwijderen van de rij: </translation>
     </message>
     <message>
         <source>Delete the highlighted row?</source>
-        <translation type="unfinished"></translation>
+        <translation>De gemarkeerde rij verwijderen?</translation>
     </message>
     <message>
         <source>Tukan Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Tukan Waarschuwing</translation>
     </message>
     <message>
         <source>Delete Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Rij verwijderen</translation>
     </message>
     <message>
         <source>Gas</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanken</translation>
     </message>
     <message>
         <source>Maint.</source>
-        <translation type="unfinished"></translation>
+        <translation>Onderh.</translation>
     </message>
     <message>
         <source>Insur.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzek.</translation>
     </message>
     <message>
         <source>DMV</source>
-        <translation type="unfinished"></translation>
+        <translation>belasting</translation>
     </message>
     <message>
         <source>Purchase</source>
-        <translation type="unfinished"></translation>
+        <translation>Aankoop</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Overig</translation>
     </message>
     <message>
         <source>Select Vehicle</source>
-        <translation type="unfinished"></translation>
+        <translation>Voertuig kiezen</translation>
     </message>
     <message>
         <source>Save Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens opslaan</translation>
     </message>
     <message>
         <source>Recalculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Herberekenen</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bestand</translation>
     </message>
     <message>
         <source>&amp;Vehicle...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Voertuig...</translation>
     </message>
     <message>
         <source>Save &amp;Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens &amp;opslaan</translation>
     </message>
     <message>
         <source>&amp;Setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Instellingen...</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afdrukken...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afsluiten</translation>
     </message>
     <message>
         <source>&amp;Table</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tabel</translation>
     </message>
     <message>
         <source>&amp;Gasoline</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tanken</translation>
     </message>
     <message>
         <source>&amp;Maintenance</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Onderhoud</translation>
     </message>
     <message>
         <source>&amp;Insurance</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verzekering</translation>
     </message>
     <message>
         <source>&amp;DMV</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Belasting</translation>
     </message>
     <message>
         <source>&amp;Purchase</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aankoop</translation>
     </message>
     <message>
         <source>&amp;Other Expenses</source>
-        <translation type="unfinished"></translation>
+        <translation>Overi&amp;ge kosten</translation>
     </message>
     <message>
         <source>&amp;Analyze</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;nalyseren</translation>
     </message>
     <message>
         <source>&amp;Sort Table...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabel &amp;sorteren...</translation>
     </message>
     <message>
         <source>S&amp;tatistics...</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;tatistieken...</translation>
     </message>
     <message>
         <source>&amp;Graphs...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Grafieken...</translation>
     </message>
     <message>
         <source>&amp;Reminders...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Herinneringen...</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>&amp;Tukan Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tukan Help</translation>
     </message>
     <message>
         <source>&amp;About ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Over...</translation>
     </message>
     <message>
         <source>Error setting window: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het instellen van het venster: </translation>
     </message>
     <message>
         <source>Table Filler</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelvuller</translation>
     </message>
     <message>
         <source>Tukan: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tukan: %1</translation>
     </message>
     <message>
         <source>Select Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabel kiezen</translation>
     </message>
     <message>
         <source>Error setting column widths: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het instellen van de kolombreedtes: </translation>
     </message>
     <message>
         <source>Error saving column widths to array: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het bewaren van de kolombreedtes: </translation>
     </message>
     <message>
         <source>Error resizing Tukan: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het vergroten of verkleinen van Tukan: </translation>
     </message>
     <message>
         <source>Error adjusting columns: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het aanpassen van de kolommen: </translation>
     </message>
     <message>
         <source>Error adjusting column widths: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het aanpassen van de kolombreedtes: </translation>
     </message>
     <message>
         <source>Welcome to Tukan, the logbook of what your vehicles cost to run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Welkom bij Tukan, het logboek van wat uw voertuigen kosten.</translation>
     </message>
     <message>
         <source>Add your first vehicle</source>
-        <translation type="unfinished"></translation>
+        <translation>Uw eerste voertuig toevoegen</translation>
     </message>
     <message>
         <source>Kept your costs in another logbook app? Add the vehicle first, then File → Import History... brings that history in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hield u uw kosten bij in een andere app? Voeg eerst het voertuig toe, dan haalt Bestand → Geschiedenis importeren... die geschiedenis binnen.</translation>
     </message>
     <message>
-        <source>&lt;a href=&quot;getting-started&quot;&gt;Read the first steps in the manual&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <source>&lt;a href="getting-started"&gt;Read the first steps in the manual&lt;/a&gt;</source>
+        <translation>&lt;a href="getting-started"&gt;De eerste stappen in de handleiding lezen&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Diesel</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesel</translation>
     </message>
     <message>
         <source>Electric</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektrisch</translation>
     </message>
     <message>
         <source>P&amp;artial Fill-Up</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gedeeltelijke tankbeurt</translation>
     </message>
     <message>
         <source>&amp;Missed Fill-Up Before</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gemiste tankbeurt ervoor</translation>
     </message>
     <message>
         <source>Error marking the fill-up: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het markeren van de tankbeurt: </translation>
     </message>
     <message>
         <source>Put the cursor on a fill-up to mark it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zet de cursor op een tankbeurt om die te markeren.</translation>
     </message>
     <message>
         <source>Row %1 is marked as a partial fill-up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rij %1 is gemarkeerd als gedeeltelijke tankbeurt.</translation>
     </message>
     <message>
         <source>Row %1 is no longer marked as a partial fill-up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rij %1 is niet meer gemarkeerd als gedeeltelijke tankbeurt.</translation>
     </message>
     <message>
         <source>Row %1 is marked: a fill-up before it was missed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rij %1 is gemarkeerd: een tankbeurt ervoor is gemist.</translation>
     </message>
     <message>
         <source>Row %1 is no longer marked as following a missed fill-up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rij %1 is niet meer gemarkeerd als volgend op een gemiste tankbeurt.</translation>
     </message>
     <message>
         <source>partial</source>
-        <translation type="unfinished"></translation>
+        <translation>gedeeltelijk</translation>
     </message>
     <message>
         <source>missed before</source>
-        <translation type="unfinished"></translation>
+        <translation>ervoor gemist</translation>
     </message>
     <message>
         <source>A partial fill-up: no economy of its own; its fuel counts toward the next full fill-up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een gedeeltelijke tankbeurt: geen eigen verbruik; de brandstof telt mee voor de volgende volle tank.</translation>
     </message>
     <message>
         <source>A fill-up before this one was not logged: this fill-up shows no economy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een tankbeurt hiervoor is niet genoteerd: deze tankbeurt toont geen verbruik.</translation>
     </message>
     <message>
         <source>No economy: a fill-up was not logged before the partial fill-ups ahead of this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen verbruik: een tankbeurt is niet genoteerd vóór de gedeeltelijke tankbeurten die hieraan voorafgaan.</translation>
     </message>
     <message numerus="yes">
         <source>Economy since the last full fill-up, with the fuel of %n partial fill-up.</source>
         <comment>Economy since the last full fill-up, with the fuel of %n partial fill-ups.</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Verbruik sinds de laatste volle tank, met de brandstof van %n gedeeltelijke tankbeurt.</numerusform><numerusform>Verbruik sinds de laatste volle tank, met de brandstof van %n gedeeltelijke tankbeurten.</numerusform></translation>
     </message>
     <message>
         <source>%2 For %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 voor %1</translation>
     </message>
     <message>
         <source>Error setting second energy table: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het instellen van de tabel van de tweede energie: </translation>
     </message>
     <message>
         <source>%1 %2 is below %3 %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 ligt onder %3 %4</translation>
     </message>
     <message numerus="yes">
-        <source>Saved %n row of %1&apos;s %3 table at %2</source>
-        <comment>Saved %n rows of %1&apos;s %3 table at %2</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <source>Saved %n row of %1's %3 table at %2</source>
+        <comment>Saved %n rows of %1's %3 table at %2</comment>
+        <translation><numerusform>%n rij van de tabel %3 van %1 opgeslagen om %2</numerusform><numerusform>%n rijen van de tabel %3 van %1 opgeslagen om %2</numerusform></translation>
     </message>
     <message>
         <source>&amp;Compare Vehicles...</source>
-        <translation type="unfinished"></translation>
+        <translation>Voertuigen &amp;vergelijken...</translation>
     </message>
 </context>
 <context>
     <name>Platform</name>
     <message>
-        <source>Error accessing file `%1&apos;: %2 (Error #%3)</source>
-        <translation type="unfinished"></translation>
+        <source>Error accessing file `%1': %2 (Error #%3)</source>
+        <translation>Fout bij toegang tot het bestand `%1': %2 (Fout #%3)</translation>
     </message>
     <message>
         <source>Tukan Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Tukan Fout</translation>
     </message>
     <message>
-        <source>Can&apos;t find Tukan&apos;s help file &quot;TUKAN1.HLP&quot;.  Please be sure that it exists in the same directory as the other Tukan files.</source>
-        <translation type="unfinished"></translation>
+        <source>Can't find Tukan's help file "TUKAN1.HLP".  Please be sure that it exists in the same directory as the other Tukan files.</source>
+        <translation>Het helpbestand van Tukan "TUKAN1.HLP" is niet gevonden.  Controleer of het in dezelfde map staat als de andere bestanden van Tukan.</translation>
     </message>
     <message>
-        <source>Can&apos;t seem to be able to open the Help file by this method.  Please press F1 instead.  (Error #%1%2)</source>
-        <translation type="unfinished"></translation>
+        <source>Can't seem to be able to open the Help file by this method.  Please press F1 instead.  (Error #%1%2)</source>
+        <translation>Het helpbestand lijkt op deze manier niet te openen.  Druk in plaats daarvan op F1.  (Fout #%1%2)</translation>
     </message>
 </context>
 <context>
     <name>Printing</name>
     <message>
-        <source>Error: Tukan&apos;s graphing program, tukang1, is not installed.  Tukan looked for it where its package installs it, %2.  Install Tukan&apos;s package again (sudo apt install ./tukan_*_amd64.deb), or, in a build from Tukan&apos;s sources, build everything (scripts/build.sh) so that tukang1 lies beside tukan.</source>
-        <translation type="unfinished"></translation>
+        <source>Error: Tukan's graphing program, tukang1, is not installed.  Tukan looked for it where its package installs it, %2.  Install Tukan's package again (sudo apt install ./tukan_*_amd64.deb), or, in a build from Tukan's sources, build everything (scripts/build.sh) so that tukang1 lies beside tukan.</source>
+        <translation>Fout: het grafiekprogramma van Tukan, tukang1, is niet geïnstalleerd.  Tukan zocht het waar zijn pakket het installeert, %2.  Installeer het pakket van Tukan opnieuw (sudo apt install ./tukan_*_amd64.deb) of bouw, bij een build uit de broncode van Tukan, alles (scripts/build.sh) zodat tukang1 naast tukan staat.</translation>
     </message>
     <message>
-        <source>Error: Tukan&apos;s graphing program, tukang1, is not installed.  Tukan looked for it in its own folder, %1, and where its package installs it, %2.  Install Tukan&apos;s package again (sudo apt install ./tukan_*_amd64.deb), or, in a build from Tukan&apos;s sources, build everything (scripts/build.sh) so that tukang1 lies beside tukan.</source>
-        <translation type="unfinished"></translation>
+        <source>Error: Tukan's graphing program, tukang1, is not installed.  Tukan looked for it in its own folder, %1, and where its package installs it, %2.  Install Tukan's package again (sudo apt install ./tukan_*_amd64.deb), or, in a build from Tukan's sources, build everything (scripts/build.sh) so that tukang1 lies beside tukan.</source>
+        <translation>Fout: het grafiekprogramma van Tukan, tukang1, is niet geïnstalleerd.  Tukan zocht het in zijn eigen map, %1, en waar zijn pakket het installeert, %2.  Installeer het pakket van Tukan opnieuw (sudo apt install ./tukan_*_amd64.deb) of bouw, bij een build uit de broncode van Tukan, alles (scripts/build.sh) zodat tukang1 naast tukan staat.</translation>
     </message>
     <message>
         <source>  The %1 in the data folder, %2, was not started: Tukan never runs a program from the data folder, which a sync tool or another computer may have put there.</source>
-        <translation type="unfinished"></translation>
+        <translation>  %1 in de gegevensmap, %2, is niet gestart: Tukan start nooit een programma uit de gegevensmap, waar een synchronisatieprogramma of een andere computer het neergezet kan hebben.</translation>
     </message>
     <message>
         <source>Tukan Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Tukan Fout</translation>
     </message>
     <message>
-        <source>Error loading graphing module, `TUKANG1.EXE&apos;: %1</source>
-        <translation type="unfinished"></translation>
+        <source>Error loading graphing module, `TUKANG1.EXE': %1</source>
+        <translation>Fout bij het laden van de grafiekmodule `TUKANG1.EXE': %1</translation>
     </message>
     <message>
         <source>Maintenance Data For: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Onderhoudsgegevens voor: %1</translation>
     </message>
     <message>
         <source>Insurance Expenses For: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzekeringskosten voor: %1</translation>
     </message>
     <message>
         <source>DMV Expenses For: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Belastingkosten voor: %1</translation>
     </message>
     <message>
         <source>Purchase Expenses For: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aankoopkosten voor: %1</translation>
     </message>
     <message>
-        <source>`Other&apos; Expenses For: %1</source>
-        <translation type="unfinished"></translation>
+        <source>`Other' Expenses For: %1</source>
+        <translation>`Overige' kosten voor: %1</translation>
     </message>
     <message>
         <source>Printer cancellation or error.  Cancelling print request...</source>
-        <translation type="unfinished"></translation>
+        <translation>Printer geannuleerd of fout.  Afdrukopdracht wordt geannuleerd...</translation>
     </message>
     <message>
         <source>).  Cancelling print request.</source>
-        <translation type="unfinished"></translation>
+        <translation>).  Afdrukopdracht wordt geannuleerd.</translation>
     </message>
     <message>
-        <source>Selected font, %1,is invalid for the selected printer.  Will attempt to use `Roman&apos; font...</source>
-        <translation type="unfinished"></translation>
+        <source>Selected font, %1,is invalid for the selected printer.  Will attempt to use `Roman' font...</source>
+        <translation>Het gekozen lettertype %1 is ongeldig voor de gekozen printer.  Er wordt geprobeerd het lettertype `Roman' te gebruiken...</translation>
     </message>
     <message>
         <source>Tukan Printing Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Tukan Afdrukfout</translation>
     </message>
     <message>
-        <source>`Roman&apos; font is invalid for selected printer.  Will use printer&apos;s default font.</source>
-        <translation type="unfinished"></translation>
+        <source>`Roman' font is invalid for selected printer.  Will use printer's default font.</source>
+        <translation>Het lettertype `Roman' is ongeldig voor de gekozen printer.  Het standaardlettertype van de printer wordt gebruikt.</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina %1 van %2</translation>
     </message>
     <message>
         <source>[Gasoline] Data For: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>[Gasoline]gegevens voor: %1</translation>
     </message>
 </context>
 <context>
     <name>Reminders</name>
     <message>
         <source>%1 km</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 km</translation>
     </message>
     <message numerus="yes">
         <source>%1 mile</source>
         <comment>%1 miles</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%1 mijl</numerusform><numerusform>%1 mijl</numerusform></translation>
     </message>
     <message>
         <source>no mileage yet</source>
-        <translation type="unfinished"></translation>
+        <translation>nog geen kilometerstand</translation>
     </message>
     <message>
         <source>done %1</source>
-        <translation type="unfinished"></translation>
+        <translation>gedaan %1</translation>
     </message>
     <message>
         <source>not scheduled</source>
-        <translation type="unfinished"></translation>
+        <translation>niet gepland</translation>
     </message>
     <message>
         <source>due now</source>
-        <translation type="unfinished"></translation>
+        <translation>nu aan de beurt</translation>
     </message>
     <message>
         <source>overdue by %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>te laat met %1 / %2</translation>
     </message>
     <message>
         <source>overdue by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>te laat met %1</translation>
     </message>
     <message>
         <source>due today</source>
-        <translation type="unfinished"></translation>
+        <translation>vandaag aan de beurt</translation>
     </message>
     <message>
         <source>due in %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>aan de beurt over %1 / %2</translation>
     </message>
     <message>
         <source>due in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>aan de beurt over %1</translation>
     </message>
     <message>
         <source>in %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>over %1 / %2</translation>
     </message>
     <message>
         <source>in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>over %1</translation>
     </message>
     <message numerus="yes">
         <source>%n month</source>
         <comment>%n months</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%n maand</numerusform><numerusform>%n maanden</numerusform></translation>
     </message>
     <message>
         <source>every %1 or %2</source>
-        <translation type="unfinished"></translation>
+        <translation>elke %1 of %2</translation>
     </message>
     <message>
         <source>every %1</source>
-        <translation type="unfinished"></translation>
+        <translation>elke %1</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonen</translation>
     </message>
     <message>
         <source>Close the reminder line</source>
-        <translation type="unfinished"></translation>
+        <translation>De herinneringsregel sluiten</translation>
     </message>
     <message>
         <source>%1 — Show</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — Tonen</translation>
     </message>
     <message>
         <source>Tukan Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Tukan Herinnering</translation>
     </message>
     <message>
         <source>What is due:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wat moet er gebeuren:</translation>
     </message>
     <message>
         <source>What is due</source>
-        <translation type="unfinished"></translation>
+        <translation>Wat moet er gebeuren</translation>
     </message>
     <message>
         <source>Its table:</source>
-        <translation type="unfinished"></translation>
+        <translation>De tabel:</translation>
     </message>
     <message>
         <source>Its table</source>
-        <translation type="unfinished"></translation>
+        <translation>De tabel</translation>
     </message>
     <message>
         <source>Due date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum:</translation>
     </message>
     <message>
         <source>Due date</source>
-        <translation type="unfinished"></translation>
+        <translation>Vervaldatum</translation>
     </message>
     <message>
         <source>or at mileage:</source>
-        <translation type="unfinished"></translation>
+        <translation>of bij stand:</translation>
     </message>
     <message>
         <source>Due mileage</source>
-        <translation type="unfinished"></translation>
+        <translation>Stand waarop het moet</translation>
     </message>
     <message>
         <source>Repeats every (months):</source>
-        <translation type="unfinished"></translation>
+        <translation>Herhaalt elke (maanden):</translation>
     </message>
     <message>
         <source>Repeat every months</source>
-        <translation type="unfinished"></translation>
+        <translation>Herhalen elke maanden</translation>
     </message>
     <message>
         <source>or (%1):</source>
-        <translation type="unfinished"></translation>
+        <translation>of (%1):</translation>
     </message>
     <message>
         <source>Repeat every %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Herhalen elke %1</translation>
     </message>
     <message>
         <source>Fixed schedule: the next due counts from the last due, not from when it was done</source>
-        <translation type="unfinished"></translation>
+        <translation>Vast schema: de volgende keer telt vanaf de vorige vervaldatum, niet vanaf wanneer het gedaan is</translation>
     </message>
     <message>
         <source>Due soon within (days):</source>
-        <translation type="unfinished"></translation>
+        <translation>Binnenkort binnen (dagen):</translation>
     </message>
     <message>
         <source>Due soon within days</source>
-        <translation type="unfinished"></translation>
+        <translation>Binnenkort binnen dagen</translation>
     </message>
     <message>
         <source>Due soon within %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Binnenkort binnen %1</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Tukan</source>
-        <translation type="unfinished"></translation>
+        <translation>Tukan</translation>
     </message>
     <message>
         <source>none yet</source>
-        <translation type="unfinished"></translation>
+        <translation>nog geen</translation>
     </message>
     <message>
         <source>Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Herinnering</translation>
     </message>
     <message>
         <source>Due Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Vervaldatum</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Resterend</translation>
     </message>
     <message>
         <source>Repeats</source>
-        <translation type="unfinished"></translation>
+        <translation>Herhaling</translation>
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabel</translation>
     </message>
     <message>
         <source>Tukan Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Tukan Waarschuwing</translation>
     </message>
     <message>
         <source>Type what is due, as: Oil change</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ wat er moet gebeuren, bijvoorbeeld: Olie verversen</translation>
     </message>
     <message>
         <source>Type the due date as %1, as %2, or leave it empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ de vervaldatum als %1, bijvoorbeeld %2, of laat haar leeg.</translation>
     </message>
     <message>
         <source>Type the due mileage as a number of %1, as 25000, or leave it empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ de stand als een aantal %1, bijvoorbeeld 25000, of laat hem leeg.</translation>
     </message>
     <message>
         <source>Type how many months apart as a whole number from 0 to 1200, as 6, or leave it empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ hoeveel maanden ertussen zit als heel getal van 0 tot 1200, bijvoorbeeld 6, of laat het leeg.</translation>
     </message>
     <message>
         <source>Type how many %1 apart as a number, as 5000, or leave it empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ hoeveel %1 ertussen zit als getal, bijvoorbeeld 5000, of laat het leeg.</translation>
     </message>
     <message>
-        <source>Type the days of the due-soon window as a whole number from 0 to 3660, as 30, or leave it empty for the setup&apos;s %1.</source>
-        <translation type="unfinished"></translation>
+        <source>Type the days of the due-soon window as a whole number from 0 to 3660, as 30, or leave it empty for the setup's %1.</source>
+        <translation>Typ de dagen van de binnenkort-periode als heel getal van 0 tot 3660, bijvoorbeeld 30, of laat het leeg voor de %1 van de instellingen.</translation>
     </message>
     <message>
-        <source>Type the %1 of the due-soon window as a number, as 500, or leave it empty for the setup&apos;s %2.</source>
-        <translation type="unfinished"></translation>
+        <source>Type the %1 of the due-soon window as a number, as 500, or leave it empty for the setup's %2.</source>
+        <translation>Typ de %1 van de binnenkort-periode als getal, bijvoorbeeld 500, of laat het leeg voor de %2 van de instellingen.</translation>
     </message>
     <message>
         <source>Give a due date, a due mileage or how often it repeats, so that the reminder knows when it is due.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geef een vervaldatum, een stand of hoe vaak het herhaalt, zodat de herinnering weet wanneer het moet.</translation>
     </message>
     <message>
         <source>Type the days of the due-soon window as a whole number from 0 to 3660, as 30.</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ de dagen van de binnenkort-periode als heel getal van 0 tot 3660, bijvoorbeeld 30.</translation>
     </message>
     <message>
         <source>Type the miles of the due-soon window as a number, as 500.</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ de mijlen van de binnenkort-periode als getal, bijvoorbeeld 500.</translation>
     </message>
     <message>
         <source>Error saving reminder defaults to disk: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het opslaan van de standaardwaarden van herinneringen: </translation>
     </message>
     <message>
         <source>%1 could not be read whole</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kon niet helemaal worden gelezen</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>(reminders damaged)</source>
-        <translation type="unfinished"></translation>
+        <translation>(herinneringen beschadigd)</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>beschadigd</translation>
     </message>
     <message>
         <source>%1 in record %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 in record %2</translation>
     </message>
     <message>
         <source>%1 could not be read whole (%2): the reminders before the fault are shown, and a change keeps the old file as a backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kon niet helemaal worden gelezen (%2): de herinneringen vóór de fout worden getoond, en een wijziging bewaart het oude bestand als reservekopie.</translation>
     </message>
     <message>
         <source>Error saving reminders to disk: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het opslaan van de herinneringen: </translation>
     </message>
     <message>
         <source>%1 had not loaded whole, so its old content was kept as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 was niet helemaal geladen, daarom is de oude inhoud bewaard als %2.</translation>
     </message>
     <message>
-        <source>Error removing the vehicle&apos;s reminders: </source>
-        <translation type="unfinished"></translation>
+        <source>Error removing the vehicle's reminders: </source>
+        <translation>Fout bij het verwijderen van de herinneringen van het voertuig: </translation>
     </message>
     <message>
         <source>Error with reminders form: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout in het herinneringsformulier: </translation>
     </message>
     <message>
         <source>Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Herinneringen</translation>
     </message>
     <message>
         <source>Current mileage: %1, on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidige stand: %1, op %2</translation>
     </message>
     <message>
         <source>Tukan Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Tukan Herinneringen</translation>
     </message>
     <message>
         <source>Current mileage:</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidige stand:</translation>
     </message>
     <message>
         <source>Current mileage</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidige stand</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>Toevoegen...</translation>
     </message>
     <message>
         <source>Edit...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewerken...</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>Done...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedaan...</translation>
     </message>
     <message>
-        <source>Error preparing the reminder&apos;s row: </source>
-        <translation type="unfinished"></translation>
+        <source>Error preparing the reminder's row: </source>
+        <translation>Fout bij het voorbereiden van de rij van de herinnering: </translation>
     </message>
     <message>
-        <source>The table has no free row for `%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <source>The table has no free row for `%1'.</source>
+        <translation>De tabel heeft geen vrije rij voor `%1'.</translation>
     </message>
     <message>
         <source>Error marking a reminder done: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het afvinken van een herinnering: </translation>
     </message>
     <message>
-        <source>Mark the reminder `%1&apos; done on %2 at %3 %4?</source>
-        <translation type="unfinished"></translation>
+        <source>Mark the reminder `%1' done on %2 at %3 %4?</source>
+        <translation>De herinnering `%1' als gedaan markeren op %2 bij %3 %4?</translation>
     </message>
     <message>
-        <source>Mark the reminder `%1&apos; done on %2?</source>
-        <translation type="unfinished"></translation>
+        <source>Mark the reminder `%1' done on %2?</source>
+        <translation>De herinnering `%1' als gedaan markeren op %2?</translation>
     </message>
     <message numerus="yes">
         <source>%n day</source>
         <comment>%n days</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%n dag</numerusform><numerusform>%n dagen</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%n week</source>
         <comment>%n weeks</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%n week</numerusform><numerusform>%n weken</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%n year</source>
         <comment>%n years</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%n jaar</numerusform><numerusform>%n jaar</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%1 %2 (and %n more)</source>
         <comment>%1 %2 (and %n more)</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%1 %2 (en nog %n)</numerusform><numerusform>%1 %2 (en nog %n)</numerusform></translation>
     </message>
     <message>
         <source>Due [Mileage]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Mileage] waarop het moet</translation>
     </message>
 </context>
 <context>
     <name>Setup</name>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Taal</translation>
     </message>
     <message>
         <source>Language of the interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Taal van de interface</translation>
     </message>
     <message>
         <source>As the desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoals de desktop</translation>
     </message>
     <message>
         <source>Shown from the next start of Tukan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geldt vanaf de volgende start van Tukan.</translation>
     </message>
     <message>
         <source>Change Font...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettertype wijzigen...</translation>
     </message>
     <message>
         <source>Current Font Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidig lettertype:</translation>
     </message>
     <message>
         <source>Current Font Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidige grootte:</translation>
     </message>
     <message>
         <source>Tukan Advanced Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Tukan Geavanceerde instellingen</translation>
     </message>
     <message>
         <source>Error loading Advanced Setup form: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het laden van het formulier Geavanceerde instellingen: </translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Opmerking</translation>
     </message>
     <message>
-        <source>These settings have been called &quot;Advanced&quot;, because careless settings can cause problems with Tukan.  Press &quot;F1&quot; for help and information.</source>
-        <translation type="unfinished"></translation>
+        <source>These settings have been called "Advanced", because careless settings can cause problems with Tukan.  Press "F1" for help and information.</source>
+        <translation>Deze instellingen heten "geavanceerd" omdat onvoorzichtige instellingen Tukan problemen kunnen geven.  Druk op "F1" voor hulp en informatie.</translation>
     </message>
     <message>
         <source>Printer Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Printerlettertype</translation>
     </message>
     <message>
         <source>Current printer font name</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidig printerlettertype</translation>
     </message>
     <message>
         <source>Current printer font size</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidige grootte van het printerlettertype</translation>
     </message>
     <message>
         <source>On-Screen Table Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettertype van de tabel op het scherm</translation>
     </message>
     <message>
         <source>Current table font name</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidig lettertype van de tabel</translation>
     </message>
     <message>
         <source>Current table font size</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidige grootte van het tabellettertype</translation>
     </message>
     <message>
         <source> Maximum Number of Rows in Tables</source>
-        <translation type="unfinished"></translation>
+        <translation> Maximaal aantal rijen in tabellen</translation>
     </message>
     <message>
         <source>Current Number of Rows:</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidig aantal rijen:</translation>
     </message>
     <message>
         <source>Current number of rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidig aantal rijen</translation>
     </message>
     <message>
         <source>New Number of Rows:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw aantal rijen:</translation>
     </message>
     <message>
         <source>New number of rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw aantal rijen</translation>
     </message>
     <message>
         <source>Error filtering new rows entry: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het filteren van het nieuwe aantal rijen: </translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellen</translation>
     </message>
     <message>
-        <source>Restore &quot;Factory&quot; Defaults</source>
-        <translation type="unfinished"></translation>
+        <source>Restore "Factory" Defaults</source>
+        <translation>"Fabrieks"instellingen herstellen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan</translation>
     </message>
     <message>
         <source>Error setting table font: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het instellen van het tabellettertype: </translation>
     </message>
     <message>
         <source>Error setting printer font: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het instellen van het printerlettertype: </translation>
     </message>
     <message>
         <source>Type the number of rows in digits, for example 500</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ het aantal rijen in cijfers, bijvoorbeeld 500</translation>
     </message>
     <message>
         <source>The minimum number of rows is 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Het minimale aantal rijen is 6</translation>
     </message>
     <message>
         <source>The maximum number of rows is 2000</source>
-        <translation type="unfinished"></translation>
+        <translation>Het maximale aantal rijen is 2000</translation>
     </message>
     <message>
         <source>Error setting new rows: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het instellen van het nieuwe aantal rijen: </translation>
     </message>
     <message>
         <source>Error saving advanced setup settings to disk: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het opslaan van de geavanceerde instellingen: </translation>
     </message>
     <message>
         <source>Error loading default setup data: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het laden van de instellingsgegevens: </translation>
     </message>
     <message>
         <source>Error loading advanced setup data: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het laden van de geavanceerde instellingen: </translation>
     </message>
     <message>
         <source>Error loading column widths: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het laden van de kolombreedtes: </translation>
     </message>
     <message>
         <source>).  Will use default settings instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>).  De standaardinstellingen worden gebruikt.</translation>
     </message>
     <message>
         <source>Tukan Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Tukan Instellingen</translation>
     </message>
     <message>
         <source>Error loading Setup form: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het laden van het instellingenformulier: </translation>
     </message>
     <message>
         <source>Default Vehicle</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaardvoertuig</translation>
     </message>
     <message>
-        <source>Last &quot;Save Data&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>Last "Save Data"</source>
+        <translation>Laatste "Gegevens opslaan"</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen</translation>
     </message>
     <message>
         <source>Default Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaardtabel</translation>
     </message>
     <message>
         <source>Gasoline</source>
-        <translation type="unfinished"></translation>
+        <translation>Benzine</translation>
     </message>
     <message>
         <source>Maintenance</source>
-        <translation type="unfinished"></translation>
+        <translation>Onderhoud</translation>
     </message>
     <message>
         <source>Insurance</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzekering</translation>
     </message>
     <message>
         <source>DMV</source>
-        <translation type="unfinished"></translation>
+        <translation>belasting</translation>
     </message>
     <message>
         <source>Purchase</source>
-        <translation type="unfinished"></translation>
+        <translation>Aankoop</translation>
     </message>
     <message>
-        <source>&quot;Other&quot; Expenses</source>
-        <translation type="unfinished"></translation>
+        <source>"Other" Expenses</source>
+        <translation>"Overige" kosten</translation>
     </message>
     <message>
         <source>Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Herinneringen</translation>
     </message>
     <message>
         <source>Due soon within</source>
-        <translation type="unfinished"></translation>
+        <translation>Binnenkort binnen</translation>
     </message>
     <message>
         <source>Reminders due soon within days</source>
-        <translation type="unfinished"></translation>
+        <translation>Herinneringen binnenkort binnen dagen</translation>
     </message>
     <message>
         <source>days or</source>
-        <translation type="unfinished"></translation>
+        <translation>dagen of</translation>
     </message>
     <message>
         <source>Color...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleur...</translation>
     </message>
     <message>
         <source>Advanced Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Geavanceerde instellingen...</translation>
     </message>
     <message>
         <source>Tukan</source>
-        <translation type="unfinished"></translation>
+        <translation>Tukan</translation>
     </message>
     <message>
         <source>Error loading default data: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het laden van de standaardgegevens: </translation>
     </message>
     <message>
         <source>Error setting color: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het instellen van de kleur: </translation>
     </message>
     <message>
         <source>Error saving column widths to disk: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het opslaan van de kolombreedtes: </translation>
     </message>
     <message>
         <source>Error saving settings to disk: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het opslaan van de instellingen: </translation>
     </message>
     <message>
         <source>Reminders due soon within %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Herinneringen binnenkort binnen %1</translation>
     </message>
 </context>
 <context>
     <name>SharedFolder</name>
     <message>
         <source>The lock file %1 had been deleted from this data folder while Tukan was using it (a sync tool may have done so). Tukan has put it back, so that a Tukan started here finds the folder in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het vergrendelbestand %1 is uit deze gegevensmap verwijderd terwijl Tukan die gebruikte (misschien door een synchronisatieprogramma). Tukan heeft het teruggezet, zodat een hier gestarte Tukan ziet dat de map in gebruik is.</translation>
     </message>
     <message>
-        <source>This data folder is read-only: Tukan may not write there (%1):<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Open it read-only (nothing can be saved), or quit?</source>
-        <translation type="unfinished"></translation>
+        <source>This data folder is read-only: Tukan may not write there (%1):<byte value="xd" />%2<byte value="xd" /><byte value="xd" />Open it read-only (nothing can be saved), or quit?</source>
+        <translation>Deze gegevensmap is alleen-lezen: Tukan mag er niet schrijven (%1):
+%2
+
+Alleen-lezen openen (er kan niets worden opgeslagen) of afsluiten?</translation>
     </message>
     <message>
         <source>Open Read-Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen-lezen openen</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Afsluiten</translation>
     </message>
     <message>
-        <source>Another Tukan (%1) is using this data folder:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Its lock was written %3 ago on another computer, so this one cannot tell whether that Tukan still runs. Open the folder read-only (nothing can be saved), take it over, or quit?<byte value="xd"/><byte value="xd"/>Take over only when that Tukan has ended: two Tukans saving into one folder replace each other&apos;s changes. A lock not written for a day is taken over without asking.</source>
-        <translation type="unfinished"></translation>
+        <source>Another Tukan (%1) is using this data folder:<byte value="xd" />%2<byte value="xd" /><byte value="xd" />Its lock was written %3 ago on another computer, so this one cannot tell whether that Tukan still runs. Open the folder read-only (nothing can be saved), take it over, or quit?<byte value="xd" /><byte value="xd" />Take over only when that Tukan has ended: two Tukans saving into one folder replace each other's changes. A lock not written for a day is taken over without asking.</source>
+        <translation>Een andere Tukan (%1) gebruikt deze gegevensmap:
+%2
+
+De vergrendeling is %3 geleden op een andere computer geschreven, dus deze kan niet zien of die Tukan nog draait. De map alleen-lezen openen (er kan niets worden opgeslagen), overnemen of afsluiten?
+
+Neem alleen over als die Tukan is afgesloten: twee Tukans die in één map opslaan, vervangen elkaars wijzigingen. Een vergrendeling die een dag niet is geschreven, wordt zonder vragen overgenomen.</translation>
     </message>
     <message>
         <source>Take Over</source>
-        <translation type="unfinished"></translation>
+        <translation>Overnemen</translation>
     </message>
     <message>
-        <source>Another Tukan is using this data folder:<byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Open it read-only (nothing can be saved), or quit?</source>
-        <translation type="unfinished"></translation>
+        <source>Another Tukan is using this data folder:<byte value="xd" />%1<byte value="xd" /><byte value="xd" />Open it read-only (nothing can be saved), or quit?</source>
+        <translation>Een andere Tukan gebruikt deze gegevensmap:
+%1
+
+Alleen-lezen openen (er kan niets worden opgeslagen) of afsluiten?</translation>
     </message>
     <message>
-        <source>Another Tukan (%1) is using this data folder:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Open it read-only (nothing can be saved), or quit?</source>
-        <translation type="unfinished"></translation>
+        <source>Another Tukan (%1) is using this data folder:<byte value="xd" />%2<byte value="xd" /><byte value="xd" />Open it read-only (nothing can be saved), or quit?</source>
+        <translation>Een andere Tukan (%1) gebruikt deze gegevensmap:
+%2
+
+Alleen-lezen openen (er kan niets worden opgeslagen) of afsluiten?</translation>
     </message>
     <message>
         <source>Another Tukan (%1) took over this data folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Een andere Tukan (%1) heeft deze gegevensmap overgenomen</translation>
     </message>
     <message>
-        <source>%1, so nothing was saved.<byte value="xd"/>To save here, quit this Tukan, end the other one, and start Tukan again.</source>
-        <translation type="unfinished"></translation>
+        <source>%1, so nothing was saved.<byte value="xd" />To save here, quit this Tukan, end the other one, and start Tukan again.</source>
+        <translation>%1, dus er is niets opgeslagen.
+Om hier op te slaan: sluit deze Tukan af, beëindig de andere en start Tukan opnieuw.</translation>
     </message>
     <message>
         <source>nothing new</source>
-        <translation type="unfinished"></translation>
+        <translation>niets nieuws</translation>
     </message>
     <message>
         <source>%1 could not be merged into %2: %3 (Error # %4). It stays beside it, and the next start tries again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kon niet worden samengevoegd met %2: %3 (Fout # %4). Het blijft ernaast staan, en de volgende start probeert het opnieuw.</translation>
     </message>
     <message>
         <source>%1 stays as it is; its copy %2 is kept in the history.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 blijft zoals het is; de kopie %2 wordt in de geschiedenis bewaard.</translation>
     </message>
     <message>
         <source>Merged %1 into %2 (%3); the copy is kept in the history.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 samengevoegd met %2 (%3); de kopie wordt in de geschiedenis bewaard.</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Samenvoegen</translation>
     </message>
     <message>
         <source>Your unsaved edits are merged with it when you save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uw niet-opgeslagen wijzigingen worden bij het opslaan ermee samengevoegd.</translation>
     </message>
     <message numerus="yes">
-        <source>%1 (%2) was changed by another program after Tukan read it, and %n row was changed both there and here.<byte value="xd"/><byte value="xd"/>Keep Both: save the changes of both, with both versions of that row.<byte value="xd"/>Choose...: show that row side by side, to choose.<byte value="xd"/>Reload: %3.<byte value="xd"/>Cancel: save nothing now.</source>
-        <comment>%1 (%2) was changed by another program after Tukan read it, and %n rows were changed both there and here.<byte value="xd"/><byte value="xd"/>Keep Both: save the changes of both, with both versions of those rows.<byte value="xd"/>Choose...: show those rows side by side, to choose.<byte value="xd"/>Reload: %3.<byte value="xd"/>Cancel: save nothing now.</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <source>%1 (%2) was changed by another program after Tukan read it, and %n row was changed both there and here.<byte value="xd" /><byte value="xd" />Keep Both: save the changes of both, with both versions of that row.<byte value="xd" />Choose...: show that row side by side, to choose.<byte value="xd" />Reload: %3.<byte value="xd" />Cancel: save nothing now.</source>
+        <comment>%1 (%2) was changed by another program after Tukan read it, and %n rows were changed both there and here.<byte value="xd" /><byte value="xd" />Keep Both: save the changes of both, with both versions of those rows.<byte value="xd" />Choose...: show those rows side by side, to choose.<byte value="xd" />Reload: %3.<byte value="xd" />Cancel: save nothing now.</comment>
+        <translation><numerusform>%1 (%2) is door een ander programma gewijzigd nadat Tukan het las, en %n rij is zowel daar als hier gewijzigd.
+
+Beide houden: de wijzigingen van beide opslaan, met beide versies van die rij.
+Kiezen...: die rij naast elkaar tonen, om te kiezen.
+Opnieuw laden: %3.
+Annuleren: nu niets opslaan.</numerusform><numerusform>%1 (%2) is door een ander programma gewijzigd nadat Tukan het las, en %n rijen zijn zowel daar als hier gewijzigd.
+
+Beide houden: de wijzigingen van beide opslaan, met beide versies van die rijen.
+Kiezen...: die rijen naast elkaar tonen, om te kiezen.
+Opnieuw laden: %3.
+Annuleren: nu niets opslaan.</numerusform></translation>
     </message>
     <message>
         <source>Keep Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Beide houden</translation>
     </message>
     <message>
         <source>Choose...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiezen...</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw laden</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>%1 was changed by another program after Tukan read it. Choose what to keep of each row changed both there and here:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is door een ander programma gewijzigd nadat Tukan het las. Kies wat u houdt van elke rij die daar en hier is gewijzigd:</translation>
     </message>
     <message>
         <source>Here (not saved yet)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier (nog niet opgeslagen)</translation>
     </message>
     <message>
         <source>Saved by the other program</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgeslagen door het andere programma</translation>
     </message>
     <message>
         <source>merged with the changes another program saved meanwhile (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>samengevoegd met de wijzigingen die een ander programma intussen opsloeg (%1)</translation>
     </message>
 </context>
 <context>
     <name>Startup</name>
     <message>
         <source>Tukan Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Tukan Waarschuwing</translation>
     </message>
     <message>
         <source>Error starting Tukan: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het starten van Tukan: </translation>
     </message>
     <message>
         <source>Error loading default settings: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het laden van de standaardinstellingen: </translation>
     </message>
 </context>
 <context>
     <name>Statistics</name>
     <message>
         <source>Error starting statistics form: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het starten van het statistiekformulier: </translation>
     </message>
     <message>
         <source>Error recalculating statistics: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het herberekenen van de statistieken: </translation>
     </message>
     <message>
         <source>Recalculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Herberekenen</translation>
     </message>
     <message>
         <source>Error switching statistics tables: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het wisselen van statistiektabellen: </translation>
     </message>
     <message>
         <source>Error with summary line eliminator: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het weglaten van een overzichtsregel: </translation>
     </message>
     <message>
         <source>Error setting line eliminator: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het weglaten van een regel: </translation>
     </message>
     <message>
         <source>Error with statistics form: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout in het statistiekformulier: </translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Berekenen</translation>
     </message>
     <message>
         <source># of Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal invoeren</translation>
     </message>
     <message>
         <source> Avg. </source>
-        <translation type="unfinished"></translation>
+        <translation> Gem. </translation>
     </message>
     <message>
         <source> High </source>
-        <translation type="unfinished"></translation>
+        <translation> Hoog </translation>
     </message>
     <message>
         <source> Low </source>
-        <translation type="unfinished"></translation>
+        <translation> Laag </translation>
     </message>
     <message>
         <source>Printer cancellation or error.  Cancelling print request...</source>
-        <translation type="unfinished"></translation>
+        <translation>Printer geannuleerd of fout.  Afdrukopdracht wordt geannuleerd...</translation>
     </message>
     <message>
         <source>Other Expenses:</source>
-        <translation type="unfinished"></translation>
+        <translation>Overige kosten:</translation>
     </message>
     <message>
         <source>Statistics for: %1, License Plate %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistieken voor: %1, kenteken %2</translation>
     </message>
     <message>
         <source>Printed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgedrukt %1</translation>
     </message>
     <message>
         <source>Printed at %1 pt instead of %2 pt to fit every figure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgedrukt op %1 pt in plaats van %2 pt zodat elke waarde past.</translation>
     </message>
     <message>
         <source>Starting Date: </source>
-        <translation type="unfinished"></translation>
+        <translation>Begindatum: </translation>
     </message>
     <message>
         <source>Ending Date: </source>
-        <translation type="unfinished"></translation>
+        <translation>Einddatum: </translation>
     </message>
     <message>
         <source>Total Months: </source>
-        <translation type="unfinished"></translation>
+        <translation>Totaal maanden: </translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Overzicht</translation>
     </message>
     <message>
         <source>Annual History</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaaroverzicht</translation>
     </message>
     <message>
-        <source>&quot;Fillup&quot; Stats:</source>
-        <translation type="unfinished"></translation>
+        <source>"Fillup" Stats:</source>
+        <translation>"Tank"waarden:</translation>
     </message>
     <message>
         <source>Error printing statistics: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het afdrukken van de statistieken: </translation>
     </message>
     <message>
         <source>Error preparing to print: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het voorbereiden van het afdrukken: </translation>
     </message>
     <message>
-        <source>Selected printer font: %1, is invalid for this printer.  Will attempt to use `Roman&apos;...</source>
-        <translation type="unfinished"></translation>
+        <source>Selected printer font: %1, is invalid for this printer.  Will attempt to use `Roman'...</source>
+        <translation>Het gekozen printerlettertype %1 is ongeldig voor deze printer.  Er wordt geprobeerd `Roman' te gebruiken...</translation>
     </message>
     <message>
-        <source>`Roman&apos; font is invalid for this printer.  Will use printer&apos;s default font.</source>
-        <translation type="unfinished"></translation>
+        <source>`Roman' font is invalid for this printer.  Will use printer's default font.</source>
+        <translation>Het lettertype `Roman' is ongeldig voor deze printer.  Het standaardlettertype van de printer wordt gebruikt.</translation>
     </message>
     <message>
         <source>Left out of the totals</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet in de totalen</translation>
     </message>
     <message>
         <source>ending year</source>
-        <translation type="unfinished"></translation>
+        <translation>eindjaar</translation>
     </message>
     <message>
         <source>ending year - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>eindjaar - %1</translation>
     </message>
     <message>
         <source>Tukan Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Tukan Statistieken</translation>
     </message>
     <message>
         <source>%1 (the worst)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (de slechtste)</translation>
     </message>
     <message>
         <source>%1 (the best)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (de beste)</translation>
     </message>
     <message>
         <source>Vehicle name</source>
-        <translation type="unfinished"></translation>
+        <translation>Voertuignaam</translation>
     </message>
     <message>
         <source>Calculating Statistics...</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistieken worden berekend...</translation>
     </message>
     <message>
         <source>Percent finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Percentage klaar</translation>
     </message>
     <message>
         <source>Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>Afdrukken...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>Starting Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Begindatum:</translation>
     </message>
     <message>
         <source>Ending Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Einddatum:</translation>
     </message>
     <message>
         <source>Error with Ending Date key filter: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout in het toetsfilter van de einddatum: </translation>
     </message>
     <message>
         <source>Total Months:</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaal maanden:</translation>
     </message>
     <message>
         <source>Overall Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaaloverzicht</translation>
     </message>
     <message>
         <source>Count %1 in the summary totals</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 meetellen in de totalen van het overzicht</translation>
     </message>
     <message>
         <source>Annual History year of column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaar van kolom %1 van het jaaroverzicht</translation>
     </message>
     <message>
         <source>Count %1 in the annual history totals</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 meetellen in de totalen van het jaaroverzicht</translation>
     </message>
     <message>
         <source>Total # of Entries:</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaal aantal invoeren:</translation>
     </message>
     <message>
         <source>Total:</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaal:</translation>
     </message>
     <message>
         <source>Avg./ Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem./ jaar</translation>
     </message>
     <message>
         <source>Avg./Month:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem./maand:</translation>
     </message>
     <message>
         <source>Avg./Week:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem./week:</translation>
     </message>
     <message>
         <source>Avg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem.</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoog</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Laag</translation>
     </message>
     <message>
         <source>Annual History %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaaroverzicht %1 %2</translation>
     </message>
     <message>
         <source>Error calculating statistics for Insurance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het berekenen van de statistieken voor verzekering:</translation>
     </message>
     <message>
         <source>Error calculating statistics for DMV Charges:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het berekenen van de statistieken voor belasting:</translation>
     </message>
     <message>
         <source>Error calculating statistics for Purchase Expenses:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het berekenen van de statistieken voor aankoop:</translation>
     </message>
     <message>
         <source>Error calculating statistics for Other Expenses:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het berekenen van de statistieken voor overige kosten:</translation>
     </message>
     <message>
         <source>Tukan error calculating dates &amp; mileages: </source>
-        <translation type="unfinished"></translation>
+        <translation>Tukan-fout bij het berekenen van data en standen: </translation>
     </message>
     <message>
         <source>A starting date must be entered</source>
-        <translation type="unfinished"></translation>
+        <translation>Er moet een begindatum worden ingevoerd</translation>
     </message>
     <message>
         <source>And ending date must be entered</source>
-        <translation type="unfinished"></translation>
+        <translation>Er moet een einddatum worden ingevoerd</translation>
     </message>
     <message>
         <source>A starting mileage must be entered</source>
-        <translation type="unfinished"></translation>
+        <translation>Er moet een beginstand worden ingevoerd</translation>
     </message>
     <message>
         <source>An ending mileage must be entered</source>
-        <translation type="unfinished"></translation>
+        <translation>Er moet een eindstand worden ingevoerd</translation>
     </message>
     <message>
         <source>Starting mileage is not in a valid format</source>
-        <translation type="unfinished"></translation>
+        <translation>De beginstand heeft geen geldige notatie</translation>
     </message>
     <message>
         <source>Starting date is not in a valid format. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De begindatum heeft geen geldige notatie. %1</translation>
     </message>
     <message>
         <source>Ending mileage is not in a valid format</source>
-        <translation type="unfinished"></translation>
+        <translation>De eindstand heeft geen geldige notatie</translation>
     </message>
     <message>
         <source>Ending date is not in a valid format. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De einddatum heeft geen geldige notatie. %1</translation>
     </message>
     <message>
         <source>Ending date must succeed starting date</source>
-        <translation type="unfinished"></translation>
+        <translation>De einddatum moet na de begindatum liggen</translation>
     </message>
     <message>
         <source>Ending mileage must succeed starting mileage</source>
-        <translation type="unfinished"></translation>
+        <translation>De eindstand moet hoger zijn dan de beginstand</translation>
     </message>
     <message>
         <source>Error testing range constraints: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het controleren van de grenzen van het bereik: </translation>
     </message>
     <message>
         <source>Error attempting to determine ending mileage: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het bepalen van de eindstand: </translation>
     </message>
     <message>
         <source>Error calculating gasoline statistics: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het berekenen van de tankstatistieken: </translation>
     </message>
     <message>
         <source>Error calculating maintenance statistics: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het berekenen van de onderhoudsstatistieken: </translation>
     </message>
     <message>
         <source>Error tabulating summary table: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het opstellen van het overzicht: </translation>
     </message>
     <message>
         <source>Error calculating annual history: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het berekenen van het jaaroverzicht: </translation>
     </message>
     <message>
         <source>Maintenance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Onderhoud:</translation>
     </message>
     <message>
         <source>Insurance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzekering:</translation>
     </message>
     <message>
         <source>DMV:</source>
-        <translation type="unfinished"></translation>
+        <translation>Belasting:</translation>
     </message>
     <message>
         <source>Purchase:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aankoop:</translation>
     </message>
     <message>
         <source>Totals:</source>
-        <translation type="unfinished"></translation>
+        <translation>Totalen:</translation>
     </message>
     <message>
         <source>Share of the energy cost: %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Aandeel in de energiekosten: %1 %</translation>
     </message>
     <message>
         <source>%1 share of the energy cost in percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Aandeel van %1 in de energiekosten in procent</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>%1: Total # of Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: totaal aantal invoeren</translation>
     </message>
     <message>
         <source>Error calculating second energy statistics: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het berekenen van de statistieken van de tweede energie: </translation>
     </message>
     <message>
         <source>Total [$]</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaal [$]</translation>
     </message>
     <message>
         <source>Avg.[$]/Yr.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem. [$]/jaar</translation>
     </message>
     <message>
         <source>Avg.[$]/Mo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem. [$]/mnd</translation>
     </message>
     <message>
         <source>Avg.[$]/Wk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem. [$]/week</translation>
     </message>
     <message>
         <source>Avg.[$]/[Mi.]</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem. [$]/[Mi.]</translation>
     </message>
     <message>
         <source>Total [Gallons]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaal [Gallons]:</translation>
     </message>
     <message>
         <source>Avg. [Gallons]/Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem. [Gallons]/jaar</translation>
     </message>
     <message>
         <source>Starting [Mileage]: </source>
-        <translation type="unfinished"></translation>
+        <translation>[Mileage] begin: </translation>
     </message>
     <message>
         <source>Ending [Mileage]: </source>
-        <translation type="unfinished"></translation>
+        <translation>[Mileage] eind: </translation>
     </message>
     <message>
         <source>Total [Miles]: </source>
-        <translation type="unfinished"></translation>
+        <translation>Totaal [Miles]: </translation>
     </message>
     <message>
         <source>[Gallons] of [Gasoline] Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbruikte [Gallons] [Gasoline]:</translation>
     </message>
     <message>
         <source>Avg. [Gallons]/Year:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem. [Gallons]/jaar:</translation>
     </message>
     <message>
         <source>Avg. [Gallons]/Mo.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem. [Gallons]/mnd:</translation>
     </message>
     <message>
         <source>Avg. [Gallons]/Wk.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem. [Gallons]/week:</translation>
     </message>
     <message>
         <source>[Miles/Gallon]:</source>
-        <translation type="unfinished"></translation>
+        <translation>[Miles/Gallon]:</translation>
     </message>
     <message>
         <source>Cost/[Mile]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten/[Mile]:</translation>
     </message>
     <message>
         <source>Cost/[Gallon]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten/[Gallon]:</translation>
     </message>
     <message>
         <source>[MPG]: the lower figure is the better one, so High is the worst fill-up and Low the best.</source>
-        <translation type="unfinished"></translation>
+        <translation>[MPG]: het lagere getal is het betere, dus Hoog is de slechtste tankbeurt en Laag de beste.</translation>
     </message>
     <message>
         <source>Rows outside the range</source>
-        <translation type="unfinished"></translation>
+        <translation>Rijen buiten het bereik</translation>
     </message>
     <message>
         <source>&amp;Include Them</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Meenemen</translation>
     </message>
     <message>
         <source>[Gasoline]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Gasoline]</translation>
     </message>
     <message>
         <source>Starting [Mileage]:</source>
-        <translation type="unfinished"></translation>
+        <translation>[Mileage] begin:</translation>
     </message>
     <message>
         <source>Ending [Mileage]:</source>
-        <translation type="unfinished"></translation>
+        <translation>[Mileage] eind:</translation>
     </message>
     <message>
         <source>Total [Miles]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaal [Miles]:</translation>
     </message>
     <message>
         <source>Avg. [Miles] Per Year:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem. [Miles] per jaar:</translation>
     </message>
     <message>
         <source>Avg. [Miles] Per Month:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem. [Miles] per maand:</translation>
     </message>
     <message>
         <source>Avg. [Miles] Per Week:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem. [Miles] per week:</translation>
     </message>
     <message>
         <source>Both energies: Cost Per [Mile]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beide energieën: kosten per [Mile]:</translation>
     </message>
     <message>
         <source>Both energies: Cost Per [Mile]</source>
-        <translation type="unfinished"></translation>
+        <translation>Beide energieën: kosten per [Mile]</translation>
     </message>
     <message>
         <source>[Gasoline]: Total # of Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>[Gasoline]: totaal aantal invoeren</translation>
     </message>
     <message>
         <source>[Gallons] Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbruikte [Gallons]</translation>
     </message>
     <message>
         <source>[Gallons] Used: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbruikte [Gallons]: %1</translation>
     </message>
     <message>
         <source>[Miles Per Gallon]:</source>
-        <translation type="unfinished"></translation>
+        <translation>[Miles Per Gallon]:</translation>
     </message>
     <message>
         <source>Cost Per [Mile]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten per [Mile]:</translation>
     </message>
     <message>
         <source>Cost Per [Gallon]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten per [Gallon]:</translation>
     </message>
     <message>
         <source>maintenance</source>
-        <translation type="unfinished"></translation>
+        <translation>onderhoud</translation>
     </message>
     <message>
         <source>insurance</source>
-        <translation type="unfinished"></translation>
+        <translation>verzekering</translation>
     </message>
     <message>
         <source>DMV</source>
-        <translation type="unfinished"></translation>
+        <translation>belasting</translation>
     </message>
     <message>
         <source>purchase</source>
-        <translation type="unfinished"></translation>
+        <translation>aankoop</translation>
     </message>
     <message>
         <source>other expense</source>
-        <translation type="unfinished"></translation>
+        <translation>overige kosten</translation>
     </message>
     <message>
         <source>before the start</source>
-        <translation type="unfinished"></translation>
+        <translation>vóór het begin</translation>
     </message>
     <message>
         <source>after the last fill-up</source>
-        <translation type="unfinished"></translation>
+        <translation>na de laatste tankbeurt</translation>
     </message>
     <message>
         <source>after the ending date</source>
-        <translation type="unfinished"></translation>
+        <translation>na de einddatum</translation>
     </message>
     <message numerus="yes">
         <source>%n %1 row %2 is outside the range</source>
         <comment>%n %1 rows %2 are outside the range</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%n rij (%1) %2 ligt buiten het bereik</numerusform><numerusform>%n rijen (%1) %2 liggen buiten het bereik</numerusform></translation>
     </message>
     <message>
         <source>[Gasoline]:</source>
-        <translation type="unfinished"></translation>
+        <translation>[Gasoline]:</translation>
     </message>
     <message>
         <source>Avg. [$]/Yr.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem. [$]/jaar</translation>
     </message>
     <message>
         <source>Avg. [$]/Mo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem. [$]/mnd</translation>
     </message>
     <message>
         <source>Avg. [$]/Wk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem. [$]/week</translation>
     </message>
     <message>
         <source>Avg. [$]/[Mi.]</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem. [$]/[Mi.]</translation>
     </message>
 </context>
 <context>
     <name>Storage</name>
     <message>
-        <source>Error saving `last saved&apos; data to disk: </source>
-        <translation type="unfinished"></translation>
+        <source>Error saving `last saved' data to disk: </source>
+        <translation>Fout bij het opslaan van de gegevens van de vorige sessie: </translation>
     </message>
     <message>
-        <source>Error loading `last saved&apos; data: </source>
-        <translation type="unfinished"></translation>
+        <source>Error loading `last saved' data: </source>
+        <translation>Fout bij het laden van de gegevens van de vorige sessie: </translation>
     </message>
     <message>
-        <source>Error loading `last saved&apos; vehicle</source>
-        <translation type="unfinished"></translation>
+        <source>Error loading `last saved' vehicle</source>
+        <translation>Fout bij het laden van het voertuig van de vorige sessie</translation>
     </message>
     <message>
         <source>Error loading data: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het laden van de gegevens: </translation>
     </message>
     <message>
         <source>%1 holds more than %2 rows: only the first %2 are shown, and saving keeps the whole file as a backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bevat meer dan %2 rijen: alleen de eerste %2 worden getoond, en opslaan bewaart het hele bestand als reservekopie.</translation>
     </message>
     <message>
         <source>Error saving data to disk: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het opslaan van de gegevens: </translation>
     </message>
     <message>
         <source>the table shown</source>
-        <translation type="unfinished"></translation>
+        <translation>de getoonde tabel</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw laden</translation>
     </message>
     <message>
         <source>%1 had not loaded whole, so its old content was kept as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 was niet helemaal geladen, daarom is de oude inhoud bewaard als %2.</translation>
     </message>
     <message>
         <source>Tukan Caution</source>
-        <translation type="unfinished"></translation>
+        <translation>Tukan Let op</translation>
     </message>
     <message>
-        <source>Data has changed but has not been saved.<byte value="xd"/>Save the changes before exiting?</source>
-        <translation type="unfinished"></translation>
+        <source>Data has changed but has not been saved.<byte value="xd" />Save the changes before exiting?</source>
+        <translation>De gegevens zijn gewijzigd maar niet opgeslagen.
+De wijzigingen opslaan voor het afsluiten?</translation>
     </message>
     <message>
         <source>Tukan Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Tukan Waarschuwing</translation>
     </message>
 </context>
 <context>
     <name>Tables</name>
     <message>
         <source>Gasoline</source>
-        <translation type="unfinished"></translation>
+        <translation>Benzine</translation>
     </message>
     <message>
         <source>Maintenance</source>
-        <translation type="unfinished"></translation>
+        <translation>Onderhoud</translation>
     </message>
     <message>
         <source>Insurance</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzekering</translation>
     </message>
     <message>
         <source>DMV</source>
-        <translation type="unfinished"></translation>
+        <translation>belasting</translation>
     </message>
     <message>
         <source>Purchase</source>
-        <translation type="unfinished"></translation>
+        <translation>Aankoop</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Overig</translation>
     </message>
 </context>
 <context>
     <name>Tools</name>
     <message>
         <source>Error testing filler data: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het controleren van de gegevens van de tabelvuller: </translation>
     </message>
     <message>
-        <source>&quot;Total Cost&quot; has not been entered</source>
-        <translation type="unfinished"></translation>
+        <source>"Total Cost" has not been entered</source>
+        <translation>"Totale kosten" is niet ingevoerd</translation>
     </message>
     <message>
         <source>Total Cost entry is in an invalid format</source>
-        <translation type="unfinished"></translation>
+        <translation>De totale kosten hebben geen geldige notatie</translation>
     </message>
     <message>
-        <source>&quot;Starting Date&quot; has not been entered</source>
-        <translation type="unfinished"></translation>
+        <source>"Starting Date" has not been entered</source>
+        <translation>"Begindatum" is niet ingevoerd</translation>
     </message>
     <message>
         <source>Starting Date is invalid. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De begindatum is ongeldig. %1</translation>
     </message>
     <message>
         <source>Error: Starting date precedes starting date of vehicle</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout: de begindatum ligt vóór de begindatum van het voertuig</translation>
     </message>
     <message>
-        <source>&quot;Number of Months&quot; has not been entered</source>
-        <translation type="unfinished"></translation>
+        <source>"Number of Months" has not been entered</source>
+        <translation>"Aantal maanden" is niet ingevoerd</translation>
     </message>
     <message>
         <source>Number of months is in an invalid format</source>
-        <translation type="unfinished"></translation>
+        <translation>Het aantal maanden heeft geen geldige notatie</translation>
     </message>
     <message>
         <source>Divide expense into %1 months?</source>
-        <translation type="unfinished"></translation>
+        <translation>De uitgave over %1 maanden verdelen?</translation>
     </message>
     <message>
         <source>Tukan Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Tukan Waarschuwing</translation>
     </message>
     <message>
         <source>Number of months must be greater than one</source>
-        <translation type="unfinished"></translation>
+        <translation>Het aantal maanden moet groter zijn dan één</translation>
     </message>
     <message>
         <source>Error:  Number of rows necessary for this data exceeds the number of available rows in the table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout:  het aantal benodigde rijen is groter dan het aantal vrije rijen in de tabel.</translation>
     </message>
     <message>
         <source>Error creating filler data: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het maken van de gegevens van de tabelvuller: </translation>
     </message>
     <message>
         <source>Data not entered into table</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens niet in de tabel ingevoerd</translation>
     </message>
     <message>
         <source>).  Data not entered</source>
-        <translation type="unfinished"></translation>
+        <translation>).  Gegevens niet ingevoerd</translation>
     </message>
     <message>
         <source>Table Filler Error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout in de tabelvuller: </translation>
     </message>
     <message>
         <source>).  Will re-load origional data...</source>
-        <translation type="unfinished"></translation>
+        <translation>).  De oorspronkelijke gegevens worden opnieuw geladen...</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Start Mileage</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginstand</translation>
     </message>
     <message>
         <source>End Mileage</source>
-        <translation type="unfinished"></translation>
+        <translation>Eindstand</translation>
     </message>
     <message>
         <source>Gallons</source>
-        <translation type="unfinished"></translation>
+        <translation>Gallons</translation>
     </message>
     <message>
         <source>Cost Per Gallon</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten per gallon</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notities</translation>
     </message>
     <message>
         <source>Miles</source>
-        <translation type="unfinished"></translation>
+        <translation>Mijl</translation>
     </message>
     <message>
         <source>Miles Per Gallon</source>
-        <translation type="unfinished"></translation>
+        <translation>Mijl per gallon</translation>
     </message>
     <message>
         <source>Cost Per Mile</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten per mijl</translation>
     </message>
     <message>
         <source>Mileage</source>
-        <translation type="unfinished"></translation>
+        <translation>Mijlstand</translation>
     </message>
     <message>
         <source>Service Performed</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitgevoerd onderhoud</translation>
     </message>
     <message>
         <source>Mechanic</source>
-        <translation type="unfinished"></translation>
+        <translation>Garage</translation>
     </message>
     <message>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Omschrijving</translation>
     </message>
     <message>
         <source>Sort Maintenance Table By:</source>
-        <translation type="unfinished"></translation>
+        <translation>Onderhoudstabel sorteren op:</translation>
     </message>
     <message>
         <source>Sort Insurance Table By:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzekeringstabel sorteren op:</translation>
     </message>
     <message>
         <source>Sort DMV Expenses Table By:</source>
-        <translation type="unfinished"></translation>
+        <translation>Belastingtabel sorteren op:</translation>
     </message>
     <message>
         <source>Sort Purchase Expenses Table By:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aankooptabel sorteren op:</translation>
     </message>
     <message>
-        <source>Sort `Other Expenses&apos; Table By:</source>
-        <translation type="unfinished"></translation>
+        <source>Sort `Other Expenses' Table By:</source>
+        <translation>Tabel `Overige kosten' sorteren op:</translation>
     </message>
     <message>
         <source>Sorted by %1, descending</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesorteerd op %1, aflopend</translation>
     </message>
     <message>
         <source>Sorted by %1, ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesorteerd op %1, oplopend</translation>
     </message>
     <message>
         <source>Error while preparing to sort table: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het voorbereiden van het sorteren: </translation>
     </message>
     <message>
         <source>Note:  One or more of the dates is in an invalid format</source>
-        <translation type="unfinished"></translation>
+        <translation>Opmerking:  een of meer data hebben een ongeldige notatie</translation>
     </message>
     <message>
         <source>Note:  One or more of the numbers is in an invalid format</source>
-        <translation type="unfinished"></translation>
+        <translation>Opmerking:  een of meer getallen hebben een ongeldige notatie</translation>
     </message>
     <message>
         <source>).  Table not sorted</source>
-        <translation type="unfinished"></translation>
+        <translation>).  Tabel niet gesorteerd</translation>
     </message>
     <message>
         <source>Error during sorting: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout tijdens het sorteren: </translation>
     </message>
     <message>
         <source>).  Will restore previous data.</source>
-        <translation type="unfinished"></translation>
+        <translation>).  De vorige gegevens worden teruggezet.</translation>
     </message>
     <message>
         <source>Error preparing for sorting: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het voorbereiden van het sorteren: </translation>
     </message>
     <message>
         <source>).  Table not sorted.</source>
-        <translation type="unfinished"></translation>
+        <translation>).  Tabel niet gesorteerd.</translation>
     </message>
     <message>
-        <source>Data has changed and has not been saved (and will be lost if it isn&apos;t).  Save the changes first?</source>
-        <translation type="unfinished"></translation>
+        <source>Data has changed and has not been saved (and will be lost if it isn't).  Save the changes first?</source>
+        <translation>De gegevens zijn gewijzigd en niet opgeslagen (en gaan anders verloren).  Eerst de wijzigingen opslaan?</translation>
     </message>
     <message>
         <source>Tukan Table Sorter</source>
-        <translation type="unfinished"></translation>
+        <translation>Tukan Tabelsorteerder</translation>
     </message>
     <message>
         <source>Error setting up sorting form: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het instellen van het sorteerformulier: </translation>
     </message>
     <message>
         <source>Sort Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorteervolgorde</translation>
     </message>
     <message>
         <source>Descending Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Aflopend sorteren</translation>
     </message>
     <message>
         <source>Ascending Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Oplopend sorteren</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorteren</translation>
     </message>
     <message>
         <source>Error with table sorter: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout in de tabelsorteerder: </translation>
     </message>
     <message>
         <source>Tukan Table Filler</source>
-        <translation type="unfinished"></translation>
+        <translation>Tukan Tabelvuller</translation>
     </message>
     <message>
         <source>Expense Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Omschrijving van de uitgave:</translation>
     </message>
     <message>
         <source>Total Cost:</source>
-        <translation type="unfinished"></translation>
+        <translation>Totale kosten:</translation>
     </message>
     <message>
         <source>Starting Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Begindatum:</translation>
     </message>
     <message>
         <source>Number of Months:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal maanden:</translation>
     </message>
     <message>
         <source>Monthly Expense:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maandelijkse uitgave:</translation>
     </message>
     <message>
         <source>Monthly Expense</source>
-        <translation type="unfinished"></translation>
+        <translation>Maandelijkse uitgave</translation>
     </message>
     <message>
         <source>Test Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens testen</translation>
     </message>
     <message>
         <source>Enter Data Into Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens in de tabel invoeren</translation>
     </message>
     <message>
         <source>Table Filler</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelvuller</translation>
     </message>
     <message>
         <source>Error filtering input: %1 (Error #%2%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het filteren van de invoer: %1 (Fout #%2%3)</translation>
     </message>
     <message>
         <source>Sort [Gasoline] Table By:</source>
-        <translation type="unfinished"></translation>
+        <translation>[Gasoline]tabel sorteren op:</translation>
     </message>
 </context>
 <context>
     <name>Transfer</name>
     <message>
         <source>Tukan:  Export to CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Tukan:  Exporteren naar CSV</translation>
     </message>
     <message>
         <source>All six tables and the reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle zes tabellen en de herinneringen</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bladeren...</translation>
     </message>
     <message>
         <source>Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Map:</translation>
     </message>
     <message>
         <source>Only rows dated from</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen rijen gedateerd vanaf</translation>
     </message>
     <message>
         <source>m/d/yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>m/d/yyyy</translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>tot</translation>
     </message>
     <message>
         <source>Mark the files as UTF-8 for spreadsheets (byte-order mark)</source>
-        <translation type="unfinished"></translation>
+        <translation>De bestanden als UTF-8 markeren voor spreadsheets (byte-order mark)</translation>
     </message>
     <message>
         <source>Copy the attached receipts into a folder beside them</source>
-        <translation type="unfinished"></translation>
+        <translation>De bijgevoegde bonnen naar een map ernaast kopiëren</translation>
     </message>
     <message>
         <source>&amp;Export</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exporteren</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Export to</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporteren naar</translation>
     </message>
     <message>
         <source>Error exporting tables: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het exporteren van de tabellen: </translation>
     </message>
     <message>
         <source>Error: Invalid date format</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout: ongeldige datumnotatie</translation>
     </message>
     <message>
         <source>There is no folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen map %1.</translation>
     </message>
     <message>
         <source>Tukan Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Tukan Waarschuwing</translation>
     </message>
     <message>
         <source>Tukan</source>
-        <translation type="unfinished"></translation>
+        <translation>Tukan</translation>
     </message>
     <message>
         <source>Tukan:  Import History</source>
-        <translation type="unfinished"></translation>
+        <translation>Tukan:  Geschiedenis importeren</translation>
     </message>
     <message>
         <source>File format</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsformaat</translation>
     </message>
     <message>
         <source>Encoding of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Codering van het bestand</translation>
     </message>
     <message>
         <source>Field separator of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Veldscheidingsteken van het bestand</translation>
     </message>
     <message>
         <source>Decimal mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Decimaalteken</translation>
     </message>
     <message>
         <source>Point (12.5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Punt (12.5)</translation>
     </message>
     <message>
         <source>Comma (12,5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Komma (12,5)</translation>
     </message>
     <message>
         <source>Date order</source>
-        <translation type="unfinished"></translation>
+        <translation>Datumvolgorde</translation>
     </message>
     <message>
         <source>Distance unit of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Afstandseenheid van het bestand</translation>
     </message>
     <message>
         <source>Volume unit of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume-eenheid van het bestand</translation>
     </message>
     <message>
         <source>Vehicle in the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Voertuig in het bestand</translation>
     </message>
     <message>
         <source>File format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsformaat:</translation>
     </message>
     <message>
         <source>Encoding:</source>
-        <translation type="unfinished"></translation>
+        <translation>Codering:</translation>
     </message>
     <message>
         <source>Separator:</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheidingsteken:</translation>
     </message>
     <message>
         <source>Decimal mark:</source>
-        <translation type="unfinished"></translation>
+        <translation>Decimaalteken:</translation>
     </message>
     <message>
         <source>Date order:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datumvolgorde:</translation>
     </message>
     <message>
         <source>Distances in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Afstanden in:</translation>
     </message>
     <message>
         <source>Volumes in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumes in:</translation>
     </message>
     <message>
         <source>Vehicle in the file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Voertuig in het bestand:</translation>
     </message>
     <message>
         <source>Categories go to</source>
-        <translation type="unfinished"></translation>
+        <translation>Categorieën gaan naar</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Categorie</translation>
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabel</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolommen</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarde</translation>
     </message>
     <message>
         <source>Column of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolom van het bestand</translation>
     </message>
     <message>
         <source>What the import would do</source>
-        <translation type="unfinished"></translation>
+        <translation>Wat de import zou doen</translation>
     </message>
     <message>
-        <source>What the import converts into the vehicle&apos;s units</source>
-        <translation type="unfinished"></translation>
+        <source>What the import converts into the vehicle's units</source>
+        <translation>Wat de import omrekent naar de eenheden van het voertuig</translation>
     </message>
     <message>
         <source>&amp;Import</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importeren</translation>
     </message>
     <message>
         <source>(choose: the dates fit both)</source>
-        <translation type="unfinished"></translation>
+        <translation>(kiezen: de data passen bij beide)</translation>
     </message>
     <message>
         <source>Month first (m/d/y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Maand eerst (m/d/y)</translation>
     </message>
     <message>
         <source>Day first (d/m/y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dag eerst (d/m/y)</translation>
     </message>
     <message>
         <source>Table for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabel voor %1</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(geen)</translation>
     </message>
     <message>
         <source>Error reading the file: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het lezen van het bestand: </translation>
     </message>
     <message>
         <source>Source lines (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bronregels (%1)</translation>
     </message>
     <message>
         <source>%1 new rows (%2 with a warning), %3 already in the tables, %4 skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nieuwe rijen (%2 met een waarschuwing), %3 al in de tabellen, %4 overgeslagen.</translation>
     </message>
     <message>
-        <source> Choose the date order: the file&apos;s dates fit both.</source>
-        <translation type="unfinished"></translation>
+        <source> Choose the date order: the file's dates fit both.</source>
+        <translation> Kies de datumvolgorde: de data van het bestand passen bij beide.</translation>
     </message>
     <message>
         <source> The file does not name its units: check them.</source>
-        <translation type="unfinished"></translation>
+        <translation> Het bestand noemt zijn eenheden niet: controleer ze.</translation>
     </message>
     <message>
         <source>Error importing history: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het importeren van de geschiedenis: </translation>
     </message>
     <message>
         <source>Tukan:  Import Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Tukan:  Importverslag</translation>
     </message>
     <message>
         <source>Report of the import</source>
-        <translation type="unfinished"></translation>
+        <translation>Verslag van de import</translation>
     </message>
     <message>
         <source>C&amp;opy</source>
-        <translation type="unfinished"></translation>
+        <translation>K&amp;opiëren</translation>
     </message>
     <message>
         <source>&amp;Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Op&amp;slaan als...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sluiten</translation>
     </message>
     <message>
         <source>Error saving the report: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het opslaan van het verslag: </translation>
     </message>
     <message>
         <source>Save Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Verslag opslaan</translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstbestanden (*.txt)</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Regel</translation>
     </message>
     <message>
         <source>Becomes</source>
-        <translation type="unfinished"></translation>
+        <translation>Wordt</translation>
     </message>
     <message>
         <source>Why</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarom</translation>
     </message>
     <message>
         <source>Import History</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschiedenis importeren</translation>
     </message>
     <message>
-        <source>Error importing history from `%1&apos;: </source>
-        <translation type="unfinished"></translation>
+        <source>Error importing history from `%1': </source>
+        <translation>Fout bij het importeren van de geschiedenis uit `%1': </translation>
     </message>
     <message>
         <source>%1 is not a file that can be imported: only regular files can.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is geen bestand dat geïmporteerd kan worden: alleen gewone bestanden kunnen dat.</translation>
     </message>
     <message>
-        <source>The file is too large to be a logbook&apos;s export.</source>
-        <translation type="unfinished"></translation>
+        <source>The file is too large to be a logbook's export.</source>
+        <translation>Het bestand is te groot om de export van een logboek te zijn.</translation>
     </message>
     <message>
         <source>&amp;Import History...</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschiedenis &amp;importeren...</translation>
     </message>
     <message>
         <source>&amp;Export to CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exporteren naar CSV...</translation>
     </message>
 </context>
 <context>
     <name>Units</name>
     <message>
         <source>Gasoline</source>
-        <translation type="unfinished"></translation>
+        <translation>Benzine</translation>
     </message>
     <message>
         <source>Diesel</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesel</translation>
     </message>
     <message>
         <source>Electricity</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektriciteit</translation>
     </message>
     <message>
         <source>Imp. Gal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imp. gal.</translation>
     </message>
     <message>
         <source>Imp. Gallons</source>
-        <translation type="unfinished"></translation>
+        <translation>Imp. gallons</translation>
     </message>
     <message>
         <source>Litres</source>
-        <translation type="unfinished"></translation>
+        <translation>Liter</translation>
     </message>
     <message>
         <source>Imp. Gallon</source>
-        <translation type="unfinished"></translation>
+        <translation>Imp. gallon</translation>
     </message>
     <message>
         <source>Litre</source>
-        <translation type="unfinished"></translation>
+        <translation>Liter</translation>
     </message>
     <message>
         <source>Miles Per Gallon</source>
-        <translation type="unfinished"></translation>
+        <translation>Mijl per gallon</translation>
     </message>
     <message>
         <source>Miles/Gallon</source>
-        <translation type="unfinished"></translation>
+        <translation>Mijl/gallon</translation>
     </message>
     <message>
         <source>MPG</source>
-        <translation type="unfinished"></translation>
+        <translation>MPG</translation>
     </message>
     <message>
         <source>M.P.G.</source>
-        <translation type="unfinished"></translation>
+        <translation>M.P.G.</translation>
     </message>
     <message>
         <source>Gallons</source>
-        <translation type="unfinished"></translation>
+        <translation>Gallons</translation>
     </message>
     <message>
         <source>Gallon</source>
-        <translation type="unfinished"></translation>
+        <translation>Gallon</translation>
     </message>
     <message>
         <source>Gal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gal.</translation>
     </message>
     <message>
         <source>Mileage</source>
-        <translation type="unfinished"></translation>
+        <translation>Mijlstand</translation>
     </message>
     <message>
         <source>Odometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilometerstand</translation>
     </message>
     <message>
         <source>Miles</source>
-        <translation type="unfinished"></translation>
+        <translation>Mijl</translation>
     </message>
     <message>
         <source>Mile</source>
-        <translation type="unfinished"></translation>
+        <translation>Mijl</translation>
     </message>
     <message>
         <source>Mi.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi.</translation>
     </message>
     <message>
         <source>month/day/year, for example 4/15/25</source>
-        <translation type="unfinished"></translation>
+        <translation>maand/dag/jaar, bijvoorbeeld 4/15/25</translation>
     </message>
     <message>
         <source>day/month/year, for example 15/4/25</source>
-        <translation type="unfinished"></translation>
+        <translation>dag/maand/jaar, bijvoorbeeld 15/4/25</translation>
     </message>
     <message>
         <source>year-month-day, for example 2025-04-15</source>
-        <translation type="unfinished"></translation>
+        <translation>jaar-maand-dag, bijvoorbeeld 2025-04-15</translation>
     </message>
     <message>
         <source>gasoline</source>
-        <translation type="unfinished"></translation>
+        <translation>benzine</translation>
     </message>
     <message>
         <source>diesel</source>
-        <translation type="unfinished"></translation>
+        <translation>diesel</translation>
     </message>
     <message>
         <source>electricity</source>
-        <translation type="unfinished"></translation>
+        <translation>elektriciteit</translation>
     </message>
     <message>
         <source>miles</source>
-        <translation type="unfinished"></translation>
+        <translation>mijl</translation>
     </message>
     <message>
         <source>mile</source>
-        <translation type="unfinished"></translation>
+        <translation>mijl</translation>
     </message>
     <message>
         <source>Kilometres</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilometers</translation>
     </message>
     <message>
         <source>US gallons</source>
-        <translation type="unfinished"></translation>
+        <translation>US-gallons</translation>
     </message>
     <message>
         <source>Imperial gallons</source>
-        <translation type="unfinished"></translation>
+        <translation>Imperial gallons</translation>
     </message>
     <message>
         <source>month/day/year</source>
-        <translation type="unfinished"></translation>
+        <translation>maand/dag/jaar</translation>
     </message>
     <message>
         <source>day/month/year</source>
-        <translation type="unfinished"></translation>
+        <translation>dag/maand/jaar</translation>
     </message>
     <message>
         <source>year-month-day</source>
-        <translation type="unfinished"></translation>
+        <translation>jaar-maand-dag</translation>
     </message>
     <message>
         <source>MPG (US)</source>
-        <translation type="unfinished"></translation>
+        <translation>MPG (VS)</translation>
     </message>
     <message>
         <source>MPG (imperial)</source>
-        <translation type="unfinished"></translation>
+        <translation>MPG (imperial)</translation>
     </message>
     <message>
         <source>January</source>
-        <translation type="unfinished"></translation>
+        <translation>januari</translation>
     </message>
     <message>
         <source>February</source>
-        <translation type="unfinished"></translation>
+        <translation>februari</translation>
     </message>
     <message>
         <source>March</source>
-        <translation type="unfinished"></translation>
+        <translation>maart</translation>
     </message>
     <message>
         <source>April</source>
-        <translation type="unfinished"></translation>
+        <translation>april</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>mei</translation>
     </message>
     <message>
         <source>June</source>
-        <translation type="unfinished"></translation>
+        <translation>juni</translation>
     </message>
     <message>
         <source>July</source>
-        <translation type="unfinished"></translation>
+        <translation>juli</translation>
     </message>
     <message>
         <source>August</source>
-        <translation type="unfinished"></translation>
+        <translation>augustus</translation>
     </message>
     <message>
         <source>September</source>
-        <translation type="unfinished"></translation>
+        <translation>september</translation>
     </message>
     <message>
         <source>October</source>
-        <translation type="unfinished"></translation>
+        <translation>oktober</translation>
     </message>
     <message>
         <source>November</source>
-        <translation type="unfinished"></translation>
+        <translation>november</translation>
     </message>
     <message>
         <source>December</source>
-        <translation type="unfinished"></translation>
+        <translation>december</translation>
     </message>
     <message>
         <source>February %1 has %2 days.</source>
-        <translation type="unfinished"></translation>
+        <translation>Februari %1 heeft %2 dagen.</translation>
     </message>
     <message>
         <source>%1 has %2 days.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 heeft %2 dagen.</translation>
     </message>
 </context>
 <context>
     <name>Vehicles</name>
     <message>
         <source>Tukan Vehicle Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Tukan Voertuigkeuze</translation>
     </message>
     <message>
         <source>Error loading or setting up Choose Vehicle form: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het laden of instellen van het formulier Voertuig kiezen: </translation>
     </message>
     <message>
         <source>Vehicle Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Voertuignaam</translation>
     </message>
     <message>
         <source>License #</source>
-        <translation type="unfinished"></translation>
+        <translation>Kenteken</translation>
     </message>
     <message>
         <source>Start Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Begindatum</translation>
     </message>
     <message>
         <source>Start Mi.</source>
-        <translation type="unfinished"></translation>
+        <translation>Begin Mi.</translation>
     </message>
     <message>
         <source>The vehicle list could not be read whole, so vehicles cannot be added, edited or removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>De voertuiglijst kon niet helemaal worden gelezen, dus voertuigen kunnen niet worden toegevoegd, bewerkt of verwijderd.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>Toevoegen...</translation>
     </message>
     <message>
         <source>Edit...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewerken...</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>Earlier Versions...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerdere versies...</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiezen</translation>
     </message>
     <message>
         <source>This data folder is open read-only (another Tukan holds it), so vehicles cannot be added, edited or removed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze gegevensmap is alleen-lezen geopend (een andere Tukan houdt haar vast), dus hier kunnen geen voertuigen worden toegevoegd, bewerkt of verwijderd.</translation>
     </message>
     <message>
         <source>Error selecting vehicle: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het kiezen van het voertuig: </translation>
     </message>
     <message>
         <source>Error removing vehicle from list: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het verwijderen van het voertuig uit de lijst: </translation>
     </message>
     <message>
         <source>Error adding new vehicle: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het toevoegen van het nieuwe voertuig: </translation>
     </message>
     <message>
         <source>Error changing vehicle: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het wijzigen van het voertuig: </translation>
     </message>
     <message>
         <source>Tukan:  Edit Vehicle</source>
-        <translation type="unfinished"></translation>
+        <translation>Tukan:  Voertuig bewerken</translation>
     </message>
     <message>
         <source>Tukan:  New Vehicle</source>
-        <translation type="unfinished"></translation>
+        <translation>Tukan:  Nieuw voertuig</translation>
     </message>
     <message>
         <source>Vehicle Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Voertuignaam:</translation>
     </message>
     <message>
         <source>Vehicle License Plate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kenteken van het voertuig:</translation>
     </message>
     <message>
         <source>Starting Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Begindatum:</translation>
     </message>
     <message>
         <source>Starting Mileage:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mijlstand begin:</translation>
     </message>
     <message>
-        <source>The license plate names this vehicle&apos;s data files, so it stays as it is.</source>
-        <translation type="unfinished"></translation>
+        <source>The license plate names this vehicle's data files, so it stays as it is.</source>
+        <translation>Het kenteken geeft de gegevensbestanden van dit voertuig hun naam, dus het blijft zoals het is.</translation>
     </message>
     <message>
         <source>Figures already typed are not converted: a new distance or volume reads them in the new unit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al ingevoerde waarden worden niet omgerekend: een nieuwe afstands- of volume-eenheid leest ze in de nieuwe eenheid.</translation>
     </message>
     <message>
-        <source>Guessed from your system&apos;s settings: check them before you enter the vehicle. The starting date and mileage are typed in this style.</source>
-        <translation type="unfinished"></translation>
+        <source>Guessed from your system's settings: check them before you enter the vehicle. The starting date and mileage are typed in this style.</source>
+        <translation>Afgeleid uit de instellingen van uw systeem: controleer ze voordat u het voertuig invoert. Begindatum en kilometerstand worden in deze vorm getypt.</translation>
     </message>
     <message>
         <source>Error filtering vehicle name input: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het filteren van de voertuignaam: </translation>
     </message>
     <message>
         <source>Error filtering license plate input: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het filteren van het kenteken: </translation>
     </message>
     <message>
         <source>Error filtering start date input: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het filteren van de begindatum: </translation>
     </message>
     <message>
         <source>Error filtering starting mileage input: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het filteren van de beginstand: </translation>
     </message>
     <message>
         <source>Save Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijzigingen opslaan</translation>
     </message>
     <message>
         <source>Enter New Vehicle</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw voertuig invoeren</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Error entering new vehicle: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het invoeren van het nieuwe voertuig: </translation>
     </message>
     <message>
         <source>All information is necessary to enter a new vehicle</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle gegevens zijn nodig om een nieuw voertuig in te voeren</translation>
     </message>
     <message>
         <source>Date is not in a valid format. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De datum heeft geen geldige notatie. %1</translation>
     </message>
     <message>
         <source>Start mileage is not in a valid format</source>
-        <translation type="unfinished"></translation>
+        <translation>De beginstand heeft geen geldige notatie</translation>
     </message>
     <message>
         <source>Start mileage must be between 0 and 1,000,000 miles</source>
-        <translation type="unfinished"></translation>
+        <translation>De beginstand moet tussen 0 en 1,000,000 mijl liggen</translation>
     </message>
     <message>
         <source>Start mileage must be between 0 and %1 miles</source>
-        <translation type="unfinished"></translation>
+        <translation>De beginstand moet tussen 0 en %1 mijl liggen</translation>
     </message>
     <message>
         <source>Start mileage must be between 0 and %1 km</source>
-        <translation type="unfinished"></translation>
+        <translation>De beginstand moet tussen 0 en %1 km liggen</translation>
     </message>
     <message>
         <source>Date is not in a valid format: type it as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>De datum heeft geen geldige notatie: typ haar als %1.</translation>
     </message>
     <message>
         <source>Error testing for license plate copy: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het controleren op een dubbel kenteken: </translation>
     </message>
     <message>
         <source>the vehicle list</source>
-        <translation type="unfinished"></translation>
+        <translation>de voertuiglijst</translation>
     </message>
     <message>
         <source>read the list as it is now and add this vehicle to it</source>
-        <translation type="unfinished"></translation>
+        <translation>de lijst lezen zoals hij nu is en dit voertuig toevoegen</translation>
     </message>
     <message>
         <source>Error: A vehicle with this license plate has already been entered into the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout: er staat al een voertuig met dit kenteken in de lijst</translation>
     </message>
     <message>
         <source>Energy, units, money and number style</source>
-        <translation type="unfinished"></translation>
+        <translation>Energie, eenheden, geld en getalnotatie</translation>
     </message>
     <message>
         <source>Runs on:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rijdt op:</translation>
     </message>
     <message>
         <source>Distance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Afstand:</translation>
     </message>
     <message>
         <source>Fuel volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>Brandstofvolume:</translation>
     </message>
     <message>
         <source>Fuel economy:</source>
-        <translation type="unfinished"></translation>
+        <translation>Brandstofverbruik:</translation>
     </message>
     <message>
         <source>Currency symbol:</source>
-        <translation type="unfinished"></translation>
+        <translation>Valutasymbool:</translation>
     </message>
     <message>
         <source>Currency symbol stands:</source>
-        <translation type="unfinished"></translation>
+        <translation>Het valutasymbool staat:</translation>
     </message>
     <message>
         <source>before the amount</source>
-        <translation type="unfinished"></translation>
+        <translation>vóór het bedrag</translation>
     </message>
     <message>
         <source>after the amount</source>
-        <translation type="unfinished"></translation>
+        <translation>na het bedrag</translation>
     </message>
     <message>
         <source>Numbers are written:</source>
-        <translation type="unfinished"></translation>
+        <translation>Getallen worden geschreven:</translation>
     </message>
     <message>
         <source>Dates are written:</source>
-        <translation type="unfinished"></translation>
+        <translation>Data worden geschreven:</translation>
     </message>
     <message>
         <source>Example of a fill-up in these units</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeld van een tankbeurt in deze eenheden</translation>
     </message>
     <message>
         <source>Economy of %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbruik van %1:</translation>
     </message>
     <message>
         <source>Internal error with vehicle list data: </source>
-        <translation type="unfinished"></translation>
+        <translation>Interne fout in de gegevens van de voertuiglijst: </translation>
     </message>
     <message>
         <source>Error loading vehicle list: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het laden van de voertuiglijst: </translation>
     </message>
     <message>
         <source>Tukan Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Tukan Fout</translation>
     </message>
     <message>
-        <source>TUKAN1VS.DAT holds more than 500 vehicles, the most one list can hold, so only the first 500 are shown and the list cannot be changed. To keep the others, move them to a second data folder: copy TUKAN1VS.DAT and their data files there, delete the extra vehicles&apos; lines from each copy of TUKAN1VS.DAT with a text editor, and start Tukan in that folder.</source>
-        <translation type="unfinished"></translation>
+        <source>TUKAN1VS.DAT holds more than 500 vehicles, the most one list can hold, so only the first 500 are shown and the list cannot be changed. To keep the others, move them to a second data folder: copy TUKAN1VS.DAT and their data files there, delete the extra vehicles' lines from each copy of TUKAN1VS.DAT with a text editor, and start Tukan in that folder.</source>
+        <translation>TUKAN1VS.DAT bevat meer dan 500 voertuigen, het maximum dat één lijst kan bevatten, dus alleen de eerste 500 worden getoond en de lijst kan niet worden gewijzigd. Om de andere te houden, verplaatst u ze naar een tweede gegevensmap: kopieer TUKAN1VS.DAT en hun gegevensbestanden daarheen, verwijder met een teksteditor de regels van de overtollige voertuigen uit elke kopie van TUKAN1VS.DAT en start Tukan in die map.</translation>
     </message>
     <message>
         <source>License Plate</source>
-        <translation type="unfinished"></translation>
+        <translation>Kenteken</translation>
     </message>
     <message>
         <source>Next Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgende herinnering</translation>
     </message>
     <message>
         <source>Delete the highlighted vehicle?</source>
-        <translation type="unfinished"></translation>
+        <translation>Het gemarkeerde voertuig verwijderen?</translation>
     </message>
     <message numerus="yes">
         <source>Its %n attached file stays in the folder %1.</source>
         <comment>Its %n attached files stay in the folder %1.</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Zijn %n bijgevoegde bestand blijft in de map %1.</numerusform><numerusform>Zijn %n bijgevoegde bestanden blijven in de map %1.</numerusform></translation>
     </message>
     <message>
         <source>Tukan Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Tukan Waarschuwing</translation>
     </message>
     <message>
         <source>show the list as it is now, to choose the vehicle again</source>
-        <translation type="unfinished"></translation>
+        <translation>de lijst tonen zoals hij nu is, om het voertuig opnieuw te kiezen</translation>
     </message>
     <message>
-        <source>Note:  To completely remove the vehicle&apos;s files from your hard disk, the data files will also have to be deleted.</source>
-        <translation type="unfinished"></translation>
+        <source>Note:  To completely remove the vehicle's files from your hard disk, the data files will also have to be deleted.</source>
+        <translation>Opmerking:  om de bestanden van het voertuig helemaal van de schijf te verwijderen, moeten ook de gegevensbestanden worden gewist.</translation>
     </message>
 </context>
 </TS>

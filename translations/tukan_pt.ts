@@ -5,4237 +5,4189 @@
     <name>Attachments</name>
     <message>
         <source>%1 had not loaded whole, so its old content was kept as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não tinha sido carregado por inteiro, então seu conteúdo antigo foi guardado como %2.</translation>
     </message>
     <message>
         <source>Error saving attachments to disk: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao salvar os anexos: </translation>
     </message>
     <message>
         <source>Type the row first: receipts are attached to a row that holds an entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite a linha primeiro: os comprovantes são anexados a uma linha que tem um lançamento.</translation>
     </message>
     <message>
         <source>Error attaching %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao anexar %1: </translation>
     </message>
     <message>
         <source>%1 is not a file: only files can be attached.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não é um arquivo: só arquivos podem ser anexados.</translation>
     </message>
     <message>
         <source>%1 is %2. Copy it into the data folder all the same?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 é %2. Copiar mesmo assim para a pasta de dados?</translation>
     </message>
     <message>
         <source>Error copying %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao copiar %1: </translation>
     </message>
     <message>
         <source>Error saving %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao salvar %1: </translation>
     </message>
     <message>
         <source>Error copying the attached files into %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao copiar os arquivos anexados para %1: </translation>
     </message>
     <message>
         <source>Error attaching the imported files: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao anexar os arquivos importados: </translation>
     </message>
     <message>
         <source>Nothing attached</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada anexado</translation>
     </message>
     <message>
         <source>No attachments</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum anexo</translation>
     </message>
     <message>
         <source>Attached: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Anexado: %1</translation>
     </message>
     <message numerus="yes">
         <source>Attached: %1 (%n not attached)</source>
         <comment>Attached: %1 (%n not attached)</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Anexado: %1 (%n não anexado)</numerusform><numerusform>Anexado: %1 (%n não anexados)</numerusform></translation>
     </message>
     <message>
         <source>row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>linha %1</translation>
     </message>
     <message>
         <source>Attachments: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Anexos: %1</translation>
     </message>
     <message>
         <source>Files attached to the row</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos anexados à linha</translation>
     </message>
     <message>
         <source>Preview of the chosen file</source>
-        <translation type="unfinished"></translation>
+        <translation>Prévia do arquivo escolhido</translation>
     </message>
     <message>
-        <source>Folder of the vehicle&apos;s attached files</source>
-        <translation type="unfinished"></translation>
+        <source>Folder of the vehicle's attached files</source>
+        <translation>Pasta dos arquivos anexados do veículo</translation>
     </message>
     <message>
         <source>Kept in the folder %1 of the data folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado na pasta %1 da pasta de dados.</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar como...</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover</translation>
     </message>
     <message>
         <source>Find...</source>
-        <translation type="unfinished"></translation>
+        <translation>Localizar...</translation>
     </message>
     <message>
         <source>Attach...</source>
-        <translation type="unfinished"></translation>
+        <translation>Anexar...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>(missing: Find... shows where it is now)</source>
-        <translation type="unfinished"></translation>
+        <translation>(faltando: Localizar... mostra onde está agora)</translation>
     </message>
     <message>
         <source>(not a plain file: not opened)</source>
-        <translation type="unfinished"></translation>
+        <translation>(não é um arquivo comum: não aberto)</translation>
     </message>
     <message>
         <source>No file is attached to this row yet: Attach... adds one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum arquivo está anexado a esta linha ainda: Anexar... adiciona um.</translation>
     </message>
     <message>
         <source>No preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem prévia</translation>
     </message>
     <message>
         <source>No preview for this kind of file</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem prévia para este tipo de arquivo</translation>
     </message>
     <message>
         <source>%1 is a program or a script: Tukan does not start it. Save As... puts a copy where you can look at it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 é um programa ou script: o Tukan não o executa. Salvar como... põe uma cópia onde você pode vê-la.</translation>
     </message>
     <message>
         <source>The desktop has no program that opens %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>A área de trabalho não tem nenhum programa que abra %1.</translation>
     </message>
     <message>
         <source>Opened %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aberto</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar como</translation>
     </message>
     <message>
         <source>Saved a copy of %1 as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cópia de %1 salva como %2</translation>
     </message>
     <message>
-        <source>Remove %1 from this row?<byte value="xd"/>The file stays in the folder %2, and Undo brings it back to the row.</source>
-        <translation type="unfinished"></translation>
+        <source>Remove %1 from this row?<byte value="xd" />The file stays in the folder %2, and Undo brings it back to the row.</source>
+        <translation>Remover %1 desta linha?
+O arquivo fica na pasta %2, e Desfazer o traz de volta à linha.</translation>
     </message>
     <message>
         <source>Remove Receipt</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover comprovante</translation>
     </message>
     <message>
         <source>Removed %1 from the row</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 removido da linha</translation>
     </message>
     <message>
         <source>Find %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Localizar %1</translation>
     </message>
     <message>
         <source>%1 is back in the folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está de volta na pasta</translation>
     </message>
     <message>
         <source>Attach Receipt</source>
-        <translation type="unfinished"></translation>
+        <translation>Anexar comprovante</translation>
     </message>
     <message>
         <source>Receipts and photos (*.pdf *.jpg *.jpeg *.png *.heic *.webp);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprovantes e fotos (*.pdf *.jpg *.jpeg *.png *.heic *.webp);;Todos os arquivos (*)</translation>
     </message>
     <message>
         <source>Attach &amp;Receipt...</source>
-        <translation type="unfinished"></translation>
+        <translation>Anexar &amp;comprovante...</translation>
     </message>
     <message>
         <source>Attac&amp;hments...</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;nexos...</translation>
     </message>
     <message>
         <source>Service History of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Histórico de revisões de %1</translation>
     </message>
     <message>
         <source>%1: missing from the folder %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: faltando na pasta %2</translation>
     </message>
     <message>
         <source>%1: listed by name, its kind of file is not printed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: listado pelo nome, este tipo de arquivo não é impresso</translation>
     </message>
     <message>
         <source>%1, page %2: could not be drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, página %2: não foi possível desenhar</translation>
     </message>
     <message>
         <source>%1, page %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, página %2 de %3</translation>
     </message>
     <message>
         <source>Error printing the service history: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao imprimir o histórico de revisões: </translation>
     </message>
     <message>
         <source>Print Service &amp;History...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir histórico de &amp;revisões...</translation>
     </message>
     <message numerus="yes">
         <source>%n attachment: %1</source>
         <comment>%n attachments: %1</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%n anexo: %1</numerusform><numerusform>%n anexos: %1</numerusform></translation>
     </message>
 </context>
 <context>
     <name>Columns</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Observações</translation>
     </message>
     <message>
         <source>Service Performed</source>
-        <translation type="unfinished"></translation>
+        <translation>Serviço realizado</translation>
     </message>
     <message>
         <source>Mechanic</source>
-        <translation type="unfinished"></translation>
+        <translation>Oficina</translation>
     </message>
     <message>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Custo</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrição</translation>
     </message>
     <message>
         <source>Start [Mi.]</source>
-        <translation type="unfinished"></translation>
+        <translation>Início [Mi.]</translation>
     </message>
     <message>
         <source>End [Mi.]</source>
-        <translation type="unfinished"></translation>
+        <translation>Fim [Mi.]</translation>
     </message>
 </context>
 <context>
     <name>Compare</name>
     <message>
         <source>Chart of the comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico da comparação</translation>
     </message>
     <message>
         <source>Cost per month</source>
-        <translation type="unfinished"></translation>
+        <translation>Custo por mês</translation>
     </message>
     <message>
         <source>%1:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:</translation>
     </message>
     <message>
         <source>Cost per %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Custo por %1</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
-        <source>The first %1 of %2 vehicles in the table&apos;s order.</source>
-        <translation type="unfinished"></translation>
+        <source>The first %1 of %2 vehicles in the table's order.</source>
+        <translation>Os primeiros %1 de %2 veículos na ordem da tabela.</translation>
     </message>
     <message>
         <source>Amounts in other currencies are not converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores em outras moedas não são convertidos.</translation>
     </message>
     <message>
         <source>No vehicle has a figure to chart in the period.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum veículo tem um valor para mostrar no período.</translation>
     </message>
     <message>
         <source>Error with the comparison: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro na comparação: </translation>
     </message>
     <message>
         <source>There is no vehicle to compare yet: add one with File, Vehicle..., Add....</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda não há nenhum veículo para comparar: adicione um com Arquivo, Veículo..., Adicionar....</translation>
     </message>
     <message>
         <source>Tukan: Compare Vehicles</source>
-        <translation type="unfinished"></translation>
+        <translation>Tukan: Comparar veículos</translation>
     </message>
     <message>
         <source>Export the Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar a comparação</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos CSV (*.csv)</translation>
     </message>
     <message>
         <source>&amp;Period:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Período:</translation>
     </message>
     <message>
         <source>The last 12 months</source>
-        <translation type="unfinished"></translation>
+        <translation>Os últimos 12 meses</translation>
     </message>
     <message>
         <source>A year</source>
-        <translation type="unfinished"></translation>
+        <translation>Um ano</translation>
     </message>
     <message>
         <source>From a date to a date</source>
-        <translation type="unfinished"></translation>
+        <translation>De uma data a outra</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Ano</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>De</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Até</translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>a</translation>
     </message>
     <message>
         <source>Only the &amp;ticked vehicles</source>
-        <translation type="unfinished"></translation>
+        <translation>Só os veículos &amp;marcados</translation>
     </message>
     <message>
         <source>Vehicles compared</source>
-        <translation type="unfinished"></translation>
+        <translation>Veículos comparados</translation>
     </message>
     <message>
         <source>C&amp;hart:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gráfico:</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir...</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportar...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>The first date of the period is not a date. Type the date as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>A primeira data do período não é uma data. Digite a data como %1.</translation>
     </message>
     <message>
         <source>The last date of the period is not a date. Type the date as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>A última data do período não é uma data. Digite a data como %1.</translation>
     </message>
     <message>
         <source>The period ends before it starts: type the earlier date first.</source>
-        <translation type="unfinished"></translation>
+        <translation>O período termina antes de começar: digite primeiro a data anterior.</translation>
     </message>
     <message>
         <source>Error comparing vehicles: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao comparar os veículos: </translation>
     </message>
     <message>
         <source>Sorted by %1, highest first</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenado por %1, do maior</translation>
     </message>
     <message>
         <source>Sorted by %1, lowest first</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenado por %1, do menor</translation>
     </message>
     <message>
         <source>Error exporting the comparison: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao exportar a comparação: </translation>
     </message>
     <message>
         <source>Jan</source>
-        <translation type="unfinished"></translation>
+        <translation>jan</translation>
     </message>
     <message>
         <source>Feb</source>
-        <translation type="unfinished"></translation>
+        <translation>fev</translation>
     </message>
     <message>
         <source>Mar</source>
-        <translation type="unfinished"></translation>
+        <translation>mar</translation>
     </message>
     <message>
         <source>Apr</source>
-        <translation type="unfinished"></translation>
+        <translation>abr</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>mai</translation>
     </message>
     <message>
         <source>Jun</source>
-        <translation type="unfinished"></translation>
+        <translation>jun</translation>
     </message>
     <message>
         <source>Jul</source>
-        <translation type="unfinished"></translation>
+        <translation>jul</translation>
     </message>
     <message>
         <source>Aug</source>
-        <translation type="unfinished"></translation>
+        <translation>ago</translation>
     </message>
     <message>
         <source>Sep</source>
-        <translation type="unfinished"></translation>
+        <translation>set</translation>
     </message>
     <message>
         <source>Oct</source>
-        <translation type="unfinished"></translation>
+        <translation>out</translation>
     </message>
     <message>
         <source>Nov</source>
-        <translation type="unfinished"></translation>
+        <translation>nov</translation>
     </message>
     <message>
         <source>Dec</source>
-        <translation type="unfinished"></translation>
+        <translation>dez</translation>
     </message>
     <message>
         <source>gasoline</source>
-        <translation type="unfinished"></translation>
+        <translation>gasolina</translation>
     </message>
     <message>
         <source>maintenance</source>
-        <translation type="unfinished"></translation>
+        <translation>manutenção</translation>
     </message>
     <message>
         <source>insurance</source>
-        <translation type="unfinished"></translation>
+        <translation>seguro</translation>
     </message>
     <message>
         <source>DMV</source>
-        <translation type="unfinished"></translation>
+        <translation>licenciamento</translation>
     </message>
     <message>
         <source>purchase</source>
-        <translation type="unfinished"></translation>
+        <translation>compra</translation>
     </message>
     <message>
         <source>other expenses</source>
-        <translation type="unfinished"></translation>
+        <translation>outras despesas</translation>
     </message>
     <message>
         <source>Vehicle</source>
-        <translation type="unfinished"></translation>
+        <translation>Veículo</translation>
     </message>
     <message>
         <source>Plate</source>
-        <translation type="unfinished"></translation>
+        <translation>Placa</translation>
     </message>
     <message>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distância</translation>
     </message>
     <message>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia</translation>
     </message>
     <message>
         <source>Economy</source>
-        <translation type="unfinished"></translation>
+        <translation>Consumo</translation>
     </message>
     <message>
         <source>Distance (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Distância (%1)</translation>
     </message>
     <message>
         <source>Energy (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia (%1)</translation>
     </message>
     <message>
         <source>Economy (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Consumo (%1)</translation>
     </message>
     <message>
         <source>Fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Combustível</translation>
     </message>
     <message>
         <source>Second Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Segunda energia</translation>
     </message>
     <message>
         <source>Second Economy</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo consumo</translation>
     </message>
     <message>
         <source>Second Fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo combustível</translation>
     </message>
     <message>
         <source>Maintenance</source>
-        <translation type="unfinished"></translation>
+        <translation>Manutenção</translation>
     </message>
     <message>
         <source>Insurance</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguro</translation>
     </message>
     <message>
         <source>Purchase</source>
-        <translation type="unfinished"></translation>
+        <translation>Compra</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Outros</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Cost/%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Custo/%1</translation>
     </message>
     <message>
         <source>Cost/Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Custo/mês</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 e %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Totals in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Totais em %1</translation>
     </message>
     <message>
         <source>Totals</source>
-        <translation type="unfinished"></translation>
+        <translation>Totais</translation>
     </message>
     <message>
-        <source>Distance and economy come from the period&apos;s fill-ups; cost per month counts the months from a vehicle&apos;s start date where it falls in the period.</source>
-        <translation type="unfinished"></translation>
+        <source>Distance and economy come from the period's fill-ups; cost per month counts the months from a vehicle's start date where it falls in the period.</source>
+        <translation>A distância e o consumo vêm dos abastecimentos do período; o custo por mês conta os meses desde a data inicial de um veículo quando ela cai no período.</translation>
     </message>
     <message>
-        <source>The vehicles measure in different units: the columns in %1, %2 and %3 convert each vehicle&apos;s figures, and the totals are in them.</source>
-        <translation type="unfinished"></translation>
+        <source>The vehicles measure in different units: the columns in %1, %2 and %3 convert each vehicle's figures, and the totals are in them.</source>
+        <translation>Os veículos medem em unidades diferentes: as colunas em %1, %2 e %3 convertem os valores de cada veículo, e os totais estão nelas.</translation>
     </message>
     <message numerus="yes">
         <source>%n vehicle runs on an energy not measured in %1: its amount and economy are not converted.</source>
         <comment>%n vehicles run on an energy not measured in %1: their amounts and economies are not converted.</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%n veículo usa uma energia que não se mede em %1: sua quantidade e seu consumo não são convertidos.</numerusform><numerusform>%n veículos usam uma energia que não se mede em %1: suas quantidades e consumos não são convertidos.</numerusform></translation>
     </message>
     <message>
         <source>The vehicles pay in %1: amounts are never converted, so each currency has a totals line of its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os veículos pagam em %1: os valores nunca são convertidos, então cada moeda tem sua própria linha de totais.</translation>
     </message>
     <message numerus="yes">
         <source>%1 stands where a vehicle has no entry in the period (%n vehicle has none).</source>
         <comment>%1 stands where a vehicle has no entry in the period (%n vehicles have none).</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%1 aparece onde um veículo não tem lançamento no período (%n veículo não tem nenhum).</numerusform><numerusform>%1 aparece onde um veículo não tem lançamento no período (%n veículos não têm nenhum).</numerusform></translation>
     </message>
     <message>
         <source>Tables that could not be read whole count only what was read: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>As tabelas que não puderam ser lidas por inteiro contam só o que foi lido: %1.</translation>
     </message>
     <message>
         <source>Ranked by %1 across %2: amounts in different currencies are not converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Classificado por %1 entre %2: valores em moedas diferentes não são convertidos.</translation>
     </message>
     <message>
         <source>Ranked by %1 in the common units (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Classificado por %1 nas unidades comuns (%2).</translation>
     </message>
     <message>
         <source>Ranked by cost per %1 in the common units.</source>
-        <translation type="unfinished"></translation>
+        <translation>Classificado por custo por %1 nas unidades comuns.</translation>
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a %2</translation>
     </message>
     <message>
         <source>Vehicle Comparison %1 to %2.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparação de veículos %1 a %2.csv</translation>
     </message>
     <message>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Moeda</translation>
     </message>
     <message>
         <source>Distance Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidade de distância</translation>
     </message>
     <message>
         <source>Energy Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidade de energia</translation>
     </message>
     <message>
         <source>Economy Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidade de consumo</translation>
     </message>
     <message>
         <source>Second Energy Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidade da segunda energia</translation>
     </message>
     <message>
         <source>Second Economy Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidade do segundo consumo</translation>
     </message>
     <message>
         <source>Cost per Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Custo por distância</translation>
     </message>
     <message>
         <source>Cost per Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Custo por mês</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Página %1 de %2</translation>
     </message>
     <message>
         <source>Vehicle Comparison: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparação de veículos: %1</translation>
     </message>
     <message>
         <source>Printed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impresso em %1</translation>
     </message>
     <message>
         <source>Printed at %1 pt instead of %2 pt to fit every figure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impresso em %1 pt em vez de %2 pt para caber cada valor.</translation>
     </message>
     <message>
         <source>Error printing the comparison: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao imprimir a comparação: </translation>
     </message>
 </context>
 <context>
     <name>Failure</name>
     <message>
         <source>Illegal function call</source>
-        <translation type="unfinished"></translation>
+        <translation>Chamada de função inválida</translation>
     </message>
     <message>
         <source>Overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Estouro</translation>
     </message>
     <message>
         <source>Out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Memória insuficiente</translation>
     </message>
     <message>
         <source>Subscript out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice fora do intervalo</translation>
     </message>
     <message>
         <source>Division by zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisão por zero</translation>
     </message>
     <message>
         <source>Type mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipos incompatíveis</translation>
     </message>
     <message>
         <source>Bad file name or number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome ou número de arquivo inválido</translation>
     </message>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo não encontrado</translation>
     </message>
     <message>
         <source>File already open</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo já aberto</translation>
     </message>
     <message>
         <source>Device I/O error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de E/S do dispositivo</translation>
     </message>
     <message>
         <source>File already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo já existe</translation>
     </message>
     <message>
         <source>Disk full</source>
-        <translation type="unfinished"></translation>
+        <translation>Disco cheio</translation>
     </message>
     <message>
         <source>Input past end of file</source>
-        <translation type="unfinished"></translation>
+        <translation>Leitura além do fim do arquivo</translation>
     </message>
     <message>
         <source>Bad file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome de arquivo inválido</translation>
     </message>
     <message>
         <source>Too many files</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos demais</translation>
     </message>
     <message>
         <source>Device unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo indisponível</translation>
     </message>
     <message>
         <source>Permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Permissão negada</translation>
     </message>
     <message>
         <source>Disk not ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Disco não está pronto</translation>
     </message>
     <message>
         <source>Path/File access error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de acesso ao caminho/arquivo</translation>
     </message>
     <message>
         <source>Path not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Caminho não encontrado</translation>
     </message>
     <message>
         <source>Printer error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de impressora</translation>
     </message>
     <message>
         <source>Application-defined or object-defined error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro definido pelo aplicativo ou pelo objeto</translation>
     </message>
 </context>
 <context>
     <name>Graphs</name>
     <message>
-        <source>The file &quot;TUKAN1XF.DAT&quot; is not in the working directory, so there is no vehicle to show.  Start Tukan&apos;s graphs from Tukan&apos;s &quot;Graphs...&quot; menu entry.</source>
-        <translation type="unfinished"></translation>
+        <source>The file "TUKAN1XF.DAT" is not in the working directory, so there is no vehicle to show.  Start Tukan's graphs from Tukan's "Graphs..." menu entry.</source>
+        <translation>O arquivo "TUKAN1XF.DAT" não está no diretório de trabalho, então não há veículo para mostrar.  Abra os gráficos do Tukan pela entrada de menu "Gráficos..." do Tukan.</translation>
     </message>
     <message>
-        <source>The file &quot;TUKAN1XF.DAT&quot; cannot be read, so there is no vehicle to show: %1 (Error #%2)</source>
-        <translation type="unfinished"></translation>
+        <source>The file "TUKAN1XF.DAT" cannot be read, so there is no vehicle to show: %1 (Error #%2)</source>
+        <translation>O arquivo "TUKAN1XF.DAT" não pode ser lido, então não há veículo para mostrar: %1 (Erro #%2)</translation>
     </message>
     <message>
         <source>The gasoline table (%1) cannot be read and is left out: %2 (Error #%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>A tabela de abastecimentos (%1) não pode ser lida e fica de fora: %2 (Erro #%3)</translation>
     </message>
     <message>
         <source>The maintenance table (%1) cannot be read and is left out: %2 (Error #%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>A tabela de manutenção (%1) não pode ser lida e fica de fora: %2 (Erro #%3)</translation>
     </message>
     <message>
         <source>The insurance table (%1) cannot be read and is left out: %2 (Error #%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>A tabela de seguro (%1) não pode ser lida e fica de fora: %2 (Erro #%3)</translation>
     </message>
     <message>
         <source>The DMV table (%1) cannot be read and is left out: %2 (Error #%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>A tabela de licenciamento (%1) não pode ser lida e fica de fora: %2 (Erro #%3)</translation>
     </message>
     <message>
         <source>The purchase table (%1) cannot be read and is left out: %2 (Error #%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>A tabela de compra (%1) não pode ser lida e fica de fora: %2 (Erro #%3)</translation>
     </message>
     <message>
         <source>The other expenses table (%1) cannot be read and is left out: %2 (Error #%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>A tabela de outras despesas (%1) não pode ser lida e fica de fora: %2 (Erro #%3)</translation>
     </message>
     <message>
         <source>Monthly costs by category</source>
-        <translation type="unfinished"></translation>
+        <translation>Custos mensais por categoria</translation>
     </message>
     <message>
         <source>Yearly totals by category</source>
-        <translation type="unfinished"></translation>
+        <translation>Totais anuais por categoria</translation>
     </message>
     <message>
         <source>Miles per gallon per fill-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Milhas por galão por abastecimento</translation>
     </message>
     <message>
         <source>Price per gallon</source>
-        <translation type="unfinished"></translation>
+        <translation>Preço por galão</translation>
     </message>
     <message>
         <source>Cost per mile per fill-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Custo por milha por abastecimento</translation>
     </message>
     <message>
         <source>Cumulative cost of ownership</source>
-        <translation type="unfinished"></translation>
+        <translation>Custo acumulado de propriedade</translation>
     </message>
     <message>
         <source>%1 per fill-up</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 por abastecimento</translation>
     </message>
     <message>
         <source>Price per imp. gallon</source>
-        <translation type="unfinished"></translation>
+        <translation>Preço por galão imperial</translation>
     </message>
     <message>
         <source>Price per litre</source>
-        <translation type="unfinished"></translation>
+        <translation>Preço por litro</translation>
     </message>
     <message>
         <source>Cost per km per fill-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Custo por km por abastecimento</translation>
     </message>
     <message>
         <source>Miles per gallon</source>
-        <translation type="unfinished"></translation>
+        <translation>Milhas por galão</translation>
     </message>
     <message>
         <source>Dollars per gallon</source>
-        <translation type="unfinished"></translation>
+        <translation>Dólares por galão</translation>
     </message>
     <message>
         <source>Dollars per mile</source>
-        <translation type="unfinished"></translation>
+        <translation>Dólares por milha</translation>
     </message>
     <message>
         <source>Dollars</source>
-        <translation type="unfinished"></translation>
+        <translation>Dólares</translation>
     </message>
     <message>
         <source>Cost (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Custo (%1)</translation>
     </message>
     <message>
         <source>%1, %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 a %3</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Tukan Graphs: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráficos do Tukan: %1</translation>
     </message>
     <message>
         <source>&amp;Chart:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gráfico:</translation>
     </message>
     <message>
         <source>&amp;From:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;De:</translation>
     </message>
     <message>
         <source>First date shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeira data mostrada</translation>
     </message>
     <message>
         <source>first date</source>
-        <translation type="unfinished"></translation>
+        <translation>primeira data</translation>
     </message>
     <message>
         <source>&amp;To:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Até:</translation>
     </message>
     <message>
         <source>Last date shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Última data mostrada</translation>
     </message>
     <message>
         <source>last date</source>
-        <translation type="unfinished"></translation>
+        <translation>última data</translation>
     </message>
     <message>
         <source>&amp;Show</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mostrar</translation>
     </message>
     <message>
         <source>Save &amp;Image...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar &amp;imagem...</translation>
     </message>
     <message>
         <source>Value under the pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor sob o ponteiro</translation>
     </message>
     <message>
         <source>What the chart leaves out</source>
-        <translation type="unfinished"></translation>
+        <translation>O que o gráfico deixa de fora</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>De</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Até</translation>
     </message>
     <message>
-        <source>The date in &quot;%1&quot; is not a valid date (month/day/year).</source>
-        <translation type="unfinished"></translation>
+        <source>The date in "%1" is not a valid date (month/day/year).</source>
+        <translation>A data em "%1" não é uma data válida (mês/dia/ano).</translation>
     </message>
     <message>
         <source>Tukan Graphs</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráficos do Tukan</translation>
     </message>
     <message>
         <source>No data (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem dados (%1)</translation>
     </message>
     <message>
         <source>No data</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem dados</translation>
     </message>
     <message>
         <source>%1 %2: %3   (all categories: %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2: %3   (todas as categorias: %4)</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mês</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Ano</translation>
     </message>
     <message>
         <source>Fill-ups</source>
-        <translation type="unfinished"></translation>
+        <translation>Abastecimentos</translation>
     </message>
     <message>
         <source>Dates with costs</source>
-        <translation type="unfinished"></translation>
+        <translation>Datas com custos</translation>
     </message>
     <message>
         <source>Average %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Média %1</translation>
     </message>
     <message>
         <source>Best %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Melhor %1</translation>
     </message>
     <message>
         <source>Worst %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pior %1</translation>
     </message>
     <message>
-        <source>The image could not be saved to &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <source>The image could not be saved to "%1".</source>
+        <translation>Não foi possível salvar a imagem em "%1".</translation>
     </message>
     <message>
         <source>Save Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar imagem</translation>
     </message>
     <message>
         <source>PNG images (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagens PNG (*.png)</translation>
     </message>
     <message numerus="yes">
         <source>%n row dated before %1 or after %2 is left out.</source>
         <comment>%n rows dated before %1 or after %2 are left out.</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%n linha com data antes de %1 ou depois de %2 fica de fora.</numerusform><numerusform>%n linhas com data antes de %1 ou depois de %2 ficam de fora.</numerusform></translation>
     </message>
     <message>
         <source>By year: the dates span more than %1 years, too many months for one chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Por ano: as datas abrangem mais de %1 anos, meses demais para um gráfico.</translation>
     </message>
 </context>
 <context>
     <name>HelpViewer</name>
     <message>
         <source>Tukan Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda do Tukan</translation>
     </message>
     <message>
         <source>Contents of the manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Sumário do manual</translation>
     </message>
     <message>
         <source>Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Navegação</translation>
     </message>
     <message>
         <source>&lt; &amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; &amp;Voltar</translation>
     </message>
     <message>
         <source>&amp;Forward &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Avançar &gt;</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sumário</translation>
     </message>
     <message>
         <source> F&amp;ind: </source>
-        <translation type="unfinished"></translation>
+        <translation> &amp;Localizar: </translation>
     </message>
     <message>
         <source>Find &amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Localizar &amp;próxima</translation>
     </message>
     <message>
         <source>Result of the last find</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado da última busca</translation>
     </message>
     <message>
         <source>&lt;h1&gt;Tukan Help&lt;/h1&gt;&lt;p&gt;The help file &lt;b&gt;%1&lt;/b&gt; cannot be opened.  It belongs in the same folder as the program &lt;tt&gt;tukan&lt;/tt&gt;.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h1&gt;Ajuda do Tukan&lt;/h1&gt;&lt;p&gt;O arquivo de ajuda &lt;b&gt;%1&lt;/b&gt; não pode ser aberto.  Ele deve ficar na mesma pasta que o programa &lt;tt&gt;tukan&lt;/tt&gt;.&lt;/p&gt;</translation>
     </message>
     <message>
         <source> Not found</source>
-        <translation type="unfinished"></translation>
+        <translation> Não encontrado</translation>
     </message>
 </context>
 <context>
     <name>History</name>
     <message>
         <source>Earlier Versions of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versões anteriores de %1</translation>
     </message>
     <message>
         <source>Earlier versions</source>
-        <translation type="unfinished"></translation>
+        <translation>Versões anteriores</translation>
     </message>
     <message>
         <source>Replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>Substituída</translation>
     </message>
     <message>
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Linhas</translation>
     </message>
     <message>
         <source>Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterações</translation>
     </message>
     <message>
         <source>Rows changed since the version</source>
-        <translation type="unfinished"></translation>
+        <translation>Linhas alteradas desde a versão</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir pasta</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>No earlier version of %1 has been kept yet. Each save keeps the one it replaces in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma versão anterior de %1 foi guardada ainda. Cada salvamento guarda a que ele substitui em %2.</translation>
     </message>
     <message>
         <source>Each save of %1 kept the one it replaced, in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada salvamento de %1 guardou a que substituía, em %2.</translation>
     </message>
     <message>
         <source>This version cannot be read any more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta versão não pode mais ser lida.</translation>
     </message>
     <message>
         <source>Error restoring an earlier version: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao restaurar uma versão anterior: </translation>
     </message>
     <message>
         <source>Error showing earlier versions: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao mostrar as versões anteriores: </translation>
     </message>
     <message>
-        <source>The table has unsaved edits, which the earlier version replaces.<byte value="xd"/>Save them first?</source>
-        <translation type="unfinished"></translation>
+        <source>The table has unsaved edits, which the earlier version replaces.<byte value="xd" />Save them first?</source>
+        <translation>A tabela tem alterações não salvas, que a versão anterior substitui.
+Salvá-las primeiro?</translation>
     </message>
     <message>
         <source>Restore Earlier Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar versão anterior</translation>
     </message>
     <message>
         <source>The earlier version is in the grid now. Save Data writes it; the table it replaces stays among the earlier versions.</source>
-        <translation type="unfinished"></translation>
+        <translation>A versão anterior está agora na grade. Salvar dados a grava; a tabela que ela substitui fica entre as versões anteriores.</translation>
     </message>
     <message>
         <source>Ea&amp;rlier Versions...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ve&amp;rsões anteriores...</translation>
     </message>
     <message>
         <source>the same as now</source>
-        <translation type="unfinished"></translation>
+        <translation>igual a agora</translation>
     </message>
     <message>
         <source>%1 since</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 desde então</translation>
     </message>
     <message>
         <source>%1, %2 since</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 desde então</translation>
     </message>
     <message>
         <source>%1, %2, %3 since</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3 desde então</translation>
     </message>
     <message>
         <source>This version holds the same rows as now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta versão tem as mesmas linhas que agora.</translation>
     </message>
     <message>
         <source>~ %1
   now %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>~ %1
+  agora %2
+</translation>
     </message>
     <message>
         <source>cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>não pode ser lido</translation>
     </message>
     <message>
         <source>the vehicle list</source>
-        <translation type="unfinished"></translation>
+        <translation>a lista de veículos</translation>
     </message>
     <message>
         <source>show the list as it is now</source>
-        <translation type="unfinished"></translation>
+        <translation>mostrar a lista como está agora</translation>
     </message>
     <message numerus="yes">
         <source>%n added</source>
         <comment>%n added</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%n adicionada</numerusform><numerusform>%n adicionadas</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%n removed</source>
         <comment>%n removed</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%n removida</numerusform><numerusform>%n removidas</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%n changed</source>
         <comment>%n changed</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%n alterada</numerusform><numerusform>%n alteradas</numerusform></translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>About Tukan</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre o Tukan</translation>
     </message>
     <message>
         <source>Tukan</source>
-        <translation type="unfinished"></translation>
+        <translation>Tukan</translation>
     </message>
     <message>
         <source>Version 1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão 1.0</translation>
     </message>
     <message>
         <source>Tukan keyboard filter error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro do filtro de teclado do Tukan: </translation>
     </message>
     <message>
         <source>Error filling table: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao preencher a tabela: </translation>
     </message>
     <message>
-        <source>).  Press `Yes&apos; to continue, or `No&apos; to terminate Tukan.</source>
-        <translation type="unfinished"></translation>
+        <source>).  Press `Yes' to continue, or `No' to terminate Tukan.</source>
+        <translation>).  Pressione `Sim' para continuar ou `Não' para encerrar o Tukan.</translation>
     </message>
     <message>
         <source>Typing</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitação</translation>
     </message>
     <message>
         <source>Row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha %1</translation>
     </message>
     <message>
         <source>Row %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha %1, %2</translation>
     </message>
     <message>
-        <source>%1: &quot;%2&quot; has no cell to go to</source>
-        <translation type="unfinished"></translation>
+        <source>%1: "%2" has no cell to go to</source>
+        <translation>%1: "%2" não tem célula para onde ir</translation>
     </message>
     <message>
-        <source>%1: &quot;%2&quot; - %3</source>
-        <translation type="unfinished"></translation>
+        <source>%1: "%2" - %3</source>
+        <translation>%1: "%2" - %3</translation>
     </message>
     <message>
         <source>These cells were not pasted and keep what they held:</source>
-        <translation type="unfinished"></translation>
+        <translation>Estas células não foram coladas e mantêm o que tinham:</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desfazer</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Refazer</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Recor&amp;tar</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;olar</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Excluir</translation>
     </message>
     <message>
         <source>Error copying cells: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao copiar as células: </translation>
     </message>
     <message>
         <source>Error clearing cells: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao limpar as células: </translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>Error pasting cells: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao colar as células: </translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Colar</translation>
     </message>
     <message>
         <source>Error while preparing to sort table: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao preparar a ordenação da tabela: </translation>
     </message>
     <message>
         <source>Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar</translation>
     </message>
     <message>
         <source>Gasoline For %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gasolina de %1</translation>
     </message>
     <message>
         <source>Maintenance For %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Manutenção de %1</translation>
     </message>
     <message>
         <source>Insurance Expenses For %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Despesas de seguro de %1</translation>
     </message>
     <message>
         <source>DMV Expenses For %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Despesas de licenciamento de %1</translation>
     </message>
     <message>
         <source>Purchase Expenses For  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Despesas de compra de  %1</translation>
     </message>
     <message>
         <source>Other Expenses For %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Outras despesas de %1</translation>
     </message>
     <message>
         <source>Error setting gasoline table: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao preparar a tabela de abastecimentos: </translation>
     </message>
     <message>
         <source>Error setting Maintenance table: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao preparar a tabela de manutenção: </translation>
     </message>
     <message>
         <source>Error setting Insurance table: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao preparar a tabela de seguro: </translation>
     </message>
     <message>
         <source>Error setting DMV table: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao preparar a tabela de licenciamento: </translation>
     </message>
     <message>
         <source>Error setting purchase table: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao preparar a tabela de compra: </translation>
     </message>
     <message>
-        <source>Error setting `Other Expenses&apos; table: </source>
-        <translation type="unfinished"></translation>
+        <source>Error setting `Other Expenses' table: </source>
+        <translation>Erro ao preparar a tabela `Outras despesas': </translation>
     </message>
     <message>
-        <source>%1 is before %2&apos;s start date %3</source>
-        <translation type="unfinished"></translation>
+        <source>%1 is before %2's start date %3</source>
+        <translation>%1 é anterior à data inicial %3 de %2</translation>
     </message>
     <message>
         <source>Type the date as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite a data como %1.</translation>
     </message>
     <message>
         <source>Error: Invalid number format</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro: formato de número inválido</translation>
     </message>
     <message>
         <source>Error testing format of input: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao verificar o formato da entrada: </translation>
     </message>
     <message>
         <source>Error with internal data storage: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro no armazenamento interno de dados: </translation>
     </message>
     <message>
-        <source>). Press `Yes&apos; to continue, or `No&apos; to terminate Tukan.</source>
-        <translation type="unfinished"></translation>
+        <source>). Press `Yes' to continue, or `No' to terminate Tukan.</source>
+        <translation>). Pressione `Sim' para continuar ou `Não' para encerrar o Tukan.</translation>
     </message>
     <message>
         <source>Error loading Choose Vehicle form: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao carregar o formulário Escolher veículo: </translation>
     </message>
     <message>
         <source>Error adding new vehicle: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao adicionar o novo veículo: </translation>
     </message>
     <message>
         <source>Error with setup form: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro no formulário de configuração: </translation>
     </message>
     <message>
         <source>Error while saving data: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao salvar os dados: </translation>
     </message>
     <message numerus="yes">
-        <source>Saved %n row of %1&apos;s gasoline table at %2</source>
-        <comment>Saved %n rows of %1&apos;s gasoline table at %2</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <source>Saved %n row of %1's gasoline table at %2</source>
+        <comment>Saved %n rows of %1's gasoline table at %2</comment>
+        <translation><numerusform>%n linha da tabela de abastecimentos de %1 salva às %2</numerusform><numerusform>%n linhas da tabela de abastecimentos de %1 salvas às %2</numerusform></translation>
     </message>
     <message numerus="yes">
-        <source>Saved %n row of %1&apos;s maintenance table at %2</source>
-        <comment>Saved %n rows of %1&apos;s maintenance table at %2</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <source>Saved %n row of %1's maintenance table at %2</source>
+        <comment>Saved %n rows of %1's maintenance table at %2</comment>
+        <translation><numerusform>%n linha da tabela de manutenção de %1 salva às %2</numerusform><numerusform>%n linhas da tabela de manutenção de %1 salvas às %2</numerusform></translation>
     </message>
     <message numerus="yes">
-        <source>Saved %n row of %1&apos;s insurance table at %2</source>
-        <comment>Saved %n rows of %1&apos;s insurance table at %2</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <source>Saved %n row of %1's insurance table at %2</source>
+        <comment>Saved %n rows of %1's insurance table at %2</comment>
+        <translation><numerusform>%n linha da tabela de seguro de %1 salva às %2</numerusform><numerusform>%n linhas da tabela de seguro de %1 salvas às %2</numerusform></translation>
     </message>
     <message numerus="yes">
-        <source>Saved %n row of %1&apos;s DMV table at %2</source>
-        <comment>Saved %n rows of %1&apos;s DMV table at %2</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <source>Saved %n row of %1's DMV table at %2</source>
+        <comment>Saved %n rows of %1's DMV table at %2</comment>
+        <translation><numerusform>%n linha da tabela de licenciamento de %1 salva às %2</numerusform><numerusform>%n linhas da tabela de licenciamento de %1 salvas às %2</numerusform></translation>
     </message>
     <message numerus="yes">
-        <source>Saved %n row of %1&apos;s purchase table at %2</source>
-        <comment>Saved %n rows of %1&apos;s purchase table at %2</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <source>Saved %n row of %1's purchase table at %2</source>
+        <comment>Saved %n rows of %1's purchase table at %2</comment>
+        <translation><numerusform>%n linha da tabela de compra de %1 salva às %2</numerusform><numerusform>%n linhas da tabela de compra de %1 salvas às %2</numerusform></translation>
     </message>
     <message numerus="yes">
-        <source>Saved %n row of %1&apos;s other expenses table at %2</source>
-        <comment>Saved %n rows of %1&apos;s other expenses table at %2</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <source>Saved %n row of %1's other expenses table at %2</source>
+        <comment>Saved %n rows of %1's other expenses table at %2</comment>
+        <translation><numerusform>%n linha da tabela de outras despesas de %1 salva às %2</numerusform><numerusform>%n linhas da tabela de outras despesas de %1 salvas às %2</numerusform></translation>
     </message>
     <message numerus="yes">
-        <source>Saved %n row of %1&apos;s  table at %2</source>
-        <comment>Saved %n rows of %1&apos;s  table at %2</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <source>Saved %n row of %1's  table at %2</source>
+        <comment>Saved %n rows of %1's  table at %2</comment>
+        <translation><numerusform>%n linha da tabela de %1 salva às %2</numerusform><numerusform>%n linhas da tabela de %1 salvas às %2</numerusform></translation>
     </message>
     <message>
         <source>Tukan on-screen button error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de um botão do Tukan: </translation>
     </message>
     <message>
         <source>Error deleting row: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao excluir a linha: </translation>
     </message>
     <message>
         <source>Delete the highlighted row?</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir a linha destacada?</translation>
     </message>
     <message>
         <source>Tukan Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso do Tukan</translation>
     </message>
     <message>
         <source>Delete Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir linha</translation>
     </message>
     <message>
         <source>Gas</source>
-        <translation type="unfinished"></translation>
+        <translation>Gasolina</translation>
     </message>
     <message>
         <source>Maint.</source>
-        <translation type="unfinished"></translation>
+        <translation>Manut.</translation>
     </message>
     <message>
         <source>Insur.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguro</translation>
     </message>
     <message>
         <source>DMV</source>
-        <translation type="unfinished"></translation>
+        <translation>licenciamento</translation>
     </message>
     <message>
         <source>Purchase</source>
-        <translation type="unfinished"></translation>
+        <translation>Compra</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Outros</translation>
     </message>
     <message>
         <source>Select Vehicle</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher veículo</translation>
     </message>
     <message>
         <source>Save Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar dados</translation>
     </message>
     <message>
         <source>Recalculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Recalcular</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arquivo</translation>
     </message>
     <message>
         <source>&amp;Vehicle...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Veículo...</translation>
     </message>
     <message>
         <source>Save &amp;Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar &amp;dados</translation>
     </message>
     <message>
         <source>&amp;Setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Configuração...</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sai&amp;r</translation>
     </message>
     <message>
         <source>&amp;Table</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tabela</translation>
     </message>
     <message>
         <source>&amp;Gasoline</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gasolina</translation>
     </message>
     <message>
         <source>&amp;Maintenance</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Manutenção</translation>
     </message>
     <message>
         <source>&amp;Insurance</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Seguro</translation>
     </message>
     <message>
         <source>&amp;DMV</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Licenciamento</translation>
     </message>
     <message>
         <source>&amp;Purchase</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Compra</translation>
     </message>
     <message>
         <source>&amp;Other Expenses</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Outras despesas</translation>
     </message>
     <message>
         <source>&amp;Analyze</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;nalisar</translation>
     </message>
     <message>
         <source>&amp;Sort Table...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ordenar tabela...</translation>
     </message>
     <message>
         <source>S&amp;tatistics...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;statísticas...</translation>
     </message>
     <message>
         <source>&amp;Graphs...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gráficos...</translation>
     </message>
     <message>
         <source>&amp;Reminders...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lembretes...</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aj&amp;uda</translation>
     </message>
     <message>
         <source>&amp;Tukan Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda do &amp;Tukan</translation>
     </message>
     <message>
         <source>&amp;About ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sobre...</translation>
     </message>
     <message>
         <source>Error setting window: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao preparar a janela: </translation>
     </message>
     <message>
         <source>Table Filler</source>
-        <translation type="unfinished"></translation>
+        <translation>Preenchedor de tabela</translation>
     </message>
     <message>
         <source>Tukan: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tukan: %1</translation>
     </message>
     <message>
         <source>Select Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher tabela</translation>
     </message>
     <message>
         <source>Error setting column widths: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao definir as larguras das colunas: </translation>
     </message>
     <message>
         <source>Error saving column widths to array: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao guardar as larguras das colunas: </translation>
     </message>
     <message>
         <source>Error resizing Tukan: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao redimensionar o Tukan: </translation>
     </message>
     <message>
         <source>Error adjusting columns: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao ajustar as colunas: </translation>
     </message>
     <message>
         <source>Error adjusting column widths: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao ajustar as larguras das colunas: </translation>
     </message>
     <message>
         <source>Welcome to Tukan, the logbook of what your vehicles cost to run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bem-vindo ao Tukan, o diário do quanto custam seus veículos.</translation>
     </message>
     <message>
         <source>Add your first vehicle</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar seu primeiro veículo</translation>
     </message>
     <message>
         <source>Kept your costs in another logbook app? Add the vehicle first, then File → Import History... brings that history in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrava seus custos em outro aplicativo? Adicione primeiro o veículo, depois Arquivo → Importar histórico... traz esse histórico.</translation>
     </message>
     <message>
-        <source>&lt;a href=&quot;getting-started&quot;&gt;Read the first steps in the manual&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <source>&lt;a href="getting-started"&gt;Read the first steps in the manual&lt;/a&gt;</source>
+        <translation>&lt;a href="getting-started"&gt;Ler os primeiros passos no manual&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Diesel</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesel</translation>
     </message>
     <message>
         <source>Electric</source>
-        <translation type="unfinished"></translation>
+        <translation>Elétrico</translation>
     </message>
     <message>
         <source>P&amp;artial Fill-Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Abastecimento &amp;parcial</translation>
     </message>
     <message>
         <source>&amp;Missed Fill-Up Before</source>
-        <translation type="unfinished"></translation>
+        <translation>Abastecimento &amp;perdido antes</translation>
     </message>
     <message>
         <source>Error marking the fill-up: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao marcar o abastecimento: </translation>
     </message>
     <message>
         <source>Put the cursor on a fill-up to mark it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponha o cursor num abastecimento para marcá-lo.</translation>
     </message>
     <message>
         <source>Row %1 is marked as a partial fill-up.</source>
-        <translation type="unfinished"></translation>
+        <translation>A linha %1 está marcada como abastecimento parcial.</translation>
     </message>
     <message>
         <source>Row %1 is no longer marked as a partial fill-up.</source>
-        <translation type="unfinished"></translation>
+        <translation>A linha %1 não está mais marcada como abastecimento parcial.</translation>
     </message>
     <message>
         <source>Row %1 is marked: a fill-up before it was missed.</source>
-        <translation type="unfinished"></translation>
+        <translation>A linha %1 está marcada: um abastecimento antes dela não foi registrado.</translation>
     </message>
     <message>
         <source>Row %1 is no longer marked as following a missed fill-up.</source>
-        <translation type="unfinished"></translation>
+        <translation>A linha %1 não está mais marcada como seguinte a um abastecimento não registrado.</translation>
     </message>
     <message>
         <source>partial</source>
-        <translation type="unfinished"></translation>
+        <translation>parcial</translation>
     </message>
     <message>
         <source>missed before</source>
-        <translation type="unfinished"></translation>
+        <translation>perdido antes</translation>
     </message>
     <message>
         <source>A partial fill-up: no economy of its own; its fuel counts toward the next full fill-up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um abastecimento parcial: sem consumo próprio; seu combustível conta para o próximo tanque cheio.</translation>
     </message>
     <message>
         <source>A fill-up before this one was not logged: this fill-up shows no economy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um abastecimento antes deste não foi registrado: este abastecimento não mostra consumo.</translation>
     </message>
     <message>
         <source>No economy: a fill-up was not logged before the partial fill-ups ahead of this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem consumo: um abastecimento não foi registrado antes dos abastecimentos parciais que precedem este.</translation>
     </message>
     <message numerus="yes">
         <source>Economy since the last full fill-up, with the fuel of %n partial fill-up.</source>
         <comment>Economy since the last full fill-up, with the fuel of %n partial fill-ups.</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Consumo desde o último tanque cheio, com o combustível de %n abastecimento parcial.</numerusform><numerusform>Consumo desde o último tanque cheio, com o combustível de %n abastecimentos parciais.</numerusform></translation>
     </message>
     <message>
         <source>%2 For %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 de %1</translation>
     </message>
     <message>
         <source>Error setting second energy table: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao preparar a tabela da segunda energia: </translation>
     </message>
     <message>
         <source>%1 %2 is below %3 %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 está abaixo de %3 %4</translation>
     </message>
     <message numerus="yes">
-        <source>Saved %n row of %1&apos;s %3 table at %2</source>
-        <comment>Saved %n rows of %1&apos;s %3 table at %2</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <source>Saved %n row of %1's %3 table at %2</source>
+        <comment>Saved %n rows of %1's %3 table at %2</comment>
+        <translation><numerusform>%n linha da tabela de %3 de %1 salva às %2</numerusform><numerusform>%n linhas da tabela de %3 de %1 salvas às %2</numerusform></translation>
     </message>
     <message>
         <source>&amp;Compare Vehicles...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Comparar veículos...</translation>
     </message>
 </context>
 <context>
     <name>Platform</name>
     <message>
-        <source>Error accessing file `%1&apos;: %2 (Error #%3)</source>
-        <translation type="unfinished"></translation>
+        <source>Error accessing file `%1': %2 (Error #%3)</source>
+        <translation>Erro ao acessar o arquivo `%1': %2 (Erro #%3)</translation>
     </message>
     <message>
         <source>Tukan Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro do Tukan</translation>
     </message>
     <message>
-        <source>Can&apos;t find Tukan&apos;s help file &quot;TUKAN1.HLP&quot;.  Please be sure that it exists in the same directory as the other Tukan files.</source>
-        <translation type="unfinished"></translation>
+        <source>Can't find Tukan's help file "TUKAN1.HLP".  Please be sure that it exists in the same directory as the other Tukan files.</source>
+        <translation>Não foi possível encontrar o arquivo de ajuda do Tukan "TUKAN1.HLP".  Verifique se ele está no mesmo diretório que os outros arquivos do Tukan.</translation>
     </message>
     <message>
-        <source>Can&apos;t seem to be able to open the Help file by this method.  Please press F1 instead.  (Error #%1%2)</source>
-        <translation type="unfinished"></translation>
+        <source>Can't seem to be able to open the Help file by this method.  Please press F1 instead.  (Error #%1%2)</source>
+        <translation>Parece que não é possível abrir o arquivo de ajuda desta forma.  Pressione F1 em vez disso.  (Erro #%1%2)</translation>
     </message>
 </context>
 <context>
     <name>Printing</name>
     <message>
-        <source>Error: Tukan&apos;s graphing program, tukang1, is not installed.  Tukan looked for it where its package installs it, %2.  Install Tukan&apos;s package again (sudo apt install ./tukan_*_amd64.deb), or, in a build from Tukan&apos;s sources, build everything (scripts/build.sh) so that tukang1 lies beside tukan.</source>
-        <translation type="unfinished"></translation>
+        <source>Error: Tukan's graphing program, tukang1, is not installed.  Tukan looked for it where its package installs it, %2.  Install Tukan's package again (sudo apt install ./tukan_*_amd64.deb), or, in a build from Tukan's sources, build everything (scripts/build.sh) so that tukang1 lies beside tukan.</source>
+        <translation>Erro: o programa de gráficos do Tukan, tukang1, não está instalado.  O Tukan o procurou onde o pacote o instala, %2.  Instale de novo o pacote do Tukan (sudo apt install ./tukan_*_amd64.deb) ou, numa compilação das fontes do Tukan, compile tudo (scripts/build.sh) para que o tukang1 fique ao lado do tukan.</translation>
     </message>
     <message>
-        <source>Error: Tukan&apos;s graphing program, tukang1, is not installed.  Tukan looked for it in its own folder, %1, and where its package installs it, %2.  Install Tukan&apos;s package again (sudo apt install ./tukan_*_amd64.deb), or, in a build from Tukan&apos;s sources, build everything (scripts/build.sh) so that tukang1 lies beside tukan.</source>
-        <translation type="unfinished"></translation>
+        <source>Error: Tukan's graphing program, tukang1, is not installed.  Tukan looked for it in its own folder, %1, and where its package installs it, %2.  Install Tukan's package again (sudo apt install ./tukan_*_amd64.deb), or, in a build from Tukan's sources, build everything (scripts/build.sh) so that tukang1 lies beside tukan.</source>
+        <translation>Erro: o programa de gráficos do Tukan, tukang1, não está instalado.  O Tukan o procurou em sua própria pasta, %1, e onde o pacote o instala, %2.  Instale de novo o pacote do Tukan (sudo apt install ./tukan_*_amd64.deb) ou, numa compilação das fontes do Tukan, compile tudo (scripts/build.sh) para que o tukang1 fique ao lado do tukan.</translation>
     </message>
     <message>
         <source>  The %1 in the data folder, %2, was not started: Tukan never runs a program from the data folder, which a sync tool or another computer may have put there.</source>
-        <translation type="unfinished"></translation>
+        <translation>  %1 na pasta de dados, %2, não foi iniciado: o Tukan nunca executa um programa da pasta de dados, onde uma ferramenta de sincronização ou outro computador pode tê-lo colocado.</translation>
     </message>
     <message>
         <source>Tukan Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro do Tukan</translation>
     </message>
     <message>
-        <source>Error loading graphing module, `TUKANG1.EXE&apos;: %1</source>
-        <translation type="unfinished"></translation>
+        <source>Error loading graphing module, `TUKANG1.EXE': %1</source>
+        <translation>Erro ao carregar o módulo de gráficos `TUKANG1.EXE': %1</translation>
     </message>
     <message>
         <source>Maintenance Data For: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dados de manutenção de: %1</translation>
     </message>
     <message>
         <source>Insurance Expenses For: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Despesas de seguro de: %1</translation>
     </message>
     <message>
         <source>DMV Expenses For: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Despesas de licenciamento de: %1</translation>
     </message>
     <message>
         <source>Purchase Expenses For: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Despesas de compra de: %1</translation>
     </message>
     <message>
-        <source>`Other&apos; Expenses For: %1</source>
-        <translation type="unfinished"></translation>
+        <source>`Other' Expenses For: %1</source>
+        <translation>Despesas `Outras' de: %1</translation>
     </message>
     <message>
         <source>Printer cancellation or error.  Cancelling print request...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelamento ou erro da impressora.  Cancelando a impressão...</translation>
     </message>
     <message>
         <source>).  Cancelling print request.</source>
-        <translation type="unfinished"></translation>
+        <translation>).  Cancelando a impressão.</translation>
     </message>
     <message>
-        <source>Selected font, %1,is invalid for the selected printer.  Will attempt to use `Roman&apos; font...</source>
-        <translation type="unfinished"></translation>
+        <source>Selected font, %1,is invalid for the selected printer.  Will attempt to use `Roman' font...</source>
+        <translation>A fonte escolhida, %1, não é válida para a impressora escolhida.  Será tentada a fonte `Roman'...</translation>
     </message>
     <message>
         <source>Tukan Printing Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de impressão do Tukan</translation>
     </message>
     <message>
-        <source>`Roman&apos; font is invalid for selected printer.  Will use printer&apos;s default font.</source>
-        <translation type="unfinished"></translation>
+        <source>`Roman' font is invalid for selected printer.  Will use printer's default font.</source>
+        <translation>A fonte `Roman' não é válida para a impressora escolhida.  Será usada a fonte padrão da impressora.</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Página %1 de %2</translation>
     </message>
     <message>
         <source>[Gasoline] Data For: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dados de [Gasoline] de: %1</translation>
     </message>
 </context>
 <context>
     <name>Reminders</name>
     <message>
         <source>%1 km</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 km</translation>
     </message>
     <message numerus="yes">
         <source>%1 mile</source>
         <comment>%1 miles</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%1 milha</numerusform><numerusform>%1 milhas</numerusform></translation>
     </message>
     <message>
         <source>no mileage yet</source>
-        <translation type="unfinished"></translation>
+        <translation>ainda sem quilometragem</translation>
     </message>
     <message>
         <source>done %1</source>
-        <translation type="unfinished"></translation>
+        <translation>feito em %1</translation>
     </message>
     <message>
         <source>not scheduled</source>
-        <translation type="unfinished"></translation>
+        <translation>não programado</translation>
     </message>
     <message>
         <source>due now</source>
-        <translation type="unfinished"></translation>
+        <translation>vence agora</translation>
     </message>
     <message>
         <source>overdue by %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>atrasado %1 / %2</translation>
     </message>
     <message>
         <source>overdue by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>atrasado %1</translation>
     </message>
     <message>
         <source>due today</source>
-        <translation type="unfinished"></translation>
+        <translation>vence hoje</translation>
     </message>
     <message>
         <source>due in %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>vence em %1 / %2</translation>
     </message>
     <message>
         <source>due in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>vence em %1</translation>
     </message>
     <message>
         <source>in %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>em %1 / %2</translation>
     </message>
     <message>
         <source>in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>em %1</translation>
     </message>
     <message numerus="yes">
         <source>%n month</source>
         <comment>%n months</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%n mês</numerusform><numerusform>%n meses</numerusform></translation>
     </message>
     <message>
         <source>every %1 or %2</source>
-        <translation type="unfinished"></translation>
+        <translation>a cada %1 ou %2</translation>
     </message>
     <message>
         <source>every %1</source>
-        <translation type="unfinished"></translation>
+        <translation>a cada %1</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <source>Close the reminder line</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar a linha do lembrete</translation>
     </message>
     <message>
         <source>%1 — Show</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — Mostrar</translation>
     </message>
     <message>
         <source>Tukan Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Lembrete do Tukan</translation>
     </message>
     <message>
         <source>What is due:</source>
-        <translation type="unfinished"></translation>
+        <translation>O que vence:</translation>
     </message>
     <message>
         <source>What is due</source>
-        <translation type="unfinished"></translation>
+        <translation>O que vence</translation>
     </message>
     <message>
         <source>Its table:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua tabela:</translation>
     </message>
     <message>
         <source>Its table</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua tabela</translation>
     </message>
     <message>
         <source>Due date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vencimento:</translation>
     </message>
     <message>
         <source>Due date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data de vencimento</translation>
     </message>
     <message>
         <source>or at mileage:</source>
-        <translation type="unfinished"></translation>
+        <translation>ou na quilometragem:</translation>
     </message>
     <message>
         <source>Due mileage</source>
-        <translation type="unfinished"></translation>
+        <translation>Quilometragem de vencimento</translation>
     </message>
     <message>
         <source>Repeats every (months):</source>
-        <translation type="unfinished"></translation>
+        <translation>Repete a cada (meses):</translation>
     </message>
     <message>
         <source>Repeat every months</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetir a cada meses</translation>
     </message>
     <message>
         <source>or (%1):</source>
-        <translation type="unfinished"></translation>
+        <translation>ou (%1):</translation>
     </message>
     <message>
         <source>Repeat every %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetir a cada %1</translation>
     </message>
     <message>
         <source>Fixed schedule: the next due counts from the last due, not from when it was done</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendário fixo: o próximo vencimento conta a partir do último vencimento, não de quando foi feito</translation>
     </message>
     <message>
         <source>Due soon within (days):</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo dentro de (dias):</translation>
     </message>
     <message>
         <source>Due soon within days</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo dentro de dias</translation>
     </message>
     <message>
         <source>Due soon within %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo dentro de %1</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Tukan</source>
-        <translation type="unfinished"></translation>
+        <translation>Tukan</translation>
     </message>
     <message>
         <source>none yet</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum ainda</translation>
     </message>
     <message>
         <source>Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Lembrete</translation>
     </message>
     <message>
         <source>Due Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Vencimento</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta</translation>
     </message>
     <message>
         <source>Repeats</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetição</translation>
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela</translation>
     </message>
     <message>
         <source>Tukan Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso do Tukan</translation>
     </message>
     <message>
         <source>Type what is due, as: Oil change</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite o que vence, por exemplo: Troca de óleo</translation>
     </message>
     <message>
         <source>Type the due date as %1, as %2, or leave it empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite a data de vencimento como %1, por exemplo %2, ou deixe-a vazia.</translation>
     </message>
     <message>
         <source>Type the due mileage as a number of %1, as 25000, or leave it empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite a quilometragem de vencimento como um número de %1, por exemplo 25000, ou deixe-a vazia.</translation>
     </message>
     <message>
         <source>Type how many months apart as a whole number from 0 to 1200, as 6, or leave it empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite de quantos em quantos meses como número inteiro de 0 a 1200, por exemplo 6, ou deixe vazio.</translation>
     </message>
     <message>
         <source>Type how many %1 apart as a number, as 5000, or leave it empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite de quantos em quantos %1 como número, por exemplo 5000, ou deixe vazio.</translation>
     </message>
     <message>
-        <source>Type the days of the due-soon window as a whole number from 0 to 3660, as 30, or leave it empty for the setup&apos;s %1.</source>
-        <translation type="unfinished"></translation>
+        <source>Type the days of the due-soon window as a whole number from 0 to 3660, as 30, or leave it empty for the setup's %1.</source>
+        <translation>Digite os dias do aviso prévio como número inteiro de 0 a 3660, por exemplo 30, ou deixe vazio para os %1 da configuração.</translation>
     </message>
     <message>
-        <source>Type the %1 of the due-soon window as a number, as 500, or leave it empty for the setup&apos;s %2.</source>
-        <translation type="unfinished"></translation>
+        <source>Type the %1 of the due-soon window as a number, as 500, or leave it empty for the setup's %2.</source>
+        <translation>Digite os %1 do aviso prévio como número, por exemplo 500, ou deixe vazio para os %2 da configuração.</translation>
     </message>
     <message>
         <source>Give a due date, a due mileage or how often it repeats, so that the reminder knows when it is due.</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe uma data de vencimento, uma quilometragem de vencimento ou a repetição, para que o lembrete saiba quando vence.</translation>
     </message>
     <message>
         <source>Type the days of the due-soon window as a whole number from 0 to 3660, as 30.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite os dias do aviso prévio como número inteiro de 0 a 3660, por exemplo 30.</translation>
     </message>
     <message>
         <source>Type the miles of the due-soon window as a number, as 500.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite as milhas do aviso prévio como número, por exemplo 500.</translation>
     </message>
     <message>
         <source>Error saving reminder defaults to disk: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao salvar os padrões dos lembretes: </translation>
     </message>
     <message>
         <source>%1 could not be read whole</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não pôde ser lido por inteiro</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>(reminders damaged)</source>
-        <translation type="unfinished"></translation>
+        <translation>(lembretes danificados)</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>danificado</translation>
     </message>
     <message>
         <source>%1 in record %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no registro %2</translation>
     </message>
     <message>
         <source>%1 could not be read whole (%2): the reminders before the fault are shown, and a change keeps the old file as a backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não pôde ser lido por inteiro (%2): os lembretes antes da falha são mostrados, e uma alteração guarda o arquivo antigo como cópia de segurança.</translation>
     </message>
     <message>
         <source>Error saving reminders to disk: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao salvar os lembretes: </translation>
     </message>
     <message>
         <source>%1 had not loaded whole, so its old content was kept as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não tinha sido carregado por inteiro, então seu conteúdo antigo foi guardado como %2.</translation>
     </message>
     <message>
-        <source>Error removing the vehicle&apos;s reminders: </source>
-        <translation type="unfinished"></translation>
+        <source>Error removing the vehicle's reminders: </source>
+        <translation>Erro ao remover os lembretes do veículo: </translation>
     </message>
     <message>
         <source>Error with reminders form: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro no formulário de lembretes: </translation>
     </message>
     <message>
         <source>Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Lembretes</translation>
     </message>
     <message>
         <source>Current mileage: %1, on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Quilometragem atual: %1, em %2</translation>
     </message>
     <message>
         <source>Tukan Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Lembretes do Tukan</translation>
     </message>
     <message>
         <source>Current mileage:</source>
-        <translation type="unfinished"></translation>
+        <translation>Quilometragem atual:</translation>
     </message>
     <message>
         <source>Current mileage</source>
-        <translation type="unfinished"></translation>
+        <translation>Quilometragem atual</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar...</translation>
     </message>
     <message>
         <source>Edit...</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar...</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover</translation>
     </message>
     <message>
         <source>Done...</source>
-        <translation type="unfinished"></translation>
+        <translation>Feito...</translation>
     </message>
     <message>
-        <source>Error preparing the reminder&apos;s row: </source>
-        <translation type="unfinished"></translation>
+        <source>Error preparing the reminder's row: </source>
+        <translation>Erro ao preparar a linha do lembrete: </translation>
     </message>
     <message>
-        <source>The table has no free row for `%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <source>The table has no free row for `%1'.</source>
+        <translation>A tabela não tem linha livre para `%1'.</translation>
     </message>
     <message>
         <source>Error marking a reminder done: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao marcar um lembrete como feito: </translation>
     </message>
     <message>
-        <source>Mark the reminder `%1&apos; done on %2 at %3 %4?</source>
-        <translation type="unfinished"></translation>
+        <source>Mark the reminder `%1' done on %2 at %3 %4?</source>
+        <translation>Marcar o lembrete `%1' como feito em %2 com %3 %4?</translation>
     </message>
     <message>
-        <source>Mark the reminder `%1&apos; done on %2?</source>
-        <translation type="unfinished"></translation>
+        <source>Mark the reminder `%1' done on %2?</source>
+        <translation>Marcar o lembrete `%1' como feito em %2?</translation>
     </message>
     <message numerus="yes">
         <source>%n day</source>
         <comment>%n days</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%n dia</numerusform><numerusform>%n dias</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%n week</source>
         <comment>%n weeks</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%n semana</numerusform><numerusform>%n semanas</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%n year</source>
         <comment>%n years</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%n ano</numerusform><numerusform>%n anos</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%1 %2 (and %n more)</source>
         <comment>%1 %2 (and %n more)</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%1 %2 (e mais %n)</numerusform><numerusform>%1 %2 (e mais %n)</numerusform></translation>
     </message>
     <message>
         <source>Due [Mileage]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Mileage] de vencimento</translation>
     </message>
 </context>
 <context>
     <name>Setup</name>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Language of the interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma da interface</translation>
     </message>
     <message>
         <source>As the desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Como a área de trabalho</translation>
     </message>
     <message>
         <source>Shown from the next start of Tukan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vale a partir da próxima vez que o Tukan iniciar.</translation>
     </message>
     <message>
         <source>Change Font...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mudar fonte...</translation>
     </message>
     <message>
         <source>Current Font Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte atual:</translation>
     </message>
     <message>
         <source>Current Font Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho atual:</translation>
     </message>
     <message>
         <source>Tukan Advanced Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuração avançada do Tukan</translation>
     </message>
     <message>
         <source>Error loading Advanced Setup form: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao carregar o formulário Configuração avançada: </translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Observação</translation>
     </message>
     <message>
-        <source>These settings have been called &quot;Advanced&quot;, because careless settings can cause problems with Tukan.  Press &quot;F1&quot; for help and information.</source>
-        <translation type="unfinished"></translation>
+        <source>These settings have been called "Advanced", because careless settings can cause problems with Tukan.  Press "F1" for help and information.</source>
+        <translation>Estas configurações são chamadas "avançadas" porque configurações descuidadas podem causar problemas ao Tukan.  Pressione "F1" para ajuda e informações.</translation>
     </message>
     <message>
         <source>Printer Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte da impressora</translation>
     </message>
     <message>
         <source>Current printer font name</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte atual da impressora</translation>
     </message>
     <message>
         <source>Current printer font size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho atual da fonte da impressora</translation>
     </message>
     <message>
         <source>On-Screen Table Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte da tabela na tela</translation>
     </message>
     <message>
         <source>Current table font name</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte atual da tabela</translation>
     </message>
     <message>
         <source>Current table font size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho atual da fonte da tabela</translation>
     </message>
     <message>
         <source> Maximum Number of Rows in Tables</source>
-        <translation type="unfinished"></translation>
+        <translation> Número máximo de linhas das tabelas</translation>
     </message>
     <message>
         <source>Current Number of Rows:</source>
-        <translation type="unfinished"></translation>
+        <translation>Número atual de linhas:</translation>
     </message>
     <message>
         <source>Current number of rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Número atual de linhas</translation>
     </message>
     <message>
         <source>New Number of Rows:</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo número de linhas:</translation>
     </message>
     <message>
         <source>New number of rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo número de linhas</translation>
     </message>
     <message>
         <source>Error filtering new rows entry: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao filtrar o novo número de linhas: </translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir</translation>
     </message>
     <message>
-        <source>Restore &quot;Factory&quot; Defaults</source>
-        <translation type="unfinished"></translation>
+        <source>Restore "Factory" Defaults</source>
+        <translation>Restaurar padrões "de fábrica"</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Error setting table font: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao definir a fonte da tabela: </translation>
     </message>
     <message>
         <source>Error setting printer font: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao definir a fonte da impressora: </translation>
     </message>
     <message>
         <source>Type the number of rows in digits, for example 500</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite o número de linhas em algarismos, por exemplo 500</translation>
     </message>
     <message>
         <source>The minimum number of rows is 6</source>
-        <translation type="unfinished"></translation>
+        <translation>O número mínimo de linhas é 6</translation>
     </message>
     <message>
         <source>The maximum number of rows is 2000</source>
-        <translation type="unfinished"></translation>
+        <translation>O número máximo de linhas é 2000</translation>
     </message>
     <message>
         <source>Error setting new rows: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao definir o novo número de linhas: </translation>
     </message>
     <message>
         <source>Error saving advanced setup settings to disk: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao salvar a configuração avançada: </translation>
     </message>
     <message>
         <source>Error loading default setup data: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao carregar os dados de configuração: </translation>
     </message>
     <message>
         <source>Error loading advanced setup data: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao carregar a configuração avançada: </translation>
     </message>
     <message>
         <source>Error loading column widths: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao carregar as larguras das colunas: </translation>
     </message>
     <message>
         <source>).  Will use default settings instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>).  Serão usadas as configurações padrão.</translation>
     </message>
     <message>
         <source>Tukan Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuração do Tukan</translation>
     </message>
     <message>
         <source>Error loading Setup form: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao carregar o formulário de configuração: </translation>
     </message>
     <message>
         <source>Default Vehicle</source>
-        <translation type="unfinished"></translation>
+        <translation>Veículo padrão</translation>
     </message>
     <message>
-        <source>Last &quot;Save Data&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>Last "Save Data"</source>
+        <translation>Último "Salvar dados"</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum</translation>
     </message>
     <message>
         <source>Default Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela padrão</translation>
     </message>
     <message>
         <source>Gasoline</source>
-        <translation type="unfinished"></translation>
+        <translation>Gasolina</translation>
     </message>
     <message>
         <source>Maintenance</source>
-        <translation type="unfinished"></translation>
+        <translation>Manutenção</translation>
     </message>
     <message>
         <source>Insurance</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguro</translation>
     </message>
     <message>
         <source>DMV</source>
-        <translation type="unfinished"></translation>
+        <translation>licenciamento</translation>
     </message>
     <message>
         <source>Purchase</source>
-        <translation type="unfinished"></translation>
+        <translation>Compra</translation>
     </message>
     <message>
-        <source>&quot;Other&quot; Expenses</source>
-        <translation type="unfinished"></translation>
+        <source>"Other" Expenses</source>
+        <translation>Despesas "Outras"</translation>
     </message>
     <message>
         <source>Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Lembretes</translation>
     </message>
     <message>
         <source>Due soon within</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo dentro de</translation>
     </message>
     <message>
         <source>Reminders due soon within days</source>
-        <translation type="unfinished"></translation>
+        <translation>Lembretes logo dentro de dias</translation>
     </message>
     <message>
         <source>days or</source>
-        <translation type="unfinished"></translation>
+        <translation>dias ou</translation>
     </message>
     <message>
         <source>Color...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor...</translation>
     </message>
     <message>
         <source>Advanced Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações avançadas...</translation>
     </message>
     <message>
         <source>Tukan</source>
-        <translation type="unfinished"></translation>
+        <translation>Tukan</translation>
     </message>
     <message>
         <source>Error loading default data: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao carregar os dados padrão: </translation>
     </message>
     <message>
         <source>Error setting color: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao definir a cor: </translation>
     </message>
     <message>
         <source>Error saving column widths to disk: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao salvar as larguras das colunas: </translation>
     </message>
     <message>
         <source>Error saving settings to disk: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao salvar as configurações: </translation>
     </message>
     <message>
         <source>Reminders due soon within %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lembretes logo dentro de %1</translation>
     </message>
 </context>
 <context>
     <name>SharedFolder</name>
     <message>
         <source>The lock file %1 had been deleted from this data folder while Tukan was using it (a sync tool may have done so). Tukan has put it back, so that a Tukan started here finds the folder in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de bloqueio %1 foi excluído desta pasta de dados enquanto o Tukan a usava (talvez por uma ferramenta de sincronização). O Tukan o recolocou, para que um Tukan iniciado aqui encontre a pasta em uso.</translation>
     </message>
     <message>
-        <source>This data folder is read-only: Tukan may not write there (%1):<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Open it read-only (nothing can be saved), or quit?</source>
-        <translation type="unfinished"></translation>
+        <source>This data folder is read-only: Tukan may not write there (%1):<byte value="xd" />%2<byte value="xd" /><byte value="xd" />Open it read-only (nothing can be saved), or quit?</source>
+        <translation>Esta pasta de dados é somente leitura: o Tukan não pode gravar nela (%1):
+%2
+
+Abri-la somente para leitura (nada pode ser salvo) ou sair?</translation>
     </message>
     <message>
         <source>Open Read-Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir somente leitura</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
     <message>
-        <source>Another Tukan (%1) is using this data folder:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Its lock was written %3 ago on another computer, so this one cannot tell whether that Tukan still runs. Open the folder read-only (nothing can be saved), take it over, or quit?<byte value="xd"/><byte value="xd"/>Take over only when that Tukan has ended: two Tukans saving into one folder replace each other&apos;s changes. A lock not written for a day is taken over without asking.</source>
-        <translation type="unfinished"></translation>
+        <source>Another Tukan (%1) is using this data folder:<byte value="xd" />%2<byte value="xd" /><byte value="xd" />Its lock was written %3 ago on another computer, so this one cannot tell whether that Tukan still runs. Open the folder read-only (nothing can be saved), take it over, or quit?<byte value="xd" /><byte value="xd" />Take over only when that Tukan has ended: two Tukans saving into one folder replace each other's changes. A lock not written for a day is taken over without asking.</source>
+        <translation>Outro Tukan (%1) está usando esta pasta de dados:
+%2
+
+Seu bloqueio foi gravado há %3 em outro computador, então este não sabe se aquele Tukan ainda está aberto. Abrir a pasta somente para leitura (nada pode ser salvo), assumi-la ou sair?
+
+Só assuma quando aquele Tukan tiver terminado: dois Tukans salvando numa pasta substituem as alterações um do outro. Um bloqueio não gravado há um dia é assumido sem perguntar.</translation>
     </message>
     <message>
         <source>Take Over</source>
-        <translation type="unfinished"></translation>
+        <translation>Assumir</translation>
     </message>
     <message>
-        <source>Another Tukan is using this data folder:<byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Open it read-only (nothing can be saved), or quit?</source>
-        <translation type="unfinished"></translation>
+        <source>Another Tukan is using this data folder:<byte value="xd" />%1<byte value="xd" /><byte value="xd" />Open it read-only (nothing can be saved), or quit?</source>
+        <translation>Outro Tukan está usando esta pasta de dados:
+%1
+
+Abri-la somente para leitura (nada pode ser salvo) ou sair?</translation>
     </message>
     <message>
-        <source>Another Tukan (%1) is using this data folder:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Open it read-only (nothing can be saved), or quit?</source>
-        <translation type="unfinished"></translation>
+        <source>Another Tukan (%1) is using this data folder:<byte value="xd" />%2<byte value="xd" /><byte value="xd" />Open it read-only (nothing can be saved), or quit?</source>
+        <translation>Outro Tukan (%1) está usando esta pasta de dados:
+%2
+
+Abri-la somente para leitura (nada pode ser salvo) ou sair?</translation>
     </message>
     <message>
         <source>Another Tukan (%1) took over this data folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Outro Tukan (%1) assumiu esta pasta de dados</translation>
     </message>
     <message>
-        <source>%1, so nothing was saved.<byte value="xd"/>To save here, quit this Tukan, end the other one, and start Tukan again.</source>
-        <translation type="unfinished"></translation>
+        <source>%1, so nothing was saved.<byte value="xd" />To save here, quit this Tukan, end the other one, and start Tukan again.</source>
+        <translation>%1, então nada foi salvo.
+Para salvar aqui, saia deste Tukan, encerre o outro e inicie o Tukan de novo.</translation>
     </message>
     <message>
         <source>nothing new</source>
-        <translation type="unfinished"></translation>
+        <translation>nada de novo</translation>
     </message>
     <message>
         <source>%1 could not be merged into %2: %3 (Error # %4). It stays beside it, and the next start tries again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não pôde ser mesclado em %2: %3 (Erro # %4). Ele fica ao lado, e a próxima inicialização tenta de novo.</translation>
     </message>
     <message>
         <source>%1 stays as it is; its copy %2 is kept in the history.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fica como está; sua cópia %2 é guardada no histórico.</translation>
     </message>
     <message>
         <source>Merged %1 into %2 (%3); the copy is kept in the history.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mesclado em %2 (%3); a cópia é guardada no histórico.</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesclar</translation>
     </message>
     <message>
         <source>Your unsaved edits are merged with it when you save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suas alterações não salvas são mescladas com ele ao salvar.</translation>
     </message>
     <message numerus="yes">
-        <source>%1 (%2) was changed by another program after Tukan read it, and %n row was changed both there and here.<byte value="xd"/><byte value="xd"/>Keep Both: save the changes of both, with both versions of that row.<byte value="xd"/>Choose...: show that row side by side, to choose.<byte value="xd"/>Reload: %3.<byte value="xd"/>Cancel: save nothing now.</source>
-        <comment>%1 (%2) was changed by another program after Tukan read it, and %n rows were changed both there and here.<byte value="xd"/><byte value="xd"/>Keep Both: save the changes of both, with both versions of those rows.<byte value="xd"/>Choose...: show those rows side by side, to choose.<byte value="xd"/>Reload: %3.<byte value="xd"/>Cancel: save nothing now.</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <source>%1 (%2) was changed by another program after Tukan read it, and %n row was changed both there and here.<byte value="xd" /><byte value="xd" />Keep Both: save the changes of both, with both versions of that row.<byte value="xd" />Choose...: show that row side by side, to choose.<byte value="xd" />Reload: %3.<byte value="xd" />Cancel: save nothing now.</source>
+        <comment>%1 (%2) was changed by another program after Tukan read it, and %n rows were changed both there and here.<byte value="xd" /><byte value="xd" />Keep Both: save the changes of both, with both versions of those rows.<byte value="xd" />Choose...: show those rows side by side, to choose.<byte value="xd" />Reload: %3.<byte value="xd" />Cancel: save nothing now.</comment>
+        <translation><numerusform>%1 (%2) foi alterado por outro programa depois que o Tukan o leu, e %n linha foi alterada lá e aqui.
+
+Manter ambos: salvar as alterações dos dois, com as duas versões dessa linha.
+Escolher...: mostrar essa linha lado a lado, para escolher.
+Recarregar: %3.
+Cancelar: não salvar nada agora.</numerusform><numerusform>%1 (%2) foi alterado por outro programa depois que o Tukan o leu, e %n linhas foram alteradas lá e aqui.
+
+Manter ambos: salvar as alterações dos dois, com as duas versões dessas linhas.
+Escolher...: mostrar essas linhas lado a lado, para escolher.
+Recarregar: %3.
+Cancelar: não salvar nada agora.</numerusform></translation>
     </message>
     <message>
         <source>Keep Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter ambos</translation>
     </message>
     <message>
         <source>Choose...</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher...</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Recarregar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>%1 was changed by another program after Tukan read it. Choose what to keep of each row changed both there and here:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 foi alterado por outro programa depois que o Tukan o leu. Escolha o que manter de cada linha alterada lá e aqui:</translation>
     </message>
     <message>
         <source>Here (not saved yet)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aqui (ainda não salvo)</translation>
     </message>
     <message>
         <source>Saved by the other program</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvo pelo outro programa</translation>
     </message>
     <message>
         <source>merged with the changes another program saved meanwhile (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>mesclado com as alterações que outro programa salvou nesse meio-tempo (%1)</translation>
     </message>
 </context>
 <context>
     <name>Startup</name>
     <message>
         <source>Tukan Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso do Tukan</translation>
     </message>
     <message>
         <source>Error starting Tukan: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao iniciar o Tukan: </translation>
     </message>
     <message>
         <source>Error loading default settings: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao carregar as configurações padrão: </translation>
     </message>
 </context>
 <context>
     <name>Statistics</name>
     <message>
         <source>Error starting statistics form: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao iniciar o formulário de estatísticas: </translation>
     </message>
     <message>
         <source>Error recalculating statistics: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao recalcular as estatísticas: </translation>
     </message>
     <message>
         <source>Recalculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Recalcular</translation>
     </message>
     <message>
         <source>Error switching statistics tables: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao trocar as tabelas de estatísticas: </translation>
     </message>
     <message>
         <source>Error with summary line eliminator: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro do eliminador de linhas do resumo: </translation>
     </message>
     <message>
         <source>Error setting line eliminator: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao definir o eliminador de linhas: </translation>
     </message>
     <message>
         <source>Error with statistics form: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro no formulário de estatísticas: </translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcular</translation>
     </message>
     <message>
         <source># of Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº de lançamentos</translation>
     </message>
     <message>
         <source> Avg. </source>
-        <translation type="unfinished"></translation>
+        <translation> Média </translation>
     </message>
     <message>
         <source> High </source>
-        <translation type="unfinished"></translation>
+        <translation> Máx. </translation>
     </message>
     <message>
         <source> Low </source>
-        <translation type="unfinished"></translation>
+        <translation> Mín. </translation>
     </message>
     <message>
         <source>Printer cancellation or error.  Cancelling print request...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelamento ou erro da impressora.  Cancelando a impressão...</translation>
     </message>
     <message>
         <source>Other Expenses:</source>
-        <translation type="unfinished"></translation>
+        <translation>Outras despesas:</translation>
     </message>
     <message>
         <source>Statistics for: %1, License Plate %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Estatísticas de: %1, placa %2</translation>
     </message>
     <message>
         <source>Printed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impresso em %1</translation>
     </message>
     <message>
         <source>Printed at %1 pt instead of %2 pt to fit every figure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impresso em %1 pt em vez de %2 pt para caber cada valor.</translation>
     </message>
     <message>
         <source>Starting Date: </source>
-        <translation type="unfinished"></translation>
+        <translation>Data inicial: </translation>
     </message>
     <message>
         <source>Ending Date: </source>
-        <translation type="unfinished"></translation>
+        <translation>Data final: </translation>
     </message>
     <message>
         <source>Total Months: </source>
-        <translation type="unfinished"></translation>
+        <translation>Total de meses: </translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumo</translation>
     </message>
     <message>
         <source>Annual History</source>
-        <translation type="unfinished"></translation>
+        <translation>Histórico anual</translation>
     </message>
     <message>
-        <source>&quot;Fillup&quot; Stats:</source>
-        <translation type="unfinished"></translation>
+        <source>"Fillup" Stats:</source>
+        <translation>Valores por "abastecimento":</translation>
     </message>
     <message>
         <source>Error printing statistics: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao imprimir as estatísticas: </translation>
     </message>
     <message>
         <source>Error preparing to print: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao preparar a impressão: </translation>
     </message>
     <message>
-        <source>Selected printer font: %1, is invalid for this printer.  Will attempt to use `Roman&apos;...</source>
-        <translation type="unfinished"></translation>
+        <source>Selected printer font: %1, is invalid for this printer.  Will attempt to use `Roman'...</source>
+        <translation>A fonte de impressora escolhida, %1, não é válida para esta impressora.  Será tentada `Roman'...</translation>
     </message>
     <message>
-        <source>`Roman&apos; font is invalid for this printer.  Will use printer&apos;s default font.</source>
-        <translation type="unfinished"></translation>
+        <source>`Roman' font is invalid for this printer.  Will use printer's default font.</source>
+        <translation>A fonte `Roman' não é válida para esta impressora.  Será usada a fonte padrão da impressora.</translation>
     </message>
     <message>
         <source>Left out of the totals</source>
-        <translation type="unfinished"></translation>
+        <translation>Fora dos totais</translation>
     </message>
     <message>
         <source>ending year</source>
-        <translation type="unfinished"></translation>
+        <translation>ano final</translation>
     </message>
     <message>
         <source>ending year - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ano final - %1</translation>
     </message>
     <message>
         <source>Tukan Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Estatísticas do Tukan</translation>
     </message>
     <message>
         <source>%1 (the worst)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (o pior)</translation>
     </message>
     <message>
         <source>%1 (the best)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (o melhor)</translation>
     </message>
     <message>
         <source>Vehicle name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do veículo</translation>
     </message>
     <message>
         <source>Calculating Statistics...</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculando estatísticas...</translation>
     </message>
     <message>
         <source>Percent finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Percentual concluído</translation>
     </message>
     <message>
         <source>Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Starting Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Data inicial:</translation>
     </message>
     <message>
         <source>Ending Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Data final:</translation>
     </message>
     <message>
         <source>Error with Ending Date key filter: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro do filtro de teclado da data final: </translation>
     </message>
     <message>
         <source>Total Months:</source>
-        <translation type="unfinished"></translation>
+        <translation>Total de meses:</translation>
     </message>
     <message>
         <source>Overall Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumo geral</translation>
     </message>
     <message>
         <source>Count %1 in the summary totals</source>
-        <translation type="unfinished"></translation>
+        <translation>Contar %1 nos totais do resumo</translation>
     </message>
     <message>
         <source>Annual History year of column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ano da coluna %1 do histórico anual</translation>
     </message>
     <message>
         <source>Count %1 in the annual history totals</source>
-        <translation type="unfinished"></translation>
+        <translation>Contar %1 nos totais do histórico anual</translation>
     </message>
     <message>
         <source>Total # of Entries:</source>
-        <translation type="unfinished"></translation>
+        <translation>Total de lançamentos:</translation>
     </message>
     <message>
         <source>Total:</source>
-        <translation type="unfinished"></translation>
+        <translation>Total:</translation>
     </message>
     <message>
         <source>Avg./ Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Média/ ano</translation>
     </message>
     <message>
         <source>Avg./Month:</source>
-        <translation type="unfinished"></translation>
+        <translation>Média/mês:</translation>
     </message>
     <message>
         <source>Avg./Week:</source>
-        <translation type="unfinished"></translation>
+        <translation>Média/semana:</translation>
     </message>
     <message>
         <source>Avg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Média</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Máx.</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Mín.</translation>
     </message>
     <message>
         <source>Annual History %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Histórico anual %1 %2</translation>
     </message>
     <message>
         <source>Error calculating statistics for Insurance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao calcular as estatísticas de seguro:</translation>
     </message>
     <message>
         <source>Error calculating statistics for DMV Charges:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao calcular as estatísticas de licenciamento:</translation>
     </message>
     <message>
         <source>Error calculating statistics for Purchase Expenses:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao calcular as estatísticas de compra:</translation>
     </message>
     <message>
         <source>Error calculating statistics for Other Expenses:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao calcular as estatísticas de outras despesas:</translation>
     </message>
     <message>
         <source>Tukan error calculating dates &amp; mileages: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro do Tukan ao calcular datas e quilometragens: </translation>
     </message>
     <message>
         <source>A starting date must be entered</source>
-        <translation type="unfinished"></translation>
+        <translation>É preciso digitar uma data inicial</translation>
     </message>
     <message>
         <source>And ending date must be entered</source>
-        <translation type="unfinished"></translation>
+        <translation>É preciso digitar uma data final</translation>
     </message>
     <message>
         <source>A starting mileage must be entered</source>
-        <translation type="unfinished"></translation>
+        <translation>É preciso digitar uma milhagem inicial</translation>
     </message>
     <message>
         <source>An ending mileage must be entered</source>
-        <translation type="unfinished"></translation>
+        <translation>É preciso digitar uma milhagem final</translation>
     </message>
     <message>
         <source>Starting mileage is not in a valid format</source>
-        <translation type="unfinished"></translation>
+        <translation>A milhagem inicial não tem um formato válido</translation>
     </message>
     <message>
         <source>Starting date is not in a valid format. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A data inicial não tem um formato válido. %1</translation>
     </message>
     <message>
         <source>Ending mileage is not in a valid format</source>
-        <translation type="unfinished"></translation>
+        <translation>A milhagem final não tem um formato válido</translation>
     </message>
     <message>
         <source>Ending date is not in a valid format. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A data final não tem um formato válido. %1</translation>
     </message>
     <message>
         <source>Ending date must succeed starting date</source>
-        <translation type="unfinished"></translation>
+        <translation>A data final deve ser posterior à inicial</translation>
     </message>
     <message>
         <source>Ending mileage must succeed starting mileage</source>
-        <translation type="unfinished"></translation>
+        <translation>A milhagem final deve ser maior que a inicial</translation>
     </message>
     <message>
         <source>Error testing range constraints: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao verificar os limites do intervalo: </translation>
     </message>
     <message>
         <source>Error attempting to determine ending mileage: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao determinar a milhagem final: </translation>
     </message>
     <message>
         <source>Error calculating gasoline statistics: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao calcular as estatísticas de abastecimento: </translation>
     </message>
     <message>
         <source>Error calculating maintenance statistics: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao calcular as estatísticas de manutenção: </translation>
     </message>
     <message>
         <source>Error tabulating summary table: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao montar o resumo: </translation>
     </message>
     <message>
         <source>Error calculating annual history: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao calcular o histórico anual: </translation>
     </message>
     <message>
         <source>Maintenance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Manutenção:</translation>
     </message>
     <message>
         <source>Insurance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguro:</translation>
     </message>
     <message>
         <source>DMV:</source>
-        <translation type="unfinished"></translation>
+        <translation>Licenciamento:</translation>
     </message>
     <message>
         <source>Purchase:</source>
-        <translation type="unfinished"></translation>
+        <translation>Compra:</translation>
     </message>
     <message>
         <source>Totals:</source>
-        <translation type="unfinished"></translation>
+        <translation>Totais:</translation>
     </message>
     <message>
         <source>Share of the energy cost: %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte do custo de energia: %1 %</translation>
     </message>
     <message>
         <source>%1 share of the energy cost in percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte de %1 no custo de energia em porcentagem</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>%1: Total # of Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: total de lançamentos</translation>
     </message>
     <message>
         <source>Error calculating second energy statistics: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao calcular as estatísticas da segunda energia: </translation>
     </message>
     <message>
         <source>Total [$]</source>
-        <translation type="unfinished"></translation>
+        <translation>Total [$]</translation>
     </message>
     <message>
         <source>Avg.[$]/Yr.</source>
-        <translation type="unfinished"></translation>
+        <translation>Média [$]/ano</translation>
     </message>
     <message>
         <source>Avg.[$]/Mo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Média [$]/mês</translation>
     </message>
     <message>
         <source>Avg.[$]/Wk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Média [$]/sem.</translation>
     </message>
     <message>
         <source>Avg.[$]/[Mi.]</source>
-        <translation type="unfinished"></translation>
+        <translation>Média [$]/[Mi.]</translation>
     </message>
     <message>
         <source>Total [Gallons]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Total de [Gallons]:</translation>
     </message>
     <message>
         <source>Avg. [Gallons]/Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Média [Gallons]/ano</translation>
     </message>
     <message>
         <source>Starting [Mileage]: </source>
-        <translation type="unfinished"></translation>
+        <translation>[Mileage] inicial: </translation>
     </message>
     <message>
         <source>Ending [Mileage]: </source>
-        <translation type="unfinished"></translation>
+        <translation>[Mileage] final: </translation>
     </message>
     <message>
         <source>Total [Miles]: </source>
-        <translation type="unfinished"></translation>
+        <translation>Total de [Miles]: </translation>
     </message>
     <message>
         <source>[Gallons] of [Gasoline] Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>[Gallons] de [Gasoline] usados:</translation>
     </message>
     <message>
         <source>Avg. [Gallons]/Year:</source>
-        <translation type="unfinished"></translation>
+        <translation>Média [Gallons]/ano:</translation>
     </message>
     <message>
         <source>Avg. [Gallons]/Mo.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Média [Gallons]/mês:</translation>
     </message>
     <message>
         <source>Avg. [Gallons]/Wk.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Média [Gallons]/sem.:</translation>
     </message>
     <message>
         <source>[Miles/Gallon]:</source>
-        <translation type="unfinished"></translation>
+        <translation>[Miles/Gallon]:</translation>
     </message>
     <message>
         <source>Cost/[Mile]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Custo/[Mile]:</translation>
     </message>
     <message>
         <source>Cost/[Gallon]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Custo/[Gallon]:</translation>
     </message>
     <message>
         <source>[MPG]: the lower figure is the better one, so High is the worst fill-up and Low the best.</source>
-        <translation type="unfinished"></translation>
+        <translation>[MPG]: o valor mais baixo é o melhor, então Máx. é o pior abastecimento e Mín. o melhor.</translation>
     </message>
     <message>
         <source>Rows outside the range</source>
-        <translation type="unfinished"></translation>
+        <translation>Linhas fora do intervalo</translation>
     </message>
     <message>
         <source>&amp;Include Them</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Incluí-las</translation>
     </message>
     <message>
         <source>[Gasoline]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Gasoline]</translation>
     </message>
     <message>
         <source>Starting [Mileage]:</source>
-        <translation type="unfinished"></translation>
+        <translation>[Mileage] inicial:</translation>
     </message>
     <message>
         <source>Ending [Mileage]:</source>
-        <translation type="unfinished"></translation>
+        <translation>[Mileage] final:</translation>
     </message>
     <message>
         <source>Total [Miles]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Total de [Miles]:</translation>
     </message>
     <message>
         <source>Avg. [Miles] Per Year:</source>
-        <translation type="unfinished"></translation>
+        <translation>Média de [Miles] por ano:</translation>
     </message>
     <message>
         <source>Avg. [Miles] Per Month:</source>
-        <translation type="unfinished"></translation>
+        <translation>Média de [Miles] por mês:</translation>
     </message>
     <message>
         <source>Avg. [Miles] Per Week:</source>
-        <translation type="unfinished"></translation>
+        <translation>Média de [Miles] por semana:</translation>
     </message>
     <message>
         <source>Both energies: Cost Per [Mile]:</source>
-        <translation type="unfinished"></translation>
+        <translation>As duas energias: custo por [Mile]:</translation>
     </message>
     <message>
         <source>Both energies: Cost Per [Mile]</source>
-        <translation type="unfinished"></translation>
+        <translation>As duas energias: custo por [Mile]</translation>
     </message>
     <message>
         <source>[Gasoline]: Total # of Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>[Gasoline]: total de lançamentos</translation>
     </message>
     <message>
         <source>[Gallons] Used</source>
-        <translation type="unfinished"></translation>
+        <translation>[Gallons] usados</translation>
     </message>
     <message>
         <source>[Gallons] Used: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>[Gallons] usados: %1</translation>
     </message>
     <message>
         <source>[Miles Per Gallon]:</source>
-        <translation type="unfinished"></translation>
+        <translation>[Miles Per Gallon]:</translation>
     </message>
     <message>
         <source>Cost Per [Mile]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Custo por [Mile]:</translation>
     </message>
     <message>
         <source>Cost Per [Gallon]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Custo por [Gallon]:</translation>
     </message>
     <message>
         <source>maintenance</source>
-        <translation type="unfinished"></translation>
+        <translation>manutenção</translation>
     </message>
     <message>
         <source>insurance</source>
-        <translation type="unfinished"></translation>
+        <translation>seguro</translation>
     </message>
     <message>
         <source>DMV</source>
-        <translation type="unfinished"></translation>
+        <translation>licenciamento</translation>
     </message>
     <message>
         <source>purchase</source>
-        <translation type="unfinished"></translation>
+        <translation>compra</translation>
     </message>
     <message>
         <source>other expense</source>
-        <translation type="unfinished"></translation>
+        <translation>outra despesa</translation>
     </message>
     <message>
         <source>before the start</source>
-        <translation type="unfinished"></translation>
+        <translation>antes do início</translation>
     </message>
     <message>
         <source>after the last fill-up</source>
-        <translation type="unfinished"></translation>
+        <translation>depois do último abastecimento</translation>
     </message>
     <message>
         <source>after the ending date</source>
-        <translation type="unfinished"></translation>
+        <translation>depois da data final</translation>
     </message>
     <message numerus="yes">
         <source>%n %1 row %2 is outside the range</source>
         <comment>%n %1 rows %2 are outside the range</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%n linha (%1) %2 está fora do intervalo</numerusform><numerusform>%n linhas (%1) %2 estão fora do intervalo</numerusform></translation>
     </message>
     <message>
         <source>[Gasoline]:</source>
-        <translation type="unfinished"></translation>
+        <translation>[Gasoline]:</translation>
     </message>
     <message>
         <source>Avg. [$]/Yr.</source>
-        <translation type="unfinished"></translation>
+        <translation>Média [$]/ano</translation>
     </message>
     <message>
         <source>Avg. [$]/Mo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Média [$]/mês</translation>
     </message>
     <message>
         <source>Avg. [$]/Wk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Média [$]/sem.</translation>
     </message>
     <message>
         <source>Avg. [$]/[Mi.]</source>
-        <translation type="unfinished"></translation>
+        <translation>Média [$]/[Mi.]</translation>
     </message>
 </context>
 <context>
     <name>Storage</name>
     <message>
-        <source>Error saving `last saved&apos; data to disk: </source>
-        <translation type="unfinished"></translation>
+        <source>Error saving `last saved' data to disk: </source>
+        <translation>Erro ao salvar os dados da última sessão: </translation>
     </message>
     <message>
-        <source>Error loading `last saved&apos; data: </source>
-        <translation type="unfinished"></translation>
+        <source>Error loading `last saved' data: </source>
+        <translation>Erro ao carregar os dados da última sessão: </translation>
     </message>
     <message>
-        <source>Error loading `last saved&apos; vehicle</source>
-        <translation type="unfinished"></translation>
+        <source>Error loading `last saved' vehicle</source>
+        <translation>Erro ao carregar o veículo da última sessão</translation>
     </message>
     <message>
         <source>Error loading data: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao carregar os dados: </translation>
     </message>
     <message>
         <source>%1 holds more than %2 rows: only the first %2 are shown, and saving keeps the whole file as a backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tem mais de %2 linhas: só as %2 primeiras são mostradas, e ao salvar o arquivo inteiro é guardado como cópia de segurança.</translation>
     </message>
     <message>
         <source>Error saving data to disk: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao salvar os dados: </translation>
     </message>
     <message>
         <source>the table shown</source>
-        <translation type="unfinished"></translation>
+        <translation>a tabela mostrada</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Recarregar</translation>
     </message>
     <message>
         <source>%1 had not loaded whole, so its old content was kept as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não tinha sido carregado por inteiro, então seu conteúdo antigo foi guardado como %2.</translation>
     </message>
     <message>
         <source>Tukan Caution</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuidado do Tukan</translation>
     </message>
     <message>
-        <source>Data has changed but has not been saved.<byte value="xd"/>Save the changes before exiting?</source>
-        <translation type="unfinished"></translation>
+        <source>Data has changed but has not been saved.<byte value="xd" />Save the changes before exiting?</source>
+        <translation>Os dados mudaram mas não foram salvos.
+Salvar as alterações antes de sair?</translation>
     </message>
     <message>
         <source>Tukan Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso do Tukan</translation>
     </message>
 </context>
 <context>
     <name>Tables</name>
     <message>
         <source>Gasoline</source>
-        <translation type="unfinished"></translation>
+        <translation>Gasolina</translation>
     </message>
     <message>
         <source>Maintenance</source>
-        <translation type="unfinished"></translation>
+        <translation>Manutenção</translation>
     </message>
     <message>
         <source>Insurance</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguro</translation>
     </message>
     <message>
         <source>DMV</source>
-        <translation type="unfinished"></translation>
+        <translation>licenciamento</translation>
     </message>
     <message>
         <source>Purchase</source>
-        <translation type="unfinished"></translation>
+        <translation>Compra</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Outros</translation>
     </message>
 </context>
 <context>
     <name>Tools</name>
     <message>
         <source>Error testing filler data: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao verificar os dados do preenchedor: </translation>
     </message>
     <message>
-        <source>&quot;Total Cost&quot; has not been entered</source>
-        <translation type="unfinished"></translation>
+        <source>"Total Cost" has not been entered</source>
+        <translation>"Custo total" não foi digitado</translation>
     </message>
     <message>
         <source>Total Cost entry is in an invalid format</source>
-        <translation type="unfinished"></translation>
+        <translation>O custo total não tem um formato válido</translation>
     </message>
     <message>
-        <source>&quot;Starting Date&quot; has not been entered</source>
-        <translation type="unfinished"></translation>
+        <source>"Starting Date" has not been entered</source>
+        <translation>"Data inicial" não foi digitada</translation>
     </message>
     <message>
         <source>Starting Date is invalid. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A data inicial é inválida. %1</translation>
     </message>
     <message>
         <source>Error: Starting date precedes starting date of vehicle</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro: a data inicial é anterior à data inicial do veículo</translation>
     </message>
     <message>
-        <source>&quot;Number of Months&quot; has not been entered</source>
-        <translation type="unfinished"></translation>
+        <source>"Number of Months" has not been entered</source>
+        <translation>"Número de meses" não foi digitado</translation>
     </message>
     <message>
         <source>Number of months is in an invalid format</source>
-        <translation type="unfinished"></translation>
+        <translation>O número de meses não tem um formato válido</translation>
     </message>
     <message>
         <source>Divide expense into %1 months?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dividir a despesa em %1 meses?</translation>
     </message>
     <message>
         <source>Tukan Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso do Tukan</translation>
     </message>
     <message>
         <source>Number of months must be greater than one</source>
-        <translation type="unfinished"></translation>
+        <translation>O número de meses deve ser maior que um</translation>
     </message>
     <message>
         <source>Error:  Number of rows necessary for this data exceeds the number of available rows in the table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro:  o número de linhas necessárias passa do número de linhas livres da tabela.</translation>
     </message>
     <message>
         <source>Error creating filler data: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao criar os dados do preenchedor: </translation>
     </message>
     <message>
         <source>Data not entered into table</source>
-        <translation type="unfinished"></translation>
+        <translation>Dados não lançados na tabela</translation>
     </message>
     <message>
         <source>).  Data not entered</source>
-        <translation type="unfinished"></translation>
+        <translation>).  Dados não lançados</translation>
     </message>
     <message>
         <source>Table Filler Error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro do preenchedor de tabela: </translation>
     </message>
     <message>
         <source>).  Will re-load origional data...</source>
-        <translation type="unfinished"></translation>
+        <translation>).  Os dados originais serão recarregados...</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Start Mileage</source>
-        <translation type="unfinished"></translation>
+        <translation>Milhagem inicial</translation>
     </message>
     <message>
         <source>End Mileage</source>
-        <translation type="unfinished"></translation>
+        <translation>Milhagem final</translation>
     </message>
     <message>
         <source>Gallons</source>
-        <translation type="unfinished"></translation>
+        <translation>Galões</translation>
     </message>
     <message>
         <source>Cost Per Gallon</source>
-        <translation type="unfinished"></translation>
+        <translation>Custo por galão</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Observações</translation>
     </message>
     <message>
         <source>Miles</source>
-        <translation type="unfinished"></translation>
+        <translation>Milhas</translation>
     </message>
     <message>
         <source>Miles Per Gallon</source>
-        <translation type="unfinished"></translation>
+        <translation>Milhas por galão</translation>
     </message>
     <message>
         <source>Cost Per Mile</source>
-        <translation type="unfinished"></translation>
+        <translation>Custo por milha</translation>
     </message>
     <message>
         <source>Mileage</source>
-        <translation type="unfinished"></translation>
+        <translation>Milhagem</translation>
     </message>
     <message>
         <source>Service Performed</source>
-        <translation type="unfinished"></translation>
+        <translation>Serviço realizado</translation>
     </message>
     <message>
         <source>Mechanic</source>
-        <translation type="unfinished"></translation>
+        <translation>Oficina</translation>
     </message>
     <message>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Custo</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrição</translation>
     </message>
     <message>
         <source>Sort Maintenance Table By:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar a tabela de manutenção por:</translation>
     </message>
     <message>
         <source>Sort Insurance Table By:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar a tabela de seguro por:</translation>
     </message>
     <message>
         <source>Sort DMV Expenses Table By:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar a tabela de licenciamento por:</translation>
     </message>
     <message>
         <source>Sort Purchase Expenses Table By:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar a tabela de compra por:</translation>
     </message>
     <message>
-        <source>Sort `Other Expenses&apos; Table By:</source>
-        <translation type="unfinished"></translation>
+        <source>Sort `Other Expenses' Table By:</source>
+        <translation>Ordenar a tabela `Outras despesas' por:</translation>
     </message>
     <message>
         <source>Sorted by %1, descending</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenado por %1, decrescente</translation>
     </message>
     <message>
         <source>Sorted by %1, ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenado por %1, crescente</translation>
     </message>
     <message>
         <source>Error while preparing to sort table: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao preparar a ordenação da tabela: </translation>
     </message>
     <message>
         <source>Note:  One or more of the dates is in an invalid format</source>
-        <translation type="unfinished"></translation>
+        <translation>Observação:  uma ou mais datas têm formato inválido</translation>
     </message>
     <message>
         <source>Note:  One or more of the numbers is in an invalid format</source>
-        <translation type="unfinished"></translation>
+        <translation>Observação:  um ou mais números têm formato inválido</translation>
     </message>
     <message>
         <source>).  Table not sorted</source>
-        <translation type="unfinished"></translation>
+        <translation>).  Tabela não ordenada</translation>
     </message>
     <message>
         <source>Error during sorting: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro durante a ordenação: </translation>
     </message>
     <message>
         <source>).  Will restore previous data.</source>
-        <translation type="unfinished"></translation>
+        <translation>).  Os dados anteriores serão restaurados.</translation>
     </message>
     <message>
         <source>Error preparing for sorting: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao preparar a ordenação: </translation>
     </message>
     <message>
         <source>).  Table not sorted.</source>
-        <translation type="unfinished"></translation>
+        <translation>).  Tabela não ordenada.</translation>
     </message>
     <message>
-        <source>Data has changed and has not been saved (and will be lost if it isn&apos;t).  Save the changes first?</source>
-        <translation type="unfinished"></translation>
+        <source>Data has changed and has not been saved (and will be lost if it isn't).  Save the changes first?</source>
+        <translation>Os dados mudaram e não foram salvos (e serão perdidos se não forem).  Salvar as alterações primeiro?</translation>
     </message>
     <message>
         <source>Tukan Table Sorter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenador de tabelas do Tukan</translation>
     </message>
     <message>
         <source>Error setting up sorting form: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao preparar o formulário de ordenação: </translation>
     </message>
     <message>
         <source>Sort Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de ordenação</translation>
     </message>
     <message>
         <source>Descending Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordem decrescente</translation>
     </message>
     <message>
         <source>Ascending Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordem crescente</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar</translation>
     </message>
     <message>
         <source>Error with table sorter: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro do ordenador de tabelas: </translation>
     </message>
     <message>
         <source>Tukan Table Filler</source>
-        <translation type="unfinished"></translation>
+        <translation>Preenchedor de tabelas do Tukan</translation>
     </message>
     <message>
         <source>Expense Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrição da despesa:</translation>
     </message>
     <message>
         <source>Total Cost:</source>
-        <translation type="unfinished"></translation>
+        <translation>Custo total:</translation>
     </message>
     <message>
         <source>Starting Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Data inicial:</translation>
     </message>
     <message>
         <source>Number of Months:</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de meses:</translation>
     </message>
     <message>
         <source>Monthly Expense:</source>
-        <translation type="unfinished"></translation>
+        <translation>Despesa mensal:</translation>
     </message>
     <message>
         <source>Monthly Expense</source>
-        <translation type="unfinished"></translation>
+        <translation>Despesa mensal</translation>
     </message>
     <message>
         <source>Test Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Testar dados</translation>
     </message>
     <message>
         <source>Enter Data Into Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Lançar dados na tabela</translation>
     </message>
     <message>
         <source>Table Filler</source>
-        <translation type="unfinished"></translation>
+        <translation>Preenchedor de tabela</translation>
     </message>
     <message>
         <source>Error filtering input: %1 (Error #%2%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao filtrar a entrada: %1 (Erro #%2%3)</translation>
     </message>
     <message>
         <source>Sort [Gasoline] Table By:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar a tabela de [Gasoline] por:</translation>
     </message>
 </context>
 <context>
     <name>Transfer</name>
     <message>
         <source>Tukan:  Export to CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Tukan:  Exportar para CSV</translation>
     </message>
     <message>
         <source>All six tables and the reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>As seis tabelas e os lembretes</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar...</translation>
     </message>
     <message>
         <source>Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta:</translation>
     </message>
     <message>
         <source>Only rows dated from</source>
-        <translation type="unfinished"></translation>
+        <translation>Só linhas com data a partir de</translation>
     </message>
     <message>
         <source>m/d/yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>m/d/yyyy</translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>a</translation>
     </message>
     <message>
         <source>Mark the files as UTF-8 for spreadsheets (byte-order mark)</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar os arquivos como UTF-8 para planilhas (marca de ordem de bytes)</translation>
     </message>
     <message>
         <source>Copy the attached receipts into a folder beside them</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar os comprovantes anexados para uma pasta ao lado</translation>
     </message>
     <message>
         <source>&amp;Export</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Export to</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar para</translation>
     </message>
     <message>
         <source>Error exporting tables: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao exportar as tabelas: </translation>
     </message>
     <message>
         <source>Error: Invalid date format</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro: formato de data inválido</translation>
     </message>
     <message>
         <source>There is no folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não existe a pasta %1.</translation>
     </message>
     <message>
         <source>Tukan Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso do Tukan</translation>
     </message>
     <message>
         <source>Tukan</source>
-        <translation type="unfinished"></translation>
+        <translation>Tukan</translation>
     </message>
     <message>
         <source>Tukan:  Import History</source>
-        <translation type="unfinished"></translation>
+        <translation>Tukan:  Importar histórico</translation>
     </message>
     <message>
         <source>File format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato do arquivo</translation>
     </message>
     <message>
         <source>Encoding of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Codificação do arquivo</translation>
     </message>
     <message>
         <source>Field separator of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Separador de campos do arquivo</translation>
     </message>
     <message>
         <source>Decimal mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Separador decimal</translation>
     </message>
     <message>
         <source>Point (12.5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponto (12.5)</translation>
     </message>
     <message>
         <source>Comma (12,5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vírgula (12,5)</translation>
     </message>
     <message>
         <source>Date order</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordem das datas</translation>
     </message>
     <message>
         <source>Distance unit of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidade de distância do arquivo</translation>
     </message>
     <message>
         <source>Volume unit of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidade de volume do arquivo</translation>
     </message>
     <message>
         <source>Vehicle in the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Veículo no arquivo</translation>
     </message>
     <message>
         <source>File format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato do arquivo:</translation>
     </message>
     <message>
         <source>Encoding:</source>
-        <translation type="unfinished"></translation>
+        <translation>Codificação:</translation>
     </message>
     <message>
         <source>Separator:</source>
-        <translation type="unfinished"></translation>
+        <translation>Separador:</translation>
     </message>
     <message>
         <source>Decimal mark:</source>
-        <translation type="unfinished"></translation>
+        <translation>Separador decimal:</translation>
     </message>
     <message>
         <source>Date order:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordem das datas:</translation>
     </message>
     <message>
         <source>Distances in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Distâncias em:</translation>
     </message>
     <message>
         <source>Volumes in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumes em:</translation>
     </message>
     <message>
         <source>Vehicle in the file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Veículo no arquivo:</translation>
     </message>
     <message>
         <source>Categories go to</source>
-        <translation type="unfinished"></translation>
+        <translation>As categorias vão para</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoria</translation>
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Colunas</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <source>Column of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Coluna do arquivo</translation>
     </message>
     <message>
         <source>What the import would do</source>
-        <translation type="unfinished"></translation>
+        <translation>O que a importação faria</translation>
     </message>
     <message>
-        <source>What the import converts into the vehicle&apos;s units</source>
-        <translation type="unfinished"></translation>
+        <source>What the import converts into the vehicle's units</source>
+        <translation>O que a importação converte para as unidades do veículo</translation>
     </message>
     <message>
         <source>&amp;Import</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importar</translation>
     </message>
     <message>
         <source>(choose: the dates fit both)</source>
-        <translation type="unfinished"></translation>
+        <translation>(escolher: as datas servem para ambas)</translation>
     </message>
     <message>
         <source>Month first (m/d/y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mês primeiro (m/d/y)</translation>
     </message>
     <message>
         <source>Day first (d/m/y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dia primeiro (d/m/y)</translation>
     </message>
     <message>
         <source>Table for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela para %1</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(nenhuma)</translation>
     </message>
     <message>
         <source>Error reading the file: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao ler o arquivo: </translation>
     </message>
     <message>
         <source>Source lines (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Linhas de origem (%1)</translation>
     </message>
     <message>
         <source>%1 new rows (%2 with a warning), %3 already in the tables, %4 skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 linhas novas (%2 com aviso), %3 já nas tabelas, %4 ignoradas.</translation>
     </message>
     <message>
-        <source> Choose the date order: the file&apos;s dates fit both.</source>
-        <translation type="unfinished"></translation>
+        <source> Choose the date order: the file's dates fit both.</source>
+        <translation> Escolha a ordem das datas: as datas do arquivo servem para ambas.</translation>
     </message>
     <message>
         <source> The file does not name its units: check them.</source>
-        <translation type="unfinished"></translation>
+        <translation> O arquivo não diz suas unidades: confira-as.</translation>
     </message>
     <message>
         <source>Error importing history: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao importar o histórico: </translation>
     </message>
     <message>
         <source>Tukan:  Import Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Tukan:  Relatório da importação</translation>
     </message>
     <message>
         <source>Report of the import</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatório da importação</translation>
     </message>
     <message>
         <source>C&amp;opy</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;opiar</translation>
     </message>
     <message>
         <source>&amp;Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salvar como...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fechar</translation>
     </message>
     <message>
         <source>Error saving the report: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao salvar o relatório: </translation>
     </message>
     <message>
         <source>Save Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar relatório</translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de texto (*.txt)</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha</translation>
     </message>
     <message>
         <source>Becomes</source>
-        <translation type="unfinished"></translation>
+        <translation>Vira</translation>
     </message>
     <message>
         <source>Why</source>
-        <translation type="unfinished"></translation>
+        <translation>Por quê</translation>
     </message>
     <message>
         <source>Import History</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar histórico</translation>
     </message>
     <message>
-        <source>Error importing history from `%1&apos;: </source>
-        <translation type="unfinished"></translation>
+        <source>Error importing history from `%1': </source>
+        <translation>Erro ao importar o histórico de `%1': </translation>
     </message>
     <message>
         <source>%1 is not a file that can be imported: only regular files can.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não é um arquivo que possa ser importado: só arquivos comuns podem.</translation>
     </message>
     <message>
-        <source>The file is too large to be a logbook&apos;s export.</source>
-        <translation type="unfinished"></translation>
+        <source>The file is too large to be a logbook's export.</source>
+        <translation>O arquivo é grande demais para ser a exportação de um diário.</translation>
     </message>
     <message>
         <source>&amp;Import History...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importar histórico...</translation>
     </message>
     <message>
         <source>&amp;Export to CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportar para CSV...</translation>
     </message>
 </context>
 <context>
     <name>Units</name>
     <message>
         <source>Gasoline</source>
-        <translation type="unfinished"></translation>
+        <translation>Gasolina</translation>
     </message>
     <message>
         <source>Diesel</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesel</translation>
     </message>
     <message>
         <source>Electricity</source>
-        <translation type="unfinished"></translation>
+        <translation>Eletricidade</translation>
     </message>
     <message>
         <source>Imp. Gal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gal. imp.</translation>
     </message>
     <message>
         <source>Imp. Gallons</source>
-        <translation type="unfinished"></translation>
+        <translation>Galões imp.</translation>
     </message>
     <message>
         <source>Litres</source>
-        <translation type="unfinished"></translation>
+        <translation>Litros</translation>
     </message>
     <message>
         <source>Imp. Gallon</source>
-        <translation type="unfinished"></translation>
+        <translation>Galão imp.</translation>
     </message>
     <message>
         <source>Litre</source>
-        <translation type="unfinished"></translation>
+        <translation>Litro</translation>
     </message>
     <message>
         <source>Miles Per Gallon</source>
-        <translation type="unfinished"></translation>
+        <translation>Milhas por galão</translation>
     </message>
     <message>
         <source>Miles/Gallon</source>
-        <translation type="unfinished"></translation>
+        <translation>Milhas/galão</translation>
     </message>
     <message>
         <source>MPG</source>
-        <translation type="unfinished"></translation>
+        <translation>MPG</translation>
     </message>
     <message>
         <source>M.P.G.</source>
-        <translation type="unfinished"></translation>
+        <translation>M.P.G.</translation>
     </message>
     <message>
         <source>Gallons</source>
-        <translation type="unfinished"></translation>
+        <translation>Galões</translation>
     </message>
     <message>
         <source>Gallon</source>
-        <translation type="unfinished"></translation>
+        <translation>Galão</translation>
     </message>
     <message>
         <source>Gal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gal.</translation>
     </message>
     <message>
         <source>Mileage</source>
-        <translation type="unfinished"></translation>
+        <translation>Milhagem</translation>
     </message>
     <message>
         <source>Odometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Quilometragem</translation>
     </message>
     <message>
         <source>Miles</source>
-        <translation type="unfinished"></translation>
+        <translation>Milhas</translation>
     </message>
     <message>
         <source>Mile</source>
-        <translation type="unfinished"></translation>
+        <translation>Milha</translation>
     </message>
     <message>
         <source>Mi.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi.</translation>
     </message>
     <message>
         <source>month/day/year, for example 4/15/25</source>
-        <translation type="unfinished"></translation>
+        <translation>mês/dia/ano, por exemplo 4/15/25</translation>
     </message>
     <message>
         <source>day/month/year, for example 15/4/25</source>
-        <translation type="unfinished"></translation>
+        <translation>dia/mês/ano, por exemplo 15/4/25</translation>
     </message>
     <message>
         <source>year-month-day, for example 2025-04-15</source>
-        <translation type="unfinished"></translation>
+        <translation>ano-mês-dia, por exemplo 2025-04-15</translation>
     </message>
     <message>
         <source>gasoline</source>
-        <translation type="unfinished"></translation>
+        <translation>gasolina</translation>
     </message>
     <message>
         <source>diesel</source>
-        <translation type="unfinished"></translation>
+        <translation>diesel</translation>
     </message>
     <message>
         <source>electricity</source>
-        <translation type="unfinished"></translation>
+        <translation>eletricidade</translation>
     </message>
     <message>
         <source>miles</source>
-        <translation type="unfinished"></translation>
+        <translation>milhas</translation>
     </message>
     <message>
         <source>mile</source>
-        <translation type="unfinished"></translation>
+        <translation>milha</translation>
     </message>
     <message>
         <source>Kilometres</source>
-        <translation type="unfinished"></translation>
+        <translation>Quilômetros</translation>
     </message>
     <message>
         <source>US gallons</source>
-        <translation type="unfinished"></translation>
+        <translation>Galões americanos</translation>
     </message>
     <message>
         <source>Imperial gallons</source>
-        <translation type="unfinished"></translation>
+        <translation>Galões imperiais</translation>
     </message>
     <message>
         <source>month/day/year</source>
-        <translation type="unfinished"></translation>
+        <translation>mês/dia/ano</translation>
     </message>
     <message>
         <source>day/month/year</source>
-        <translation type="unfinished"></translation>
+        <translation>dia/mês/ano</translation>
     </message>
     <message>
         <source>year-month-day</source>
-        <translation type="unfinished"></translation>
+        <translation>ano-mês-dia</translation>
     </message>
     <message>
         <source>MPG (US)</source>
-        <translation type="unfinished"></translation>
+        <translation>MPG (EUA)</translation>
     </message>
     <message>
         <source>MPG (imperial)</source>
-        <translation type="unfinished"></translation>
+        <translation>MPG (imperial)</translation>
     </message>
     <message>
         <source>January</source>
-        <translation type="unfinished"></translation>
+        <translation>janeiro</translation>
     </message>
     <message>
         <source>February</source>
-        <translation type="unfinished"></translation>
+        <translation>fevereiro</translation>
     </message>
     <message>
         <source>March</source>
-        <translation type="unfinished"></translation>
+        <translation>março</translation>
     </message>
     <message>
         <source>April</source>
-        <translation type="unfinished"></translation>
+        <translation>abril</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>mai</translation>
     </message>
     <message>
         <source>June</source>
-        <translation type="unfinished"></translation>
+        <translation>junho</translation>
     </message>
     <message>
         <source>July</source>
-        <translation type="unfinished"></translation>
+        <translation>julho</translation>
     </message>
     <message>
         <source>August</source>
-        <translation type="unfinished"></translation>
+        <translation>agosto</translation>
     </message>
     <message>
         <source>September</source>
-        <translation type="unfinished"></translation>
+        <translation>setembro</translation>
     </message>
     <message>
         <source>October</source>
-        <translation type="unfinished"></translation>
+        <translation>outubro</translation>
     </message>
     <message>
         <source>November</source>
-        <translation type="unfinished"></translation>
+        <translation>novembro</translation>
     </message>
     <message>
         <source>December</source>
-        <translation type="unfinished"></translation>
+        <translation>dezembro</translation>
     </message>
     <message>
         <source>February %1 has %2 days.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fevereiro de %1 tem %2 dias.</translation>
     </message>
     <message>
         <source>%1 has %2 days.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tem %2 dias.</translation>
     </message>
 </context>
 <context>
     <name>Vehicles</name>
     <message>
         <source>Tukan Vehicle Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha de veículo do Tukan</translation>
     </message>
     <message>
         <source>Error loading or setting up Choose Vehicle form: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao carregar ou preparar o formulário Escolher veículo: </translation>
     </message>
     <message>
         <source>Vehicle Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do veículo</translation>
     </message>
     <message>
         <source>License #</source>
-        <translation type="unfinished"></translation>
+        <translation>Placa</translation>
     </message>
     <message>
         <source>Start Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data inicial</translation>
     </message>
     <message>
         <source>Start Mi.</source>
-        <translation type="unfinished"></translation>
+        <translation>Início Mi.</translation>
     </message>
     <message>
         <source>The vehicle list could not be read whole, so vehicles cannot be added, edited or removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>A lista de veículos não pôde ser lida por inteiro, então não é possível adicionar, editar nem remover veículos.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar...</translation>
     </message>
     <message>
         <source>Edit...</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar...</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover</translation>
     </message>
     <message>
         <source>Earlier Versions...</source>
-        <translation type="unfinished"></translation>
+        <translation>Versões anteriores...</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher</translation>
     </message>
     <message>
         <source>This data folder is open read-only (another Tukan holds it), so vehicles cannot be added, edited or removed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta pasta de dados está aberta somente para leitura (outro Tukan a usa), então aqui não é possível adicionar, editar nem remover veículos.</translation>
     </message>
     <message>
         <source>Error selecting vehicle: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao escolher o veículo: </translation>
     </message>
     <message>
         <source>Error removing vehicle from list: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao remover o veículo da lista: </translation>
     </message>
     <message>
         <source>Error adding new vehicle: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao adicionar o novo veículo: </translation>
     </message>
     <message>
         <source>Error changing vehicle: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao alterar o veículo: </translation>
     </message>
     <message>
         <source>Tukan:  Edit Vehicle</source>
-        <translation type="unfinished"></translation>
+        <translation>Tukan:  Editar veículo</translation>
     </message>
     <message>
         <source>Tukan:  New Vehicle</source>
-        <translation type="unfinished"></translation>
+        <translation>Tukan:  Novo veículo</translation>
     </message>
     <message>
         <source>Vehicle Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do veículo:</translation>
     </message>
     <message>
         <source>Vehicle License Plate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Placa do veículo:</translation>
     </message>
     <message>
         <source>Starting Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Data inicial:</translation>
     </message>
     <message>
         <source>Starting Mileage:</source>
-        <translation type="unfinished"></translation>
+        <translation>Milhagem inicial:</translation>
     </message>
     <message>
-        <source>The license plate names this vehicle&apos;s data files, so it stays as it is.</source>
-        <translation type="unfinished"></translation>
+        <source>The license plate names this vehicle's data files, so it stays as it is.</source>
+        <translation>A placa dá nome aos arquivos de dados deste veículo, então ela fica como está.</translation>
     </message>
     <message>
         <source>Figures already typed are not converted: a new distance or volume reads them in the new unit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores já digitados não são convertidos: uma nova unidade de distância ou volume os lê na nova unidade.</translation>
     </message>
     <message>
-        <source>Guessed from your system&apos;s settings: check them before you enter the vehicle. The starting date and mileage are typed in this style.</source>
-        <translation type="unfinished"></translation>
+        <source>Guessed from your system's settings: check them before you enter the vehicle. The starting date and mileage are typed in this style.</source>
+        <translation>Deduzido das configurações do seu sistema: confira-as antes de lançar o veículo. A data inicial e a quilometragem são digitadas neste formato.</translation>
     </message>
     <message>
         <source>Error filtering vehicle name input: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao filtrar o nome do veículo: </translation>
     </message>
     <message>
         <source>Error filtering license plate input: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao filtrar a placa: </translation>
     </message>
     <message>
         <source>Error filtering start date input: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao filtrar a data inicial: </translation>
     </message>
     <message>
         <source>Error filtering starting mileage input: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao filtrar a quilometragem inicial: </translation>
     </message>
     <message>
         <source>Save Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar alterações</translation>
     </message>
     <message>
         <source>Enter New Vehicle</source>
-        <translation type="unfinished"></translation>
+        <translation>Lançar novo veículo</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Error entering new vehicle: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao lançar o novo veículo: </translation>
     </message>
     <message>
         <source>All information is necessary to enter a new vehicle</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas as informações são necessárias para lançar um novo veículo</translation>
     </message>
     <message>
         <source>Date is not in a valid format. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A data não tem um formato válido. %1</translation>
     </message>
     <message>
         <source>Start mileage is not in a valid format</source>
-        <translation type="unfinished"></translation>
+        <translation>A quilometragem inicial não tem um formato válido</translation>
     </message>
     <message>
         <source>Start mileage must be between 0 and 1,000,000 miles</source>
-        <translation type="unfinished"></translation>
+        <translation>A quilometragem inicial deve estar entre 0 e 1,000,000 milhas</translation>
     </message>
     <message>
         <source>Start mileage must be between 0 and %1 miles</source>
-        <translation type="unfinished"></translation>
+        <translation>A quilometragem inicial deve estar entre 0 e %1 milhas</translation>
     </message>
     <message>
         <source>Start mileage must be between 0 and %1 km</source>
-        <translation type="unfinished"></translation>
+        <translation>A quilometragem inicial deve estar entre 0 e %1 km</translation>
     </message>
     <message>
         <source>Date is not in a valid format: type it as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>A data não tem um formato válido: digite-a como %1.</translation>
     </message>
     <message>
         <source>Error testing for license plate copy: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao verificar placa repetida: </translation>
     </message>
     <message>
         <source>the vehicle list</source>
-        <translation type="unfinished"></translation>
+        <translation>a lista de veículos</translation>
     </message>
     <message>
         <source>read the list as it is now and add this vehicle to it</source>
-        <translation type="unfinished"></translation>
+        <translation>ler a lista como está agora e adicionar este veículo a ela</translation>
     </message>
     <message>
         <source>Error: A vehicle with this license plate has already been entered into the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro: já há na lista um veículo com esta placa</translation>
     </message>
     <message>
         <source>Energy, units, money and number style</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia, unidades, dinheiro e formato dos números</translation>
     </message>
     <message>
         <source>Runs on:</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa:</translation>
     </message>
     <message>
         <source>Distance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Distância:</translation>
     </message>
     <message>
         <source>Fuel volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume de combustível:</translation>
     </message>
     <message>
         <source>Fuel economy:</source>
-        <translation type="unfinished"></translation>
+        <translation>Consumo de combustível:</translation>
     </message>
     <message>
         <source>Currency symbol:</source>
-        <translation type="unfinished"></translation>
+        <translation>Símbolo da moeda:</translation>
     </message>
     <message>
         <source>Currency symbol stands:</source>
-        <translation type="unfinished"></translation>
+        <translation>O símbolo da moeda fica:</translation>
     </message>
     <message>
         <source>before the amount</source>
-        <translation type="unfinished"></translation>
+        <translation>antes do valor</translation>
     </message>
     <message>
         <source>after the amount</source>
-        <translation type="unfinished"></translation>
+        <translation>depois do valor</translation>
     </message>
     <message>
         <source>Numbers are written:</source>
-        <translation type="unfinished"></translation>
+        <translation>Os números são escritos:</translation>
     </message>
     <message>
         <source>Dates are written:</source>
-        <translation type="unfinished"></translation>
+        <translation>As datas são escritas:</translation>
     </message>
     <message>
         <source>Example of a fill-up in these units</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemplo de abastecimento nestas unidades</translation>
     </message>
     <message>
         <source>Economy of %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Consumo de %1:</translation>
     </message>
     <message>
         <source>Internal error with vehicle list data: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro interno nos dados da lista de veículos: </translation>
     </message>
     <message>
         <source>Error loading vehicle list: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao carregar a lista de veículos: </translation>
     </message>
     <message>
         <source>Tukan Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro do Tukan</translation>
     </message>
     <message>
-        <source>TUKAN1VS.DAT holds more than 500 vehicles, the most one list can hold, so only the first 500 are shown and the list cannot be changed. To keep the others, move them to a second data folder: copy TUKAN1VS.DAT and their data files there, delete the extra vehicles&apos; lines from each copy of TUKAN1VS.DAT with a text editor, and start Tukan in that folder.</source>
-        <translation type="unfinished"></translation>
+        <source>TUKAN1VS.DAT holds more than 500 vehicles, the most one list can hold, so only the first 500 are shown and the list cannot be changed. To keep the others, move them to a second data folder: copy TUKAN1VS.DAT and their data files there, delete the extra vehicles' lines from each copy of TUKAN1VS.DAT with a text editor, and start Tukan in that folder.</source>
+        <translation>TUKAN1VS.DAT tem mais de 500 veículos, o máximo que uma lista comporta, então só os 500 primeiros são mostrados e a lista não pode ser alterada. Para manter os outros, mova-os para uma segunda pasta de dados: copie para lá o TUKAN1VS.DAT e os arquivos de dados deles, apague com um editor de texto as linhas dos veículos a mais de cada cópia do TUKAN1VS.DAT e inicie o Tukan nessa pasta.</translation>
     </message>
     <message>
         <source>License Plate</source>
-        <translation type="unfinished"></translation>
+        <translation>Placa</translation>
     </message>
     <message>
         <source>Next Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Próximo lembrete</translation>
     </message>
     <message>
         <source>Delete the highlighted vehicle?</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir o veículo destacado?</translation>
     </message>
     <message numerus="yes">
         <source>Its %n attached file stays in the folder %1.</source>
         <comment>Its %n attached files stay in the folder %1.</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Seu %n arquivo anexado fica na pasta %1.</numerusform><numerusform>Seus %n arquivos anexados ficam na pasta %1.</numerusform></translation>
     </message>
     <message>
         <source>Tukan Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso do Tukan</translation>
     </message>
     <message>
         <source>show the list as it is now, to choose the vehicle again</source>
-        <translation type="unfinished"></translation>
+        <translation>mostrar a lista como está agora, para escolher o veículo de novo</translation>
     </message>
     <message>
-        <source>Note:  To completely remove the vehicle&apos;s files from your hard disk, the data files will also have to be deleted.</source>
-        <translation type="unfinished"></translation>
+        <source>Note:  To completely remove the vehicle's files from your hard disk, the data files will also have to be deleted.</source>
+        <translation>Observação:  para remover totalmente os arquivos do veículo do disco, também será preciso excluir os arquivos de dados.</translation>
     </message>
 </context>
 </TS>

@@ -23,7 +23,7 @@
 namespace tukan::test {
 namespace {
 
-const char* kLanguages[] = {"de", "fr", "es", "it"};
+const char* kLanguages[] = {"de", "fr", "es", "it", "nl", "pt"};
 
 struct Message {
     QString context, source, plural;
@@ -118,6 +118,10 @@ const Expected kExpected[] = {
      "Estadísticas de Tukan", "Calcular"},
     {"it", "Tukan: Benzina di My Car", "&File", "Salva dati", "Eliminare la riga evidenziata?", "&Sì",
      "Statistiche di Tukan", "Calcola"},
+    {"nl", "Tukan: Tanken voor My Car", "&Bestand", "Gegevens opslaan", "De gemarkeerde rij verwijderen?", "&Ja",
+     "Tukan Statistieken", "Berekenen"},
+    {"pt", "Tukan: Gasolina de My Car", "&Arquivo", "Salvar dados", "Excluir a linha destacada?", "&Sim",
+     "Estatísticas do Tukan", "Calcular"},
 };
 
 struct TranslatedWindows : MainWindowFixture, ::testing::WithParamInterface<Expected> {
