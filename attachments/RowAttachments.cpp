@@ -45,7 +45,7 @@ std::vector<std::filesystem::path> DroppedFiles(const QMimeData* mime) {
 
 QIcon PaperclipIcon() {
     QIcon icon;
-    for (int size : {16, 24, 32}) {
+    for (int size : {16, 24, 32, 36, 48, 64}) {
         QPixmap pixmap(size, size);
         pixmap.fill(Qt::transparent);
         QPainter p(&pixmap);

@@ -13,6 +13,8 @@
 #include "platform/qt/Text.h"
 #include "storage/AppState.h"
 
+#include <QAbstractAxis>
+#include <QLegend>
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
@@ -185,8 +187,28 @@ void GraphWindow::ShowChart(ChartKind kind) {
         built.chart->setTitle(Q(Fill(Tr("Graphs", "No data (%1)"), {f.Text()})));
     }
     QChart* chart = built.chart.release();
-    chart->setBackgroundBrush(ColourFromSetting(vehicle_.colour));
+    const QColor background = ColourFromSetting(vehicle_.colour);
+    chart->setBackgroundBrush(background);
     chart->setBackgroundRoundness(0);
+    // Titles, labels and the legend stand on the vehicle's colour: light on a dark one.
+    if (background.lightness() < 128) {
+        const QColor light(0xF0, 0xF0, 0xF0);
+        chart->setTitleBrush(light);
+        chart->legend()->setLabelColor(light);
+        for (QAbstractAxis* axis : chart->axes()) {
+            axis->setLabelsColor(light);
+            axis->setTitleBrush(light);
+            axis->setGridLineColor(QColor(0x70, 0x70, 0x70));
+        }
+        for (QAbstractSeries* series : chart->series()) {
+            auto* line = qobject_cast<QLineSeries*>(series);
+            if (line && line->pen().color() == QColor(40, 40, 40)) {
+                QPen pen = line->pen();
+                pen.setColor(light);
+                line->setPen(pen);
+            }
+        }
+    }
     QChart* old = view_->chart();
     view_->setChart(chart);
     delete old;

@@ -11,6 +11,7 @@
 #include "platform/qt/FilteredEdit.h"
 #include "storage/AppState.h"
 
+#include <QGuiApplication>
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -141,6 +142,8 @@ void ExpenseGrid::SetBackground(unsigned colour) {
     const QColor c = ColourFromSetting(colour);
     p.setColor(QPalette::Base, c);
     p.setColor(QPalette::AlternateBase, c);
+    // The table's own colour with the desktop's text where it reads, as on a dark desktop it may not.
+    p.setColor(QPalette::Text, ReadableOn(c, QGuiApplication::palette().color(QPalette::Text)));
     setPalette(p);
 }
 

@@ -19,6 +19,11 @@
 
 namespace tukan {
 
+namespace {
+// The light orange of a cell that is kept but marked (a date before the start, a mileage slip).
+const QColor kMarkedCell(0xFF, 0xD8, 0xA8);
+} // namespace
+
 ExpenseModel::ExpenseModel(AppState& state, QObject* parent)
     : QAbstractTableModel(parent), s_(state), rows_(state.MaxRows), paperclip_(attachments::PaperclipIcon()) {
     formats_[7] = ColumnFormat(Gasoline, 7);
@@ -63,6 +68,8 @@ QVariant ExpenseModel::data(const QModelIndex& index, int role) const {
     case Qt::ForegroundRole:
         if (column == GasColumn::Mpg && IsFuelMode(s_.CurrentMode) && !FillMarkShown(s_, row).empty())
             return QBrush(QColor(0x80, 0x80, 0x80));
+        // A marked cell's light colour keeps dark text whatever the table's and the desktop's colours.
+        if (data(index, Qt::BackgroundRole).isValid()) return QBrush(Qt::black);
         return {};
     case Qt::BackgroundRole:
     case Qt::ToolTipRole:
@@ -83,7 +90,7 @@ QVariant ExpenseModel::data(const QModelIndex& index, int role) const {
             }
             if (note.empty()) return {};
             if (role == Qt::ToolTipRole) return QString::fromStdString(note);
-            return QBrush(QColor(0xFF, 0xD8, 0xA8));
+            return QBrush(kMarkedCell);
         }
         return {};
     case Qt::AccessibleDescriptionRole:

@@ -20,6 +20,9 @@ ReminderBanner::ReminderBanner(AppState& state, QWidget* parent) : QFrame(parent
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(0xFF, 0xF4, 0xC8));
     p.setColor(QPalette::WindowText, QColor(0x40, 0x30, 0x00));
+    // Its buttons on the same light ground, on a dark desktop too.
+    p.setColor(QPalette::Button, QColor(0xFF, 0xF4, 0xC8));
+    p.setColor(QPalette::ButtonText, QColor(0x40, 0x30, 0x00));
     setPalette(p);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(8, 2, 4, 2);

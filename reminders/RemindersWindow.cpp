@@ -104,7 +104,10 @@ void RemindersWindow::ShowRows() {
         for (int c = 0; c < 6; ++c) {
             auto* item = new QTableWidgetItem(Q(texts[c]));
             if (c == 1 || c == 2) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            if (row.State == Urgency::Overdue) item->setForeground(QColor(0xB0, 0, 0));
+            // Dark red on a light table, light red on a dark one.
+            if (row.State == Urgency::Overdue)
+                item->setForeground(grid_->palette().color(QPalette::Base).lightness() < 128 ? QColor(0xFF, 0x80, 0x80)
+                                                                                             : QColor(0xB0, 0, 0));
             if (row.State == Urgency::Overdue || row.State == Urgency::Soon) {
                 QFont f = grid_->font();
                 f.setBold(true);

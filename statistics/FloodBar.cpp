@@ -1,5 +1,7 @@
 #include "statistics/FloodBar.h"
 
+#include "platform/qt/Colour.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -33,9 +35,9 @@ void FloodBar::paintEvent(QPaintEvent* event) {
     QRect filled = inner;
     filled.setWidth(inner.width() * percent_ / 100);
     p.fillRect(filled, flood_);
-    // Dark text on a light flood, light text on a dark one.
-    const bool dark = flood_.lightness() < 128 && percent_ >= 50;
-    p.setPen(dark ? Qt::white : palette().color(QPalette::WindowText));
+    // The text stands on the flood once it is half full, else on the window's own colour.
+    const QColor text = palette().color(QPalette::WindowText);
+    p.setPen(percent_ >= 50 ? ReadableOn(flood_, text) : text);
     p.drawText(inner, Qt::AlignCenter, Text());
 }
 

@@ -11,4 +11,12 @@ inline QColor ColourFromSetting(std::uint32_t value) {
     return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
 }
 
+// A text colour readable on `background`: `wanted` (the desktop's own) when it
+// stands out from the background enough, else black or white, whichever does.
+inline QColor ReadableOn(const QColor& background, const QColor& wanted) {
+    const int apart = wanted.lightness() - background.lightness();
+    if (apart >= 96 || apart <= -96) return wanted;
+    return background.lightness() < 128 ? QColor(Qt::white) : QColor(Qt::black);
+}
+
 } // namespace tukan

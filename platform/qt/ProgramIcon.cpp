@@ -44,7 +44,8 @@ QPixmap ProgramPixmap(int size) {
 
 QIcon ProgramIcon() {
     QIcon icon;
-    for (int s : {16, 32, 48, 64, 128}) icon.addPixmap(ProgramPixmap(s));
+    // Drawn at every size a 100 %, 150 % or 200 % screen asks for, so none is scaled.
+    for (int s : {16, 24, 32, 48, 64, 96, 128, 256}) icon.addPixmap(ProgramPixmap(s));
     return icon;
 }
 

@@ -4,6 +4,10 @@
 #include "support/WindowHelpers.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -89,3 +93,32 @@ TEST(HelpViewerTest, AMissingFileSaysSo) {
 
 } // namespace
 } // namespace tukan::test
+
+namespace tukan {
+namespace {
+
+// The viewer opens the manual of the interface's language beside the English
+// one, and the English one where there is none.
+TEST(HelpViewerLanguage, TheManualOfTheLanguageIsChosenWhereItExists) {
+    const QString english = QStringLiteral(TUKAN_MANUAL);
+    const QString german = QFileInfo(english).dir().filePath("TUKAN1_de.HLP");
+    ASSERT_TRUE(QFileInfo(german).isFile());
+    EXPECT_EQ(ManualInLanguage(english, "de"), german);
+    EXPECT_EQ(ManualInLanguage(english, "en"), english);
+    EXPECT_EQ(ManualInLanguage(english, "fr"), english);
+    // The German manual keeps every section the program's F1 keys open.
+    HelpViewer viewer;
+    ASSERT_TRUE(viewer.Open(german, "statistics"));
+    EXPECT_EQ(viewer.windowTitle().toStdString(), "Tukan Hilfe");
+    QFile de(german), en(english);
+    ASSERT_TRUE(de.open(QIODevice::ReadOnly) && en.open(QIODevice::ReadOnly));
+    const QString deText = QString::fromUtf8(de.readAll()), enText = QString::fromUtf8(en.readAll());
+    static const QRegularExpression anchor("name=\"([a-z-]+)\"");
+    for (auto it = anchor.globalMatch(enText); it.hasNext();) {
+        const QString name = it.next().captured(1);
+        EXPECT_TRUE(deText.contains("name=\"" + name + "\"")) << name.toStdString();
+    }
+}
+
+} // namespace
+} // namespace tukan
