@@ -516,7 +516,9 @@ void MainWindow::LayoutOnResize() {
         h.Step(6);
         // The bottom buttons are as wide as the mode buttons: a sixth of the grid.
         const int w = static_cast<int>(std::lround(centralWidget()->contentsRect().width() / 6.0)) - 2;
-        for (QPushButton* b : {saveDataButton_, reCalcButton_, deleteRowButton_}) b->setFixedWidth(std::max(w, 40));
+        // A translated caption longer than that widens its button rather than losing letters.
+        for (QPushButton* b : {saveDataButton_, reCalcButton_, deleteRowButton_})
+            b->setFixedWidth(std::max({w, 40, b->fontMetrics().horizontalAdvance(b->text()) + 16}));
     } catch (...) {
         restoringPlacement_ = false;
         h.Report();

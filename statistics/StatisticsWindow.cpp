@@ -23,6 +23,7 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -81,6 +82,8 @@ void SetBackground(QWidget* w, const QColor& c) {
     w->setAutoFillBackground(true);
     QPalette p = w->palette();
     p.setColor(QPalette::Window, c);
+    // The captions on the table's colour: the desktop's text where it reads there (not on a dark desktop's white table).
+    p.setColor(QPalette::WindowText, ReadableOn(c, QGuiApplication::palette().color(QPalette::WindowText)));
     w->setPalette(p);
 }
 
