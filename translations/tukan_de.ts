@@ -2498,6 +2498,42 @@ Abbrechen: jetzt nichts speichern.</numerusform></translation>
         <source>merged with the changes another program saved meanwhile (%1)</source>
         <translation>zusammengeführt mit den Änderungen, die ein anderes Programm inzwischen gespeichert hat (%1)</translation>
     </message>
+    <message>
+        <source>(removed)</source>
+        <translation>(entfernt)</translation>
+    </message>
+    <message>
+        <source>Tukan - Rows Changed on Both Sides: %1</source>
+        <translation>Tukan - Auf beiden Seiten geänderte Zeilen: %1</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Behalten</translation>
+    </message>
+    <message>
+        <source>Keep This One</source>
+        <translation>Diese behalten</translation>
+    </message>
+    <message>
+        <source>Remove It</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Keep The Other</source>
+        <translation>Die andere behalten</translation>
+    </message>
+    <message>
+        <source>What to keep of row %1</source>
+        <translation>Was von Zeile %1 bleiben soll</translation>
+    </message>
+    <message>
+        <source>Keep These</source>
+        <translation>Diese behalten</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Später</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -3136,6 +3172,10 @@ Abbrechen: jetzt nichts speichern.</numerusform></translation>
         <source>Other</source>
         <translation>Sonstiges</translation>
     </message>
+    <message>
+        <source>Second energy</source>
+        <translation>Zweite Energie</translation>
+    </message>
 </context>
 <context>
     <name>Tools</name>
@@ -3702,6 +3742,14 @@ Abbrechen: jetzt nichts speichern.</numerusform></translation>
         <source>&amp;Export to CSV...</source>
         <translation>Als CSV &amp;exportieren...</translation>
     </message>
+    <message>
+        <source>Error setting the vehicle's energy: </source>
+        <translation>Fehler beim Setzen der Energie des Fahrzeugs: </translation>
+    </message>
+    <message>
+        <source>The file holds fill-ups of %1, which %2 does not run on. Make it "%3", so that they have a table of their own?</source>
+        <translation>Die Datei enthält Tankungen mit %1, womit %2 nicht fährt. Als "%3" einstellen, damit sie eine eigene Tabelle bekommen?</translation>
+    </message>
 </context>
 <context>
     <name>Units</name>
@@ -4085,10 +4133,6 @@ Abbrechen: jetzt nichts speichern.</numerusform></translation>
         <translation>die Fahrzeugliste</translation>
     </message>
     <message>
-        <source>read the list as it is now and add this vehicle to it</source>
-        <translation>die Liste so lesen, wie sie jetzt ist, und dieses Fahrzeug hinzufügen</translation>
-    </message>
-    <message>
         <source>Error: A vehicle with this license plate has already been entered into the list</source>
         <translation>Fehler: Ein Fahrzeug mit diesem Kennzeichen steht schon in der Liste</translation>
     </message>
@@ -4188,6 +4232,10 @@ Abbrechen: jetzt nichts speichern.</numerusform></translation>
     <message>
         <source>Note:  To completely remove the vehicle's files from your hard disk, the data files will also have to be deleted.</source>
         <translation>Hinweis:  Um die Dateien des Fahrzeugs vollständig von der Festplatte zu entfernen, müssen auch die Datendateien gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>%1 (the vehicle list) was changed by another program after Tukan read it. Both are kept: this change, and the other program's%2.</source>
+        <translation>%1 (die Fahrzeugliste) wurde von einem anderen Programm geändert, nachdem Tukan sie gelesen hat. Beides bleibt erhalten: diese Änderung und die des anderen Programms%2.</translation>
     </message>
 </context>
 </TS>

@@ -2498,6 +2498,42 @@ Cancelar: no guardar nada ahora.</numerusform></translation>
         <source>merged with the changes another program saved meanwhile (%1)</source>
         <translation>fusionado con los cambios que otro programa guardó entretanto (%1)</translation>
     </message>
+    <message>
+        <source>(removed)</source>
+        <translation>(eliminado)</translation>
+    </message>
+    <message>
+        <source>Tukan - Rows Changed on Both Sides: %1</source>
+        <translation>Tukan - Filas cambiadas en ambos lados: %1</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Conservar</translation>
+    </message>
+    <message>
+        <source>Keep This One</source>
+        <translation>Conservar esta</translation>
+    </message>
+    <message>
+        <source>Remove It</source>
+        <translation>Quitarla</translation>
+    </message>
+    <message>
+        <source>Keep The Other</source>
+        <translation>Conservar la otra</translation>
+    </message>
+    <message>
+        <source>What to keep of row %1</source>
+        <translation>Qué conservar de la fila %1</translation>
+    </message>
+    <message>
+        <source>Keep These</source>
+        <translation>Conservar estas</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Más tarde</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -3136,6 +3172,10 @@ Cancelar: no guardar nada ahora.</numerusform></translation>
         <source>Other</source>
         <translation>Otros</translation>
     </message>
+    <message>
+        <source>Second energy</source>
+        <translation>Segunda energía</translation>
+    </message>
 </context>
 <context>
     <name>Tools</name>
@@ -3702,6 +3742,14 @@ Cancelar: no guardar nada ahora.</numerusform></translation>
         <source>&amp;Export to CSV...</source>
         <translation>&amp;Exportar a CSV...</translation>
     </message>
+    <message>
+        <source>Error setting the vehicle's energy: </source>
+        <translation>Error al fijar la energía del vehículo: </translation>
+    </message>
+    <message>
+        <source>The file holds fill-ups of %1, which %2 does not run on. Make it "%3", so that they have a table of their own?</source>
+        <translation>El archivo tiene repostajes de %1, con el que %2 no funciona. ¿Ponerlo como "%3", para que tengan su propia tabla?</translation>
+    </message>
 </context>
 <context>
     <name>Units</name>
@@ -4085,10 +4133,6 @@ Cancelar: no guardar nada ahora.</numerusform></translation>
         <translation>la lista de vehículos</translation>
     </message>
     <message>
-        <source>read the list as it is now and add this vehicle to it</source>
-        <translation>leer la lista tal como está ahora y añadirle este vehículo</translation>
-    </message>
-    <message>
         <source>Error: A vehicle with this license plate has already been entered into the list</source>
         <translation>Error: ya hay en la lista un vehículo con esta matrícula</translation>
     </message>
@@ -4188,6 +4232,10 @@ Cancelar: no guardar nada ahora.</numerusform></translation>
     <message>
         <source>Note:  To completely remove the vehicle's files from your hard disk, the data files will also have to be deleted.</source>
         <translation>Nota:  para quitar del todo los archivos del vehículo del disco, también habrá que borrar los archivos de datos.</translation>
+    </message>
+    <message>
+        <source>%1 (the vehicle list) was changed by another program after Tukan read it. Both are kept: this change, and the other program's%2.</source>
+        <translation>Otro programa cambió %1 (la lista de vehículos) después de que Tukan lo leyera. Se conservan ambos: este cambio y el del otro programa%2.</translation>
     </message>
 </context>
 </TS>

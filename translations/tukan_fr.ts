@@ -2498,6 +2498,42 @@ Annuler : ne rien enregistrer maintenant.</numerusform></translation>
         <source>merged with the changes another program saved meanwhile (%1)</source>
         <translation>fusionné avec les modifications qu'un autre programme a enregistrées entre-temps (%1)</translation>
     </message>
+    <message>
+        <source>(removed)</source>
+        <translation>(supprimé)</translation>
+    </message>
+    <message>
+        <source>Tukan - Rows Changed on Both Sides: %1</source>
+        <translation>Tukan - Lignes modifiées des deux côtés : %1</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Garder</translation>
+    </message>
+    <message>
+        <source>Keep This One</source>
+        <translation>Garder celle-ci</translation>
+    </message>
+    <message>
+        <source>Remove It</source>
+        <translation>La retirer</translation>
+    </message>
+    <message>
+        <source>Keep The Other</source>
+        <translation>Garder l'autre</translation>
+    </message>
+    <message>
+        <source>What to keep of row %1</source>
+        <translation>Ce qu'il faut garder de la ligne %1</translation>
+    </message>
+    <message>
+        <source>Keep These</source>
+        <translation>Garder celles-ci</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Plus tard</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -3136,6 +3172,10 @@ Enregistrer les modifications avant de quitter ?</translation>
         <source>Other</source>
         <translation>Autres</translation>
     </message>
+    <message>
+        <source>Second energy</source>
+        <translation>Seconde énergie</translation>
+    </message>
 </context>
 <context>
     <name>Tools</name>
@@ -3702,6 +3742,14 @@ Enregistrer les modifications avant de quitter ?</translation>
         <source>&amp;Export to CSV...</source>
         <translation>&amp;Exporter en CSV...</translation>
     </message>
+    <message>
+        <source>Error setting the vehicle's energy: </source>
+        <translation>Erreur lors du réglage de l'énergie du véhicule : </translation>
+    </message>
+    <message>
+        <source>The file holds fill-ups of %1, which %2 does not run on. Make it "%3", so that they have a table of their own?</source>
+        <translation>Le fichier contient des pleins de %1, dont %2 ne se sert pas. Le régler sur "%3", pour qu'ils aient leur propre tableau ?</translation>
+    </message>
 </context>
 <context>
     <name>Units</name>
@@ -4085,10 +4133,6 @@ Enregistrer les modifications avant de quitter ?</translation>
         <translation>la liste des véhicules</translation>
     </message>
     <message>
-        <source>read the list as it is now and add this vehicle to it</source>
-        <translation>lire la liste telle qu'elle est maintenant et y ajouter ce véhicule</translation>
-    </message>
-    <message>
         <source>Error: A vehicle with this license plate has already been entered into the list</source>
         <translation>Erreur : un véhicule avec cette immatriculation figure déjà dans la liste</translation>
     </message>
@@ -4188,6 +4232,10 @@ Enregistrer les modifications avant de quitter ?</translation>
     <message>
         <source>Note:  To completely remove the vehicle's files from your hard disk, the data files will also have to be deleted.</source>
         <translation>Remarque :  pour supprimer complètement les fichiers du véhicule de votre disque, il faudra aussi supprimer les fichiers de données.</translation>
+    </message>
+    <message>
+        <source>%1 (the vehicle list) was changed by another program after Tukan read it. Both are kept: this change, and the other program's%2.</source>
+        <translation>%1 (la liste des véhicules) a été modifié par un autre programme après sa lecture par Tukan. Les deux sont gardés : cette modification et celle de l'autre programme%2.</translation>
     </message>
 </context>
 </TS>

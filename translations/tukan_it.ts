@@ -2498,6 +2498,42 @@ Annulla: non salvare nulla ora.</numerusform></translation>
         <source>merged with the changes another program saved meanwhile (%1)</source>
         <translation>unito alle modifiche che un altro programma ha salvato nel frattempo (%1)</translation>
     </message>
+    <message>
+        <source>(removed)</source>
+        <translation>(rimosso)</translation>
+    </message>
+    <message>
+        <source>Tukan - Rows Changed on Both Sides: %1</source>
+        <translation>Tukan - Righe cambiate da entrambe le parti: %1</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Tieni</translation>
+    </message>
+    <message>
+        <source>Keep This One</source>
+        <translation>Tieni questa</translation>
+    </message>
+    <message>
+        <source>Remove It</source>
+        <translation>Rimuovila</translation>
+    </message>
+    <message>
+        <source>Keep The Other</source>
+        <translation>Tieni l'altra</translation>
+    </message>
+    <message>
+        <source>What to keep of row %1</source>
+        <translation>Cosa tenere della riga %1</translation>
+    </message>
+    <message>
+        <source>Keep These</source>
+        <translation>Tieni queste</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Più tardi</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -3136,6 +3172,10 @@ Salvare le modifiche prima di uscire?</translation>
         <source>Other</source>
         <translation>Altro</translation>
     </message>
+    <message>
+        <source>Second energy</source>
+        <translation>Seconda energia</translation>
+    </message>
 </context>
 <context>
     <name>Tools</name>
@@ -3702,6 +3742,14 @@ Salvare le modifiche prima di uscire?</translation>
         <source>&amp;Export to CSV...</source>
         <translation>&amp;Esporta in CSV...</translation>
     </message>
+    <message>
+        <source>Error setting the vehicle's energy: </source>
+        <translation>Errore nell'impostare l'energia del veicolo: </translation>
+    </message>
+    <message>
+        <source>The file holds fill-ups of %1, which %2 does not run on. Make it "%3", so that they have a table of their own?</source>
+        <translation>Il file contiene rifornimenti di %1, con cui %2 non va. Impostarlo su "%3", perché abbiano una tabella propria?</translation>
+    </message>
 </context>
 <context>
     <name>Units</name>
@@ -4085,10 +4133,6 @@ Salvare le modifiche prima di uscire?</translation>
         <translation>l'elenco dei veicoli</translation>
     </message>
     <message>
-        <source>read the list as it is now and add this vehicle to it</source>
-        <translation>leggere l'elenco com'è ora e aggiungervi questo veicolo</translation>
-    </message>
-    <message>
         <source>Error: A vehicle with this license plate has already been entered into the list</source>
         <translation>Errore: nell'elenco c'è già un veicolo con questa targa</translation>
     </message>
@@ -4188,6 +4232,10 @@ Salvare le modifiche prima di uscire?</translation>
     <message>
         <source>Note:  To completely remove the vehicle's files from your hard disk, the data files will also have to be deleted.</source>
         <translation>Nota:  per togliere del tutto i file del veicolo dal disco, occorre cancellare anche i file di dati.</translation>
+    </message>
+    <message>
+        <source>%1 (the vehicle list) was changed by another program after Tukan read it. Both are kept: this change, and the other program's%2.</source>
+        <translation>Un altro programma ha cambiato %1 (l'elenco dei veicoli) dopo che Tukan l'ha letto. Si tengono entrambi: questa modifica e quella dell'altro programma%2.</translation>
     </message>
 </context>
 </TS>

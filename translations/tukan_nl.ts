@@ -2498,6 +2498,42 @@ Annuleren: nu niets opslaan.</numerusform></translation>
         <source>merged with the changes another program saved meanwhile (%1)</source>
         <translation>samengevoegd met de wijzigingen die een ander programma intussen opsloeg (%1)</translation>
     </message>
+    <message>
+        <source>(removed)</source>
+        <translation>(verwijderd)</translation>
+    </message>
+    <message>
+        <source>Tukan - Rows Changed on Both Sides: %1</source>
+        <translation>Tukan - Aan beide kanten gewijzigde rijen: %1</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Houden</translation>
+    </message>
+    <message>
+        <source>Keep This One</source>
+        <translation>Deze houden</translation>
+    </message>
+    <message>
+        <source>Remove It</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Keep The Other</source>
+        <translation>De andere houden</translation>
+    </message>
+    <message>
+        <source>What to keep of row %1</source>
+        <translation>Wat u van rij %1 houdt</translation>
+    </message>
+    <message>
+        <source>Keep These</source>
+        <translation>Deze houden</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Later</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -3136,6 +3172,10 @@ De wijzigingen opslaan voor het afsluiten?</translation>
         <source>Other</source>
         <translation>Overig</translation>
     </message>
+    <message>
+        <source>Second energy</source>
+        <translation>Tweede energie</translation>
+    </message>
 </context>
 <context>
     <name>Tools</name>
@@ -3702,6 +3742,14 @@ De wijzigingen opslaan voor het afsluiten?</translation>
         <source>&amp;Export to CSV...</source>
         <translation>&amp;Exporteren naar CSV...</translation>
     </message>
+    <message>
+        <source>Error setting the vehicle's energy: </source>
+        <translation>Fout bij het instellen van de energie van het voertuig: </translation>
+    </message>
+    <message>
+        <source>The file holds fill-ups of %1, which %2 does not run on. Make it "%3", so that they have a table of their own?</source>
+        <translation>Het bestand bevat tankbeurten met %1, waarop %2 niet rijdt. Instellen op "%3", zodat ze een eigen tabel krijgen?</translation>
+    </message>
 </context>
 <context>
     <name>Units</name>
@@ -4085,10 +4133,6 @@ De wijzigingen opslaan voor het afsluiten?</translation>
         <translation>de voertuiglijst</translation>
     </message>
     <message>
-        <source>read the list as it is now and add this vehicle to it</source>
-        <translation>de lijst lezen zoals hij nu is en dit voertuig toevoegen</translation>
-    </message>
-    <message>
         <source>Error: A vehicle with this license plate has already been entered into the list</source>
         <translation>Fout: er staat al een voertuig met dit kenteken in de lijst</translation>
     </message>
@@ -4188,6 +4232,10 @@ De wijzigingen opslaan voor het afsluiten?</translation>
     <message>
         <source>Note:  To completely remove the vehicle's files from your hard disk, the data files will also have to be deleted.</source>
         <translation>Opmerking:  om de bestanden van het voertuig helemaal van de schijf te verwijderen, moeten ook de gegevensbestanden worden gewist.</translation>
+    </message>
+    <message>
+        <source>%1 (the vehicle list) was changed by another program after Tukan read it. Both are kept: this change, and the other program's%2.</source>
+        <translation>%1 (de voertuiglijst) is door een ander programma gewijzigd nadat Tukan het las. Beide blijven behouden: deze wijziging en die van het andere programma%2.</translation>
     </message>
 </context>
 </TS>

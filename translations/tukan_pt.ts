@@ -2498,6 +2498,42 @@ Cancelar: não salvar nada agora.</numerusform></translation>
         <source>merged with the changes another program saved meanwhile (%1)</source>
         <translation>mesclado com as alterações que outro programa salvou nesse meio-tempo (%1)</translation>
     </message>
+    <message>
+        <source>(removed)</source>
+        <translation>(removido)</translation>
+    </message>
+    <message>
+        <source>Tukan - Rows Changed on Both Sides: %1</source>
+        <translation>Tukan - Linhas alteradas dos dois lados: %1</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Manter</translation>
+    </message>
+    <message>
+        <source>Keep This One</source>
+        <translation>Manter esta</translation>
+    </message>
+    <message>
+        <source>Remove It</source>
+        <translation>Removê-la</translation>
+    </message>
+    <message>
+        <source>Keep The Other</source>
+        <translation>Manter a outra</translation>
+    </message>
+    <message>
+        <source>What to keep of row %1</source>
+        <translation>O que manter da linha %1</translation>
+    </message>
+    <message>
+        <source>Keep These</source>
+        <translation>Manter estas</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Mais tarde</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -3136,6 +3172,10 @@ Salvar as alterações antes de sair?</translation>
         <source>Other</source>
         <translation>Outros</translation>
     </message>
+    <message>
+        <source>Second energy</source>
+        <translation>Segunda energia</translation>
+    </message>
 </context>
 <context>
     <name>Tools</name>
@@ -3702,6 +3742,14 @@ Salvar as alterações antes de sair?</translation>
         <source>&amp;Export to CSV...</source>
         <translation>&amp;Exportar para CSV...</translation>
     </message>
+    <message>
+        <source>Error setting the vehicle's energy: </source>
+        <translation>Erro ao definir a energia do veículo: </translation>
+    </message>
+    <message>
+        <source>The file holds fill-ups of %1, which %2 does not run on. Make it "%3", so that they have a table of their own?</source>
+        <translation>O arquivo tem abastecimentos de %1, que %2 não usa. Defini-lo como "%3", para que tenham uma tabela própria?</translation>
+    </message>
 </context>
 <context>
     <name>Units</name>
@@ -4085,10 +4133,6 @@ Salvar as alterações antes de sair?</translation>
         <translation>a lista de veículos</translation>
     </message>
     <message>
-        <source>read the list as it is now and add this vehicle to it</source>
-        <translation>ler a lista como está agora e adicionar este veículo a ela</translation>
-    </message>
-    <message>
         <source>Error: A vehicle with this license plate has already been entered into the list</source>
         <translation>Erro: já há na lista um veículo com esta placa</translation>
     </message>
@@ -4188,6 +4232,10 @@ Salvar as alterações antes de sair?</translation>
     <message>
         <source>Note:  To completely remove the vehicle's files from your hard disk, the data files will also have to be deleted.</source>
         <translation>Observação:  para remover totalmente os arquivos do veículo do disco, também será preciso excluir os arquivos de dados.</translation>
+    </message>
+    <message>
+        <source>%1 (the vehicle list) was changed by another program after Tukan read it. Both are kept: this change, and the other program's%2.</source>
+        <translation>%1 (a lista de veículos) foi alterado por outro programa depois que o Tukan o leu. Os dois são mantidos: esta alteração e a do outro programa%2.</translation>
     </message>
 </context>
 </TS>
