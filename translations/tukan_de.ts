@@ -913,10 +913,6 @@ Die Datei bleibt im Ordner %2, und Rückgängig bringt sie zurück in die Zeile.
         <translation>Bis</translation>
     </message>
     <message>
-        <source>The date in "%1" is not a valid date (month/day/year).</source>
-        <translation>Das Datum in "%1" ist kein gültiges Datum (Monat/Tag/Jahr).</translation>
-    </message>
-    <message>
         <source>Tukan Graphs</source>
         <translation>Tukan Diagramme</translation>
     </message>
@@ -980,6 +976,22 @@ Die Datei bleibt im Ordner %2, und Rückgängig bringt sie zurück in die Zeile.
     <message>
         <source>By year: the dates span more than %1 years, too many months for one chart.</source>
         <translation>Nach Jahren: die Daten umfassen mehr als %1 Jahre, zu viele Monate für ein Diagramm.</translation>
+    </message>
+    <message>
+        <source>day/month/year</source>
+        <translation>Tag/Monat/Jahr</translation>
+    </message>
+    <message>
+        <source>year-month-day</source>
+        <translation>Jahr-Monat-Tag</translation>
+    </message>
+    <message>
+        <source>month/day/year</source>
+        <translation>Monat/Tag/Jahr</translation>
+    </message>
+    <message>
+        <source>The date in "%1" is not a valid date (%2).</source>
+        <translation>Das Datum in "%1" ist kein gültiges Datum (%2).</translation>
     </message>
 </context>
 <context>
@@ -3092,6 +3104,10 @@ Abbrechen: jetzt nichts speichern.</numerusform></translation>
     <message>
         <source>Avg. [$]/[Mi.]</source>
         <translation>Ø [$]/[Mi.]</translation>
+    </message>
+    <message>
+        <source>Both energies: %1 %2; %3 %4 %, %5 %6 % of the energy cost.</source>
+        <translation>Beide Energien: %1 %2; %3 %4 %, %5 %6 % der Energiekosten.</translation>
     </message>
 </context>
 <context>

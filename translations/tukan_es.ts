@@ -913,10 +913,6 @@ El archivo se queda en la carpeta %2, y Deshacer lo devuelve a la fila.</transla
         <translation>Hasta</translation>
     </message>
     <message>
-        <source>The date in "%1" is not a valid date (month/day/year).</source>
-        <translation>La fecha de "%1" no es una fecha válida (mes/día/año).</translation>
-    </message>
-    <message>
         <source>Tukan Graphs</source>
         <translation>Gráficos de Tukan</translation>
     </message>
@@ -980,6 +976,22 @@ El archivo se queda en la carpeta %2, y Deshacer lo devuelve a la fila.</transla
     <message>
         <source>By year: the dates span more than %1 years, too many months for one chart.</source>
         <translation>Por años: las fechas abarcan más de %1 años, demasiados meses para un solo gráfico.</translation>
+    </message>
+    <message>
+        <source>day/month/year</source>
+        <translation>día/mes/año</translation>
+    </message>
+    <message>
+        <source>year-month-day</source>
+        <translation>año-mes-día</translation>
+    </message>
+    <message>
+        <source>month/day/year</source>
+        <translation>mes/día/año</translation>
+    </message>
+    <message>
+        <source>The date in "%1" is not a valid date (%2).</source>
+        <translation>La fecha de "%1" no es una fecha válida (%2).</translation>
     </message>
 </context>
 <context>
@@ -3092,6 +3104,10 @@ Cancelar: no guardar nada ahora.</numerusform></translation>
     <message>
         <source>Avg. [$]/[Mi.]</source>
         <translation>Media [$]/[Mi.]</translation>
+    </message>
+    <message>
+        <source>Both energies: %1 %2; %3 %4 %, %5 %6 % of the energy cost.</source>
+        <translation>Ambas energías: %1 %2; %3 %4 %, %5 %6 % del coste de energía.</translation>
     </message>
 </context>
 <context>

@@ -913,10 +913,6 @@ Le fichier reste dans le dossier %2, et Annuler le remet dans la ligne.</transla
         <translation>Au</translation>
     </message>
     <message>
-        <source>The date in "%1" is not a valid date (month/day/year).</source>
-        <translation>La date dans "%1" n'est pas une date valide (mois/jour/année).</translation>
-    </message>
-    <message>
         <source>Tukan Graphs</source>
         <translation>Graphiques Tukan</translation>
     </message>
@@ -980,6 +976,22 @@ Le fichier reste dans le dossier %2, et Annuler le remet dans la ligne.</transla
     <message>
         <source>By year: the dates span more than %1 years, too many months for one chart.</source>
         <translation>Par année : les dates couvrent plus de %1 ans, trop de mois pour un seul graphique.</translation>
+    </message>
+    <message>
+        <source>day/month/year</source>
+        <translation>jour/mois/année</translation>
+    </message>
+    <message>
+        <source>year-month-day</source>
+        <translation>année-mois-jour</translation>
+    </message>
+    <message>
+        <source>month/day/year</source>
+        <translation>mois/jour/année</translation>
+    </message>
+    <message>
+        <source>The date in "%1" is not a valid date (%2).</source>
+        <translation>La date dans "%1" n'est pas une date valide (%2).</translation>
     </message>
 </context>
 <context>
@@ -3092,6 +3104,10 @@ Annuler : ne rien enregistrer maintenant.</numerusform></translation>
     <message>
         <source>Avg. [$]/[Mi.]</source>
         <translation>Moy. [$]/[Mi.]</translation>
+    </message>
+    <message>
+        <source>Both energies: %1 %2; %3 %4 %, %5 %6 % of the energy cost.</source>
+        <translation>Deux énergies : %1 %2 ; %3 %4 %, %5 %6 % du coût d'énergie.</translation>
     </message>
 </context>
 <context>

@@ -913,10 +913,6 @@ Il file resta nella cartella %2, e Annulla lo riporta nella riga.</translation>
         <translation>A</translation>
     </message>
     <message>
-        <source>The date in "%1" is not a valid date (month/day/year).</source>
-        <translation>La data in "%1" non è una data valida (mese/giorno/anno).</translation>
-    </message>
-    <message>
         <source>Tukan Graphs</source>
         <translation>Grafici di Tukan</translation>
     </message>
@@ -980,6 +976,22 @@ Il file resta nella cartella %2, e Annulla lo riporta nella riga.</translation>
     <message>
         <source>By year: the dates span more than %1 years, too many months for one chart.</source>
         <translation>Per anno: le date coprono più di %1 anni, troppi mesi per un solo grafico.</translation>
+    </message>
+    <message>
+        <source>day/month/year</source>
+        <translation>giorno/mese/anno</translation>
+    </message>
+    <message>
+        <source>year-month-day</source>
+        <translation>anno-mese-giorno</translation>
+    </message>
+    <message>
+        <source>month/day/year</source>
+        <translation>mese/giorno/anno</translation>
+    </message>
+    <message>
+        <source>The date in "%1" is not a valid date (%2).</source>
+        <translation>La data in "%1" non è una data valida (%2).</translation>
     </message>
 </context>
 <context>
@@ -3092,6 +3104,10 @@ Annulla: non salvare nulla ora.</numerusform></translation>
     <message>
         <source>Avg. [$]/[Mi.]</source>
         <translation>Media [$]/[Mi.]</translation>
+    </message>
+    <message>
+        <source>Both energies: %1 %2; %3 %4 %, %5 %6 % of the energy cost.</source>
+        <translation>Entrambe le energie: %1 %2; %3 %4 %, %5 %6 % del costo dell'energia.</translation>
     </message>
 </context>
 <context>

@@ -913,10 +913,6 @@ Het bestand blijft in de map %2, en Ongedaan maken zet het terug in de rij.</tra
         <translation>Tot</translation>
     </message>
     <message>
-        <source>The date in "%1" is not a valid date (month/day/year).</source>
-        <translation>De datum in "%1" is geen geldige datum (maand/dag/jaar).</translation>
-    </message>
-    <message>
         <source>Tukan Graphs</source>
         <translation>Tukan Grafieken</translation>
     </message>
@@ -980,6 +976,22 @@ Het bestand blijft in de map %2, en Ongedaan maken zet het terug in de rij.</tra
     <message>
         <source>By year: the dates span more than %1 years, too many months for one chart.</source>
         <translation>Per jaar: de data beslaan meer dan %1 jaar, te veel maanden voor één grafiek.</translation>
+    </message>
+    <message>
+        <source>day/month/year</source>
+        <translation>dag/maand/jaar</translation>
+    </message>
+    <message>
+        <source>year-month-day</source>
+        <translation>jaar-maand-dag</translation>
+    </message>
+    <message>
+        <source>month/day/year</source>
+        <translation>maand/dag/jaar</translation>
+    </message>
+    <message>
+        <source>The date in "%1" is not a valid date (%2).</source>
+        <translation>De datum in "%1" is geen geldige datum (%2).</translation>
     </message>
 </context>
 <context>
@@ -3092,6 +3104,10 @@ Annuleren: nu niets opslaan.</numerusform></translation>
     <message>
         <source>Avg. [$]/[Mi.]</source>
         <translation>Gem. [$]/[Mi.]</translation>
+    </message>
+    <message>
+        <source>Both energies: %1 %2; %3 %4 %, %5 %6 % of the energy cost.</source>
+        <translation>Beide energieën: %1 %2; %3 %4 %, %5 %6 % van de energiekosten.</translation>
     </message>
 </context>
 <context>

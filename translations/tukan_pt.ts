@@ -913,10 +913,6 @@ O arquivo fica na pasta %2, e Desfazer o traz de volta à linha.</translation>
         <translation>Até</translation>
     </message>
     <message>
-        <source>The date in "%1" is not a valid date (month/day/year).</source>
-        <translation>A data em "%1" não é uma data válida (mês/dia/ano).</translation>
-    </message>
-    <message>
         <source>Tukan Graphs</source>
         <translation>Gráficos do Tukan</translation>
     </message>
@@ -980,6 +976,22 @@ O arquivo fica na pasta %2, e Desfazer o traz de volta à linha.</translation>
     <message>
         <source>By year: the dates span more than %1 years, too many months for one chart.</source>
         <translation>Por ano: as datas abrangem mais de %1 anos, meses demais para um gráfico.</translation>
+    </message>
+    <message>
+        <source>day/month/year</source>
+        <translation>dia/mês/ano</translation>
+    </message>
+    <message>
+        <source>year-month-day</source>
+        <translation>ano-mês-dia</translation>
+    </message>
+    <message>
+        <source>month/day/year</source>
+        <translation>mês/dia/ano</translation>
+    </message>
+    <message>
+        <source>The date in "%1" is not a valid date (%2).</source>
+        <translation>A data em "%1" não é uma data válida (%2).</translation>
     </message>
 </context>
 <context>
@@ -3092,6 +3104,10 @@ Cancelar: não salvar nada agora.</numerusform></translation>
     <message>
         <source>Avg. [$]/[Mi.]</source>
         <translation>Média [$]/[Mi.]</translation>
+    </message>
+    <message>
+        <source>Both energies: %1 %2; %3 %4 %, %5 %6 % of the energy cost.</source>
+        <translation>As duas energias: %1 %2; %3 %4 %, %5 %6 % do custo de energia.</translation>
     </message>
 </context>
 <context>
