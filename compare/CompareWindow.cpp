@@ -263,20 +263,10 @@ std::optional<Period> CompareWindow::ChosenPeriod() {
     switch (periodBox_->currentIndex()) {
     case OneYear: return YearPeriod(yearBox_->value());
     case DateRange: {
-        const DateOrder order = s_.CurrentUnits.dates;
-        const auto from = ReadTypedDate(fromBox_->text().toStdString(), order, year);
-        const auto to = ReadTypedDate(toBox_->text().toStdString(), order, year);
-        if (!from || !to) {
-            Tell(s_.Prompt, Fill(!from ? Tr("Compare", "The first date of the period is not a date. Type the date as %1.")
-                                       : Tr("Compare", "The last date of the period is not a date. Type the date as %1."),
-                                 {DateFormHint(order)}));
-            return std::nullopt;
-        }
-        if (*to < *from) {
-            Tell(s_.Prompt, Tr("Compare", "The period ends before it starts: type the earlier date first."));
-            return std::nullopt;
-        }
-        return Period{*from, *to};
+        const TypedPeriod typed = ReadPeriod(fromBox_->text().toStdString(), toBox_->text().toStdString(),
+                                             s_.CurrentUnits.dates, year);
+        if (!typed.period) Tell(s_.Prompt, typed.refusal);
+        return typed.period;
     }
     default: return Last12Months(s_.Today.Today());
     }

@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <map>
-#include <set>
 #include <exception>
 #include <filesystem>
 #include <thread>
@@ -65,11 +64,6 @@ std::optional<double> EconomyIn(double distance, double volume, const VehicleUni
                      ConvertVolume(volume, from.volume, to.volume), to);
 }
 
-// Table names in running text.
-constexpr std::array<const char*, 7> kTableWords{
-    "", TR_NOOP("Compare", "gasoline"), TR_NOOP("Compare", "maintenance"), TR_NOOP("Compare", "insurance"),
-    TR_NOOP("Compare", "DMV"), TR_NOOP("Compare", "purchase"), TR_NOOP("Compare", "other expenses")};
-
 } // namespace
 
 Period YearPeriod(int year) { return {std::chrono::year(year) / January / 1, std::chrono::year(year) / December / 31}; }
@@ -78,6 +72,18 @@ Period Last12Months(const Date& today) {
     const year_month ym = today.year() / today.month() - months(12);
     const Date ago = ym / std::min(today.day(), (ym / last).day());
     return {sys_days(ago) + days(1), today};
+}
+
+TypedPeriod ReadPeriod(std::string_view fromText, std::string_view toText, DateOrder order, int year) {
+    const auto from = ReadTypedDate(fromText, order, year);
+    const auto to = ReadTypedDate(toText, order, year);
+    if (!from || !to)
+        return {std::nullopt,
+                Fill(!from ? Tr("Compare", "The first date of the period is not a date. Type the date as %1.")
+                           : Tr("Compare", "The last date of the period is not a date. Type the date as %1."),
+                     {DateFormHint(order)})};
+    if (*to < *from) return {std::nullopt, Tr("Compare", "The period ends before it starts: type the earlier date first.")};
+    return {Period{*from, *to}, ""};
 }
 
 double MonthsIn(const Date& from, const Date& to) {
@@ -466,7 +472,7 @@ Comparison Compare(const std::vector<FleetVehicle>& fleet, const Period& period,
 
         if (!f.anyData) ++withoutData;
         for (int mode : v.unreadable) unreadable.push_back(
-            Fill(Tr("Compare", "%1 (%2)"), {v.vehicle.LicensePlate, Tr("Compare", kTableWords[mode])}));
+            Fill(Tr("Compare", "%1 (%2)"), {v.vehicle.LicensePlate, ShownTableName(mode)}));
         std::vector<double> monthly;
         for (const Fixed4& m : f.monthly) monthly.push_back(m.ToDouble());
         c.monthly.push_back(std::move(monthly));
@@ -598,9 +604,7 @@ std::string PeriodText(const Comparison& c, int year) {
 
 namespace {
 
-std::string IsoDate(const Date& d) { return FormatPattern(std::to_string(static_cast<int>(d.year())), "0000") + "-" +
-                                            FormatPattern(std::to_string(unsigned(d.month())), "00") + "-" +
-                                            FormatPattern(std::to_string(unsigned(d.day())), "00"); }
+std::string IsoDate(const Date& d) { return FormatDateIn(d, "m/d/yyyy", DateOrder::YearMonthDay, 0); }
 
 std::string Plain(const std::optional<double>& v, const char* pattern) {
     return v ? FormatPattern(PlainDecimal(*v), pattern) : "";

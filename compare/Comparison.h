@@ -10,6 +10,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tukan {
@@ -26,6 +27,13 @@ struct Period {
 Period YearPeriod(int year);
 // The twelve months that end today: from the day after today's date a year ago.
 Period Last12Months(const Date& today);
+// A period typed as two dates in a vehicle's date order: the period, or the
+// message that refuses it with the form to use.
+struct TypedPeriod {
+    std::optional<Period> period;
+    std::string refusal;
+};
+TypedPeriod ReadPeriod(std::string_view from, std::string_view to, DateOrder order, int currentYear);
 // Calendar months from `from` to the end of `to`: whole months counted by
 // the calendar, the days left over as a share of their month, so that a
 // year is 12 and a January 1.

@@ -41,6 +41,17 @@ TEST(ComparisonPeriods, YearAndLastTwelveMonths) {
     EXPECT_EQ(leap.from, 2027y / 3 / 1);
 }
 
+TEST(ComparisonPeriods, ATypedRangeIsReadInTheVehiclesDateOrderOrRefusedWithItsForm) {
+    const TypedPeriod ok = ReadPeriod("1/3/2026", "31/3/2026", DateOrder::DayMonthYear, kYear);
+    ASSERT_TRUE(ok.period);
+    EXPECT_EQ(ok.period->from, 2026y / 3 / 1);
+    EXPECT_EQ(ok.period->to, 2026y / 3 / 31);
+    EXPECT_EQ(ReadPeriod("3/1/2026", "31.3.", DateOrder::MonthDayYear, kYear).refusal,
+              "The last date of the period is not a date. Type the date as month/day/year, for example 4/15/25.");
+    EXPECT_EQ(ReadPeriod("3/31/2026", "3/1/2026", DateOrder::MonthDayYear, kYear).refusal,
+              "The period ends before it starts: type the earlier date first.");
+}
+
 TEST(Comparison, TwoCarsInOneUnitSystem) {
     const Comparison c = Compare({CarA(), CarB()}, YearPeriod(2026), VehicleUnits{}, kYear);
     ASSERT_EQ(c.lines.size(), 2u);
@@ -254,6 +265,14 @@ TEST(Comparison, APlugInHybridShowsEachEnergyOverTheOneOdometer) {
     EXPECT_EQ(c.totals[0].texts[SecondFuelCost], "33,00 \xE2\x82\xAC");
     EXPECT_EQ(c.totals[0].texts[TotalCost], "123,00 \xE2\x82\xAC");
     EXPECT_EQ(ColumnHeading(SecondFuelCost, c.common), "Second Fuel");
+}
+
+TEST(Comparison, ATableThatCouldNotBeReadWholeIsNamed) {
+    FleetVehicle h = CarH();
+    h.unreadable = {Maintenance, SecondFuel};
+    const Comparison c = Compare({h}, YearPeriod(2026), KmEuro(), kYear);
+    EXPECT_EQ(c.notes.back(),
+              "Tables that could not be read whole count only what was read: HYB1 (Maintenance) and HYB1 (Second energy).");
 }
 
 TEST(Comparison, SortingKeepsVehiclesWithoutAFigureLast) {
