@@ -7,6 +7,7 @@
 #include "platform/Records.h"
 #include "platform/Values.h"
 #include "storage/AppState.h"
+#include "storage/CellValues.h"
 #include "storage/Table.h"
 
 #include <cmath>
@@ -215,9 +216,10 @@ template <class Open>
 std::optional<double> HighestMileage(const FileSystem& files, std::string_view plate, int year, Open open) {
     if (!IsSafePlate(plate)) return std::nullopt;
     std::optional<double> highest;
+    // A reading counts as the grid and the statistics count it.
     auto take = [&](const std::string& text) {
-        auto v = NumberValue(text);
-        if (v && std::isfinite(*v) && (!highest || *v > *highest)) highest = v;
+        const std::optional<double> v = CellReading(text);
+        if (v && (!highest || *v > *highest)) highest = v;
     };
     std::vector<std::pair<int, int>> columns{{Gasoline, GasColumn::EndMiles}, {Maintenance, MaintenanceColumn::Mileage}};
     // A second energy's fill-ups or charges read the same odometer.

@@ -6,6 +6,7 @@
 #include "reminders/RemindersBook.h"
 #include "reminders/RemindersFile.h"
 #include "storage/AppState.h"
+#include "storage/CellValues.h"
 #include "storage/MainView.h"
 #include "storage/Table.h"
 
@@ -123,7 +124,7 @@ void SaveWatch::Saved() {
                 Date d = ParseDate(s_.TableData.Text(1, row), year).value_or(s_.Today.Today());
                 if (date && sys_days(d) < sys_days(*date)) continue;
                 date = d;
-                mileage = mode_ == Maintenance ? NumberValue(s_.TableData.Text(MaintenanceColumn::Mileage, row))
+                mileage = mode_ == Maintenance ? CellReading(s_.TableData.Text(MaintenanceColumn::Mileage, row))
                                                : std::nullopt;
                 if (!mileage) mileage = mileageNow;
             }

@@ -60,6 +60,11 @@ std::string WithFillMark(std::string_view notes, std::string_view mark, bool on)
 
 bool BlankCell(std::string_view t) { return t.find_first_not_of(" \t") == std::string_view::npos; }
 
+std::optional<double> CellReading(std::string_view text) {
+    if (BlankCell(text)) return std::nullopt;
+    return CellValue(text);
+}
+
 FillUp<double> FillUpFigures(std::string_view start, std::string_view end, std::string_view gallons,
                              std::string_view price, std::string_view notes) {
     return Read4<double>(start, end, gallons, price, notes, CellValue);

@@ -15,6 +15,9 @@ double CellValue(std::string_view text);
 Fixed4 CellAmount(std::string_view text);
 // Nothing but blanks and tabs.
 bool BlankCell(std::string_view text);
+// A reading such as a mileage: none in a blank cell, else what the cell is
+// worth (CellValue), so "20900 est." reads as the statistics count it.
+std::optional<double> CellReading(std::string_view text);
 
 // The marks a fill-up's Notes carry when the tank was not filled, and when
 // one or more fill-ups before it were not logged; the importer writes them too.

@@ -212,6 +212,26 @@ TEST_F(VehicleFile, CurrentMileageIsTheHighestEndMileageOrMaintenanceMileage) {
     EXPECT_EQ(CurrentMileage(files, "../ABC123", 2026), std::nullopt);
 }
 
+// The current mileage reads a cell as the grid and the statistics do: a
+// maintenance row's "20900 est." is at 20,900, a blank reading is none.
+TEST_F(VehicleFile, CurrentMileageReadsEachCellByTheTablesOwnRule) {
+    const std::string head = "\"My Car\",\"1/15/95\",\"850.0\"\r\n";
+    Write("ABC123.1DT", head + "\"12/1/26\",\"19,500\",\"20,100.5\",\"10\",\"3.1\",\"\"\r\n");
+    struct Case {
+        const char* mileage;
+        double current;
+    } cases[] = {{"20900 est.", 20900}, {"21,000", 21000}, {"21000 ", 21000}, {"", 20100.5},
+                 {"abc", 20100.5}};
+    for (const Case& c : cases) {
+        Write("ABC123.2DT", head + "\"12/10/26\",\"" + c.mileage + "\",\"Oil change\",\"Joe\",\"45\",\"\"\r\n");
+        EXPECT_EQ(CurrentMileage(files, "ABC123", 2026), c.current) << c.mileage;
+        UseVehicle();
+        state.CurrentMode = Maintenance;
+        LoadTable(state, Maintenance);
+        EXPECT_EQ(CurrentMileage(state), c.current) << c.mileage << ", the open table";
+    }
+}
+
 TEST_F(VehicleFile, APlugInHybridsCurrentMileageIsTheHighestReadingOfAnyOfItsTables) {
     const std::string head = "\"My Car\",\"1/15/95\",\"850.0\"\r\n";
     Write("ABC123.1DT", head + "\"12/1/26\",\"19,500\",\"20,100.5\",\"10\",\"3.1\",\"\"\r\n");

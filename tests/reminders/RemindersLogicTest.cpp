@@ -316,6 +316,31 @@ TEST_F(Logic, ANewRowNamingAReminderOffersToMarkItDone) {
     EXPECT_EQ(Stored(), std::vector<Reminder>{next});
 }
 
+// The done row's mileage is read as the grid reads the cell; a row without
+// one is done at the current mileage.
+TEST_F(Logic, TheNewRowsMileageIsReadByTheTablesOwnRule) {
+    struct Case {
+        const char* mileage;
+        const char* question;
+    } cases[] = {{"20200 est.", "Mark the reminder `Oil change' done on 12/21/26 at 20,200.0 miles?"},
+                 {"", "Mark the reminder `Oil change' done on 12/21/26 at 20,120.0 miles?"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mileage);
+        prompter.boxes.clear();
+        Remind({Oil()});
+        Write("ABC123.2DT", kMaint);
+        OpenTable(Maintenance);
+        state.TableData.SetText(1, 2, "12/21/26");
+        state.TableData.SetText(2, 2, c.mileage);
+        state.TableData.SetText(3, 2, "Oil change");
+        state.DataChanged = 1;
+        prompter.Queue(Answer::No);
+        SaveData(state, view);
+        ASSERT_EQ(prompter.boxes.size(), 1u);
+        EXPECT_EQ(prompter.boxes[0].text, c.question);
+    }
+}
+
 TEST_F(Logic, OldRowsAndOtherServicesOfferNothing) {
     Remind({Oil(), Registration()});
     Write("ABC123.2DT", kMaint);

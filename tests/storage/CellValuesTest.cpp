@@ -36,6 +36,17 @@ TEST(CellValues, ANumberAsTypedElseItsLeadingNumber) {
     EXPECT_EQ(CellAmount("1.23456").ToText(), "1.2346");
 }
 
+// A reading (a mileage) is the cell's worth, but a blank cell is no reading
+// at all, not a reading of 0.
+TEST(CellValues, AReadingIsTheCellsWorthAndNoneInABlankCell) {
+    struct Case {
+        std::string text;
+        std::optional<double> reading;
+    } cases[] = {{"20,100.5", 20100.5}, {"20900 est.", 20900}, {"abc", 0.0},         {"-5", -5.0},
+                 {"", std::nullopt},    {"  \t ", std::nullopt}, {" 0 ", 0.0}};
+    for (const auto& c : cases) EXPECT_EQ(CellReading(c.text), c.reading) << '"' << c.text << '"';
+}
+
 std::string Text(const std::optional<double>& v) { return v ? std::to_string(*v) : "blank"; }
 std::string Text(const std::optional<Fixed4>& v) { return v ? v->ToText() : "blank"; }
 
