@@ -1,6 +1,7 @@
 #include "transfer/ImportAttachments.h"
 
 #include "attachments/Attachments.h"
+#include "platform/Characters.h"
 #include "transfer/Export.h"
 #include "transfer/formats/Reading.h"
 
@@ -17,7 +18,7 @@ int AttachImportedFiles(AppState& state, const ImportSession& session, const Imp
     const CsvRow heading = rows[head];
     std::size_t column = heading.fields.size();
     for (std::size_t i = 0; i < heading.fields.size(); ++i) {
-        if (formats::Trim(heading.fields[i]) == "Attachments") column = i;
+        if (Trim(heading.fields[i]) == "Attachments") column = i;
     }
     if (column == heading.fields.size()) return 0;
     std::map<int, std::vector<std::string>> byLine;

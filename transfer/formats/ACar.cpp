@@ -11,7 +11,7 @@ const char* const kTitles[] = {"Metadata",     "Vehicles",        "Fill-Up Recor
 
 bool Title(const CsvRow& r) {
     if (r.fields.size() != 1) return false;
-    const std::string f = Trim(r.fields[0]);
+    const std::string f(Trim(r.fields[0]));
     for (auto t : kTitles) {
         if (f == t) return true;
     }

@@ -47,8 +47,8 @@ void Settle(const SourceFile& file, const ColumnMap&, ReadSettings& s) {
     for (const auto& b : blocks) {
         if (b.title == "vehicle" && b.begin < b.end) {
             Header vh(rows[b.header].fields);
-            std::string du = Trim(Get(rows[b.begin], vh.Exact({"distunit"})));
-            std::string fu = Trim(Get(rows[b.begin], vh.Exact({"fuelunit"})));
+            std::string du(Trim(Get(rows[b.begin], vh.Exact({"distunit"}))));
+            std::string fu(Trim(Get(rows[b.begin], vh.Exact({"fuelunit"}))));
             s.distance = du == "1" ? Distance::Miles : Distance::Kilometres;
             s.volume = fu == "1" ? Volume::UsGallons : fu == "2" ? Volume::ImperialGallons : Volume::Litres;
             s.unitsStated = true;
@@ -84,7 +84,7 @@ Tanks TanksOf(const CsvRows& rows) {
         Header vh(rows[b.header].fields);
         t.energy[1] = EnergyOfCode(Get(rows[b.begin], vh.Exact({"tank1type"})));
         t.energy[2] = EnergyOfCode(Get(rows[b.begin], vh.Exact({"tank2type"})));
-        const std::string unit = Trim(Get(rows[b.begin], vh.Exact({"fuelunittank2"})));
+        const std::string unit(Trim(Get(rows[b.begin], vh.Exact({"fuelunittank2"}))));
         if (unit == "0") t.secondVolume = Volume::Litres;
         if (unit == "1") t.secondVolume = Volume::UsGallons;
         if (unit == "2") t.secondVolume = Volume::ImperialGallons;
@@ -133,7 +133,7 @@ enum class CostRow { Expense, Reminder, Income };
 CostRow KindOf(const CsvRow& row, const Header& h) {
     if (Trim(Get(row, h.Exact({"isincome"}))) == "1") return CostRow::Income;
     if (Trim(Get(row, h.Exact({"istemplate"}))) == "1") return CostRow::Reminder;
-    const std::string cost = Trim(Get(row, h.Exact({"cost"})));
+    const std::string cost(Trim(Get(row, h.Exact({"cost"}))));
     const auto value = ParseNumber(cost, '.');
     const bool nothing = cost.empty() || (value && *value == 0);
     if (nothing && !Trim(Get(row, h.Exact({"reminddate"}))).empty()) return CostRow::Reminder;
@@ -144,7 +144,7 @@ CostRow KindOf(const CsvRow& row, const Header& h) {
 void Reminder(Reader& rd, const CsvRow& row, const Header& h, const std::map<std::string, std::string>& categories) {
     SourceReminder r;
     r.line = row.line;
-    auto c = categories.find(Trim(Get(row, h.Exact({"costtypeid"}))));
+    auto c = categories.find(std::string(Trim(Get(row, h.Exact({"costtypeid"})))));
     r.category = c != categories.end() ? c->second : "Other";
     r.title = Trim(Get(row, h.Exact({"costtitle"})));
     if (r.title.empty()) r.title = r.category;
@@ -178,7 +178,7 @@ void Costs(Reader& rd, const Block& b, const Header& h, const std::map<std::stri
         rd.Number(r, Get(row, odo), r.odometer, "Odo");
         if (r.odometer && *r.odometer == 0) r.odometer.reset();
         rd.Number(r, Get(row, cost), r.total, "Cost");
-        auto c = categories.find(Trim(Get(row, type)));
+        auto c = categories.find(std::string(Trim(Get(row, type))));
         r.category = c != categories.end() ? c->second : "Other";
         r.title = Get(row, title).empty() ? r.category : Get(row, title);
         r.notes = Get(row, notes);
@@ -194,7 +194,7 @@ void Read(Reader& rd) {
         Header h(rd.rows()[b.header].fields);
         const int id = h.Exact({"costtypeid"}), name = h.Exact({"name"});
         for (std::size_t i = b.begin; i < b.end; ++i)
-            categories[Trim(Get(rd.rows()[i], id))] = Get(rd.rows()[i], name);
+            categories[std::string(Trim(Get(rd.rows()[i], id)))] = Get(rd.rows()[i], name);
     }
     const Tanks tanks = TanksOf(rd.rows());
     for (const auto& b : blocks) {

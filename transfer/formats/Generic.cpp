@@ -57,7 +57,7 @@ bool NoHeader(const CsvRows& rows, const ColumnMap& c) {
     const std::size_t first = FirstRow(rows);
     if (first >= rows.size()) return false;
     for (const std::string& f : rows[first].fields) {
-        const std::string t = Trim(f);
+        const std::string t(Trim(f));
         if (!t.empty() && t[0] >= '0' && t[0] <= '9') return true;
     }
     return false;

@@ -16,7 +16,7 @@ bool Detect(const CsvRows& rows, std::size_t first) {
 }
 
 // The block's name ("refuel") and its header with the "##" taken off.
-std::string EntityName(const CsvRow& title) { return Trim(Lower(title.At(0)).substr(8)); }
+std::string EntityName(const CsvRow& title) { return std::string(Trim(Lower(title.At(0)).substr(8))); }
 
 std::vector<std::string> HeaderNames(const CsvRow& row) {
     std::vector<std::string> names = row.fields;

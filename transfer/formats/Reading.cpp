@@ -1,13 +1,10 @@
 #include "transfer/formats/Reading.h"
-#include "platform/Characters.h"
 
 #include "transfer/formats/HeaderWords.h"
 
 #include <algorithm>
 
 namespace tukan::transfer::formats {
-
-std::string Trim(std::string_view s) { return std::string(tukan::Trim(s)); }
 
 std::string Lower(std::string_view s) { return LowerText(Trim(s)); }
 
@@ -106,7 +103,7 @@ std::vector<Block> SplitBlocks(const CsvRows& rows, const std::function<bool(con
 
 bool HashTitle(const CsvRow& r) {
     if (r.fields.empty()) return false;
-    const std::string f = Trim(r.fields[0]);
+    const std::string f(Trim(r.fields[0]));
     if (f.empty() || f[0] != '#') return false;
     for (std::size_t i = 1; i < r.fields.size(); ++i) {
         if (!Trim(r.fields[i]).empty()) return false;
@@ -152,7 +149,7 @@ std::string UnitToken(std::string_view name) {
     } else if (auto slash = t.rfind('/'); slash != std::string_view::npos) {
         t = t.substr(slash + 1);
     }
-    std::string u = Trim(t);
+    std::string u(Trim(t));
     while (!u.empty() && u.back() == '.') u.pop_back();
     return u;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Characters.h"
 #include "transfer/Source.h"
 
 #include <functional>
@@ -15,7 +16,6 @@ namespace tukan::transfer::formats {
 
 using Words = std::span<const std::string_view>;
 
-std::string Trim(std::string_view s);
 // Trimmed lower case, for comparing names and words.
 std::string Lower(std::string_view s);
 bool StartsWith(std::string_view s, std::string_view p);

@@ -14,7 +14,7 @@ constexpr std::string_view kSignature = "ROAD TRIP CSV";
 
 bool Title(const CsvRow& r) {
     if (r.fields.size() != 1) return false;
-    const std::string t = Trim(r.fields[0]);
+    const std::string t(Trim(r.fields[0]));
     if (t.empty() || StartsWith(t, kSignature)) return false;
     for (unsigned char c : t) {
         if (!std::isupper(c) && c != ' ') return false;

@@ -27,11 +27,12 @@ void Read(Reader& rd) {
     rd.EachRow([&](const CsvRow& row) {
         SourceRecord r = rd.Record(row);
         r.vehicle = Trim(Get(row, veh));
-        r.dateText = Trim(Get(row, year)) + "-" + Trim(Get(row, month)) + "-" + Trim(Get(row, day));
+        r.dateText = std::string(Trim(Get(row, year))) + "-" + std::string(Trim(Get(row, month))) + "-" +
+                     std::string(Trim(Get(row, day)));
         rd.Number(r, Get(row, odo), r.odometer, "Odometer");
         rd.Number(r, Get(row, total), r.total, "Total Cost");
         r.notes = Get(row, notes);
-        const std::string t = Trim(Get(row, type));
+        const std::string t(Trim(Get(row, type)));
         if (t == "0") {
             rd.Number(r, Get(row, qty), r.volume, "Qty");
             r.partial = IsYes(Get(row, partial));

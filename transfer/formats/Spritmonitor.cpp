@@ -45,7 +45,7 @@ void Read(Reader& rd, bool costs) {
             r.notes.clear();
             if (r.odometer && *r.odometer == 0) r.odometer.reset();
         } else {
-            const std::string t = Trim(Get(row, type));
+            const std::string t(Trim(Get(row, type)));
             if (t == "0") {
                 rd.Skip(row, "invalid fueling");
                 return;
