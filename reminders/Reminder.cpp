@@ -118,9 +118,13 @@ std::string PeriodText(long days) {
     return TrN("Reminders", "%n year", "%n years", years);
 }
 
+std::string WholeFigure(double value, const VehicleUnits& units) {
+    return ShowMarks(FormatPattern(std::to_string(std::llround(value)), "#,###,###,###,##0"), units.mark);
+}
+
 std::string DistanceText(double distance, const VehicleUnits& units) {
     const long long n = std::llround(distance);
-    const std::string figure = ShowMarks(FormatPattern(std::to_string(n), "#,###,###,###,##0"), units.mark);
+    const std::string figure = WholeFigure(distance, units);
     if (units.distance == Distance::Kilometres) return Fill(Tr("Reminders", "%1 km"), {figure});
     // The count picks the form; the figure is written in the vehicle's marks.
     const int count = static_cast<int>(std::clamp<long long>(n, -1000000000, 1000000000));

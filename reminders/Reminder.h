@@ -85,6 +85,8 @@ std::string DateText(const Date& date, int currentYear, const VehicleUnits& unit
 
 // "12 days", "2 weeks", "6 months", "2 years" (whole numbers, rounded).
 std::string PeriodText(long days);
+// "5,000" ("5.000" with a decimal comma): whole, rounded, without a word.
+std::string WholeFigure(double value, const VehicleUnits& units);
 // "1 mile", "5,000 miles", "5.000 km": whole, rounded, in the vehicle's
 // distance and marks.
 std::string DistanceText(double distance, const VehicleUnits& units);

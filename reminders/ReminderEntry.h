@@ -4,7 +4,9 @@
 // reminder they describe or why they do not.
 #include "reminders/RemindersFile.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace tukan {
@@ -26,6 +28,10 @@ struct ReminderEntry {
     std::string SoonMiles;
     bool operator==(const ReminderEntry&) const = default;
 };
+
+// What a box holds as a number, through the one rule for typed numbers ("44,1"
+// is never 441); nothing for a negative one: reminders count nothing below zero.
+std::optional<double> TypedNumber(std::string_view text);
 
 // The boxes' words for the vehicle's distance: "miles", "km".
 std::string DistanceBoxWord(const VehicleUnits& units);

@@ -162,6 +162,10 @@ VehicleReminders ReadReminders(const FileSystem& files, std::string_view plate, 
     return v;
 }
 
+VehicleReminders ReadReminders(const AppState& s) {
+    return ReadReminders(s.Files, s.CurrentVehicle.LicensePlate, s.CurrentYear());
+}
+
 std::string DamageNote(const VehicleReminders& v) {
     std::string where = v.Error ? v.Error->Text() : Tr("Reminders", "damaged");
     if (v.ErrorRecord > 0) where = Fill(Tr("Reminders", "%1 in record %2"), {where, std::to_string(v.ErrorRecord)});

@@ -47,6 +47,8 @@ struct VehicleReminders {
 // Reads the vehicle's file (none: no reminders). A plate that cannot name a
 // file has none. Shows no message.
 VehicleReminders ReadReminders(const FileSystem& files, std::string_view plate, int currentYear);
+// The current vehicle's.
+VehicleReminders ReadReminders(const AppState& state);
 
 // "ABC123.RMD could not be read whole (Type mismatch in record 3): the
 // reminders before it are shown, and a change keeps the old file as a backup."
