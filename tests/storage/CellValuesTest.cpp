@@ -1,8 +1,11 @@
 #include "storage/CellValues.h"
 
+#include "platform/Failure.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <random>
 #include <string>
 
 namespace tukan {
@@ -45,6 +48,43 @@ TEST(CellValues, AReadingIsTheCellsWorthAndNoneInABlankCell) {
     } cases[] = {{"20,100.5", 20100.5}, {"20900 est.", 20900}, {"abc", 0.0},         {"-5", -5.0},
                  {"", std::nullopt},    {"  \t ", std::nullopt}, {" 0 ", 0.0}};
     for (const auto& c : cases) EXPECT_EQ(CellReading(c.text), c.reading) << '"' << c.text << '"';
+}
+
+// The sums read plain decimals straight from their digits: each must be held
+// as the number the cell reads as, rounded on its shortest text.
+TEST(CellValues, AnAmountReadFromItsDigitsIsTheAmountOfTheNumberItReadsAs) {
+    struct Case {
+        const char* text;
+        const char* amount;
+    } cases[] = {{"1,049.95", "1049.95"},   {" -3.159\t", "-3.159"},  {"1.23455", "1.2346"},
+                 {"1.23454999", "1.2345"},  {"0.00015", "0.0002"},    {"-0.00005", "-0.0001"},
+                 {"-0.00004", "0"},         {"+12", "12"},            {"007.50", "7.5"},
+                 {"12,34", "1234"},         {"99999999999999", "99999999999999"},
+                 {"0.000123456789012345", "0.0001"}, {"1.999999999999999999", "2"},
+                 {"123456789012.34567", "123456789012.3457"},
+                 {"3.", "3"},               {".5", "0.5"},            {"1,", "1"},
+                 {"1e3", "1000"},           {"12abc", "12"},          {"--1", "0"},
+                 {"", "0"},                 {"abc", "0"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(CellAmount(c.text).ToText(), c.amount) << c.text;
+        EXPECT_EQ(CellAmount(c.text), Fixed4::FromDouble(CellValue(c.text))) << c.text;
+    }
+    // Beyond the fixed-point range the amount fails as the number would.
+    EXPECT_THROW(CellAmount("999999999999999"), Failure);
+    // Random decimals of every length agree with the reading through a double.
+    std::mt19937 random(32);
+    const char* signs[] = {"", "-", "+", " "};
+    for (int n = 0; n < 20000; ++n) {
+        std::string t = signs[random() % 4];
+        const int whole = 1 + static_cast<int>(random() % 14), decimals = static_cast<int>(random() % 9);
+        for (int d = 0; d < whole; ++d) {
+            t += static_cast<char>('0' + random() % 10);
+            if (d + 1 < whole && (whole - d - 1) % 3 == 0 && random() % 2) t += ',';
+        }
+        if (decimals > 0) t += '.';
+        for (int d = 0; d < decimals; ++d) t += static_cast<char>('0' + random() % 10);
+        ASSERT_EQ(CellAmount(t), Fixed4::FromDouble(CellValue(t))) << t;
+    }
 }
 
 std::string Text(const std::optional<double>& v) { return v ? std::to_string(*v) : "blank"; }
