@@ -1,6 +1,7 @@
 #pragma once
 
 #include "compare/Comparison.h"
+#include "support/EuroVehicle.h"
 
 #include <initializer_list>
 #include <string>
@@ -16,18 +17,6 @@ inline TableFileRow Row(std::initializer_list<std::string> cells) {
     std::size_t i = 0;
     for (const std::string& c : cells) row[i++] = Cell::Text(c);
     return row;
-}
-
-inline VehicleUnits KmEuro() {
-    VehicleUnits u;
-    u.distance = Distance::Kilometres;
-    u.volume = Volume::Litres;
-    u.economy = Economy::LitresPer100Km;
-    u.currency = "\xE2\x82\xAC";
-    u.currencyAfter = true;
-    u.mark = DecimalMark::Comma;
-    u.dates = DateOrder::DayMonthYear;
-    return u;
 }
 
 // A: two fill-ups (300 mi on 10 gal at $3.00, 300 mi on 12 gal at $3.50),
@@ -56,7 +45,7 @@ inline FleetVehicle CarB() {
 inline FleetVehicle CarK() {
     FleetVehicle v;
     v.vehicle = {"Golf", "KM1", "1/1/20", "0.0"};
-    v.units = KmEuro();
+    v.units = tukan::test::KmEuroUnits();
     v.Take(Gasoline, {Row({"3/1/26", "10000", "10500", "40", "1.80", ""})}, kYear);
     return v;
 }

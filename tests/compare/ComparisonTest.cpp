@@ -1,5 +1,6 @@
 #include "compare/Comparison.h"
 #include "compare/CompareFixture.h"
+#include "support/EuroVehicle.h"
 
 #include <gtest/gtest.h>
 
@@ -234,7 +235,7 @@ TEST(Comparison, AChargeWithoutAReadingCountsItsEnergyAndCostAndBreaksNoDistance
 FleetVehicle CarH() {
     FleetVehicle v;
     v.vehicle = {"Outlander", "HYB1", "1/1/20", "0.0"};
-    v.units = KmEuro();
+    v.units = tukan::test::KmEuroUnits();
     v.units.second = Energy::Electricity;
     v.units.secondEconomy = Economy::KwhPer100Km;
     v.Take(Gasoline, {Row({"3/1/26", "1000", "1400", "10", "1.80", ""})}, kYear);
@@ -244,7 +245,7 @@ FleetVehicle CarH() {
 }
 
 TEST(Comparison, APlugInHybridShowsEachEnergyOverTheOneOdometer) {
-    const Comparison c = Compare({CarH(), CarK()}, YearPeriod(2026), KmEuro(), kYear);
+    const Comparison c = Compare({CarH(), CarK()}, YearPeriod(2026), tukan::test::KmEuroUnits(), kYear);
     EXPECT_TRUE(c.secondEnergy);
     EXPECT_FALSE(c.mixedUnits);
     const Line& h = c.lines[0];
@@ -270,7 +271,7 @@ TEST(Comparison, APlugInHybridShowsEachEnergyOverTheOneOdometer) {
 TEST(Comparison, ATableThatCouldNotBeReadWholeIsNamed) {
     FleetVehicle h = CarH();
     h.unreadable = {Maintenance, SecondFuel};
-    const Comparison c = Compare({h}, YearPeriod(2026), KmEuro(), kYear);
+    const Comparison c = Compare({h}, YearPeriod(2026), tukan::test::KmEuroUnits(), kYear);
     EXPECT_EQ(c.notes.back(),
               "Tables that could not be read whole count only what was read: HYB1 (Maintenance) and HYB1 (Second energy).");
 }
@@ -310,7 +311,8 @@ TEST(Comparison, CsvHoldsPlainNumbersAndTheUnits) {
 
 TEST(Comparison, PeriodTextFollowsTheCommonDateOrder) {
     EXPECT_EQ(PeriodText(Compare({}, YearPeriod(2026), VehicleUnits{}, kYear), kYear), "1/1/2026 to 12/31/2026");
-    EXPECT_EQ(PeriodText(Compare({}, YearPeriod(2026), KmEuro(), kYear), kYear), "1/1/2026 to 31/12/2026");
+    EXPECT_EQ(PeriodText(Compare({}, YearPeriod(2026), tukan::test::KmEuroUnits(), kYear), kYear),
+              "1/1/2026 to 31/12/2026");
 }
 
 } // namespace

@@ -1,21 +1,10 @@
 #include "mainwindow/GridLogic.h"
 
 #include "support/StateFixture.h"
+#include "support/EuroVehicle.h"
 
 namespace tukan {
 namespace {
-
-VehicleUnits GermanKm() {
-    VehicleUnits u;
-    u.distance = Distance::Kilometres;
-    u.volume = Volume::Litres;
-    u.economy = Economy::LitresPer100Km;
-    u.currency = "€";
-    u.currencyAfter = true;
-    u.mark = DecimalMark::Comma;
-    u.dates = DateOrder::DayMonthYear;
-    return u;
-}
 
 struct TypingSlips : test::StateFixture {
     void SetUp() override {
@@ -40,7 +29,7 @@ TEST_F(TypingSlips, AnEndMileageBelowItsStartIsKeptAndNamed) {
         {"49130", "49420.5", GasColumn::EndMiles, {}, ""},
         {"", "4920", GasColumn::EndMiles, {}, ""},
         {"49130", "", GasColumn::StartMiles, {}, ""},
-        {"49130", "4920", GasColumn::EndMiles, GermanKm(), "End km 4.920,0 is below Start km 49.130,0"},
+        {"49130", "4920", GasColumn::EndMiles, test::KmEuroUnits(), "End km 4.920,0 is below Start km 49.130,0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.start) + " / " + c.end);

@@ -6,6 +6,7 @@
 
 #include "platform/Patterns.h"
 #include "platform/Values.h"
+#include "support/EuroVehicle.h"
 
 #include <gtest/gtest.h>
 
@@ -546,8 +547,7 @@ namespace tukan::test {
 namespace {
 
 TEST_F(TablePrint, AKmLitreEuroCommaVehiclePrintsInItsUnitsAndStyle) {
-    state.CurrentUnits = {Distance::Kilometres, Volume::Litres, Economy::LitresPer100Km, "€", true,
-                          DecimalMark::Comma, DateOrder::DayMonthYear};
+    state.CurrentUnits = test::KmEuroUnits();
     Row(1, {"1/5/25", "41234.5", "41734.5", "40", "1.659", "Shell"});
     Print(Gasoline);
     ASSERT_TRUE(prompter.boxes.empty());

@@ -8,6 +8,7 @@
 #include "support/RecordingMainView.h"
 #include "support/StateFixture.h"
 #include "units/UnitsFile.h"
+#include "support/EuroVehicle.h"
 
 #include <gtest/gtest.h>
 
@@ -386,13 +387,8 @@ struct UnitsCase {
     const char* question;
 };
 
-VehicleUnits KmComma() {
-    return VehicleUnits{Distance::Kilometres, Volume::Litres,         Economy::LitresPer100Km, "\xE2\x82\xAC", true,
-                        DecimalMark::Comma,   DateOrder::DayMonthYear};
-}
-
 std::vector<UnitsCase> UnitsCases() {
-    VehicleUnits kmPoint = KmComma();
+    VehicleUnits kmPoint = test::KmEuroUnits();
     kmPoint.mark = DecimalMark::Point;
     kmPoint.dates = DateOrder::YearMonthDay;
     VehicleUnits milesEuro;
@@ -411,7 +407,7 @@ std::vector<UnitsCase> UnitsCases() {
          milesRows, "Oil change: overdue by 120 miles",
          "Mark the reminder `Oil change' done on 12/20/26 at 20,200.0 miles?"},
         {"KmWithADecimalComma",
-         KmComma(),
+         test::KmEuroUnits(),
          "Oil change overdue by 120 km (and 2 more)",
          "20.120,0",
          kmHeadings,
@@ -493,7 +489,7 @@ TEST_F(Logic, TheBoxesOfAKmVehicleAreRefusedInKm) {
         {"SoonDistance", Entry("Oil", "", "", "6", "", "", "x"), EntryField::SoonMiles,
          "Type the km of the due-soon window as a number, as 500, or leave it empty for the setup's 1.000."},
     };
-    for (const EntryCase& c : cases) ExpectRefused(c, KmComma(), SoonDefaults{45, 1000});
+    for (const EntryCase& c : cases) ExpectRefused(c, test::KmEuroUnits(), SoonDefaults{45, 1000});
 }
 
 struct StyleCase {
@@ -504,7 +500,7 @@ struct StyleCase {
 };
 
 TEST_F(Logic, TheBoxesAreReadAndFilledInTheVehiclesDateOrderAndMarks) {
-    VehicleUnits yearFirst = KmComma();
+    VehicleUnits yearFirst = test::KmEuroUnits();
     yearFirst.mark = DecimalMark::Point;
     yearFirst.dates = DateOrder::YearMonthDay;
     const std::vector<StyleCase> cases = {
@@ -513,7 +509,7 @@ TEST_F(Logic, TheBoxesAreReadAndFilledInTheVehiclesDateOrderAndMarks) {
          {"Oil", 2, "6/22/27", "25,000.5", "6", "5,000", false, "14", "250.5"},
          {"Oil", 2, "6/22/2027", "25000.5", "6", "5000", false, "14", "250.5"}},
         {"DayFirstComma",
-         KmComma(),
+         test::KmEuroUnits(),
          {"Oil", 2, "22.6.27", "25.000,5", "6", "5.000", false, "14", "250,5"},
          {"Oil", 2, "22/6/2027", "25000,5", "6", "5000", false, "14", "250,5"}},
         {"YearFirstPoint",
@@ -542,16 +538,16 @@ TEST_F(Logic, ADateOrMarkOutOfTheVehiclesStyleIsRefusedWithItsForm) {
     VehicleUnits yearFirst;
     yearFirst.dates = DateOrder::YearMonthDay;
     const std::vector<std::pair<VehicleUnits, EntryCase>> cases = {
-        {KmComma(),
+        {test::KmEuroUnits(),
          {"MonthFirstDateOfADayFirstVehicle", Entry("Oil", "6/22/2027", "", "", ""), EntryField::DueDate,
           "Type the due date as day/month/year, as 22/6/2027, or leave it empty."}},
         {yearFirst,
          {"DayFirstDateOfAYearFirstVehicle", Entry("Oil", "22/6/2027", "", "", ""), EntryField::DueDate,
           "Type the due date as year-month-day, as 2027-06-22, or leave it empty."}},
-        {KmComma(),
+        {test::KmEuroUnits(),
          {"DecimalPointOfACommaVehicle", Entry("Oil", "", "25000.5", "", ""), EntryField::DueMileage,
           "Type the due mileage as a number of km, as 25000, or leave it empty."}},
-        {KmComma(),
+        {test::KmEuroUnits(),
          {"PartMonthsWithAComma", Entry("Oil", "", "", "1,5", ""), EntryField::RepeatMonths,
           "Type how many months apart as a whole number from 0 to 1200, as 6, or leave it empty."}},
     };

@@ -1,4 +1,5 @@
 #include "reminders/Reminder.h"
+#include "support/EuroVehicle.h"
 
 #include <gtest/gtest.h>
 
@@ -250,12 +251,7 @@ TEST(Texts, Repeats) {
     EXPECT_EQ(RepeatText(Due({}, {}), VehicleUnits{}), "");
 }
 
-// A vehicle in km, litres and euros with a decimal comma; one in km with a
-// decimal point; one in miles that is not the default (imperial gallons, pounds).
-VehicleUnits Kilometres(DecimalMark mark) {
-    return VehicleUnits{Distance::Kilometres,   Volume::Litres, Economy::LitresPer100Km, "\xE2\x82\xAC", true, mark,
-                        DateOrder::DayMonthYear};
-}
+// A vehicle in miles that is not the default (imperial gallons, pounds).
 VehicleUnits BritishMiles() {
     return VehicleUnits{Distance::Miles, Volume::ImperialGallons, Economy::MpgImperial,   "\xC2\xA3",
                         false,           DecimalMark::Point,      DateOrder::DayMonthYear};
@@ -273,7 +269,10 @@ struct UnitTextCase {
 // Today is 22 December 2026.
 std::vector<UnitTextCase> UnitTextCases() {
     const VehicleUnits miles;
-    const VehicleUnits kmComma = Kilometres(DecimalMark::Comma), kmPoint = Kilometres(DecimalMark::Point);
+    // In km with a decimal comma, and with a decimal point.
+    const VehicleUnits kmComma = test::KmEuroUnits();
+    VehicleUnits kmPoint = kmComma;
+    kmPoint.mark = DecimalMark::Point;
     const auto fromDone = Schedule::FromDone;
     VehicleUnits kmYearFirst = kmPoint;
     kmYearFirst.dates = DateOrder::YearMonthDay;

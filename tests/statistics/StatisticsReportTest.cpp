@@ -10,6 +10,7 @@
 #include "platform/qt/QtPrinter.h"
 #include "support/PageInk.h"
 #include "support/RecordingPrinter.h"
+#include "support/EuroVehicle.h"
 
 #include <gtest/gtest.h>
 
@@ -212,9 +213,7 @@ TEST_F(StatisticsReportTest, TheVehiclesRemindersFillTheLastPageMostUrgentFirst)
 
 TEST_F(StatisticsReportTest, TheRemindersPageSpeaksTheVehiclesDistanceMarksAndDates) {
     FillSheet();
-    state.CurrentUnits =
-        VehicleUnits{Distance::Kilometres, Volume::Litres,         Economy::LitresPer100Km, "\xE2\x82\xAC", true,
-                     DecimalMark::Comma,   DateOrder::DayMonthYear};
+    state.CurrentUnits = test::KmEuroUnits();
     Table(Gasoline, {{"12/20/26", "19,800", "20,120", "9", "3", ""}});
     Write("ABC123.RMD", "\"Tukan Reminders\",1\r\n"
                         "\"Registration\",4,\"1/3/2027\",,12,0,\"fixed\",,,,,\r\n"

@@ -1,28 +1,16 @@
 #include "tools/FillerLogic.h"
 
 #include "ToolsFixture.h"
+#include "support/EuroVehicle.h"
 
 namespace tukan {
 namespace {
-
-// A vehicle in km, litres and euros that writes 1.234,5 and day.month.year.
-VehicleUnits EuroStyle() {
-    VehicleUnits u;
-    u.distance = Distance::Kilometres;
-    u.volume = Volume::Litres;
-    u.economy = Economy::LitresPer100Km;
-    u.currency = "€";
-    u.currencyAfter = true;
-    u.mark = DecimalMark::Comma;
-    u.dates = DateOrder::DayMonthYear;
-    return u;
-}
 
 struct FillerInVehicleStyle : test::ToolsFixture {
     void SetUp() override {
         UseOldVehicle();
         state.CurrentMode = Insurance;
-        state.CurrentUnits = EuroStyle();
+        state.CurrentUnits = test::KmEuroUnits();
         SetRows({});
     }
 };

@@ -2,6 +2,7 @@
 #include "transfer/Import.h"
 
 #include "Fixtures.h"
+#include "support/EuroVehicle.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +11,7 @@ namespace {
 
 using namespace fixtures;
 
-const VehicleUnits kEuro{Distance::Kilometres, Volume::Litres, Economy::LitresPer100Km, "€", true,
-                         DecimalMark::Comma, tukan::DateOrder::DayMonthYear};
+const VehicleUnits kEuro = tukan::test::KmEuroUnits();
 
 std::string GasRows(const ImportPlan& p) {
     std::string s;

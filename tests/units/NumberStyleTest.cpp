@@ -1,4 +1,5 @@
 #include "units/Units.h"
+#include "support/EuroVehicle.h"
 
 #include <gtest/gtest.h>
 
@@ -7,11 +8,6 @@
 
 namespace tukan {
 namespace {
-
-VehicleUnits Euro() {
-    return {Distance::Kilometres, Volume::Litres,         Economy::LitresPer100Km, "€", true,
-            DecimalMark::Comma,   DateOrder::DayMonthYear};
-}
 
 // A stored figure through a pattern, for the default vehicle and two others.
 struct ShowCase {
@@ -34,7 +30,7 @@ TEST_P(ShowNumberInStyle, MarksAndCurrency) {
     pound.currency = "£";
     pound.dates = DateOrder::DayMonthYear;
     EXPECT_EQ(ShowNumber(c.stored, c.pattern, VehicleUnits{}), c.us);
-    EXPECT_EQ(ShowNumber(c.stored, c.pattern, Euro()), c.euro);
+    EXPECT_EQ(ShowNumber(c.stored, c.pattern, test::KmEuroUnits()), c.euro);
     EXPECT_EQ(ShowNumber(c.stored, c.pattern, pound), c.poundish);
 }
 
@@ -51,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ShowMoney, NoSymbolLeavesTheBareAmount) {
-    VehicleUnits u = Euro();
+    VehicleUnits u = test::KmEuroUnits();
     u.currency = "";
     EXPECT_EQ(ShowMoney("-1,234.50", u), "-1.234,50");
     u.currency = "kr";
@@ -149,8 +145,7 @@ namespace tukan {
 namespace {
 
 TEST(UnitLabel, MarkedWordsSpeakTheVehiclesUnits) {
-    VehicleUnits euro{Distance::Kilometres, Volume::Litres, Economy::LitresPer100Km, "€", true, DecimalMark::Comma,
-                      DateOrder::DayMonthYear};
+    const VehicleUnits euro = test::KmEuroUnits();
     VehicleUnits uk{Distance::Miles, Volume::ImperialGallons, Economy::MpgImperial, "£", false, DecimalMark::Point,
                     DateOrder::DayMonthYear};
     struct Case {

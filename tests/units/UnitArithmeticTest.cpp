@@ -1,4 +1,5 @@
 #include "units/Units.h"
+#include "support/EuroVehicle.h"
 
 #include <gtest/gtest.h>
 
@@ -62,8 +63,7 @@ TEST(Economy, SameUnitsAreTheExactRatio) {
     // No conversion touches a figure whose units are the economy's own.
     VehicleUnits us;
     EXPECT_EQ(*EconomyOf(317.3, 11.9, us), 317.3 / 11.9);
-    VehicleUnits metric{Distance::Kilometres, Volume::Litres,         Economy::LitresPer100Km, "€", true,
-                        DecimalMark::Comma,   DateOrder::DayMonthYear};
+    const VehicleUnits metric = test::KmEuroUnits();
     EXPECT_EQ(*EconomyOf(612.5, 41.3, metric), 41.3 * 100 / 612.5);
 }
 
@@ -84,8 +84,7 @@ TEST(Economy, NoFigureWithoutVolumeOrForLitresPer100WithoutDistance) {
 TEST(Economy, RangeOfLitresPer100IsTotalVolumeOverTotalDistance) {
     // Two fill-ups: 5 L on 100 km (5.0) and 30 L on 200 km (15.0). The
     // average of the two figures would be 10.0; the range used 35 L on 300 km.
-    VehicleUnits u{Distance::Kilometres, Volume::Litres,         Economy::LitresPer100Km, "€", true,
-                   DecimalMark::Comma,   DateOrder::DayMonthYear};
+    const VehicleUnits u = test::KmEuroUnits();
     EXPECT_DOUBLE_EQ(*EconomyOf(100, 5, u), 5.0);
     EXPECT_DOUBLE_EQ(*EconomyOf(200, 30, u), 15.0);
     EXPECT_NEAR(*EconomyOf(300, 35, u), 11.6667, 5e-5);

@@ -1,6 +1,7 @@
 #include "units/UnitsFile.h"
 
 #include "support/StateFixture.h"
+#include "support/EuroVehicle.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +10,7 @@ namespace {
 
 using UnitsFile = StateFixture;
 
-const VehicleUnits kEuro{Distance::Kilometres, Volume::Litres,         Economy::LitresPer100Km, "€", true,
-                         DecimalMark::Comma,   DateOrder::DayMonthYear};
+const VehicleUnits kEuro = tukan::test::KmEuroUnits();
 
 TEST_F(UnitsFile, WrittenAsOneRecordAndReadBack) {
     ASSERT_TRUE(WriteVehicleUnits(files, prompter, "ABC123", kEuro));

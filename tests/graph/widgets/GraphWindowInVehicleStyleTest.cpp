@@ -2,6 +2,7 @@
 
 #include "support/StateFixture.h"
 #include "support/WindowHelpers.h"
+#include "support/EuroVehicle.h"
 
 #include <QChart>
 #include <QChartView>
@@ -13,8 +14,7 @@
 namespace tukan::test {
 namespace {
 
-const VehicleUnits kEuro{Distance::Kilometres, Volume::Litres, Economy::LitresPer100Km, "€", true,
-                         DecimalMark::Comma, DateOrder::DayMonthYear};
+const VehicleUnits kEuro = tukan::test::KmEuroUnits();
 
 struct GraphWindowInVehicleStyle : StateFixture {
     std::unique_ptr<GraphWindow> window;

@@ -7,6 +7,7 @@
 #include "support/StateFixture.h"
 #include "support/WindowHelpers.h"
 #include "units/UnitsFile.h"
+#include "support/EuroVehicle.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
@@ -17,8 +18,7 @@ namespace {
 
 using test::Str;
 
-const VehicleUnits kEuro{Distance::Kilometres, Volume::Litres, Economy::LitresPer100Km, "€", true,
-                         DecimalMark::Comma, DateOrder::DayMonthYear};
+const VehicleUnits kEuro = tukan::test::KmEuroUnits();
 const std::string kHeader = "\"Golf\",\"1/15/95\",\"850.0\"\r\n";
 // 500 km on 40 L at 1.659 a litre: 8.0 L/100 km, 66.36 for 500 km is 0.13272 a km.
 const std::string kFillUp = "\"1/5/25\",41234.5,41734.5,40,1.659,\"Shell\"\r\n";

@@ -12,6 +12,7 @@
 #include "units/UnitsFile.h"
 #include "vehicles/ChooseVehicle.h"
 #include "vehicles/VehicleList.h"
+#include "support/EuroVehicle.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -29,8 +30,7 @@ namespace {
 
 using test::Str;
 
-const VehicleUnits kEuro{Distance::Kilometres, Volume::Litres, Economy::LitresPer100Km, "€", true,
-                         DecimalMark::Comma, DateOrder::DayMonthYear};
+const VehicleUnits kEuro = tukan::test::KmEuroUnits();
 
 // Every text a window shows: titles, labels, buttons, boxes and their
 // placeholders, list entries, group titles and the cells and headings of its grids.

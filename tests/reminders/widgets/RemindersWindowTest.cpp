@@ -6,6 +6,7 @@
 #include "support/MainWindowFixture.h"
 #include "support/WindowHelpers.h"
 #include "units/UnitsFile.h"
+#include "support/EuroVehicle.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -105,13 +106,7 @@ struct WindowUnitsCase {
 void PrintTo(const WindowUnitsCase& c, std::ostream* os) { *os << c.name; }
 
 std::vector<WindowUnitsCase> WindowUnitsCases() {
-    const VehicleUnits km{Distance::Kilometres,
-                          Volume::Litres,
-                          Economy::LitresPer100Km,
-                          "\xE2\x82\xAC",
-                          true,
-                          DecimalMark::Comma,
-                          tukan::DateOrder::DayMonthYear};
+    const VehicleUnits km = test::KmEuroUnits();
     return {
         {"Miles", VehicleUnits{}, "Oil change overdue by 120 miles (and 1 more) \u2014", "20,120.0",
          "Reminder|Due Date|Due Mileage|Left|Repeats|Table|",

@@ -8,6 +8,7 @@
 #include "statistics/StatsFixture.h"
 #include "support/WindowHelpers.h"
 #include "units/UnitsFile.h"
+#include "support/EuroVehicle.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -21,8 +22,7 @@ namespace {
 using test::Find;
 using test::Str;
 
-const VehicleUnits kEuro{Distance::Kilometres, Volume::Litres, Economy::LitresPer100Km, "€", true,
-                         DecimalMark::Comma, DateOrder::DayMonthYear};
+const VehicleUnits kEuro = tukan::test::KmEuroUnits();
 
 // A km/litre/euro vehicle from 1/1/2025 at 41,000 km: 500 km on 40 L at 1.50
 // (8.0 L/100 km) and 500 km on 30 L at 1.60 (6.0 L/100 km), and an oil change.

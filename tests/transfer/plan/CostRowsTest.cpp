@@ -1,6 +1,6 @@
 #include "transfer/plan/CostRows.h"
 
-#include "transfer/plan/PlanTestUnits.h"
+#include "support/EuroVehicle.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "transfer/plan/DistanceChain.h"
 
-#include "transfer/plan/PlanTestUnits.h"
+#include "support/EuroVehicle.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ TEST(ChainBreak, AYearsGapOrAnEconomyNoCarGivesSaidInTheVehiclesUnits) {
         bool partial;
         std::string why;
     };
-    const VehicleUnits euro = test::EuroVehicle();
+    const VehicleUnits euro = tukan::test::KmEuroUnits();
     const Case cases[] = {
         {"a usual fill-up", VehicleUnits{}, {1000, 2024y / 1 / 5}, 1300, 10, false, ""},
         {"more than a year on", VehicleUnits{}, {1000, 2023y / 1 / 4}, 1300, 10, false,
@@ -86,7 +86,8 @@ TEST(DistanceChain, FillUpsInTimeOrderEachStartingWhereTheOneBeforeEnded) {
     records.push_back(FillUp(3, "2/20/2024", 20500, 30, 48));    // below the one before
     records.push_back(FillUp(4, "2/25/2024", 21300, -5, 10));    // a negative volume
     records.push_back(FillUp(5, "3/1/2024", 21300, std::nullopt, 20));
-    const ChainRun run = Chained(std::move(records), {}, test::EuroVehicle(), Distance::Kilometres, Volume::Litres);
+    const ChainRun run =
+        Chained(std::move(records), {}, tukan::test::KmEuroUnits(), Distance::Kilometres, Volume::Litres);
     EXPECT_EQ(run.rows, "1:1/15/2024|20180|20180|40.000|1.599|[first: distance unknown]|\n"
                         "2:2/10/2024|20180|20800|38.500|1.600||\n");
     EXPECT_EQ(run.fates, "3 odometer 20500 km is below the previous fill-up's 20800\n"

@@ -1,6 +1,6 @@
 #include "transfer/plan/SourceReminders.h"
 
-#include "transfer/plan/PlanTestUnits.h"
+#include "support/EuroVehicle.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +48,7 @@ TEST(PlanReminders, SaidInTheVehiclesDistanceMarksAndDateOrder) {
     };
     VehicleUnits miles;
     const Case cases[] = {
-        {"a km vehicle writing 1.234,5 and day/month/year", test::EuroVehicle(),
+        {"a km vehicle writing 1.234,5 and day/month/year", tukan::test::KmEuroUnits(),
          "10 new: a reminder: Oil change, due 1/12/2024 or at 32.187 km, every 8.047 km or 6 months\n"
          "11 new: a reminder: Inspection, due 15/3/2025, every 24 months\n"
          "12 skipped: reminder date \"soon\" is not a date\n"

@@ -1,7 +1,7 @@
 #include "transfer/plan/ToVehicleUnits.h"
 
 #include "transfer/Convert.h"
-#include "transfer/plan/PlanTestUnits.h"
+#include "support/EuroVehicle.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ TEST(ToVehicleUnits, ConvertsIntoTheVehicleAndSaysOnceForEachUnitItConverted) {
                                }));
 
     // Figures already in the vehicle's units are not converted, and nothing is said.
-    ToVehicleUnits same(Distance::Kilometres, Volume::Litres, test::EuroVehicle(), 2026);
+    ToVehicleUnits same(Distance::Kilometres, Volume::Litres, tukan::test::KmEuroUnits(), 2026);
     EXPECT_EQ(same.Dist(12345.6, Distance::Kilometres), 12345.6);
     EXPECT_EQ(same.Vol(45.2, Volume::Litres), 45.2);
     EXPECT_EQ(same.PricePerVolume(1.459, Volume::Litres), 1.459);
@@ -44,7 +44,7 @@ TEST(ToVehicleUnits, TextsInTheVehiclesWordsMarksAndDateOrder) {
     imperial.dates = DateOrder::YearMonthDay;
     const Case cases[] = {
         {"the default vehicle", VehicleUnits{}, "1234.5 Mi.", "10.400 Gal.", "0.5", "1/5/2024"},
-        {"a km vehicle with a decimal comma", test::EuroVehicle(), "1234,5 km", "10,400 L", "0,5", "5/1/2024"},
+        {"a km vehicle with a decimal comma", tukan::test::KmEuroUnits(), "1234,5 km", "10,400 L", "0,5", "5/1/2024"},
         {"imperial gallons, year first", imperial, "1234.5 Mi.", "10.400 Imp. Gal.", "0.5", "2024-01-05"},
     };
     for (const Case& c : cases) {

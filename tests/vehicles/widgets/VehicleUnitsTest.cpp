@@ -6,6 +6,7 @@
 #include "units/UnitsFile.h"
 #include "vehicles/VehicleFixtures.h"
 #include "vehicles/VehicleList.h"
+#include "support/EuroVehicle.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -21,8 +22,7 @@ using test::Find;
 using test::Str;
 using test::VehicleLine;
 
-const VehicleUnits kEuro{Distance::Kilometres, Volume::Litres, Economy::LitresPer100Km, "€", true,
-                         DecimalMark::Comma, DateOrder::DayMonthYear};
+const VehicleUnits kEuro = tukan::test::KmEuroUnits();
 const std::string kEuroFile = "\"km\",\"L\",\"L/100 km\",\"€\",\"after\",\"comma\",\"d/m/y\"\r\n";
 
 using VehicleUnitsLogic = test::StateFixture;
