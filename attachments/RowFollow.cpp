@@ -1,6 +1,7 @@
 #include "attachments/RowFollow.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <deque>
 #include <unordered_map>
 
@@ -53,7 +54,51 @@ void Detach(RowLinks& links, const std::string& key, const std::vector<std::stri
     links.detached.push_back({key, names});
 }
 
+// The cells of a row's content.
+std::array<std::string_view, kStoredColumns> Split(std::string_view key) {
+    std::array<std::string_view, kStoredColumns> cells;
+    std::size_t c = 0;
+    while (c + 1 < cells.size()) {
+        const std::size_t sep = key.find(kSeparator);
+        if (sep == std::string_view::npos) break;
+        cells[c++] = key.substr(0, sep);
+        key.remove_prefix(sep + 1);
+    }
+    cells[c] = key;
+    return cells;
+}
+
 } // namespace
+
+bool SameRowChanged(std::string_view before, std::string_view after) {
+    const auto a = Split(before), b = Split(after);
+    int filledA = 0, filledB = 0, same = 0;
+    for (std::size_t c = 0; c < a.size(); ++c) {
+        filledA += !a[c].empty();
+        filledB += !b[c].empty();
+        same += !a[c].empty() && a[c] == b[c];
+    }
+    return 2 * same > std::max(filledA, filledB);
+}
+
+int MostAlike(std::string_view before, int at, const std::vector<std::string>& now, const std::vector<int>& candidates) {
+    const auto a = Split(before);
+    int best = 0, bestSame = 0, bestDistance = 0;
+    for (int r : candidates) {
+        const std::string& key = now[static_cast<std::size_t>(r)];
+        if (!SameRowChanged(before, key)) continue;
+        const auto b = Split(key);
+        int same = 0;
+        for (std::size_t c = 0; c < a.size(); ++c) same += !a[c].empty() && a[c] == b[c];
+        const int distance = std::abs(r - at);
+        if (best == 0 || same > bestSame || (same == bestSame && distance < bestDistance)) {
+            best = r;
+            bestSame = same;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
 
 std::string RowKey(const TableStore& table, int row) {
     if (table.RowEmpty(row)) return {};
@@ -110,16 +155,46 @@ void Follow(RowLinks& links, const TableStore& table) {
         links.detached.erase(d);
         newMatched[static_cast<std::size_t>(r)] = true;
     }
-    // A row gone: edited in place, or gone for now.
+    // A row gone: edited in place, edited and moved (another program's
+    // change, a restored version), or gone for now. The row at its place
+    // takes its files when it is the row changed; else the row most alike
+    // anywhere; else, alike or not, the row at its place when still free.
+    std::vector<int> gone;
     for (int old = 1; old <= kTableRows; ++old) {
-        auto& names = links.rows[static_cast<std::size_t>(old)];
-        if (oldKept[static_cast<std::size_t>(old)] || names.empty()) continue;
         const auto at = static_cast<std::size_t>(old);
-        if (!now[at].empty() && !newMatched[at]) {
-            AddNames(moved[at], names);
+        if (oldKept[at] || links.rows[at].empty()) continue;
+        if (!now[at].empty() && !newMatched[at] && SameRowChanged(links.keys[at], now[at])) {
+            AddNames(moved[at], links.rows[at]);
             newMatched[at] = true;
         } else {
-            Detach(links, links.keys[at], names);
+            gone.push_back(old);
+        }
+    }
+    if (!gone.empty()) {
+        std::vector<int> fresh;
+        for (int r = 1; r <= kTableRows; ++r) {
+            if (!now[static_cast<std::size_t>(r)].empty() && !newMatched[static_cast<std::size_t>(r)]) fresh.push_back(r);
+        }
+        std::vector<int> unplaced;
+        for (int old : gone) {
+            const auto at = static_cast<std::size_t>(old);
+            const int r = MostAlike(links.keys[at], old, now, fresh);
+            if (r > 0) {
+                AddNames(moved[static_cast<std::size_t>(r)], links.rows[at]);
+                newMatched[static_cast<std::size_t>(r)] = true;
+                std::erase(fresh, r);
+            } else {
+                unplaced.push_back(old);
+            }
+        }
+        for (int old : unplaced) {
+            const auto at = static_cast<std::size_t>(old);
+            if (!now[at].empty() && !newMatched[at]) {
+                AddNames(moved[at], links.rows[at]);
+                newMatched[at] = true;
+            } else {
+                Detach(links, links.keys[at], links.rows[at]);
+            }
         }
     }
     links.rows = std::move(moved);

@@ -5,6 +5,7 @@
 #include "storage/TableData.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tukan::attachments {
@@ -16,9 +17,18 @@ namespace tukan::attachments {
 // matched: a row whose content is still there (the n-th of equal rows with
 // the n-th) keeps its links wherever it moved; a row whose content is new
 // takes the links of the row that stood at its place and is gone (it was
-// edited); links of a row that is gone and not replaced wait, by its last
+// edited), or else of the gone row it is most alike (edited and moved in
+// one change, as another program or a restored version leaves it); links of a row that is gone and not replaced wait, by its last
 // content, until a row with that content comes back (cut and paste, a
 // delete undone). Empty rows carry no links.
+
+// Whether content `after` is row `before` changed rather than another row:
+// more than half of the cells either holds are the same and filled.
+bool SameRowChanged(std::string_view before, std::string_view after);
+// Of the rows `candidates` (from 1) of contents `now`, the one that is row
+// `before` (which stood at `at`) changed: the most cells the same, then the
+// nearest; 0 when none is.
+int MostAlike(std::string_view before, int at, const std::vector<std::string>& now, const std::vector<int>& candidates);
 
 // A row's content, its six stored cells as text; "" for an empty row.
 std::string RowKey(const TableStore& table, int row);

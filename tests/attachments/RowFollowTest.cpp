@@ -118,6 +118,26 @@ TEST(RowFollow, LinksStayOnTheirRowsThroughEveryRowOperation) {
              return std::vector{Table({{"12/30/25", "50", "Wipers"}, kThree[0], kThree[1], kThree[2]})};
          },
          {"", "receipt.pdf+photo.jpg", "", "invoice.pdf"}},
+        {"another program corrected the oil change's date and sorted the rows by date",
+         [](const TableStore&) {
+             return std::vector{Table({kThree[1], kThree[2], {"3/15/26", "100", "Oil change"}})};
+         },
+         {"", "invoice.pdf", "receipt.pdf+photo.jpg"}},
+        {"both rows with files edited and swapped in one change",
+         [](const TableStore&) {
+             return std::vector{Table({{"3/1/26", "900", "Brakes and pads"}, kThree[1], {"1/5/26", "120", "Oil change"}})};
+         },
+         {"invoice.pdf", "", "receipt.pdf+photo.jpg"}},
+        {"the oil change gone and a wholly other row typed elsewhere: its files wait",
+         [](const TableStore&) { return std::vector{Table({kThree[1], kThree[2], {"4/4/26", "800", "Wash"}})}; },
+         {"", "invoice.pdf"}},
+        {"a row pasted over the oil change in its place takes its files",
+         [](const TableStore& t) {
+             TableStore e = t;
+             for (int c = 1; c <= 3; ++c) e.SetText(c, 1, std::vector<std::string>{"6/6/26", "990", "Wash"}[c - 1]);
+             return std::vector{e};
+         },
+         {"receipt.pdf+photo.jpg", "", "invoice.pdf"}},
     };
     for (const Case& c : cases) {
         const TableStore start = Table(kThree);
@@ -128,6 +148,43 @@ TEST(RowFollow, LinksStayOnTheirRowsThroughEveryRowOperation) {
         for (const TableStore& step : c.steps(start)) Follow(links, step);
         EXPECT_EQ(Shown(links), c.expected) << c.operation;
     }
+}
+
+// A row's content from its cells, as RowKey gives it.
+std::string Key(const std::vector<std::string>& cells) {
+    TableStore t;
+    for (std::size_t c = 0; c < cells.size(); ++c) t.SetText(static_cast<int>(c + 1), 1, cells[c]);
+    return RowKey(t, 1);
+}
+
+// A row changed rather than another: more than half of the cells either holds the same.
+TEST(RowFollow, ARowChangedIsTheRowWithMostOfItsCells) {
+    const std::string oil = Key({"3/4/26", "48210", "Oil change", "Quick Lube", "39.95"});
+    struct Case {
+        std::vector<std::string> after;
+        bool same;
+    } cases[] = {
+        {{"3/4/26", "48210", "Oil change", "Quick Lube", "41.50"}, true},
+        {{"3/14/26", "48210", "Oil and filter", "Quick Lube", "39.95"}, true},
+        {{"3/14/26", "48210", "Oil and filter", "Quick Lube", "41.50"}, false},
+        {{"3/4/26", "48210", "Oil change", "Quick Lube", "39.95", "with a long note"}, true},
+        {{"", "", "", "", "", ""}, false},
+        {{"1/10/26", "47000", "Tyres", "Tyre Shop", "420"}, false},
+        {{"48210", "3/4/26", "Quick Lube", "Oil change", "39.95"}, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(SameRowChanged(oil, Key(c.after)), c.same) << Key(c.after);
+    // Three cells: two must stay.
+    EXPECT_TRUE(SameRowChanged(Key({"1/5/26", "100", "Wash"}), Key({"1/5/26", "100", "Car wash"})));
+    EXPECT_FALSE(SameRowChanged(Key({"1/5/26", "100", "Wash"}), Key({"1/6/26", "100", "Car wash"})));
+
+    // The most alike wins, then the nearest to where it stood.
+    const std::vector<std::string> now = {"", Key({"1/5/26", "100", "Car wash"}), Key({"1/5/26", "100", "Wash", "x"}),
+                                          Key({"1/5/26", "100", "Car wash"})};
+    EXPECT_EQ(MostAlike(Key({"1/5/26", "100", "Wash"}), 3, now, {1, 2, 3}), 2);
+    EXPECT_EQ(MostAlike(Key({"1/5/26", "100", "Wosh"}), 3, now, {1, 3}), 3);
+    EXPECT_EQ(MostAlike(Key({"1/5/26", "100", "Wosh"}), 1, now, {1, 3}), 1);
+    EXPECT_EQ(MostAlike(Key({"1/5/26", "100", "Wosh"}), 1, now, {2}), 0);
+    EXPECT_EQ(MostAlike(Key({"2/5/26", "200", "Wosh"}), 1, now, {1, 2, 3}), 0);
 }
 
 TEST(RowFollow, EqualRowsKeepTheirOwnLinksByOrderAndEmptyRowsCarryNone) {

@@ -146,6 +146,19 @@ TEST_F(RowOperations, LinksStayOnTheirRowsThroughEverythingARowLivesThrough) {
              t.window->SaveShownTable();
          },
          kExpected, 2},
+        {"the file changed outside (a row added above, the oil change's cost changed), merged at Save Data",
+         [](RowOperations& t) {
+             t.Write("ABC123.2DT", "\"My Car\",\"1/15/95\",\"850.0\"\r\n"
+                                   "\"12/30/25\",46000,\"Wipers\",\"\",12,\r\n"
+                                   "\"3/4/26\",48210,\"Oil change\",\"Quick Lube\",41.50,\r\n"
+                                   "\"1/10/26\",47000,\"Tyres\",\"Tyre Shop\",420,\r\n"
+                                   "\"5/1/26\",50000,\"Brakes\",\"Garage\",310,\r\n");
+             t.Edit(3, 6, "my edit");
+             t.window->SaveShownTable();
+             EXPECT_EQ(t.state.TableData.Text(5, 2), "41.5");
+             EXPECT_EQ(t.state.TableData.Text(6, 4), "my edit");
+         },
+         kExpected, 2},
         {"exported with the files, every row deleted and saved, the export imported",
          [](RowOperations& t) { t.ExportEmptyAndImport(); }, kExpected, 0},
     };
