@@ -20,6 +20,9 @@ struct EntryRules {
     // Most characters kept once the text is cleaned, so that a pasted
     // "AB-12 CD9" gives the whole plate "AB12CD9"; 0 for no limit.
     int Longest = 0;
+    // Which characters (by code) count toward Longest. Unset: every one. A
+    // plate counts its letters and digits, so "M-AB 1234" is a plate of seven.
+    std::function<bool(int code)> Counts;
 };
 
 // Text a data file can hold in a quoted field, however it was typed or
@@ -42,12 +45,17 @@ struct TypedKey {
     int code;
 };
 
-// The verdict on one typed character for a box holding `length` characters.
-// A box at Longest takes no more typed characters unless text is selected.
+// How many characters of `text` count toward Longest.
+std::size_t EntryLength(const EntryRules& rules, std::string_view text);
+
+// The verdict on one typed character for a box holding `length` characters
+// that count (EntryLength). A box at Longest takes no more typed characters
+// that count unless text is selected.
 // A KeyFilter that throws lets the exception through.
 TypedKey FilterTypedKey(const EntryRules& rules, int code, std::size_t length, bool hasSelection);
 
-// The text the box keeps of `text`: cleaned, then cut to Longest characters.
+// The text the box keeps of `text`: cleaned, then cut after its Longest-th
+// character that counts.
 std::string CleanEntry(const EntryRules& rules, std::string_view text);
 
 // Where a cursor at character `position` of `text` stands once the text is

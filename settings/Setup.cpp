@@ -65,7 +65,7 @@ void Setup::BuildControls() {
     vehicleFrame->setObjectName("DefaultVehicleFrame");
     auto* vehicles = new QGridLayout(vehicleFrame);
     vehicleGroup_ = new QButtonGroup(this);
-    AddOption(vehicleGroup_, vehicles, 0, 0, "VL", TrQ("Setup", "Last \"Save Data\""), kVehicleLastSave);
+    AddOption(vehicleGroup_, vehicles, 0, 0, "VL", TrQ("Setup", "The last one used"), kVehicleLastSave);
     QRadioButton* vn = AddOption(vehicleGroup_, vehicles, 1, 0, "VN", TrQ("Setup", "None"), kVehicleNone);
     vehicles->setRowStretch(2, 1);
     frames->addWidget(vehicleFrame);

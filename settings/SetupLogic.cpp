@@ -32,7 +32,13 @@ SavedDefaults ReadSavedDefaults(AppState& s) {
     Handler h(s.Prompt, Tr("Setup", "Error loading default data: "));
     std::vector<std::string> f(6);
     try {
-        if (!FileExists(s.Files, s.Prompt, kDefaultSetupFile)) return d;
+        if (!FileExists(s.Files, s.Prompt, kDefaultSetupFile)) {
+            // A folder without a setup starts on the vehicle and table last
+            // used: shown as such, so that Save keeps that start.
+            d.Selected = true;
+            d.Choices = {kVehicleLastSave, kModeLastSave};
+            return d;
+        }
         h.Step(2);
         RecordReader in(s.Files.Read(kDefaultSetupFile));
         for (auto& field : f) field = in.NextText();

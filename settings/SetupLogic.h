@@ -25,9 +25,10 @@ struct SetupChoices {
 };
 
 // The options to select on opening: the saved defaults read from
-// "TUKAN1DW.DAT". Without the file, or when reading it fails (reported as
-// "Error loading default data: ..."), nothing is selected and the choices
-// stay 0. `selected` tells which.
+// "TUKAN1DW.DAT". Without the file, the last vehicle and table used, as the
+// start-up takes them then. When reading it fails (reported as "Error
+// loading default data: ..."), nothing is selected and the choices stay 0.
+// `selected` tells which.
 struct SavedDefaults {
     bool Selected = false;
     SetupChoices Choices;

@@ -146,7 +146,7 @@ void ChooseVehicle::BuildControls() {
     connect(removeButton_, &QPushButton::clicked, this, &ChooseVehicle::OnRemove);
     connect(selectButton_, &QPushButton::clicked, this, &ChooseVehicle::OnSelect);
     connect(versionsButton_, &QPushButton::clicked, this, &ChooseVehicle::OnEarlierVersions);
-    connect(grid_, &VehicleGrid::RowDoubleClicked, this, &ChooseVehicle::OnSelect);
+    connect(grid_, &VehicleGrid::RowDoubleClicked, this, &ChooseVehicle::OnChooseAndClose);
     connect(grid_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {
         selection_.SetCurrentRow(current.isValid() ? current.row() + 1 : 0);
     });
@@ -223,12 +223,20 @@ void ChooseVehicle::OnEarlierVersions() {
     ShowState();
 }
 
-void ChooseVehicle::OnSelect() {
+bool ChooseVehicle::SelectHighlighted() {
     try {
-        selection_.Select();
+        return selection_.Select();
     } catch (...) {
         Handler(s_.Prompt, Tr("Vehicles", "Error selecting vehicle: "), 0).Report();
+        return false;
     }
+}
+
+void ChooseVehicle::OnSelect() { SelectHighlighted(); }
+
+void ChooseVehicle::OnChooseAndClose() {
+    // A selection that failed leaves the window open on the list.
+    if (SelectHighlighted()) accept();
 }
 
 void ChooseVehicle::OnRemove() {
@@ -275,8 +283,10 @@ bool ChooseVehicle::eventFilter(QObject* watched, QEvent* event) {
             auto* key = static_cast<QKeyEvent*>(event);
             if (key->key() == Qt::Key_Control) {
                 grid_->SetResizePermission(true);
-            } else if (watched == grid_ &&
-                       (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space)) {
+            } else if (watched == grid_ && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+                OnChooseAndClose();
+                return true;
+            } else if (watched == grid_ && key->key() == Qt::Key_Space) {
                 OnSelect();
                 return true;
             }

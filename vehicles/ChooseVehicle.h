@@ -24,8 +24,11 @@ public:
     VehicleSelection& Selection() { return selection_; }
     VehicleGrid* Grid() const { return grid_; }
 
-    // Button handlers.
+    // Button handlers. Select (and Space in the list) keeps the window open.
     void OnSelect();
+    // Enter and a double-click in the list: select the highlighted vehicle
+    // and close the window.
+    void OnChooseAndClose();
     void OnRemove();
     void OnAdd();
     void OnEdit();
@@ -35,6 +38,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool SelectHighlighted();
     void BuildControls();
     void ApplyWidths();
     void SetPanelColour();

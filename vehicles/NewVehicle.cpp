@@ -6,9 +6,11 @@
 #include "platform/Failure.h"
 #include "platform/Handler.h"
 #include "platform/Prompter.h"
+#include "platform/Tr.h"
 #include "platform/Values.h"
 #include "platform/qt/DialogPlacement.h"
 #include "platform/qt/FilteredEdit.h"
+#include "platform/qt/Text.h"
 #include "platform/qt/Twips.h"
 #include "platform/qt/Buttons.h"
 #include "storage/AppState.h"
@@ -57,8 +59,16 @@ void NewVehicle::BuildControls() {
     auto* form = new QGridLayout;
     vehicleNameBox_ = AddBox(form, 0, "VehicleNameLabel", TrQ("Vehicles", "Vehicle Name:"), "VehicleNameBox", kNameLength, this);
     licenseBox_ = AddBox(form, 1, "LicensePlateLabel", TrQ("Vehicles", "Vehicle License Plate:"), "LicenseBox", kPlateLength, this);
-    startDateBox_ = AddBox(form, 2, "StartingDateLabel", TrQ("Vehicles", "Starting Date:"), "StartDateBox", kDateLength, this);
-    startMileBox_ = AddBox(form, 3, "StartingMileageLabel", TrQ("Vehicles", "Starting Mileage:"), "StartMileBox", kMileLength, this);
+    // The plate as it will be kept, under the box, whenever that is not what the box shows.
+    plateStoredLabel_ = new QLabel(this);
+    plateStoredLabel_->setObjectName("PlateStoredLabel");
+    plateStoredLabel_->setTextFormat(Qt::PlainText);
+    plateStoredLabel_->setWordWrap(true);
+    plateStoredLabel_->setAccessibleName(TrQ("Vehicles", "License plate as it will be kept"));
+    plateStoredLabel_->hide();
+    form->addWidget(plateStoredLabel_, 2, 1);
+    startDateBox_ = AddBox(form, 3, "StartingDateLabel", TrQ("Vehicles", "Starting Date:"), "StartDateBox", kDateLength, this);
+    startMileBox_ = AddBox(form, 4, "StartingMileageLabel", TrQ("Vehicles", "Starting Mileage:"), "StartMileBox", kMileLength, this);
     form->setColumnStretch(1, 1);
     outer->addLayout(form);
     if (editRow_) {
@@ -83,7 +93,8 @@ void NewVehicle::BuildControls() {
     // The plate's longest entry is kept by its rules, so that a pasted plate
     // is cleaned before it is cut; the other boxes' by their maximum length.
     vehicleNameBox_->SetRules({&FilterNameKey, &SanitizeName, 0});
-    licenseBox_->SetRules({&FilterPlateKey, &SanitizePlate, kPlateLength});
+    licenseBox_->SetRules({&FilterPlateKey, &SanitizePlate, kPlateLength, &PlateCharCounts});
+    connect(licenseBox_, &QLineEdit::textChanged, this, &NewVehicle::ShowStoredPlate);
     startDateBox_->SetRules({&FilterDateKey, nullptr, 0});
     FollowDecimalMark();
     vehicleNameBox_->OnFilterFailure = [this](int) {
@@ -134,6 +145,13 @@ void NewVehicle::ShowVehicleToEdit() {
     units_->Set(units);
     startDateBox_->setText(QString::fromStdString(ShownStartDate(v, units, s_.CurrentYear())));
     startMileBox_->setText(QString::fromStdString(ShownStartMileage(v, units)));
+}
+
+void NewVehicle::ShowStoredPlate() {
+    const std::string typed = licenseBox_->text().toStdString();
+    const std::string stored = StoredPlate(typed);
+    plateStoredLabel_->setVisible(stored != typed);
+    plateStoredLabel_->setText(Q(Fill(Tr("Vehicles", "Kept as %1: a license plate is its letters and digits, in capitals."), {stored})));
 }
 
 void NewVehicle::FollowDecimalMark() {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+class QLabel;
 class QPushButton;
 
 namespace tukan {
@@ -29,11 +30,13 @@ private:
     void BuildControls();
     void ShowVehicleToEdit();
     void FollowDecimalMark();
+    void ShowStoredPlate();
 
     AppState& s_;
     int editRow_;
     FilteredEdit* vehicleNameBox_ = nullptr;
     FilteredEdit* licenseBox_ = nullptr;
+    QLabel* plateStoredLabel_ = nullptr;
     FilteredEdit* startDateBox_ = nullptr;
     FilteredEdit* startMileBox_ = nullptr;
     UnitsChoice* units_ = nullptr;

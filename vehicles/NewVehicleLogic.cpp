@@ -33,6 +33,15 @@ std::string Upper(std::string_view text) {
 
 bool IsLetterOrDigit(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
 
+// The letters and digits of a typed plate, with its blanks and dashes when asked.
+std::string PlateChars(std::string_view text, bool separators) {
+    std::string r;
+    for (char c : text) {
+        if (IsLetterOrDigit(c) || (separators && (c == ' ' || c == '-'))) r += c;
+    }
+    return r;
+}
+
 } // namespace
 
 int FilterNameKey(int code) {
@@ -41,9 +50,18 @@ int FilterNameKey(int code) {
 }
 
 int FilterPlateKey(int code) {
+    // Blanks and dashes, as plates are written, are typed; the plate keeps
+    // only the letters and digits (StoredPlate), and the dialog shows it.
+    if (code == ' ' || code == '-') return code;
     bool discard =
         (code >= 32 && code <= 47) || (code >= 58 && code <= 64) || (code >= 91 && code <= 96) || code >= 123;
     return discard ? 0 : code;
+}
+
+bool PlateCharCounts(int code) { return code < 128 && IsLetterOrDigit(static_cast<char>(code)); }
+
+std::string StoredPlate(std::string_view typed) {
+    return Upper(PlateChars(typed, false));
 }
 
 int FilterDateKey(int code) { return code == kQuote ? kApostrophe : code; }
@@ -60,13 +78,7 @@ int FilterCommaMileKey(int code) {
     return FilterMileKey(code);
 }
 
-std::string SanitizePlate(std::string_view text) {
-    std::string r;
-    for (char c : text) {
-        if (IsLetterOrDigit(c)) r += c;
-    }
-    return r;
-}
+std::string SanitizePlate(std::string_view text) { return PlateChars(text, true); }
 
 // A pasted line break or tab would also end up in the window title.
 std::string SanitizeName(std::string_view text) { return FileSafeText(text); }
@@ -148,6 +160,7 @@ VehicleRecord RecordFor(const NewVehicleEntry& e, int currentYear) {
 bool EnterNewVehicle(AppState& s, const NewVehicleEntry& typed) {
     const int year = s.CurrentYear();
     NewVehicleEntry e = typed;
+    e.Plate = StoredPlate(e.Plate);
     if (std::string problem = ToFileForm(e, year); !problem.empty()) {
         Tell(s.Prompt, problem);
         return false;

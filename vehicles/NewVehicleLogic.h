@@ -26,11 +26,17 @@ int FilterMileKey(int code);
 int FilterCommaMileKey(int code);
 
 // What the boxes may hold however the text got there (pasted or dropped):
-// a plate only letters and digits, a name no double quote (the list file
-// cannot quote one; an apostrophe stands in) and no control character (a
-// blank stands in).
+// a plate letters, digits, blanks and dashes ("M-AB 1234"), a name no double
+// quote (the list file cannot quote one; an apostrophe stands in) and no
+// control character (a blank stands in).
 std::string SanitizePlate(std::string_view text);
 std::string SanitizeName(std::string_view text);
+
+// The plate as it is kept and names the vehicle's files: the letters and
+// digits of what was typed, in capitals ("M-AB 1234" is "MAB1234").
+std::string StoredPlate(std::string_view typed);
+// The characters of a typed plate that count toward its 7: letters and digits.
+bool PlateCharCounts(int code);
 
 // The texts of the four boxes, typed in the style of the units chosen beside them.
 struct NewVehicleEntry {
@@ -61,8 +67,8 @@ bool PlateInList(AppState& state, std::string_view plate);
 // case, date "m/d/yyyy", mileage "#,###,##0.0".
 VehicleRecord RecordFor(const NewVehicleEntry& entry, int currentYear);
 
-// "Enter New Vehicle": the checks in order (the first failing one shows its
-// message), then the vehicle's units file written (none for default units),
+// "Enter New Vehicle": the plate taken as StoredPlate, the checks in order
+// (the first failing one shows its message), then the vehicle's units file written (none for default units),
 // the record appended at VehicleCount + 1, the list file rewritten and
 // VehicleListChanged set. True when the vehicle was added and
 // the dialog may close. A failure (a full list among them) is reported and

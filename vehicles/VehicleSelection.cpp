@@ -108,14 +108,14 @@ std::string VehicleSelection::Heading(int column) {
     }
 }
 
-void VehicleSelection::Select() {
+bool VehicleSelection::Select() {
     Handler h(s_.Prompt, Tr("Vehicles", "Error selecting vehicle: "));
     try {
         WriteSelectionWidths(s_.Files, widths_);
         h.Step(2);
         if (s_.VehicleListChanged == 0) {
             // An empty grid has no row to take a vehicle from.
-            if (currentRow_ < 1) return;
+            if (currentRow_ < 1) return false;
             panel_ = {CellText(currentRow_, 1), CellText(currentRow_, 2), CellText(currentRow_, 3),
                       CellText(currentRow_, 4)};
         } else {
@@ -132,8 +132,10 @@ void VehicleSelection::Select() {
         if (hooks_.SetMainCaption) hooks_.SetMainCaption(MainCaptionFor(v.Name));
         h.Step(5);
         SaveLastState(s_);
+        return true;
     } catch (...) {
         h.Report();
+        return false;
     }
 }
 

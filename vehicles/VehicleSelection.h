@@ -39,8 +39,9 @@ public:
     // current row 1); a missing file leaves the grid as it was.
     void LoadList();
 
-    // The handlers; each reports its own failures.
-    void Select();
+    // The handlers; each reports its own failures. Select is true when the
+    // highlighted row (or the emptied panel) became the current vehicle.
+    bool Select();
     void Remove();
     // After the new-vehicle dialog has closed.
     void AfterAdd();

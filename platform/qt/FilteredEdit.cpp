@@ -48,7 +48,7 @@ void FilteredEdit::keyPressEvent(QKeyEvent* event) {
         const int code = typed.at(0).unicode();
         TypedKey verdict{TypedKey::Pass, code};
         try {
-            verdict = FilterTypedKey(rules_, code, static_cast<std::size_t>(text().size()), hasSelectedText());
+            verdict = FilterTypedKey(rules_, code, EntryLength(rules_, text().toStdString()), hasSelectedText());
         } catch (...) {
             if (!OnFilterFailure || !OnFilterFailure(code)) {
                 event->accept();

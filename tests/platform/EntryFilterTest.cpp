@@ -68,6 +68,27 @@ TEST(CleanEntry, CleansBeforeCuttingAndCountsCharactersNotBytes) {
     EXPECT_EQ(CleanEntry({nullptr, nullptr, 3}, "abcdef"), "abc");
 }
 
+TEST(EntryLength, OnlyCharactersThatCountFillTheBox) {
+    // Digits count; blanks, dashes and an umlaut (two bytes) do not.
+    const EntryRules rules{nullptr, nullptr, 4, [](int code) { return code >= '0' && code <= '9'; }};
+    EXPECT_EQ(EntryLength(rules, "12 - 3\xc3\xa4"), 3u);
+    EXPECT_EQ(EntryLength({}, "12 - 3\xc3\xa4"), 7u);
+    EXPECT_EQ(CleanEntry(rules, "1-2 3-4"), "1-2 3-4");
+    EXPECT_EQ(CleanEntry(rules, "1-2 3-4-56"), "1-2 3-4-");
+    EXPECT_EQ(CleanEntry(rules, "\xc3\xa4" "12345"), "\xc3\xa4" "1234");
+    struct Case {
+        const char* name;
+        int code;
+        std::size_t length;
+        TypedKey::Action action;
+    } cases[] = {
+        {"a counted character in a full box", '5', 4, TypedKey::Drop},
+        {"a blank in a full box", ' ', 4, TypedKey::Pass},
+        {"a counted one short of full", '5', 3, TypedKey::Pass},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FilterTypedKey(rules, c.code, c.length, false).action, c.action) << c.name;
+}
+
 TEST(CleanedPosition, FollowsTheCharactersBeforeTheCursor) {
     const EntryRules plate{nullptr, &NoDashes, 7};
     EXPECT_EQ(CleanedPosition(plate, "AB-12", 5), 4u);

@@ -54,16 +54,28 @@ TEST_F(SetupLogicTest, SavedDefaultsSelectTheirOptions) {
     EXPECT_TRUE(prompter.boxes.empty());
 }
 
-TEST_F(SetupLogicTest, FirstRunSelectsNothingAndSaveWritesNoVehicleAndNoMode) {
+TEST_F(SetupLogicTest, FirstRunShowsTheLastVehicleAndTableUsedAndSaveKeepsThatStart) {
     const SavedDefaults d = ReadSavedDefaults(state);
-    EXPECT_FALSE(d.Selected);
-    EXPECT_EQ(d.Choices, (SetupChoices{0, 0}));
+    EXPECT_TRUE(d.Selected);
+    EXPECT_EQ(d.Choices, (SetupChoices{kVehicleLastSave, kModeLastSave}));
     EXPECT_EQ(Listing(), "");
 
+    // Saving Setup as it opened (say, for a new colour) keeps the start on
+    // the last vehicle and table, as it was without the file.
     SaveSetup(state, view, d.Choices);
-    EXPECT_EQ(Read(kDefaultSetupFile), "0,0,0,9336,6144,720,720,16777215\r\n");
+    EXPECT_EQ(Read(kDefaultSetupFile), "1,7,0,9336,6144,720,720,16777215\r\n");
     EXPECT_EQ(Read(kColumnWidthFile), kFactoryWidthFile);
     EXPECT_TRUE(prompter.boxes.empty());
+    state.CurrentVehicle = {"My Car", "ABC123", "1/15/95", "850.0"};
+    state.CurrentMode = 3;
+    LoadDefaultSetup(state, kScreen);
+    EXPECT_EQ(state.CurrentVehicle, (VehicleRecord{"My Car", "ABC123", "1/15/95", "850.0"}));
+    EXPECT_EQ(state.CurrentMode, 3);
+}
+
+TEST_F(SetupLogicTest, ChoicesLeftAtZeroSaveNoVehicleAndNoMode) {
+    SaveSetup(state, view, SetupChoices{});
+    EXPECT_EQ(Read(kDefaultSetupFile), "0,0,0,9336,6144,720,720,16777215\r\n");
 
     // What the next start makes of it: no vehicle and no mode.
     state.CurrentVehicle = {"My Car", "ABC123", "1/15/95", "850.0"};

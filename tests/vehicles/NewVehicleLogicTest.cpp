@@ -96,6 +96,23 @@ TEST_F(NewVehicleLogic, FirstVehicleOfAnEmptyListMakesAFileOfOneRecord) {
     EXPECT_EQ(state.CurrentVehicle, VehicleRecord{});
 }
 
+TEST_F(NewVehicleLogic, APlateTypedWithBlanksAndDashesIsKeptAsItsLettersAndDigits) {
+    folder.Write(kVehicleListFile, VehicleLine("A", "MAB1234", "1/1/1991", "1.0"));
+    ASSERT_EQ(LoadVehicleList(state), ListLoad::Complete);
+    // The same plate written another way is the same vehicle.
+    EXPECT_FALSE(EnterNewVehicle(state, {"B", "m-ab 1234", "2/2/02", "2"}));
+    ASSERT_EQ(prompter.boxes.size(), 1u);
+    EXPECT_EQ(prompter.boxes[0].text, kDuplicate);
+    EXPECT_TRUE(EnterNewVehicle(state, {"C", "M-CD 56", "2/2/02", "2"}));
+    EXPECT_EQ(folder.Read(kVehicleListFile), VehicleLine("A", "MAB1234", "1/1/1991", "1.0") + kBlankLine +
+                                                 VehicleLine("C", "MCD56", "2/2/2002", "2.0"));
+    // Blanks and dashes alone are no plate.
+    prompter.boxes.clear();
+    EXPECT_FALSE(EnterNewVehicle(state, {"D", " - ", "2/2/02", "2"}));
+    ASSERT_EQ(prompter.boxes.size(), 1u);
+    EXPECT_EQ(prompter.boxes[0].text, "All information is necessary to enter a new vehicle");
+}
+
 TEST_F(NewVehicleLogic, AfterALoadTheFileKeepsTheBlankEntryBeforeTheNewVehicle) {
     folder.Write(kVehicleListFile, VehicleLine("A", "P1", "1/1/1991", "1.0"));
     ASSERT_EQ(LoadVehicleList(state), ListLoad::Complete);
@@ -165,7 +182,7 @@ TEST_F(NewVehicleLogic, KeyFiltersLetThroughOnlyWhatEachBoxTakes) {
         std::vector<int> discarded;
     };
     const std::vector<Case> cases = {
-        {&FilterPlateKey, "plate", {'a', 'z', 'A', 'Z', '0', '9', 8, 13}, {' ', '-', '.', '/', ':', '@', '[', '`', '{', '~', 200}},
+        {&FilterPlateKey, "plate", {'a', 'z', 'A', 'Z', '0', '9', ' ', '-', 8, 13}, {'.', '/', ':', '@', '[', '`', '{', '~', 200}},
         {&FilterMileKey, "mileage", {'0', '9', '.', ',', 8}, {' ', '-', '/', '+', ':', 'a', 'E', 233}},
         {&FilterNameKey, "name", {'a', ' ', '-', '\'', '~', 127, 8}, {128, 233, 1000}},
         {&FilterDateKey, "date", {'1', '/', '-', 'x', ' ', 233}, {}},
@@ -180,8 +197,20 @@ TEST_F(NewVehicleLogic, KeyFiltersLetThroughOnlyWhatEachBoxTakes) {
     EXPECT_EQ(FilterMileKey('"'), 0);
 }
 
+TEST_F(NewVehicleLogic, APlateIsKeptAsItsLettersAndDigitsInCapitals) {
+    struct Case {
+        const char* typed;
+        const char* stored;
+    } cases[] = {
+        {"M-AB 1234", "MAB1234"}, {"m ab-12", "MAB12"}, {"ABC123", "ABC123"}, {"- -", ""}, {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(StoredPlate(c.typed), c.stored) << c.typed;
+    for (int code : {int{'A'}, int{'z'}, int{'0'}, int{'9'}}) EXPECT_TRUE(PlateCharCounts(code)) << code;
+    for (int code : {int{' '}, int{'-'}, int{'.'}, 196, -1}) EXPECT_FALSE(PlateCharCounts(code)) << code;
+}
+
 TEST_F(NewVehicleLogic, PastedTextIsCleanedToWhatTheBoxMayHold) {
-    EXPECT_EQ(SanitizePlate("AB-12 c!\xc3\xa9/"), "AB12c");
+    EXPECT_EQ(SanitizePlate("AB-12 c!\xc3\xa9/"), "AB-12 c");
     EXPECT_EQ(SanitizePlate("../x"), "x");
     EXPECT_EQ(SanitizeName("My \"Big\" Car"), "My 'Big' Car");
     EXPECT_EQ(SanitizeName("Caf\xc3\xa9"), "Caf\xc3\xa9");

@@ -97,7 +97,7 @@ TEST_F(SetupMenuTest, SaveWritesTheWindowStateAndTheNormalPlacement) {
         tukan::Setup setup(state, *window, dialogs, window.get());
         Click(&setup, "SaveButton");
     }
-    EXPECT_EQ(folder.Read(kDefaultSetupFile), "0,0,0," + placement);
+    EXPECT_EQ(folder.Read(kDefaultSetupFile), "1,7,0," + placement);
 
     window->showMaximized();
     QApplication::processEvents();
@@ -106,7 +106,7 @@ TEST_F(SetupMenuTest, SaveWritesTheWindowStateAndTheNormalPlacement) {
         tukan::Setup setup(state, *window, dialogs, window.get());
         Click(&setup, "SaveButton");
     }
-    EXPECT_EQ(folder.Read(kDefaultSetupFile), "0,8,2," + placement);
+    EXPECT_EQ(folder.Read(kDefaultSetupFile), "1,7,2," + placement);
     EXPECT_TRUE(prompter.boxes.empty());
 }
 

@@ -116,8 +116,9 @@ TEST_F(VehicleMenuTest, ANewUserAddsAVehicleAndSelectsIt) {
         auto* grid = Find<VehicleGrid>(chooser, "VehicleGrid");
         EXPECT_EQ(grid->model()->rowCount(), 2);
         EXPECT_EQ(grid->CurrentRow(), 1);
+        // Enter chooses the highlighted vehicle and closes the list.
         QTest::keyClick(grid, Qt::Key_Return);
-        QTest::mouseClick(Find<QPushButton>(chooser, "CloseButton"), Qt::LeftButton);
+        EXPECT_FALSE(chooser->isVisible());
     });
     window->OnVehicleMenu();
     EXPECT_TRUE(prompter.boxes.empty());

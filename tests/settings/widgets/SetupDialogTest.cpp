@@ -55,7 +55,7 @@ TEST_F(SetupDialogTest, ShowsItsFramesOptionsAndButtons) {
     EXPECT_EQ(frames, "Default Vehicle;Default Mode;Reminders;Language;");
     std::string captions;
     for (const char* n : kOptions) captions += Str(Find<QRadioButton>(setup.get(), n)->text()) + ";";
-    EXPECT_EQ(captions, "Last \"Save Data\";None;Gasoline;Maintenance;Insurance;DMV;Purchase;\"Other\" Expenses;"
+    EXPECT_EQ(captions, "The last one used;None;Gasoline;Maintenance;Insurance;DMV;Purchase;\"Other\" Expenses;"
                         "Last \"Save Data\";None;");
     std::string buttons;
     for (const char* n : {"ColorButton", "SaveButton", "CloseButton", "AdvSettingsButton"})
@@ -71,12 +71,13 @@ TEST_F(SetupDialogTest, IsCentredOverTheMainWindowAndBelowItsTop) {
     EXPECT_NEAR(d.y(), o.y() + TwipsToPixelsY(800, setup.get()), 2);
 }
 
-TEST_F(SetupDialogTest, FirstRunShowsNoneInBothFramesAndSavesNoVehicleAndNoMode) {
+TEST_F(SetupDialogTest, FirstRunShowsTheLastVehicleAndTableUsedAsTheStartDoes) {
     Open();
-    EXPECT_EQ(Checked(), "VN;MN;");
+    EXPECT_EQ(Checked(), "VL;ML;");
+    EXPECT_EQ(setup->Choices(), (SetupChoices{1, 7}));
     Click(setup.get(), "SaveButton");
     EXPECT_TRUE(setup->isVisible());
-    EXPECT_EQ(Read(kDefaultSetupFile), "0,0,0,9336,6144,720,720,16777215\r\n");
+    EXPECT_EQ(Read(kDefaultSetupFile), "1,7,0,9336,6144,720,720,16777215\r\n");
     EXPECT_TRUE(prompter.boxes.empty());
 }
 

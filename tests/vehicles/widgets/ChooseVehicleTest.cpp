@@ -197,23 +197,24 @@ TEST_F(ChooseVehicleTest, SelectsByButtonDoubleClickEnterAndSpace) {
         std::function<void(ChooseVehicleTest&)> act;
         VehicleRecord vehicle;
         std::string lastSaved;
+        bool closes; // Enter and a double-click choose and close; the button and Space keep the list open
     };
     const std::vector<Case> cases = {
         {"button", 2, [](ChooseVehicleTest& t) { QTest::mouseClick(t.Button("SelectVehicleButton"), Qt::LeftButton); },
-         {"Truck", "TRK9", "6/1/1998", "12,000.0"}, "\"Truck\",\"TRK9\",\"6/1/1998\",\"12,000.0\",1\r\n"},
+         {"Truck", "TRK9", "6/1/1998", "12,000.0"}, "\"Truck\",\"TRK9\",\"6/1/1998\",\"12,000.0\",1\r\n", false},
         {"double-click", 3,
          [](ChooseVehicleTest& t) { QTest::mouseDClick(t.Grid()->viewport(), Qt::LeftButton, {}, t.CellCentre(3)); },
-         {"Odd", "AB-1", "7/7/1997", "5.0"}, "\"Odd\",\"AB-1\",\"7/7/1997\",\"5.0\",1\r\n"},
+         {"Odd", "AB-1", "7/7/1997", "5.0"}, "\"Odd\",\"AB-1\",\"7/7/1997\",\"5.0\",1\r\n", true},
         {"Enter", 1, [](ChooseVehicleTest& t) { QTest::keyClick(t.Grid(), Qt::Key_Return); },
-         {"My Car", "ABC123", "1/15/1995", "850.0"}, "\"My Car\",\"ABC123\",\"1/15/1995\",\"850.0\",1\r\n"},
+         {"My Car", "ABC123", "1/15/1995", "850.0"}, "\"My Car\",\"ABC123\",\"1/15/1995\",\"850.0\",1\r\n", true},
         {"Space", 2, [](ChooseVehicleTest& t) { QTest::keyClick(t.Grid(), Qt::Key_Space); },
-         {"Truck", "TRK9", "6/1/1998", "12,000.0"}, "\"Truck\",\"TRK9\",\"6/1/1998\",\"12,000.0\",1\r\n"},
+         {"Truck", "TRK9", "6/1/1998", "12,000.0"}, "\"Truck\",\"TRK9\",\"6/1/1998\",\"12,000.0\",1\r\n", false},
         {"blank last row", 4, [](ChooseVehicleTest& t) { QTest::keyClick(t.Grid(), Qt::Key_Enter); }, {},
-         "\"\",\"\",\"\",\"\",1\r\n"},
+         "\"\",\"\",\"\",\"\",1\r\n", true},
     };
-    Open();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.way);
+        Open();
         state.CurrentVehicle = {"Other", "OTHER", "1/1/1990", "1.0"};
         std::filesystem::remove(folder.Path() / kLastStateFile);
         std::filesystem::remove(folder.Path() / kSelectionWidthsFile);
@@ -226,11 +227,24 @@ TEST_F(ChooseVehicleTest, SelectsByButtonDoubleClickEnterAndSpace) {
         EXPECT_EQ(Panel(), c.vehicle.Name + "|" + c.vehicle.LicensePlate + "|" + c.vehicle.StartDate + "|" +
                                c.vehicle.StartMileage);
         EXPECT_EQ(Caption(), c.vehicle.Name.empty() ? "Tukan" : "Tukan: " + c.vehicle.Name);
-        EXPECT_TRUE(dialog->isVisible()) << "the window stays open";
+        EXPECT_EQ(dialog->isVisible(), !c.closes);
+        if (c.closes) EXPECT_EQ(dialog->result(), QDialog::Accepted);
     }
     EXPECT_TRUE(prompter.boxes.empty());
     // The list is only shown, never changed, by selecting.
     EXPECT_EQ(folder.Read(kVehicleListFile), kCar + kTruck + kOdd);
+}
+
+TEST_F(ChooseVehicleTest, EnterInAnEmptyListChoosesNothingAndKeepsItOpen) {
+    std::filesystem::remove(folder.Path() / kVehicleListFile);
+    Open();
+    ASSERT_EQ(Grid()->model()->rowCount(), 0);
+    Grid()->setFocus();
+    QTest::keyClick(Grid(), Qt::Key_Return);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(state.CurrentVehicle, (VehicleRecord{"My Car", "ABC123", "1/15/95", "850.0"}));
+    EXPECT_EQ(folder.Read(kLastStateFile), kLastSaved);
+    EXPECT_TRUE(prompter.boxes.empty());
 }
 
 TEST_F(ChooseVehicleTest, OtherKeysInTheGridDoNotSelect) {

@@ -121,7 +121,7 @@ TEST_F(NewVehicleTest, TypedKeysPassEachBoxFilter) {
         std::string shown;
     };
     const std::vector<Case> cases = {
-        {"LicenseBox", "ab -.c1/@_9", "abc19"},
+        {"LicenseBox", "ab -.c1/@_9", "ab -c19"},
         {"LicenseBox", "ABCDEFGHIJ", "ABCDEFG"},
         {"VehicleNameBox", "My \"Car\" #1", "My 'Car' #1"},
         {"VehicleNameBox", QString::fromUtf8("Caf\xc3\xa9!"), "Caf!"},
@@ -163,18 +163,18 @@ TEST_F(NewVehicleTest, PastedOrSetTextCannotGetRoundTheFilters) {
     clipboard->setText("AB-12 CD9");
     Box("LicenseBox")->setFocus();
     QTest::keyClick(Box("LicenseBox"), Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(Str(Box("LicenseBox")->text()), "AB12CD9");
+    EXPECT_EQ(Str(Box("LicenseBox")->text()), "AB-12 CD9");
 
     Box("LicenseBox")->clear();
     clipboard->setText("a b-c/d.e f:g h");
     QTest::keyClick(Box("LicenseBox"), Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(Str(Box("LicenseBox")->text()), "abcdefg");
+    EXPECT_EQ(Str(Box("LicenseBox")->text()), "a b-cde fg ");
 
     Box("LicenseBox")->clear();
     Box("LicenseBox")->insert("../../etc");
     EXPECT_EQ(Str(Box("LicenseBox")->text()), "etc");
     Box("LicenseBox")->setText(QString::fromUtf8("\xc3\x84" "B 1"));
-    EXPECT_EQ(Str(Box("LicenseBox")->text()), "B1");
+    EXPECT_EQ(Str(Box("LicenseBox")->text()), "B 1");
 
     clipboard->setText("He said \"hi\"");
     Box("VehicleNameBox")->setFocus();
@@ -192,6 +192,39 @@ TEST_F(NewVehicleTest, PastedOrSetTextCannotGetRoundTheFilters) {
     Type("StartMileBox", "850");
     QTest::mouseClick(Button("OKButton"), Qt::LeftButton);
     EXPECT_EQ(folder.Read(kVehicleListFile), VehicleLine("'quoted'", "B1", "1/15/1995", "850.0"));
+}
+
+TEST_F(NewVehicleTest, APlateTypedWithBlanksAndDashesShowsHowItWillBeKept) {
+    QLabel* kept = Find<QLabel>(dialog.get(), "PlateStoredLabel");
+    EXPECT_EQ(Str(kept->accessibleName()), "License plate as it will be kept");
+    struct Case {
+        const char* typed;
+        const char* shown; // "" when the box shows the plate as it will be kept
+    } cases[] = {
+        {"M-AB 1234", "Kept as MAB1234: a license plate is its letters and digits, in capitals."},
+        {"mab12", "Kept as MAB12: a license plate is its letters and digits, in capitals."},
+        {"MAB1234", ""},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Box("LicenseBox")->clear();
+        Type("LicenseBox", c.typed);
+        EXPECT_EQ(Str(Box("LicenseBox")->text()), c.typed) << "typed as it is";
+        EXPECT_EQ(kept->isVisibleTo(dialog.get()), *c.shown != 0);
+        if (*c.shown) EXPECT_EQ(Str(kept->text()), c.shown);
+    }
+    // Seven letters and digits fill the plate, whatever blanks and dashes stand between them.
+    Box("LicenseBox")->clear();
+    Type("LicenseBox", "M-AB 12345");
+    EXPECT_EQ(Str(Box("LicenseBox")->text()), "M-AB 1234");
+
+    Type("VehicleNameBox", "Golf");
+    Type("StartDateBox", "1/15/1995");
+    Type("StartMileBox", "850");
+    QTest::mouseClick(Button("OKButton"), Qt::LeftButton);
+    EXPECT_TRUE(prompter.boxes.empty());
+    EXPECT_EQ(folder.Read(kVehicleListFile), VehicleLine("Golf", "MAB1234", "1/15/1995", "850.0"));
 }
 
 TEST_F(NewVehicleTest, EachRefusedEntryShowsItsMessageAndKeepsTheDialogOpen) {
