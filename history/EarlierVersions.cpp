@@ -23,7 +23,8 @@ namespace tukan {
 
 EarlierVersions::EarlierVersions(AppState& s, VersionedFile file, std::vector<RecordRow> current, Restorer restore,
                                  QWidget* parent)
-    : QDialog(parent), s_(s), file_(std::move(file)), current_(std::move(current)), restore_(std::move(restore)) {
+    : QDialog(parent), s_(s), file_(std::move(file)), current_(std::move(current)),
+      style_(RowStyle(s, file_)), restore_(std::move(restore)) {
     setObjectName("EarlierVersions");
     setWindowTitle(Q(tukan::Fill(Tr("History", "Earlier Versions of %1"), {file_.fileName})));
     OpenFolder = [](const std::filesystem::path& p) {
@@ -147,7 +148,7 @@ void EarlierVersions::ShowChanges() {
     ShowLine(i);
     changes_->setPlainText(lines_[static_cast<std::size_t>(i)].rows < 0
                                ? TrQ("History", "This version cannot be read any more.")
-                               : QString::fromStdString(ChangesText(changes)));
+                               : QString::fromStdString(ChangesText(changes, style_)));
 }
 
 void EarlierVersions::OnRestore() {

@@ -44,6 +44,7 @@ private:
     AppState& s_;
     VersionedFile file_;
     std::vector<RecordRow> current_;
+    CellStyle style_;
     Restorer restore_;
     std::vector<VersionLine> lines_;
     QTreeWidget* list_;

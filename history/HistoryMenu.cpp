@@ -20,7 +20,7 @@ void EarlierVersionsMenu(AppState& s, MainView& view, QWidget* window) {
         const std::string& plate = s.CurrentVehicle.LicensePlate;
         if (!IsSafePlate(plate) || !IsAnyTableMode(s.CurrentMode)) return;
         view.EndCellEditing();
-        const VersionedFile file{DataFileName(plate, s.CurrentMode), VersionedFile::Kind::Table};
+        const VersionedFile file{DataFileName(plate, s.CurrentMode), VersionedFile::Kind::Table, s.CurrentMode};
         EarlierVersions dialog(
             s, file, OpenTableRows(s),
             [&](const std::string& bytes) {

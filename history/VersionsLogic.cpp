@@ -9,6 +9,7 @@
 #include "storage/AppState.h"
 #include "storage/OutsideChange.h"
 #include "storage/Table.h"
+#include "units/UnitsFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -17,6 +18,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <map>
+#include <memory>
 #include <unordered_map>
 
 namespace tukan {
@@ -52,9 +55,9 @@ std::string ReadWhole(const std::filesystem::path& p) {
     return data;
 }
 
-std::string Line(const RecordRow& row) {
+std::string Line(const RecordRow& row, const CellStyle& style) {
     std::string s;
-    for (std::size_t i = 0; i < row.size(); ++i) s += (i ? " | " : "") + row[i];
+    for (std::size_t i = 0; i < row.size(); ++i) s += (i ? " | " : "") + (style ? style(row, i) : row[i]);
     // Trailing empty columns say nothing.
     while (s.size() >= 3 && s.compare(s.size() - 3, 3, " | ") == 0) s.resize(s.size() - 3);
     return s;
@@ -144,31 +147,60 @@ std::string ChangesSummary(const RowChanges& c) {
     }
 }
 
-std::string ChangesText(const RowChanges& c) {
+CellStyle RowStyle(const AppState& s, const VersionedFile& file) {
+    const int year = s.CurrentYear();
+    if (file.kind == VersionedFile::Kind::Table) {
+        if (!IsAnyTableMode(file.mode) || s.CurrentUnits.IsDefault()) return {};
+        const int mode = file.mode;
+        const VehicleUnits units = s.CurrentUnits;
+        return [mode, units, year](const RecordRow& row, std::size_t c) {
+            return StoredCellShown(mode, static_cast<int>(c) + 1, row[c], units, year);
+        };
+    }
+    // Name, plate, start date, start mileage: each vehicle's units read once, when first shown.
+    auto known = std::make_shared<std::map<std::string, VehicleUnits>>();
+    const FileSystem* files = &s.Files;
+    return [known, files, year](const RecordRow& row, std::size_t c) -> std::string {
+        if ((c != 2 && c != 3) || row.size() < 4) return row[c];
+        auto it = known->find(row[1]);
+        if (it == known->end()) it = known->emplace(row[1], QuietVehicleUnits(*files, row[1])).first;
+        return c == 2 ? ShowDate(row[c], it->second.dates, year) : EditText(row[c], it->second.mark);
+    };
+}
+
+std::string ChangesText(const RowChanges& c, const CellStyle& style) {
     if (c.None()) return Tr("History", "This version holds the same rows as now.");
     std::string s;
-    for (const auto& r : c.added) s += "+ " + Line(r) + "\n";
-    for (const auto& r : c.removed) s += "- " + Line(r) + "\n";
+    for (const auto& r : c.added) s += "+ " + Line(r, style) + "\n";
+    for (const auto& r : c.removed) s += "- " + Line(r, style) + "\n";
     for (const auto& [was, now] : c.changed)
-        s += Fill(Tr("History", "~ %1\n  now %2\n"), {Line(was), Line(now)});
+        s += Fill(Tr("History", "~ %1\n  now %2\n"), {Line(was, style), Line(now, style)});
     return s;
 }
 
-std::string WhenText(VersionTime when) {
+std::string WhenText(VersionTime when, DateOrder order) {
     using namespace std::chrono;
     const local_days day = floor<days>(when);
     const year_month_day ymd{day};
     const hh_mm_ss<seconds> t{when - day};
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%u/%u/%04d %02d:%02d:%02d", static_cast<unsigned>(ymd.month()),
-                  static_cast<unsigned>(ymd.day()), static_cast<int>(ymd.year()), static_cast<int>(t.hours().count()),
+    const auto y = static_cast<int>(ymd.year());
+    const auto m = static_cast<unsigned>(ymd.month()), d = static_cast<unsigned>(ymd.day());
+    char date[24];
+    switch (order) {
+    case DateOrder::DayMonthYear: std::snprintf(date, sizeof date, "%u/%u/%04d", d, m, y); break;
+    case DateOrder::YearMonthDay: std::snprintf(date, sizeof date, "%04d-%02u-%02u", y, m, d); break;
+    default: std::snprintf(date, sizeof date, "%u/%u/%04d", m, d, y); break;
+    }
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%s %02d:%02d:%02d", date, static_cast<int>(t.hours().count()),
                   static_cast<int>(t.minutes().count()), static_cast<int>(t.seconds().count()));
     return buf;
 }
 
 std::vector<VersionLine> VersionLines(const AppState& s, const VersionedFile& file) {
     std::vector<VersionLine> lines;
-    for (const Version& v : ListVersions(s.Files.Folder(), file.fileName)) lines.push_back({v, WhenText(v.when)});
+    for (const Version& v : ListVersions(s.Files.Folder(), file.fileName))
+        lines.push_back({v, WhenText(v.when, s.CurrentUnits.dates)});
     return lines;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "platform/History.h"
+#include "units/Units.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@ using RecordRow = std::vector<std::string>;
 struct VersionedFile {
     std::string fileName; // "ABC123.1DT", "TUKAN1VS.DAT"
     enum class Kind { Table, VehicleList } kind = Kind::Table;
+    int mode = 0; // a table's: its cells are shown in the vehicle's style
 };
 
 // The rows a version's bytes hold (empty rows left out); a damaged file
@@ -34,11 +37,17 @@ RowChanges CompareRows(const std::vector<RecordRow>& version, const std::vector<
 
 // "2 added, 1 removed, 1 changed", or "the same as now".
 std::string ChangesSummary(const RowChanges& changes);
+// How one cell of a row reads in the window; none: as the file holds it.
+using CellStyle = std::function<std::string(const RecordRow& row, std::size_t column)>;
+// A table's cells in the current vehicle's date order and marks; a vehicle
+// list's start dates and mileages in each listed vehicle's own.
+CellStyle RowStyle(const AppState& state, const VersionedFile& file);
+
 // Every changed row shown, one a line: "+ " added since, "- " removed since,
 // "~ " changed, "  now " what it is now.
-std::string ChangesText(const RowChanges& changes);
-// "12/25/2026 14:03:09".
-std::string WhenText(VersionTime when);
+std::string ChangesText(const RowChanges& changes, const CellStyle& style = {});
+// "12/25/2026 14:03:09"; "25/12/2026 14:03:09" and "2026-12-25 14:03:09" in the other orders.
+std::string WhenText(VersionTime when, DateOrder order = DateOrder::MonthDayYear);
 
 // One line of the versions list: its rows and changes are known once the
 // version has been read and compared (only the one looked at is compared at

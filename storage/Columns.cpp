@@ -130,4 +130,12 @@ std::string ShownHeading(int mode, int column, const VehicleUnits& u) {
 
 std::string ShownHeading(int mode, int column) { return ShownHeading(mode, column, VehicleUnits{}); }
 
+std::string StoredCellShown(int mode, int column, std::string_view text, const VehicleUnits& u, int currentYear) {
+    switch (KindOf(mode, column)) {
+    case ColumnKind::Date: return ShowDate(text, u.dates, currentYear);
+    case ColumnKind::Number: return EditText(text, u.mark);
+    default: return std::string(text);
+    }
+}
+
 } // namespace tukan

@@ -89,4 +89,9 @@ std::string Heading(int mode, int column, const VehicleUnits& units);
 std::string ShownHeading(int mode, int column, const VehicleUnits& u);
 std::string ShownHeading(int mode, int column);
 
+// A stored cell as the vehicle writes it, with every digit it holds: a date
+// in its order, a number in its marks ("1.427" is "1,427" with a decimal
+// comma), any other text as it is. The default vehicle's is the stored text.
+std::string StoredCellShown(int mode, int column, std::string_view text, const VehicleUnits& units, int currentYear);
+
 } // namespace tukan

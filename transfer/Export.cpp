@@ -3,6 +3,7 @@
 
 #include "attachments/Attachments.h"
 
+#include "platform/Characters.h"
 #include "platform/Failure.h"
 #include "platform/Files.h"
 #include "platform/Handler.h"
@@ -18,6 +19,23 @@
 #include <cstdio>
 
 namespace tukan::transfer {
+
+TypedRange ReadExportRange(std::string_view from, std::string_view to, DateOrder order, int year) {
+    TypedRange r;
+    int box = 0;
+    for (auto [text, date] : {std::pair{from, &r.from}, {to, &r.to}}) {
+        ++box;
+        const std::string_view t = Trim(text);
+        if (t.empty()) continue;
+        *date = ReadTypedDate(t, order, year);
+        if (!*date) {
+            r.refusedBox = box;
+            r.refusal = DateRefusal(t, order, year);
+            return r;
+        }
+    }
+    return r;
+}
 
 std::string ExportFileName(const std::string& plate, int mode) { return plate + " - " + TableName(mode) + ".csv"; }
 

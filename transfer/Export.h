@@ -32,6 +32,16 @@ struct ExportedTable {
     std::vector<std::string> attached; // the files the rows written name
 };
 
+// The dates typed into the export's From and To boxes, in the vehicle's
+// date order; a blank box leaves that end open. A text that is no date is
+// refused with what the box must hold, naming the box (1 From, 2 To).
+struct TypedRange {
+    std::optional<Date> from, to;
+    int refusedBox = 0;
+    std::string refusal;
+};
+TypedRange ReadExportRange(std::string_view from, std::string_view to, DateOrder order, int currentYear);
+
 // "4ABC123 - Gasoline.csv".
 std::string ExportFileName(const std::string& plate, int mode);
 // A fuel table by the vehicle's energy: "4ABC123 - Electricity.csv".

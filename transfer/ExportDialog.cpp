@@ -63,10 +63,10 @@ void ExportDialog::BuildControls() {
     auto* rangeRow = new QHBoxLayout;
     fromBox_ = new QLineEdit(this);
     fromBox_->setObjectName("FromBox");
-    fromBox_->setPlaceholderText(TrQ("Transfer", "m/d/yyyy"));
+    fromBox_->setPlaceholderText(Q(DateFormHint(s_.CurrentUnits.dates)));
     toBox_ = new QLineEdit(this);
     toBox_->setObjectName("ToBox");
-    toBox_->setPlaceholderText(TrQ("Transfer", "m/d/yyyy"));
+    toBox_->setPlaceholderText(Q(DateFormHint(s_.CurrentUnits.dates)));
     rangeRow->addWidget(rangeCheck_);
     rangeRow->addWidget(fromBox_);
     rangeRow->addWidget(new QLabel(TrQ("Transfer", "to"), this));
@@ -100,17 +100,16 @@ void ExportDialog::OnExport() {
         o.byteOrderMark = bomCheck_->isChecked();
         o.attachmentFiles = attachmentsCheck_->isChecked();
         if (rangeCheck_->isChecked()) {
-            for (auto [box, date] : {std::pair{fromBox_, &o.from}, {toBox_, &o.to}}) {
-                const std::string t = box->text().trimmed().toStdString();
-                if (t.empty()) continue;
-                auto d = ParseDate(t, s_.CurrentYear());
-                if (!d) {
-                    Tell(s_.Prompt, Tr("Transfer", "Error: Invalid date format"));
-                    box->setFocus();
-                    return;
-                }
-                *date = *d;
+            const TypedRange range = ReadExportRange(fromBox_->text().toStdString(), toBox_->text().toStdString(),
+                                                     s_.CurrentUnits.dates, s_.CurrentYear());
+            if (range.refusedBox) {
+                // The text stays for the user to mend.
+                Tell(s_.Prompt, range.refusal);
+                (range.refusedBox == 1 ? fromBox_ : toBox_)->setFocus();
+                return;
             }
+            o.from = range.from;
+            o.to = range.to;
         }
         h.Step(2);
         const std::filesystem::path dir(folderBox_->text().toStdString());

@@ -342,7 +342,8 @@ void ImportDialog::ShowPlan() {
         if (plan_.offered[m] == 0) continue;
         // A refused table's rows are not shown: they would not be written.
         auto* t = PreviewView("Preview" + TableName(m),
-                              new PlanRowsModel(plan_, m, nullptr, TableUnits(s_.CurrentUnits, m)), previewTabs_);
+                              new PlanRowsModel(plan_, m, nullptr, TableUnits(s_.CurrentUnits, m), s_.CurrentYear()),
+                              previewTabs_);
         std::string title = TableName(m, s_.CurrentUnits) + " (" + std::to_string(plan_.offered[m]) + ")";
         if (plan_.refused[m]) title += " refused";
         previewTabs_->addTab(t, Q(title));

@@ -8,9 +8,9 @@
 
 namespace tukan::transfer {
 
-PlanRowsModel::PlanRowsModel(const ImportPlan& plan, int mode, QObject* parent, VehicleUnits units)
+PlanRowsModel::PlanRowsModel(const ImportPlan& plan, int mode, QObject* parent, VehicleUnits units, int currentYear)
     : QAbstractTableModel(parent), plan_(plan), mode_(mode), columns_(std::min(ColumnCount(mode), kStoredColumns)),
-      units_(std::move(units)) {}
+      units_(std::move(units)), year_(currentYear) {}
 
 int PlanRowsModel::rowCount(const QModelIndex& parent) const {
     if (parent.isValid() || plan_.refused[mode_]) return 0;
@@ -23,7 +23,8 @@ QVariant PlanRowsModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount()) return {};
     const auto r = static_cast<std::size_t>(index.row());
     if (index.column() == 0) return plan_.newLines[mode_][r];
-    return Q(plan_.newRows[mode_][r][static_cast<std::size_t>(index.column() - 1)]);
+    return Q(StoredCellShown(mode_, index.column(), plan_.newRows[mode_][r][static_cast<std::size_t>(index.column() - 1)],
+                             units_, year_));
 }
 
 QVariant PlanRowsModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -12,8 +12,10 @@ namespace tukan::transfer {
 class PlanRowsModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    // Headings in the units of the vehicle the rows go to.
-    PlanRowsModel(const ImportPlan& plan, int mode, QObject* parent = nullptr, VehicleUnits units = {});
+    // Headings in the units of the vehicle the rows go to, its cells in
+    // that vehicle's date order and marks with every digit they will hold.
+    PlanRowsModel(const ImportPlan& plan, int mode, QObject* parent = nullptr, VehicleUnits units = {},
+                  int currentYear = 0);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -25,6 +27,7 @@ private:
     int mode_;
     int columns_;
     VehicleUnits units_;
+    int year_;
 };
 
 // Every source line's fate: line, what it becomes, the table, why.

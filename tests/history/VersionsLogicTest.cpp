@@ -1,5 +1,8 @@
 #include "history/VersionsLogic.h"
 
+#include "support/StateFixture.h"
+#include "units/UnitsFile.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -37,6 +40,59 @@ TEST(CompareRows, SaysWhatWasAddedRemovedAndChangedSinceTheVersion) {
 
 TEST(CompareRows, TrailingEmptyColumnsAreNotShown) {
     EXPECT_EQ(ChangesText(CompareRows({}, {{"1/5/25", "Parking", "5", "", "", ""}})), "+ 1/5/25 | Parking | 5\n");
+}
+
+// 4 January 2027 at 01:15:40, a day the month/day/year form would read as 1 April.
+TEST(WhenText, AVersionsTimeInEachDateOrder) {
+    using namespace std::chrono;
+    const VersionTime when = local_days{year{2027} / 1 / 4} + hours{1} + minutes{15} + seconds{40};
+    EXPECT_EQ(WhenText(when), "1/4/2027 01:15:40");
+    EXPECT_EQ(WhenText(when, DateOrder::MonthDayYear), "1/4/2027 01:15:40");
+    EXPECT_EQ(WhenText(when, DateOrder::DayMonthYear), "4/1/2027 01:15:40");
+    EXPECT_EQ(WhenText(when, DateOrder::YearMonthDay), "2027-01-04 01:15:40");
+}
+
+const VehicleUnits kKmComma{Distance::Kilometres, Volume::Litres, Economy::LitresPer100Km, "\xE2\x82\xAC", true,
+                            DecimalMark::Comma, DateOrder::DayMonthYear};
+
+struct RowStyleTest : test::StateFixture {};
+
+// The rows read as the vehicle writes them: dates in its order, numbers in
+// its marks with every digit kept, texts (a note "1.5 bar") as they are.
+TEST_F(RowStyleTest, ATablesRowsInTheVehiclesDateOrderAndMarks) {
+    UseVehicle();
+    state.CurrentUnits = kKmComma;
+    const RecordRow was{"6/22/10", "27,600", "28,023", "40.12", "1.427", "tyres 1.5 bar"};
+    const RecordRow now{"6/22/10", "27,600", "28,023", "40.12", "1.459", "tyres 1.5 bar"};
+    const RecordRow added{"12/31/2026", "28023", "28500.5", "", "", ""};
+    RowChanges changes = CompareRows({was}, {now, added});
+    const VersionedFile gas{"ABC123.1DT", VersionedFile::Kind::Table, Gasoline};
+    EXPECT_EQ(ChangesText(changes, RowStyle(state, gas)),
+              "+ 31/12/2026 | 28023 | 28500,5\n"
+              "~ 22/6/10 | 27.600 | 28.023 | 40,12 | 1,427 | tyres 1.5 bar\n"
+              "  now 22/6/10 | 27.600 | 28.023 | 40,12 | 1,459 | tyres 1.5 bar\n");
+    // A maintenance row: its mileage and cost are numbers, the service and mechanic texts.
+    const VersionedFile maint{"ABC123.2DT", VersionedFile::Kind::Table, Maintenance};
+    EXPECT_EQ(ChangesText(CompareRows({}, {{"3/2/25", "41500", "Oil 5.30", "Bosch", "89.5", ""}}), RowStyle(state, maint)),
+              "+ 2/3/25 | 41500 | Oil 5.30 | Bosch | 89,5\n");
+    // The default vehicle's rows are as the file holds them.
+    state.CurrentUnits = {};
+    EXPECT_EQ(ChangesText(changes, RowStyle(state, gas)),
+              "+ 12/31/2026 | 28023 | 28500.5\n"
+              "~ 6/22/10 | 27,600 | 28,023 | 40.12 | 1.427 | tyres 1.5 bar\n"
+              "  now 6/22/10 | 27,600 | 28,023 | 40.12 | 1.459 | tyres 1.5 bar\n");
+}
+
+// Each listed vehicle's start date and mileage in its own style, whatever the current vehicle's.
+TEST_F(RowStyleTest, AVehicleListsRowsEachInItsVehiclesStyle) {
+    ASSERT_TRUE(WriteVehicleUnits(files, prompter, "M123AB", kKmComma));
+    const RowChanges changes =
+        CompareRows({}, {{"Golf", "M123AB", "6/21/10", "46.0"}, {"Truck", "4ABC123", "6/21/10", "1,046.5"}});
+    const VersionedFile list{"TUKAN1VS.DAT", VersionedFile::Kind::VehicleList};
+    EXPECT_EQ(ChangesText(changes, RowStyle(state, list)),
+              "+ Golf | M123AB | 21/6/10 | 46,0\n"
+              "+ Truck | 4ABC123 | 6/21/10 | 1,046.5\n");
+    EXPECT_TRUE(prompter.boxes.empty());
 }
 
 } // namespace

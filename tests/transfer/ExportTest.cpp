@@ -106,6 +106,36 @@ TEST(Export, TheSameBytesUnderACommaDecimalLocale) {
     EXPECT_NE(german.find("320.5,31.42,0.037,11.82"), std::string::npos);
 }
 
+TEST(Export, TheRangeIsTypedInTheVehiclesDateOrder) {
+    using tukan::DateOrder;
+    using namespace std::chrono;
+    struct Case {
+        const char *from, *to;
+        DateOrder order;
+        std::optional<Date> wantFrom, wantTo;
+        int refusedBox;
+        const char* refusal;
+    };
+    const std::vector<Case> cases = {
+        {"", " ", DateOrder::MonthDayYear, std::nullopt, std::nullopt, 0, ""},
+        {"3/1/24", "", DateOrder::MonthDayYear, year{2024} / 3 / 1, std::nullopt, 0, ""},
+        {"1/3/24", "31.3.2024", DateOrder::DayMonthYear, year{2024} / 3 / 1, year{2024} / 3 / 31, 0, ""},
+        {"2024-03-01", "", DateOrder::YearMonthDay, year{2024} / 3 / 1, std::nullopt, 0, ""},
+        {"13/1/24", "", DateOrder::MonthDayYear, std::nullopt, std::nullopt, 1,
+         "Type the date as month/day/year, for example 4/15/25."},
+        {"1/3/24", "3/13/24", DateOrder::DayMonthYear, year{2024} / 3 / 1, std::nullopt, 2,
+         "Type the date as day/month/year, for example 15/4/25."},
+        {"", "30/2/24", DateOrder::DayMonthYear, std::nullopt, std::nullopt, 2, "February 2024 has 29 days."},
+    };
+    for (const Case& c : cases) {
+        const TypedRange r = ReadExportRange(c.from, c.to, c.order, 2026);
+        EXPECT_EQ(r.from, c.wantFrom) << c.from << " " << c.to;
+        if (!c.refusedBox) EXPECT_EQ(r.to, c.wantTo) << c.from << " " << c.to;
+        EXPECT_EQ(r.refusedBox, c.refusedBox) << c.from << " " << c.to;
+        EXPECT_EQ(r.refusal, c.refusal) << c.from << " " << c.to;
+    }
+}
+
 struct RoundTrip : test::StateFixture {};
 
 TEST_F(RoundTrip, EveryTableComesBackAsItWas) {

@@ -1,6 +1,8 @@
 #include "mainwindow/MainWindow.h"
 
 #include "mainwindow/ExpenseGrid.h"
+#include "history/EarlierVersions.h"
+#include "platform/History.h"
 #include "settings/Setup.h"
 #include "statistics/StatisticsWindow.h"
 #include "storage/Table.h"
@@ -9,6 +11,8 @@
 #include "support/WindowHelpers.h"
 #include "tools/Sorter.h"
 #include "tools/TableFiller.h"
+#include "transfer/ExportDialog.h"
+#include "transfer/ImportDialog.h"
 #include "units/UnitsFile.h"
 #include "vehicles/ChooseVehicle.h"
 #include "vehicles/VehicleList.h"
@@ -21,9 +25,14 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTreeWidget>
 #include <QStatusBar>
+#include <QTabWidget>
 
+#include <fstream>
 #include <regex>
+#include <set>
 
 namespace tukan {
 namespace {
@@ -33,14 +42,22 @@ using test::Str;
 const VehicleUnits kEuro = tukan::test::KmEuroUnits();
 
 // Every text a window shows: titles, labels, buttons, boxes and their
-// placeholders, list entries, group titles and the cells and headings of its grids.
-std::vector<std::string> TextsOf(QWidget* window) {
+// placeholders, list entries, group titles, tabs, the cells and headings of
+// its grids and lists and the text of its text areas. The controls named in
+// `theFiles` say what a file being read holds (its units, its date order)
+// and are left out.
+std::vector<std::string> TextsOf(QWidget* window, const std::set<QString>& theFiles = {}) {
     std::vector<std::string> t{Str(window->windowTitle())};
     auto put = [&](const QString& s) {
         if (!s.isEmpty()) t.push_back(Str(s));
     };
     for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (theFiles.count(w->objectName())) continue;
         put(w->accessibleName());
+        if (auto* p = qobject_cast<QPlainTextEdit*>(w)) put(p->toPlainText());
+        if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
+            for (int i = 0; i < tabs->count(); ++i) put(tabs->tabText(i));
+        }
         if (auto* l = qobject_cast<QLabel*>(w)) put(l->text());
         if (auto* b = qobject_cast<QAbstractButton*>(w)) put(b->text());
         if (auto* g = qobject_cast<QGroupBox*>(w)) put(g->title());
@@ -63,12 +80,14 @@ std::vector<std::string> TextsOf(QWidget* window) {
     return t;
 }
 
-// The US words, the dollar and a month/day/year date (a day above 12 in the
-// middle) that a km / € / comma / day.month.year vehicle never shows.
-void ExpectNoUsTexts(QWidget* window, const std::string& which) {
+// The US words, the dollar, a month/day/year date (a day above 12 in the
+// middle) or form, and a decimal point (one that no thousands group follows)
+// that a km / € / comma / day.month.year vehicle never shows.
+void ExpectNoUsTexts(QWidget* window, const std::string& which, const std::set<QString>& theFiles = {}) {
     static const std::regex us(R"(\$|\bMi\.|\bmiles?\b|\bMiles?\b|\bgallons?\b|\bGallons?\b|\bGal\.|\bMPG\b|)"
-                               R"(\b\d{1,2}/(1[3-9]|2\d|3[01])/\d{2,4}\b)");
-    for (const std::string& text : TextsOf(window)) {
+                               R"(\b\d{1,2}/(1[3-9]|2\d|3[01])/\d{2,4}\b|\bm/d/y|\bmonth/day/year\b|)"
+                               R"(\b\d+\.(\d{1,2}|\d{4,})\b)");
+    for (const std::string& text : TextsOf(window, theFiles)) {
         EXPECT_FALSE(std::regex_search(text, us)) << which << ": \"" << text << "\"";
     }
 }
@@ -83,6 +102,13 @@ struct WindowWalkTest : test::StateFixture {
                             "\"6/21/10\",46,612,40,1.427,\"Shell\"\r\n"
                             "\"7/23/10\",612,1140.5,38.5,1.459,\"[partial]\"\r\n");
         Write("M123AB.2DT", "\"Golf\",\"6/21/10\",\"46.0\"\r\n\"6/25/10\",700,\"Oil\",\"\",89.5,\"\"\r\n");
+        // A version of the fill-ups replaced at 13:05:40 on 22 December 2026, before the second was typed.
+        const auto kept = VersionFolder(folder.Path(), "M123AB.1DT");
+        std::filesystem::create_directories(kept);
+        std::ofstream(kept / VersionName(std::chrono::local_days{std::chrono::year{2026} / 12 / 22} +
+                                         std::chrono::hours{13} + std::chrono::minutes{5} + std::chrono::seconds{40}),
+                      std::ios::binary)
+            << "\"Golf\",\"6/21/10\",\"46.0\"\r\n\"6/21/10\",46,612,40.12,1.427,\"Shell\"\r\n";
         ASSERT_TRUE(WriteVehicleUnits(files, prompter, "M123AB", kEuro));
         state.CurrentVehicle = {"Golf", "M123AB", "6/21/10", "46.0"};
         state.CurrentUnits = kEuro;
@@ -133,6 +159,36 @@ TEST_F(WindowWalkTest, EveryWindowOfAKmEuroCommaDayMonthYearVehicleSpeaksItsStyl
     QApplication::processEvents();
     ExpectNoUsTexts(&list, "vehicle list");
     list.close();
+
+    EarlierVersions versions(state, {"M123AB.1DT", VersionedFile::Kind::Table, Gasoline}, OpenTableRows(state),
+                             [](const std::string&) { return false; }, window.get());
+    versions.show();
+    QApplication::processEvents();
+    EXPECT_EQ(Str(test::Find<QTreeWidget>(&versions, "VersionList")->topLevelItem(0)->text(0)), "22/12/2026 13:05:40");
+    EXPECT_EQ(Str(test::Find<QPlainTextEdit>(&versions, "VersionChanges")->toPlainText()),
+              "+ 23/7/10 | 612 | 1140,5 | 38,5 | 1,459 | [partial]\n"
+              "~ 21/6/10 | 46 | 612 | 40,12 | 1,427 | Shell\n"
+              "  now 21/6/10 | 46 | 612 | 40 | 1,427 | Shell\n");
+    ExpectNoUsTexts(&versions, "Earlier Versions");
+    versions.close();
+
+    transfer::ExportDialog exporter(state, window.get());
+    exporter.show();
+    ExpectNoUsTexts(&exporter, "Export to CSV");
+    exporter.close();
+
+    // A phone app's fill-up of 14 August 2010: 38,50 L for 54,94 EUR at 1.650 km.
+    transfer::ImportDialog importer(state, *window,
+                                    "Date;Odometer;Trip;Quantity;Total price;Currency;Type;Note;Company\n"
+                                    "\"14.08.2010\";\"1.650\";\"509,5\";\"38,50\";\"54,94\";\"EUR\";\"1\";\"\";\"Aral\"\n",
+                                    "spritmonitor.csv", window.get());
+    importer.show();
+    QApplication::processEvents();
+    const QAbstractItemModel* rows = test::Find<QAbstractItemView>(&importer, "PreviewGasoline")->model();
+    EXPECT_EQ(Str(rows->index(0, 1).data().toString()) + " " + Str(rows->index(0, 5).data().toString()), "14/8/2010 1,427");
+    // The boxes that say what the file holds name its units and order, whatever the vehicle's.
+    ExpectNoUsTexts(&importer, "Import History", {"DistanceBox", "VolumeBox", "DateOrderBox", "DecimalBox"});
+    importer.close();
 }
 
 } // namespace

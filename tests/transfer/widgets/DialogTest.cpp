@@ -195,7 +195,8 @@ TEST_F(Dialogs, ExportAsksBeforeReplacingAndChecksTheRange) {
     Find<QLineEdit>(&d, "FromBox")->setText("2/30/24");
     d.OnExport();
     ASSERT_EQ(prompter.boxes.size(), 1u);
-    EXPECT_EQ(prompter.boxes[0].text, "Error: Invalid date format");
+    EXPECT_EQ(prompter.boxes[0].text, "February 2024 has 29 days.");
+    EXPECT_EQ(Str(Find<QLineEdit>(&d, "FromBox")->text()), "2/30/24");
     Find<QLineEdit>(&d, "FromBox")->setText("1/1/24");
     prompter.Queue(Answer::No);
     d.OnExport();
@@ -207,6 +208,34 @@ TEST_F(Dialogs, ExportAsksBeforeReplacingAndChecksTheRange) {
     d.OnExport();
     EXPECT_EQ(Read("ABC123 - Gasoline.csv"), "Date,Start Mi.,End Mi.,Gal.,$/Gal.,Notes,Miles,MPG,$/Mi.,Cost\r\n"
                                              "2024-02-02,,,,,,,,,\r\n");
+}
+
+// A day/month/year vehicle types the range in its order: "1/3/24" is 1 March.
+TEST_F(Dialogs, ExportReadsTheRangeInTheVehiclesDateOrder) {
+    state.CurrentUnits = {Distance::Kilometres, Volume::Litres, Economy::LitresPer100Km, "\xE2\x82\xAC", true,
+                          DecimalMark::Comma, tukan::DateOrder::DayMonthYear};
+    state.CurrentMode = Insurance;
+    for (const auto& [date, what] : {std::pair{"2/2/24", "Feb"}, {"3/1/24", "Mar"}, {"4/3/24", "Apr"}}) {
+        const int r = what[0] == 'F' ? 1 : what[0] == 'M' ? 2 : 3;
+        state.TableData.SetText(1, r, date);
+        state.TableData.SetText(2, r, what);
+        state.TableData.SetText(3, r, "10");
+    }
+    ExportDialog d(state, nullptr);
+    test::ShowActive(&d);
+    EXPECT_EQ(Str(Find<QLineEdit>(&d, "FromBox")->placeholderText()), "day/month/year, for example 15/4/25");
+    EXPECT_EQ(Str(Find<QLineEdit>(&d, "ToBox")->placeholderText()), "day/month/year, for example 15/4/25");
+    Find<QCheckBox>(&d, "RangeCheck")->setChecked(true);
+    Find<QLineEdit>(&d, "FromBox")->setText("1.3.24");
+    Find<QLineEdit>(&d, "ToBox")->setText("3/13/24");
+    d.OnExport();
+    ASSERT_EQ(prompter.boxes.size(), 1u);
+    EXPECT_EQ(prompter.boxes[0].text, "Type the date as day/month/year, for example 15/4/25.");
+    EXPECT_EQ(Str(Find<QLineEdit>(&d, "ToBox")->text()), "3/13/24");
+    EXPECT_FALSE(folder.Has("ABC123 - Insurance.csv"));
+    Find<QLineEdit>(&d, "ToBox")->setText("31/3/24");
+    d.OnExport();
+    EXPECT_EQ(Read("ABC123 - Insurance.csv"), "Date,Description,Cost\r\n2024-03-01,Mar,10.00\r\n");
 }
 
 } // namespace

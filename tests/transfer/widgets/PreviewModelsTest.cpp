@@ -49,5 +49,24 @@ TEST(PreviewModels, ShowThePlanAndNothingOfARefusedTable) {
               "8|skipped|Maintenance|the Maintenance table would have 2001 rows, more than 2000");
 }
 
+// The rows as the vehicle the import goes to shows them: its date order and
+// marks, every digit that will be written ("35.000" stays three decimals).
+TEST(PreviewModels, RowsInTheStyleOfTheVehicleTheyGoTo) {
+    const VehicleUnits euro{Distance::Kilometres, Volume::Litres, Economy::LitresPer100Km, "\xE2\x82\xAC", true,
+                            DecimalMark::Comma, tukan::DateOrder::DayMonthYear};
+    ImportSession s = StartImport(fixtures::kSpritmonitor, "spritmonitor.csv", 2026);
+    AimAtVehicle(s.options, euro);
+    const ImportPlan plan = PlanImport(s, ExistingTables{}, 2026);
+    PlanRowsModel gas(plan, Gasoline, nullptr, euro, 2026);
+    EXPECT_EQ(Headings(gas), "Line|Date|Start km|End km|L|\xE2\x82\xAC/L|Notes");
+    ASSERT_EQ(gas.rowCount(), 3);
+    EXPECT_EQ(Cells(gas, 0), "4|15/2/2024|51200|51200|35,000|1,790|[first: distance unknown]; Esso");
+    EXPECT_EQ(Cells(gas, 2), "2|15/3/2024|51700|52310|38,450|1,799|Aral; Stra\xC3\x9F"
+                             "e");
+    // What is written keeps the file's form.
+    EXPECT_EQ(plan.newRows[Gasoline][0][3], "35.000");
+    EXPECT_EQ(plan.newRows[Gasoline][0][0], "2/15/2024");
+}
+
 } // namespace
 } // namespace tukan::transfer
