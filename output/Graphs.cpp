@@ -18,17 +18,6 @@ std::string ExchangeRecord(const AppState& s) {
     return out.Data();
 }
 
-namespace {
-
-std::string Shown(const fs::path& folder) {
-    std::error_code ec;
-    fs::path p = fs::absolute(folder, ec);
-    if (ec) p = folder;
-    return p.lexically_normal().string();
-}
-
-} // namespace
-
 std::string MissingGraphsMessage(const AppState& s) {
     const char* text = TR_NOOP("Printing",
                                "Error: Tukan's graphing program, tukang1, is not installed.  Tukan looked for it where its "
@@ -41,13 +30,13 @@ std::string MissingGraphsMessage(const AppState& s) {
                        "folder, %1, and where its package installs it, %2.  Install Tukan's package again (sudo apt "
                        "install ./tukan_*_amd64.deb), or, in a build from Tukan's sources, build everything "
                        "(scripts/build.sh) so that tukang1 lies beside tukan.");
-    return Fill(Tr("Printing", text), {Shown(s.ProgramDirectory), Shown(s.PackageProgramDirectory)});
+    return Fill(Tr("Printing", text), {ShownFolder(s.ProgramDirectory), ShownFolder(s.PackageProgramDirectory)});
 }
 
 std::string RefusedGraphsNote(const fs::path& program) {
     return Fill(Tr("Printing", "  The %1 in the data folder, %2, was not started: Tukan never runs a program from the data "
                                "folder, which a sync tool or another computer may have put there."),
-                {program.filename().string(), Shown(program.parent_path())});
+                {program.filename().string(), ShownFolder(program.parent_path())});
 }
 
 void GraphsMenu(AppState& s) {

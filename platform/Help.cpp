@@ -10,21 +10,10 @@ namespace tukan {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-std::string Shown(const fs::path& folder) {
-    std::error_code ec;
-    fs::path p = fs::absolute(folder, ec);
-    if (ec) p = folder;
-    return p.lexically_normal().string();
-}
-
-} // namespace
-
 std::string MissingViewerMessage(const fs::path& programDirectory, const fs::path& packageDirectory) {
     std::string looked;
-    if (!programDirectory.empty()) looked = "in its own folder, " + Shown(programDirectory) + ", and ";
-    looked += "where its package installs it, " + Shown(packageDirectory);
+    if (!programDirectory.empty()) looked = "in its own folder, " + ShownFolder(programDirectory) + ", and ";
+    looked += "where its package installs it, " + ShownFolder(packageDirectory);
     return "Tukan's help viewer, tukanhelp, is not installed.  Tukan looked for it " + looked +
            ".  Install Tukan's package again (sudo apt install ./tukan_*_amd64.deb), or, in a build from Tukan's "
            "sources, build everything (scripts/build.sh) so that tukanhelp lies beside tukan.";
