@@ -253,12 +253,7 @@ void RestoreTableVersion(AppState& s, const std::string& bytes) {
     TableFileRead read = ParseTableFile(bytes, s.CurrentYear());
     if (read.Error) throw *read.Error;
     s.TableData.Clear();
-    int r = 1;
-    for (TableFileRow& row : read.File.Rows) {
-        for (int c = 1; c <= kStoredColumns; ++c) s.TableData.At(c, r) = std::move(row[c - 1]);
-        ++r;
-    }
-    s.RowCount = static_cast<int>(read.File.Rows.size());
+    PutTableRows(s, read.File.Rows);
     s.DataChanged = 1;
 }
 

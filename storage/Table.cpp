@@ -155,13 +155,17 @@ void LoadTable(AppState& s, int mode) {
         s.RowCount = 0;
         return;
     }
+    PutTableRows(s, t.rows);
+    s.CurrentMode = mode;
+}
+
+void PutTableRows(AppState& s, std::vector<TableFileRow>& rows) {
     int r = 1;
-    for (TableFileRow& row : t.rows) {
+    for (TableFileRow& row : rows) {
         for (int c = 1; c <= kStoredColumns; ++c) s.TableData.At(c, r) = std::move(row[c - 1]);
         ++r;
     }
-    s.RowCount = static_cast<int>(t.rows.size());
-    s.CurrentMode = mode;
+    s.RowCount = static_cast<int>(rows.size());
 }
 
 namespace {
@@ -170,12 +174,7 @@ namespace {
 void TakeTableBytes(AppState& s, const std::string& bytes) {
     TableFileRead read = ParseTableFile(bytes, s.CurrentYear());
     s.TableData.Clear();
-    int r = 1;
-    for (TableFileRow& row : read.File.Rows) {
-        for (int c = 1; c <= kStoredColumns; ++c) s.TableData.At(c, r) = std::move(row[c - 1]);
-        ++r;
-    }
-    s.RowCount = static_cast<int>(read.File.Rows.size());
+    PutTableRows(s, read.File.Rows);
 }
 
 } // namespace

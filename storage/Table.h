@@ -78,6 +78,10 @@ struct LoadedTable {
 };
 LoadedTable LoadTableRows(AppState& state, int mode);
 
+// Moves the rows into TableData from row 1 on and sets RowCount; the caller
+// has cleared TableData.
+void PutTableRows(AppState& state, std::vector<TableFileRow>& rows);
+
 // Fills TableData from the current vehicle's file of that mode and sets
 // RowCount and CurrentMode. A mode outside 1..6 does nothing; a missing file
 // (or a plate that cannot name a file) gives an empty table. A file that does
