@@ -1,4 +1,5 @@
 #include "attachments/Attachments.h"
+#include "platform/Characters.h"
 
 #include "attachments/Naming.h"
 #include "attachments/RowFollow.h"
@@ -311,8 +312,7 @@ bool MayHandToDesktop(const fs::path& path) {
     if (ec || !fs::is_regular_file(st)) return false;
     const fs::perms p = st.permissions();
     if ((p & (fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec)) != fs::perms::none) return false;
-    std::string ext = path.extension().string();
-    for (char& c : ext) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+    const std::string ext = AsciiLower(path.extension().string());
     static const char* const launchers[] = {".desktop", ".sh", ".bash", ".run", ".appimage", ".jar", ".exe",
                                             ".bat", ".cmd", ".com", ".msi", ".py", ".pl", ".rb", ".deb", ".rpm"};
     for (const char* l : launchers) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace tukan {
@@ -20,6 +21,16 @@ inline std::string_view Trim(std::string_view t) {
     while (!t.empty() && IsBlank(t.front())) t.remove_prefix(1);
     while (!t.empty() && IsBlank(t.back())) t.remove_suffix(1);
     return t;
+}
+
+// The text with A-Z as a-z and every other byte as it is, whatever the
+// locale: for names and words matched without regard to case.
+inline std::string AsciiLower(std::string_view t) {
+    std::string r(t);
+    for (char& c : r) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return r;
 }
 
 } // namespace tukan

@@ -1,4 +1,5 @@
 #include "platform/ConflictCopies.h"
+#include "platform/Characters.h"
 
 #include <cctype>
 
@@ -9,18 +10,12 @@ namespace {
 bool Digits(std::string_view s, std::size_t at, std::size_t n) {
     if (at + n > s.size()) return false;
     for (std::size_t i = at; i < at + n; ++i) {
-        if (!std::isdigit(static_cast<unsigned char>(s[i]))) return false;
+        if (!IsDigit(s[i])) return false;
     }
     return true;
 }
 
 bool Upper(char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
-
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
 
 // ".sync-conflict-YYYYMMDD-HHMMSS-DEVICE" taken out; false when there is none.
 bool StripSyncthing(std::string& name) {
@@ -41,7 +36,7 @@ bool StripSyncthing(std::string& name) {
 
 // " (... conflicted copy ...)" taken out, brackets inside it matched.
 bool StripConflictedCopy(std::string& name) {
-    const std::string lower = Lower(name);
+    const std::string lower = AsciiLower(name);
     const std::size_t word = lower.find("conflicted copy");
     if (word == std::string::npos) return false;
     const std::size_t open = lower.rfind(" (", word);

@@ -1,4 +1,5 @@
 #include "platform/Files.h"
+#include "platform/Characters.h"
 
 #include "platform/Tr.h"
 
@@ -527,12 +528,6 @@ bool IsSafePlate(std::string_view plate) {
     return true;
 }
 
-std::string NameKey(std::string_view fileName) {
-    std::string r(fileName);
-    for (char& c : r) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return r;
-}
+std::string NameKey(std::string_view fileName) { return AsciiLower(fileName); }
 
 } // namespace tukan

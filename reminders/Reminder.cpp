@@ -32,14 +32,6 @@ Date NextOnSchedule(const Date& anchor, int months, const Date& after) {
     return next;
 }
 
-std::string Trimmed(std::string_view s) {
-    std::string r(Trim(s));
-    for (char& c : r) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return r;
-}
-
 } // namespace
 
 bool IsReminderMode(int mode) { return mode == 2 || mode == 3 || mode == 4 || mode == 6; }
@@ -184,8 +176,8 @@ std::string RepeatText(const Reminder& r, const VehicleUnits& units) {
 }
 
 bool ServiceMatches(std::string_view service, std::string_view text) {
-    std::string t = Trimmed(text);
-    return !t.empty() && Trimmed(service) == t;
+    const std::string t = AsciiLower(Trim(text));
+    return !t.empty() && AsciiLower(Trim(service)) == t;
 }
 
 } // namespace tukan::reminders

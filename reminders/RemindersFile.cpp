@@ -3,6 +3,7 @@
 
 #include "platform/Tr.h"
 #include "platform/Files.h"
+#include "platform/EntryFilter.h"
 #include "platform/Handler.h"
 #include "platform/Records.h"
 #include "platform/Values.h"
@@ -41,15 +42,6 @@ int WholeField(const Field& f, int most) {
     if (!v) return 0;
     if (*v != std::floor(*v)) Bad();
     return static_cast<int>(*v);
-}
-
-// No line break or tab inside a quoted text.
-std::string OneLine(std::string_view text) {
-    std::string t(text);
-    for (char& c : t) {
-        if (static_cast<unsigned char>(c) < 32) c = ' ';
-    }
-    return t;
 }
 
 void PutDate(RecordWriter& out, const std::optional<Date>& d) {
@@ -121,7 +113,7 @@ std::string RemindersText(const std::vector<Reminder>& list) {
     RecordWriter out;
     out.Text(kHeading).Number(kVersion).EndRecord();
     for (const Reminder& r : list) {
-        out.Text(OneLine(r.Text)).Number(r.Mode);
+        out.Text(FileSafeText(r.Text)).Number(r.Mode);
         PutDate(out, r.DueDate);
         PutNumber(out, r.DueMileage);
         out.Number(r.RepeatMonths).Bare(PlainDecimal(r.RepeatMiles));

@@ -149,19 +149,11 @@ std::string DistanceSingular(Distance d) { return d == Distance::Miles ? "Mile" 
     TR_NOOP("Units", "year-month-day"), TR_NOOP("Units", "MPG (US)"), TR_NOOP("Units", "MPG (imperial)")};
 
 std::string DistanceInText(Distance d, bool one) {
-    std::string word = one ? DistanceSingular(d) : DistanceWord(d);
-    for (char& c : word) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return word;
+    return AsciiLower(one ? DistanceSingular(d) : DistanceWord(d));
 }
 
 std::string VolumeInText(Volume v) {
-    std::string word = VolumeWord(v);
-    for (char& c : word) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return word;
+    return AsciiLower(VolumeWord(v));
 }
 
 std::string VolumeShort(Volume v) {

@@ -64,6 +64,14 @@ TEST(RemindersFile, ATextWithQuotesOrLineBreaksIsWrittenOnOneLineWithoutQuotes) 
     EXPECT_EQ(RemindersText({r}), kHead + "\"Check 'tyre'  pressure\",2,,,0,0,\"from done\",,,,,\r\n");
 }
 
+// A reminder's text is written as every data file holds a typed text: a tab
+// or a DEL that came in some other way than typing is a blank.
+TEST(RemindersFile, ATextIsWrittenAsEveryDataFileHoldsText) {
+    Reminder r;
+    r.Text = "Oil\tchange\x7f";
+    EXPECT_EQ(RemindersText({r}), kHead + "\"Oil change \",2,,,0,0,\"from done\",,,,,\r\n");
+}
+
 struct FaultCase {
     const char* name;
     std::string bytes;
