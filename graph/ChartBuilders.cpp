@@ -185,7 +185,8 @@ BuiltChart CostBarsChart(const ChartSource& s, ChartKind kind, const CostBars& b
     QValueAxis* y = ValueAxis(0, high, Q(ValueAxisTitle(kind, s.units)), "%.0f");
     chart->addAxis(y, Qt::AlignLeft);
     series->attachAxis(y);
-    chart->setTitle(Q(UnitsCaption(kind, s.units)));
+    // Monthly costs too many months long are drawn by year, and titled so.
+    chart->setTitle(Q(UnitsCaption(monthly ? kind : ChartKind::YearlyCosts, s.units)));
     return built;
 }
 

@@ -215,6 +215,7 @@ void GraphWindow::ShowChart(ChartKind kind) {
     std::string note = built.note;
     const std::string outside = OutsideYearsNote(RowsOutsideChartYears(tables_, range_, currentYear_));
     if (!outside.empty()) note += (note.empty() ? "" : "  ") + outside;
+    note_ = note;
     noteLabel_->setText(Q(note));
     noteLabel_->setVisible(!note.empty());
 }
@@ -255,17 +256,32 @@ bool GraphWindow::SaveImage(const QString& path) {
         QFont font = view_->font();
         font.setBold(true);
         const QFontMetrics metrics(font);
-        const int band = metrics.height() * 2;
+        const int captionBand = metrics.height() * 2;
+        // The note the window shows beside the chart goes under the caption, wrapped to the width.
+        const QString note = Q(note_);
+        const QFontMetrics noteMetrics(view_->font());
+        const QRect noteRect =
+            note.isEmpty() ? QRect()
+                           : noteMetrics.boundingRect(QRect(8, 0, chart.width() - 16, 10000), Qt::TextWordWrap, note);
+        const int band = captionBand + (note.isEmpty() ? 0 : noteRect.height() + metrics.height() / 2);
         image = QImage(chart.width(), chart.height() + band, QImage::Format_RGB32);
         image.fill(ColourFromSetting(vehicle_.colour));
         QPainter painter(&image);
         painter.setFont(font);
-        painter.setPen(Qt::black);
-        painter.drawText(QRect(8, 0, chart.width() - 16, band), Qt::AlignVCenter | Qt::AlignLeft,
+        // As the chart's own titles: light on a dark colour.
+        const QColor paper = ColourFromSetting(vehicle_.colour);
+        painter.setPen(paper.lightness() < 128 ? QColor(0xF0, 0xF0, 0xF0) : QColor(Qt::black));
+        painter.drawText(QRect(8, 0, chart.width() - 16, captionBand), Qt::AlignVCenter | Qt::AlignLeft,
                          metrics.elidedText(caption, Qt::ElideRight, chart.width() - 16));
+        if (!note.isEmpty()) {
+            painter.setFont(view_->font());
+            painter.drawText(QRect(8, captionBand, chart.width() - 16, noteRect.height()),
+                             Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, note);
+        }
         painter.drawImage(0, band, chart);
         painter.end();
         image.setText("Title", caption);
+        if (!note.isEmpty()) image.setText("Description", note);
     }
     if (!image.isNull() && image.save(path, "PNG")) return true;
     prompt_.Message(Fill(Tr("Graphs", "The image could not be saved to \"%1\"."), {path.toStdString()}),

@@ -27,8 +27,9 @@ public:
     void ShowChart(ChartKind kind);
     QChartView* View() const { return view_; }
     // Writes the chart as a PNG under a line naming the vehicle and the
-    // dates shown (also kept as the picture's title); false (with a message)
-    // when that fails.
+    // dates shown (also kept as the picture's title) and the window's note
+    // on what the chart leaves out or shows otherwise (kept as its
+    // description); false (with a message) when that fails.
     bool SaveImage(const QString& path);
     // "My Car (ABC123), 1/5/2024 to 2/28/2024": the vehicle and the dates the charts cover.
     QString ImageCaption() const;
@@ -64,6 +65,7 @@ private:
     QChartView* view_ = nullptr;
     QLabel* valueLabel_ = nullptr;
     QLabel* noteLabel_ = nullptr;
+    std::string note_; // the shown chart's
     // The view width the shown chart's axis labels were spaced for.
     int spacedFor_ = 0;
 };

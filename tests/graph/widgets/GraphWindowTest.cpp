@@ -168,6 +168,31 @@ TEST_F(GraphWindowTest, DatesAcrossTheCenturiesGiveYearlyBarsAndSayWhatIsLeftOut
     EXPECT_EQ(Str(note->text()), "2 rows dated before 1900 or after 2100 are left out.");
 }
 
+// Forty years of costs: the monthly chart is drawn by year, titled so, and
+// its saved picture says why under its caption, as the window does.
+TEST_F(GraphWindowTest, MonthlyCostsDrawnByYearAreTitledSoAndTheImageCarriesTheNote) {
+    ExpenseTables t;
+    t.byMode[Other] = {{"1/1/1985", "a", "10", "", "", ""}, {"6/1/2025", "b", "20", "", "", ""}};
+    Open(t);
+    window->ShowChart(ChartKind::MonthlyCosts);
+    EXPECT_EQ(Str(window->View()->chart()->title()), "Yearly totals by category");
+    const std::string note = "By year: the dates span more than 20 years, too many months for one chart.";
+    EXPECT_EQ(Str(Find<QLabel>(window.get(), "ChartNoteLabel")->text()), note);
+    const QString path = QString::fromStdString((folder.Path() / "costs.png").string());
+    ASSERT_TRUE(window->SaveImage(path));
+    QImage withNote(path, "PNG");
+    EXPECT_EQ(Str(withNote.text("Title")), "My Car (ABC123), 1/1/1985 to 6/1/2025");
+    EXPECT_EQ(Str(withNote.text("Description")), note);
+
+    // A chart without a note has the caption's band alone, and no description.
+    window->ShowChart(ChartKind::CumulativeCost);
+    ASSERT_TRUE(window->SaveImage(path));
+    QImage plain(path, "PNG");
+    EXPECT_EQ(Str(plain.text("Description")), "");
+    const int chartHeight = window->View()->grab().height();
+    EXPECT_GT(withNote.height() - chartHeight, plain.height() - chartHeight);
+}
+
 TEST_F(GraphWindowTest, HugeNumbersShowNoDataInsteadOfFailing) {
     ExpenseTables t;
     t.byMode[3] = {{"1/1/24", "x", "1e300", "", "", ""}};
