@@ -80,22 +80,48 @@ std::optional<Date> ParseDate(std::string_view s, int currentYear) {
 
 bool IsDate(std::string_view text, int currentYear) { return ParseDate(text, currentYear).has_value(); }
 
+namespace {
+
+// A number of at least `width` digits, with leading zeros.
+void AppendNumber(std::string& out, unsigned n, int width) {
+    char digits[10];
+    int count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + n % 10);
+        n /= 10;
+    } while (n > 0);
+    for (int i = count; i < width; ++i) out += '0';
+    while (count > 0) out += digits[--count];
+}
+
+} // namespace
+
 std::string FormatDate(const Date& date, std::string_view pattern) {
     int y = static_cast<int>(date.year());
     unsigned m = static_cast<unsigned>(date.month());
     unsigned d = static_cast<unsigned>(date.day());
-    char buf[32];
-    if (pattern == "m/d/yy") {
-        std::snprintf(buf, sizeof buf, "%u/%u/%02d", m, d, ((y % 100) + 100) % 100);
-    } else if (pattern == "mm/dd/yyyy") {
-        std::snprintf(buf, sizeof buf, "%02u/%02u/%04d", m, d, y);
-    } else if (pattern == "mm-dd-yyyy") {
-        std::snprintf(buf, sizeof buf, "%02u-%02u-%04d", m, d, y);
-    } else {
-        // Four digits even before the year 1000, or the text would not read back.
-        std::snprintf(buf, sizeof buf, "%u/%u/%04d", m, d, y);
+    const bool twoDigits = pattern == "m/d/yy";
+    const bool padded = pattern == "mm/dd/yyyy" || pattern == "mm-dd-yyyy";
+    const char mark = pattern == "mm-dd-yyyy" ? '-' : '/';
+    if (y < 0 || y > 9999) {
+        char buf[32];
+        if (twoDigits) {
+            std::snprintf(buf, sizeof buf, "%u/%u/%02d", m, d, ((y % 100) + 100) % 100);
+        } else {
+            std::snprintf(buf, sizeof buf, padded ? "%02u%c%02u%c%04d" : "%u%c%u%c%04d", m, mark, d, mark, y);
+        }
+        return buf;
     }
-    return buf;
+    // Every table read writes each row's date: the digits are put down without a format string.
+    std::string out;
+    out.reserve(10);
+    AppendNumber(out, m, padded ? 2 : 1);
+    out += mark;
+    AppendNumber(out, d, padded ? 2 : 1);
+    out += mark;
+    // Four digits even before the year 1000, or the text would not read back.
+    AppendNumber(out, static_cast<unsigned>(twoDigits ? y % 100 : y), twoDigits ? 2 : 4);
+    return out;
 }
 
 std::string CenturyForm(const Date& date, int currentYear) {

@@ -89,7 +89,66 @@ double Val(std::string_view s) {
     return ReadDecimal(buf).value_or(0.0);
 }
 
+namespace {
+
+constexpr std::int64_t kTens[] = {1,           10,           100,           1000,           10000,
+                                  100000,      1000000,      10000000,      100000000,      1000000000,
+                                  10000000000, 100000000000, 1000000000000, 10000000000000, 100000000000000,
+                                  1000000000000000};
+
+} // namespace
+
+std::optional<DecimalDigits> ReadDecimalDigits(std::string_view t) {
+    t = Trim(t);
+    DecimalDigits d;
+    std::size_t i = 0;
+    d.negative = i < t.size() && t[i] == '-';
+    if (i < t.size() && (t[i] == '-' || t[i] == '+')) ++i;
+    bool point = false;
+    for (; i < t.size(); ++i) {
+        const char c = t[i];
+        if (IsDigit(c)) {
+            if (d.whole + d.decimals == 15) return std::nullopt;
+            d.digits = d.digits * 10 + (c - '0');
+            ++(point ? d.decimals : d.whole);
+        } else if (c == ',' && !point && d.whole > 0 && i + 1 < t.size() && IsDigit(t[i + 1])) {
+            // A thousands comma, skipped wherever it stands between digits, as NumberValue does.
+        } else if (c == '.' && !point && d.whole > 0) {
+            point = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (d.whole == 0 || (point && d.decimals == 0)) return std::nullopt;
+    return d;
+}
+
+// The digits and the power of ten are both held exactly, so their quotient is
+// the double nearest the text, as reading the text gives it.
+double DecimalDigits::Value() const {
+    const double v = static_cast<double>(digits) / static_cast<double>(kTens[decimals]);
+    return negative ? -v : v;
+}
+
+std::string DecimalDigits::Plain() const {
+    if (digits == 0) return "0";
+    std::int64_t n = digits;
+    int places = decimals;
+    while (places > 0 && n % 10 == 0) {
+        n /= 10;
+        --places;
+    }
+    std::string t = std::to_string(n);
+    if (places > 0) {
+        if (static_cast<int>(t.size()) <= places) t.insert(0, static_cast<std::size_t>(places) - t.size() + 1, '0');
+        t.insert(t.size() - static_cast<std::size_t>(places), 1, '.');
+    }
+    return negative ? "-" + t : t;
+}
+
 std::optional<double> NumberValue(std::string_view s) {
+    // Most numbers are short plain decimals: read without a copy of the text.
+    if (const auto d = ReadDecimalDigits(s)) return d->Value();
     std::size_t b = 0, e = s.size();
     while (b < e && IsBlank(s[b])) ++b;
     while (e > b && IsBlank(s[e - 1])) --e;

@@ -32,6 +32,23 @@ NumberEntry ReadNumberEntry(std::string_view text);
 // The message for Problem::DecimalComma.
 inline constexpr const char* kDecimalCommaMessage = "Use a point for decimals: 44.1";
 
+// A short plain decimal text ("1,049.95", " -3.159"): its sign, its digits as
+// one whole number and how many of them follow the point. Only texts NumberValue
+// accepts with digits before the point, any after it, and at most 15 digits in
+// all, which a double holds exactly with these digits as its shortest text;
+// nullopt for any other text. The number, its plain text and its amount come
+// straight from the digits, as NumberValue, PlainDecimal and Fixed4 give them.
+struct DecimalDigits {
+    bool negative = false;
+    std::int64_t digits = 0;
+    int whole = 0, decimals = 0;
+
+    double Value() const;
+    // PlainDecimal(Value()).
+    std::string Plain() const;
+};
+std::optional<DecimalDigits> ReadDecimalDigits(std::string_view text);
+
 // Plain decimal text of a value: no exponent, no trailing zeros, the shortest
 // text that reads back as the same double ("0.5", "-320.5", "12").
 std::string PlainDecimal(double value);

@@ -9,43 +9,22 @@ namespace tukan {
 
 namespace {
 
-// A plain decimal cell ("1,049.95", " -3.159") in ten-thousandths read
-// straight from its digits. With at most 15 digits the number it reads as
-// has exactly these digits as its shortest text, so this is what
-// Fixed4::FromDouble(CellValue(text)) gives, without the trip through a
-// double's text. Any other text, or a longer one, is left to that.
-std::optional<std::int64_t> PlainDecimalRaw(std::string_view t) {
-    t = Trim(t);
-    std::size_t i = 0;
-    const bool negative = i < t.size() && t[i] == '-';
-    if (i < t.size() && (t[i] == '-' || t[i] == '+')) ++i;
-    std::int64_t raw = 0;
-    int digits = 0, whole = 0, decimals = 0;
-    bool point = false, roundUp = false;
-    for (; i < t.size(); ++i) {
-        const char c = t[i];
-        if (IsDigit(c)) {
-            if (++digits > 15) return std::nullopt;
-            if (!point) {
-                ++whole;
-                raw = raw * 10 + (c - '0');
-            } else if (++decimals <= 4) {
-                raw = raw * 10 + (c - '0');
-            } else if (decimals == 5) {
-                roundUp = c >= '5';
-            }
-        } else if (c == ',' && !point && whole > 0 && i + 1 < t.size() && IsDigit(t[i + 1])) {
-            // A thousands comma, taken as typed wherever it stands between digits.
-        } else if (c == '.' && !point && whole > 0) {
-            point = true;
-        } else {
-            return std::nullopt;
-        }
+constexpr std::int64_t kTens[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000,
+                                  10000000000, 100000000000, 1000000000000, 10000000000000, 100000000000000};
+
+// Ten-thousandths, rounded half away from zero on the fifth decimal, as
+// Fixed4::FromDouble rounds the number's shortest text; nullopt from 15 whole
+// digits on, where the number is beyond what an amount holds.
+std::optional<std::int64_t> RawOf(const DecimalDigits& d) {
+    if (d.whole > 14) return std::nullopt;
+    std::int64_t raw = d.digits;
+    if (d.decimals <= 4) {
+        raw *= kTens[4 - d.decimals];
+    } else {
+        const std::int64_t fifth = d.digits / kTens[d.decimals - 5] % 10;
+        raw = d.digits / kTens[d.decimals - 4] + (fifth >= 5 ? 1 : 0);
     }
-    if (whole == 0 || whole > 14 || (point && decimals == 0)) return std::nullopt;
-    for (int d = std::min(decimals, 4); d < 4; ++d) raw *= 10;
-    if (roundUp) ++raw;
-    return negative ? -raw : raw;
+    return d.negative ? -raw : raw;
 }
 
 template <class Number, class Read>
@@ -71,7 +50,9 @@ double CellValue(std::string_view text) {
 
 Fixed4 CellAmount(std::string_view text) {
     // The sums read every amount of every table: most are plain decimals.
-    if (const auto raw = PlainDecimalRaw(text)) return Fixed4::FromRaw(*raw);
+    if (const auto d = ReadDecimalDigits(text)) {
+        if (const auto raw = RawOf(*d)) return Fixed4::FromRaw(*raw);
+    }
     return Fixed4::FromDouble(CellValue(text));
 }
 

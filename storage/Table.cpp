@@ -12,6 +12,7 @@
 #include "storage/OutsideChange.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace tukan {
 
@@ -21,9 +22,32 @@ std::string DataFileName(std::string_view plate, int mode) {
 
 namespace {
 
+// True when the text is already what Plain() would write for its digits: no
+// blank, sign but a minus, comma, leading zero, trailing decimal zero or "-0".
+bool IsPlainForm(std::string_view t, const DecimalDigits& d) {
+    if (t.find_first_of(" \t+,") != std::string_view::npos) return false;
+    if (d.negative && d.digits == 0) return false;
+    if (d.decimals > 0 && t.back() == '0') return false;
+    const std::size_t first = d.negative ? 1 : 0;
+    return d.whole == 1 || t[first] != '0';
+}
+
+std::size_t LineCount(std::string_view bytes) {
+    std::size_t lines = 0;
+    for (const char* at = bytes.data(), *end = at + bytes.size();
+         (at = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)))) != nullptr; ++at)
+        ++lines;
+    return lines;
+}
+
 Cell CellFromField(Field f) {
     if (f.quoted) return Cell::Text(std::move(f.text));
     if (f.text.empty()) return Cell{};
+    if (const auto d = ReadDecimalDigits(f.text)) {
+        // The program writes numbers in their plain form: most are kept as they are.
+        if (IsPlainForm(f.text, *d)) return Cell{Cell::Kind::Number, std::move(f.text)};
+        return Cell{Cell::Kind::Number, d->Plain()};
+    }
     if (auto v = NumberValue(f.text)) return Cell::Number(*v);
     return Cell::Text(std::move(f.text));
 }
@@ -40,6 +64,8 @@ TableFileRead ParseTableFile(std::string_view bytes, int year) {
         file.StartDate = in.Next().text;
         file.StartMileage = in.Next().text;
         read.InHeader = false;
+        // A row a line, as the program writes them: room for them all at once.
+        file.Rows.reserve(std::min<std::size_t>(LineCount(bytes), kTableRows + 1));
         while (!in.AtEnd()) {
             TableFileRow row;
             for (Cell& cell : row) cell = CellFromField(in.Next());

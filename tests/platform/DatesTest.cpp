@@ -142,6 +142,11 @@ TEST(FormatDate, WritesEachPattern) {
         {D(2100, 3, 9), "mm/dd/yyyy", "03/09/2100"},
         {D(999, 3, 9), "m/d/yyyy", "3/9/0999"},   // four digits, or it would not read back
         {D(150, 3, 9), "mm/dd/yyyy", "03/09/0150"},
+        {D(2005, 11, 5), "m/d/yy", "11/5/05"},
+        {D(7, 1, 2), "m/d/yyyy", "1/2/0007"},
+        {D(7, 1, 2), "mm-dd-yyyy", "01-02-0007"},
+        {D(12345, 6, 7), "m/d/yyyy", "6/7/12345"},
+        {D(12345, 6, 7), "m/d/yy", "6/7/45"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FormatDate(c.date, c.pattern), c.text) << c.pattern;

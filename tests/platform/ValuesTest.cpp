@@ -7,11 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <clocale>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -205,6 +207,66 @@ TEST(PlainDecimal, GivesZeroForValuesThatAreNotFinite) {
     EXPECT_EQ(PlainDecimal(std::numeric_limits<double>::infinity()), "0");
     EXPECT_EQ(PlainDecimal(-std::numeric_limits<double>::infinity()), "0");
     EXPECT_EQ(PlainDecimal(std::numeric_limits<double>::quiet_NaN()), "0");
+}
+
+// ---- DecimalDigits ----------------------------------------------------------
+
+// The double a text names, read by the standard library without the commas.
+double ReadByLibrary(std::string t) {
+    std::erase(t, ',');
+    std::erase(t, ' ');
+    std::erase(t, '\t');
+    if (!t.empty() && t[0] == '+') t.erase(0, 1);
+    double v = 0;
+    std::from_chars(t.data(), t.data() + t.size(), v);
+    return v;
+}
+
+TEST(DecimalDigits, AShortPlainDecimalIsReadStraightFromItsDigits) {
+    struct Case {
+        const char* text;
+        std::optional<std::int64_t> digits;
+        int decimals;
+        const char* plain;
+    } cases[] = {{"1,049.95", 104995, 2, "1049.95"},
+                 {" -3.1590\t", 31590, 4, "-3.159"},
+                 {"+12", 12, 0, "12"},
+                 {"007.50", 750, 2, "7.5"},
+                 {"0.00015", 15, 5, "0.00015"},
+                 {"-0.0", 0, 1, "0"},
+                 {"12,34", 1234, 0, "1234"},
+                 {"123456789012345", 123456789012345, 0, "123456789012345"},
+                 {"1234567890123456", std::nullopt, 0, ""}, // 16 digits: left to the general rule
+                 {"3.", std::nullopt, 0, ""},
+                 {".5", std::nullopt, 0, ""},
+                 {"1e3", std::nullopt, 0, ""},
+                 {"1,", std::nullopt, 0, ""},
+                 {",1", std::nullopt, 0, ""},
+                 {"1.2.3", std::nullopt, 0, ""},
+                 {"- 1", std::nullopt, 0, ""},
+                 {"", std::nullopt, 0, ""}};
+    for (const auto& c : cases) {
+        const auto d = ReadDecimalDigits(c.text);
+        ASSERT_EQ(d.has_value(), c.digits.has_value()) << c.text;
+        if (!d) continue;
+        EXPECT_EQ(d->digits, *c.digits) << c.text;
+        EXPECT_EQ(d->decimals, c.decimals) << c.text;
+        EXPECT_EQ(d->Plain(), c.plain) << c.text;
+    }
+    // Every short decimal reads as the library reads it, and writes as PlainDecimal writes that.
+    std::mt19937 random(15);
+    for (int n = 0; n < 20000; ++n) {
+        std::string t = random() % 3 == 0 ? "-" : "";
+        const int whole = 1 + static_cast<int>(random() % 9), decimals = static_cast<int>(random() % 7);
+        for (int i = 0; i < whole; ++i) t += static_cast<char>('0' + random() % 10);
+        if (decimals > 0) t += '.';
+        for (int i = 0; i < decimals; ++i) t += static_cast<char>('0' + random() % 10);
+        const auto d = ReadDecimalDigits(t);
+        ASSERT_TRUE(d) << t;
+        ASSERT_EQ(d->Value(), ReadByLibrary(t)) << t;
+        ASSERT_EQ(NumberValue(t), ReadByLibrary(t)) << t;
+        ASSERT_EQ(d->Plain(), PlainDecimal(ReadByLibrary(t))) << t;
+    }
 }
 
 // ---- Fixed4 -----------------------------------------------------------------

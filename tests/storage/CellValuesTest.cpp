@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <random>
 #include <string>
@@ -50,8 +51,12 @@ TEST(CellValues, AReadingIsTheCellsWorthAndNoneInABlankCell) {
     for (const auto& c : cases) EXPECT_EQ(CellReading(c.text), c.reading) << '"' << c.text << '"';
 }
 
-// The sums read plain decimals straight from their digits: each must be held
-// as the number the cell reads as, rounded on its shortest text.
+// The number a text reads as, by the rule for any text.
+double ReadThroughText(const std::string& t) { return NumberValue(t) ? *NumberValue(t) : Val(t); }
+
+// Plain decimals are read straight from their digits: each must be the number
+// its text reads as, and held in the sums as that number rounded on its
+// shortest text.
 TEST(CellValues, AnAmountReadFromItsDigitsIsTheAmountOfTheNumberItReadsAs) {
     struct Case {
         const char* text;
@@ -68,7 +73,11 @@ TEST(CellValues, AnAmountReadFromItsDigitsIsTheAmountOfTheNumberItReadsAs) {
     for (const auto& c : cases) {
         EXPECT_EQ(CellAmount(c.text).ToText(), c.amount) << c.text;
         EXPECT_EQ(CellAmount(c.text), Fixed4::FromDouble(CellValue(c.text))) << c.text;
+        EXPECT_EQ(CellValue(c.text), ReadThroughText(c.text)) << c.text;
     }
+    EXPECT_EQ(CellValue("0.1"), 0.1);
+    EXPECT_EQ(CellValue("-1,049.95"), -1049.95);
+    EXPECT_EQ(CellValue("123456789012345"), 123456789012345.0);
     // Beyond the fixed-point range the amount fails as the number would.
     EXPECT_THROW(CellAmount("999999999999999"), Failure);
     // Random decimals of every length agree with the reading through a double.
@@ -76,14 +85,19 @@ TEST(CellValues, AnAmountReadFromItsDigitsIsTheAmountOfTheNumberItReadsAs) {
     const char* signs[] = {"", "-", "+", " "};
     for (int n = 0; n < 20000; ++n) {
         std::string t = signs[random() % 4];
-        const int whole = 1 + static_cast<int>(random() % 14), decimals = static_cast<int>(random() % 9);
+        const int whole = 1 + static_cast<int>(random() % 16), decimals = static_cast<int>(random() % 9);
         for (int d = 0; d < whole; ++d) {
             t += static_cast<char>('0' + random() % 10);
             if (d + 1 < whole && (whole - d - 1) % 3 == 0 && random() % 2) t += ',';
         }
         if (decimals > 0) t += '.';
         for (int d = 0; d < decimals; ++d) t += static_cast<char>('0' + random() % 10);
-        ASSERT_EQ(CellAmount(t), Fixed4::FromDouble(CellValue(t))) << t;
+        ASSERT_EQ(CellValue(t), ReadThroughText(t)) << t;
+        if (std::fabs(CellValue(t)) > 9.0e14) {
+            ASSERT_THROW(CellAmount(t), Failure) << t;
+        } else {
+            ASSERT_EQ(CellAmount(t), Fixed4::FromDouble(CellValue(t))) << t;
+        }
     }
 }
 

@@ -380,6 +380,25 @@ TEST(ParseTableFile, ReadsTheHeadingAndTheRowsWithoutAMessage) {
     EXPECT_EQ(Texts(read.File.Rows[1]), "|x||3|4|5");
 }
 
+// A bare number keeps the plain form the program writes; any other form of
+// it (a hand edit, another program's file) is read as its value's plain text.
+TEST(ParseTableFile, ABareNumberIsHeldInItsPlainForm) {
+    struct Case {
+        const char* bare;
+        const char* held;
+    } cases[] = {{"530.5", "530.5"},   {"-12", "-12"},     {"0", "0"},          {"0.25", "0.25"},
+                 {"007.50", "7.5"},    {"+3", "3"},        {"-0", "0"},         {"0.0", "0"},
+                 {"10.", "10"},        {" 12 ", "12"},      {"-0.00015", "-0.00015"},
+                 {"12345678901234567", "12345678901234568"}, {"100.000", "100"}};
+    for (const auto& c : cases) {
+        const TableFileRead read =
+            ParseTableFile(std::string("\"Car\",\"1/1/20\",\"0\"\r\n\"1/5/25\",") + c.bare + ",,,,\r\n", 2026);
+        ASSERT_EQ(read.File.Rows.size(), 1u) << c.bare;
+        EXPECT_EQ(read.File.Rows[0][1].text, c.held) << c.bare;
+        EXPECT_EQ(read.File.Rows[0][1].kind, Cell::Kind::Number) << c.bare;
+    }
+}
+
 TEST(ParseTableFile, AFailureSaysWhereItCameAndKeepsWhatWasRead) {
     struct Case {
         const char* name;
