@@ -1,11 +1,13 @@
 #include "app/ConflictCopyMerge.h"
 #include "app/Startup.h"
 #include "mainwindow/MainWindow.h"
+#include "output/Help.h"
 #include "platform/Dates.h"
 #include "platform/Files.h"
 #include "platform/ProcessSignals.h"
 #include "platform/qt/EndSignals.h"
 #include "platform/qt/FolderLock.h"
+#include "platform/qt/HelpKey.h"
 #include "platform/qt/QtProgramStarter.h"
 #include "platform/qt/QtRowChooser.h"
 #include "platform/qt/NumberLocale.h"
@@ -39,6 +41,8 @@ int main(int argc, char* argv[]) {
     state.ProgramDirectory = QCoreApplication::applicationDirPath().toStdString();
     // Only a new vehicle's first offer follows the desktop; the user confirms it.
     state.NewVehicleUnits = tukan::GuessUnits(tukan::SystemLocaleFacts());
+    // F1 in a message box or a file, print, colour or font dialog opens the manual too.
+    tukan::InstallHelpFallback([&state](const std::string& topic) { tukan::HelpMenu(state, topic); });
 
     // From here on a logout or a shutdown keeps the unsaved edits aside and
     // lets go of the folder; the next start offers them back.

@@ -2,6 +2,8 @@
 #include "graph/GraphWindow.h"
 #include "platform/Failure.h"
 #include "platform/Files.h"
+#include "platform/Help.h"
+#include "platform/qt/HelpKey.h"
 #include "platform/qt/ProgramIcon.h"
 #include "platform/qt/QtProgramStarter.h"
 #include "platform/qt/QtPrompter.h"
@@ -51,6 +53,11 @@ int main(int argc, char* argv[]) {
 
     tukan::GraphWindow window(vehicle, std::move(tables), prompter, clock.CurrentYear());
     window.InstallHelp(state);
+    // The Save Image dialog and the message boxes answer F1 as well.
+    tukan::InstallHelpFallback([&state](const std::string& topic) {
+        tukan::OpenHelp(state.Prompt, state.Programs, state.ProgramDirectory, state.PackageProgramDirectory, state.Files,
+                        topic);
+    });
     if (QScreen* screen = QGuiApplication::primaryScreen()) window.PlaceOnScreen(screen->availableGeometry());
     prompter.SetMainWindow(&window);
     window.show();

@@ -79,6 +79,11 @@ HelpViewer::HelpViewer(QWidget* parent) : QMainWindow(parent) {
     QAction* find = new QAction(this);
     find->setShortcut(QKeySequence::Find);
     addAction(find);
+    // F1 here is help on the help window itself.
+    QAction* helpOnHelp = new QAction(this);
+    helpOnHelp->setObjectName("HelpOnHelp");
+    helpOnHelp->setShortcut(QKeySequence::HelpContents);
+    addAction(helpOnHelp);
 
     connect(back, &QAction::triggered, browser_, &QTextBrowser::backward);
     connect(forward, &QAction::triggered, browser_, &QTextBrowser::forward);
@@ -98,6 +103,12 @@ HelpViewer::HelpViewer(QWidget* parent) : QMainWindow(parent) {
         browser_->setSource(url);
     });
     connect(contents_, &QTreeWidget::itemClicked, contents_, &QTreeWidget::itemActivated);
+    connect(helpOnHelp, &QAction::triggered, this, [this] {
+        QUrl url = browser_->source();
+        if (url.isEmpty()) return;
+        url.setFragment("help");
+        browser_->setSource(url);
+    });
     AddCloseKeys(this);
 }
 

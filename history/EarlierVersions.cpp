@@ -1,5 +1,8 @@
 #include "history/EarlierVersions.h"
 
+#include "output/Help.h"
+#include "platform/qt/HelpKey.h"
+
 #include "platform/qt/Text.h"
 #include "platform/qt/Translation.h"
 #include "platform/Failure.h"
@@ -26,6 +29,7 @@ EarlierVersions::EarlierVersions(AppState& s, VersionedFile file, std::vector<Re
     : QDialog(parent), s_(s), file_(std::move(file)), current_(std::move(current)),
       style_(RowStyle(s, file_)), restore_(std::move(restore)) {
     setObjectName("EarlierVersions");
+    InstallHelpKey(this, [this] { HelpMenu(s_, "history"); });
     setWindowTitle(Q(tukan::Fill(Tr("History", "Earlier Versions of %1"), {file_.fileName})));
     OpenFolder = [](const std::filesystem::path& p) {
         QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(p.string())));

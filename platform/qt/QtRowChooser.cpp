@@ -33,6 +33,8 @@ std::string RecordShown(const std::optional<std::string>& record, const std::vec
 
 RowChoiceDialog::RowChoiceDialog(const RowQuestion& q, QWidget* parent) : QDialog(parent) {
     setObjectName("RowChoiceDialog");
+    // F1 (through the program's help fallback) opens the manual at the shared folder.
+    setProperty("helpTopic", "shared-folder");
     setWindowTitle(Q(Fill(Tr("SharedFolder", "Tukan - Rows Changed on Both Sides: %1"), {q.fileName})));
     auto* layout = new QVBoxLayout(this);
     auto* text = new QLabel(Q(q.text), this);

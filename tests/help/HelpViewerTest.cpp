@@ -82,6 +82,18 @@ TEST(HelpViewerTest, F3FindsTheNextPlaceAndIsBoundOnce) {
     EXPECT_EQ(warnings.filter("Ambiguous").size(), 0) << Str(warnings.join("\n"));
 }
 
+TEST(HelpViewerTest, F1InTheHelpWindowShowsHowToUseIt) {
+    HelpViewer viewer;
+    ASSERT_TRUE(viewer.Open(kManual, "statistics"));
+    ShowActive(&viewer);
+    QTest::keyClick(viewer.Browser(), Qt::Key_F1);
+    QApplication::processEvents();
+    EXPECT_EQ(Str(viewer.Browser()->source().fragment()), "help");
+    // Back returns to where the reader was.
+    Find<QAction>(&viewer, "BackButton")->trigger();
+    EXPECT_EQ(Str(viewer.Browser()->source().fragment()), "statistics");
+}
+
 TEST(HelpViewerTest, AMissingFileSaysSo) {
     TempFolder folder;
     HelpViewer viewer;

@@ -8,6 +8,13 @@
 #include "support/WindowHelpers.h"
 #include "settings/Setup.h"
 #include "settings/AdvancedSetupDialog.h"
+#include "compare/CompareWindow.h"
+#include "history/EarlierVersions.h"
+#include "output/Help.h"
+#include "platform/qt/HelpKey.h"
+#include "platform/qt/QtRowChooser.h"
+#include "reminders/ReminderDialog.h"
+#include "reminders/RemindersWindow.h"
 #include "statistics/StatisticsWindow.h"
 #include "support/ScriptedChoiceDialogs.h"
 #include "tools/Sorter.h"
@@ -18,6 +25,9 @@
 #include "vehicles/NewVehicle.h"
 
 #include <QAction>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QPushButton>
 
 #include <filesystem>
@@ -31,6 +41,7 @@ using test::Find;
 struct GraphsAndHelpMenuTest : test::MainWindowFixture {
     test::TempFolder programFolder;
     RecordingStarter starter;
+    test::ScriptedChoiceDialogs choices_;
 
     void SetUp() override {
         for (const char* name : {"tukang1", "tukanhelp"}) {
@@ -86,6 +97,17 @@ TEST_F(GraphsAndHelpMenuTest, F1InEveryDialogOpensItsSection) {
         {[&] { return new TableFiller(state, *window, window.get()); }, "table-filler"},
         {[&] { return new Sorter(state, *window, window.get()); }, "sorter"},
         {[&] { return new transfer::ExportDialog(state, window.get()); }, "export"},
+        {[&] { return new transfer::ImportDialog(state, *window, "", "empty.csv", window.get()); }, "import"},
+        {[&] { return new transfer::ImportReport(state, "2 rows added", window.get()); }, "import"},
+        {[&] { return new reminders::RemindersWindow(state, window.get()); }, "reminders"},
+        {[&] { return new reminders::ReminderDialog(state, reminders::Reminder{}, reminders::SoonDefaults{}, window.get()); },
+         "reminders"},
+        {[&] { return new compare::CompareWindow(state, {}, window.get()); }, "compare"},
+        {[&] {
+             return new EarlierVersions(state, VersionedFile{"ABC123.1DT", VersionedFile::Kind::Table}, {},
+                                        [](const std::string&) { return false; }, window.get());
+         },
+         "history"},
     };
     for (const Case& c : cases) {
         std::unique_ptr<QDialog> dialog(c.make());
@@ -99,6 +121,49 @@ TEST_F(GraphsAndHelpMenuTest, F1InEveryDialogOpensItsSection) {
         ASSERT_EQ(starter.calls[0].arguments.size(), 2u) << c.topic;
         EXPECT_EQ(starter.calls[0].arguments[1], c.topic);
     }
+    EXPECT_TRUE(prompter.boxes.empty());
+}
+
+TEST_F(GraphsAndHelpMenuTest, F1InAWindowWithoutAHelpKeyOfItsOwnOpensTheManualToo) {
+    // As the program installs it at start.
+    std::unique_ptr<QObject> fallback(InstallHelpFallback([this](const std::string& topic) { HelpMenu(state, topic); }));
+    RowQuestion question;
+    question.fileName = "ABC123.1DT";
+    struct Case {
+        const char* name;
+        std::function<QWidget*()> make;
+        std::vector<std::string> arguments; // after the manual's path
+    } cases[] = {
+        {"a message box", [] { return new QMessageBox(QMessageBox::Warning, "Tukan", "Delete the highlighted row?"); },
+         {"messages"}},
+        {"the rows changed on both sides", [&] { return new RowChoiceDialog(question); }, {"shared-folder"}},
+        {"a file dialog", [] { return new QFileDialog(nullptr, "Save Image"); }, {}},
+        {"a colour dialog", [] { return new QColorDialog; }, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<QWidget> w(c.make());
+        w->show();
+        QApplication::setActiveWindow(w.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        starter.calls.clear();
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : w.get();
+        QTest::keyClick(target, Qt::Key_F1);
+        ASSERT_EQ(starter.calls.size(), 1u);
+        EXPECT_EQ(starter.calls[0].program, programFolder.Path() / "tukanhelp");
+        std::vector<std::string> expected{(programFolder.Path() / "TUKAN1.HLP").string()};
+        expected.insert(expected.end(), c.arguments.begin(), c.arguments.end());
+        EXPECT_EQ(starter.calls[0].arguments, expected);
+    }
+    // A window with its own help key opens its own section, once.
+    starter.calls.clear();
+    tukan::Setup setup(state, *window, choices_, window.get());
+    setup.show();
+    QApplication::setActiveWindow(&setup);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&setup));
+    QTest::keyClick(&setup, Qt::Key_F1);
+    ASSERT_EQ(starter.calls.size(), 1u);
+    EXPECT_EQ(starter.calls[0].arguments.back(), "setup");
     EXPECT_TRUE(prompter.boxes.empty());
 }
 
