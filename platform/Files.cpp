@@ -358,6 +358,19 @@ void FileSystem::TakeAsSeen(std::string_view name) {
     seen_[NameKey(p.filename().string())] = Look(p);
 }
 
+bool FileSystem::StillHolds(std::string_view name, const std::string& bytes) const {
+    const fs::path p = Resolve(name);
+    const std::string key = NameKey(p.filename().string());
+    const auto seen = seen_.find(key);
+    const auto looked = looked_.find(key);
+    if (seen == seen_.end() || looked == looked_.end() || !seen->second.exists) return false;
+    struct stat st {};
+    if (::stat(p.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || !(StampOf(st) == looked->second.first)) return false;
+    if (static_cast<std::uintmax_t>(st.st_size) != bytes.size() || seen->second.size != bytes.size()) return false;
+    const std::uint64_t hash = Hash(bytes);
+    return looked->second.second == hash && seen->second.hash == hash;
+}
+
 void FileSystem::SetReadOnly(std::string reason, std::vector<std::string> stillWritten) {
     readOnly_ = std::move(reason);
     for (auto& n : stillWritten) n = NameKey(n);

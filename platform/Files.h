@@ -73,6 +73,12 @@ public:
     bool ChangedOutside(std::string_view name) const;
     // The file as it is now counts as seen.
     void TakeAsSeen(std::string_view name);
+    // Whether the file holds `bytes` and is as this FileSystem last saw it,
+    // told without reading it: its size, device, inode and modification and
+    // change times as they were when this program last read, wrote or hashed
+    // it, and those bytes. False whenever that cannot be told so (a reader
+    // then reads the file).
+    bool StillHolds(std::string_view name, const std::string& bytes) const;
 
     // From now on every Write fails with Failure 70 and `reason` as its text,
     // except of the files named in `stillWritten`.

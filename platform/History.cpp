@@ -155,9 +155,14 @@ std::vector<Version> ListVersions(const fs::path& dataFolder, std::string_view f
     if (!RealFolder(dataFolder / kHistoryFolder) || !RealFolder(folder)) return out;
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        // The name first: most entries of a long history need no look at the file then.
+        auto when = ParseVersionName(it->path().filename().native());
+        if (!when) continue;
+        // The folder's listing tells a file from a link mostly; only where it
+        // does not is the entry looked at, never followed.
         std::error_code sec;
-        if (fs::symlink_status(it->path(), sec).type() != fs::file_type::regular) continue;
-        if (auto when = ParseVersionName(it->path().filename().string())) out.push_back({it->path(), *when});
+        if (it->is_symlink(sec) || sec || !it->is_regular_file(sec) || sec) continue;
+        out.push_back({it->path(), *when});
     }
     std::sort(out.begin(), out.end(), [](const Version& a, const Version& b) {
         if (a.when != b.when) return a.when > b.when;

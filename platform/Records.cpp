@@ -1,7 +1,6 @@
 #include "platform/Records.h"
 #include "platform/Characters.h"
 
-#include <algorithm>
 
 #include "platform/Failure.h"
 
@@ -67,14 +66,18 @@ void RecordWriter::Separate() {
 }
 
 RecordWriter& RecordWriter::Text(std::string_view text) {
-    Separate();
-    data_ += '"';
+    // Written in one piece: a table's save writes some ten thousand of them.
+    const std::size_t at = data_.size();
+    const std::size_t comma = fieldWritten_ ? 1 : 0;
+    fieldWritten_ = true;
+    data_.resize(at + comma + text.size() + 2);
+    char* p = data_.data() + at;
+    if (comma) *p++ = ',';
+    *p++ = '"';
     // Nothing can be escaped inside the quotes: a double quote that got into
     // a text some other way than typing is written as an apostrophe.
-    const std::size_t from = data_.size();
-    data_ += text;
-    std::replace(data_.begin() + static_cast<std::ptrdiff_t>(from), data_.end(), '"', '\'');
-    data_ += '"';
+    for (char c : text) *p++ = c == '"' ? '\'' : c;
+    *p = '"';
     return *this;
 }
 

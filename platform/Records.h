@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -40,7 +41,16 @@ public:
     RecordWriter& Number(long long n);
     RecordWriter& Empty();
     RecordWriter& EndRecord();
+    // Room for about `bytes` in all, so that a whole table grows no copy at a time.
+    void Reserve(std::size_t bytes) { data_.reserve(bytes); }
     const std::string& Data() const { return data_; }
+    // The records written, handed over without a copy; the writer is empty after.
+    std::string Take() {
+        fieldWritten_ = false;
+        std::string out;
+        out.swap(data_);
+        return out;
+    }
 
 private:
     void Separate();

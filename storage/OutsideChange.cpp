@@ -44,7 +44,8 @@ OutsideMerge MergeOutsideChange(AppState& s, const std::string& fileName, const 
                                 const std::function<std::string(std::string_view)>& canonical,
                                 const std::string& reload) {
     OutsideMerge out;
-    out.bytes = ours;
+    // Untouched since this program wrote or read it: nothing to read again.
+    if (s.Files.StillHolds(fileName, base)) return out;
     if (!s.Files.Exists(fileName)) return out;
     const FileSystem::OutsideRead now = s.Files.ReadAt(s.Files.Resolve(fileName), std::size_t{256} << 20);
     if (now.refusal != FileSystem::OutsideRead::Refusal::None) return out;

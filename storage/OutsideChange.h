@@ -58,7 +58,7 @@ std::string MergeSummary(const RowMerge& merge);
 // still holds `base`, and when it was removed meanwhile.
 struct OutsideMerge {
     OutsideChange choice = OutsideChange::None;
-    std::string bytes; // what to write
+    std::string bytes; // what to write when both sides' changes were kept; else empty: yours
     std::string note;  // for the status line
 };
 OutsideMerge MergeOutsideChange(AppState& state, const std::string& fileName, const std::string& what,

@@ -19,11 +19,9 @@ std::string RecoveryBytes(const AppState& s) {
     out.Text(v.Name).Text(v.StartDate).Text(v.StartMileage).EndRecord();
     for (int r = 1; r <= kTableRows; ++r) {
         if (s.TableData.RowEmpty(r)) continue;
-        TableFileRow row;
-        for (int c = 1; c <= kStoredColumns; ++c) row[static_cast<std::size_t>(c - 1)] = s.TableData.At(c, r);
-        WriteRowRecord(out, row);
+        WriteRowRecord(out, s.TableData, r);
     }
-    return out.Data();
+    return out.Take();
 }
 
 std::optional<RecoveredEdits> ParseRecovery(std::string_view bytes, int year) {

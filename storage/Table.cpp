@@ -88,19 +88,42 @@ TableFileRead ParseTableFile(std::string_view bytes, int year) {
     return read;
 }
 
-void WriteRowRecord(RecordWriter& out, const TableFileRow& row) {
-    out.Text(row[0].text);
-    for (std::size_t c = 1; c < row.size(); ++c) {
-        const Cell& cell = row[c];
-        if (cell.IsEmpty()) {
+namespace {
+
+// `cell(k)` is column k + 1 of the row.
+template <class CellAt> void WriteCells(RecordWriter& out, CellAt cell) {
+    out.Text(cell(0).text);
+    for (int c = 1; c < kStoredColumns; ++c) {
+        const Cell& at = cell(c);
+        if (at.IsEmpty()) {
             out.Empty();
-        } else if (cell.kind == Cell::Kind::Number) {
-            out.Bare(cell.text);
+        } else if (at.kind == Cell::Kind::Number) {
+            out.Bare(at.text);
         } else {
-            out.Text(cell.text);
+            out.Text(at.text);
         }
     }
     out.EndRecord();
+}
+
+} // namespace
+
+void WriteRowRecord(RecordWriter& out, const TableFileRow& row) {
+    WriteCells(out, [&](int c) -> const Cell& { return row[static_cast<std::size_t>(c)]; });
+}
+
+void WriteRowRecord(RecordWriter& out, const TableStore& table, int row) {
+    WriteCells(out, [&](int c) -> const Cell& { return table.At(c + 1, row); });
+}
+
+std::size_t RecordBytesAtMost(const TableStore& table, int rows) {
+    // The heading's record besides; a cell takes at most its text, two quotes and a comma.
+    std::size_t n = 256;
+    for (int r = 1; r <= rows; ++r) {
+        for (int c = 1; c <= kStoredColumns; ++c) n += table.At(c, r).text.size() + 3;
+        n += 2;
+    }
+    return n;
 }
 
 std::string CanonicalTableText(std::string_view bytes, int year) {
@@ -222,14 +245,14 @@ bool SaveTable(AppState& s, MainView* view) {
         out.Text(v.Name).Text(v.StartDate).Text(v.StartMileage).EndRecord();
         h.Step(4);
         // Every row that holds anything, however many blank rows stand between.
+        const TableStore& table = s.TableData;
         int last = kTableRows;
-        while (last > 0 && s.TableData.RowEmpty(last)) --last;
+        while (last > 0 && table.RowEmpty(last)) --last;
+        out.Reserve(RecordBytesAtMost(table, last));
         for (r = 1; r <= last; ++r) {
-            if (!s.TableData.RowEmpty(r)) {
+            if (!table.RowEmpty(r)) {
                 c = 1;
-                TableFileRow row;
-                for (int k = 1; k <= kStoredColumns; ++k) row[static_cast<std::size_t>(k - 1)] = s.TableData.At(k, r);
-                WriteRowRecord(out, row);
+                WriteRowRecord(out, table, r);
                 c = 0;
                 b = 0;
             } else {
@@ -237,7 +260,7 @@ bool SaveTable(AppState& s, MainView* view) {
             }
         }
         r = std::min(r, last);
-        std::string bytes = out.Data();
+        std::string bytes = out.Take();
         s.SaveNote.clear();
         // A table that did not load whole is no base to merge from.
         const bool merging = s.PartlyLoadedFile != name && s.TableBaseFile == NameKey(name);
@@ -247,7 +270,7 @@ bool SaveTable(AppState& s, MainView* view) {
                                                                 [year](std::string_view b) {
                                                                     return CanonicalTableText(b, year);
                                                                 })
-                                           : OutsideMerge{AskAboutOutsideChange(s, name, Tr("Storage", "the table shown")), bytes, ""};
+                                           : OutsideMerge{AskAboutOutsideChange(s, name, Tr("Storage", "the table shown")), {}, ""};
         switch (merge.choice) {
         case OutsideChange::Cancel: return false;
         case OutsideChange::Reload:

@@ -315,6 +315,33 @@ TEST_F(SharedFolder, AFileReplacedBySyncKeepingSizeAndTimeIsStillNoticed) {
     EXPECT_EQ(folder.Read("ABC123.1DT"), kHead + cRow + "\"2/5/25\",,,,,\"B's\"\r\n");
 }
 
+TEST_F(SharedFolder, AChangeMadeInPlaceAfterThisProgramsSaveIsMergedAtTheNext) {
+    folder.Write("ABC123.1DT", kHead + kRowA);
+    a->ShowGasoline();
+    a->TypeRow(2, "2/5/2025", "A's second");
+    ASSERT_TRUE(SaveTable(a->state));
+    const fs::path file = folder.Path() / "ABC123.1DT";
+    struct stat st {};
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    // Another program mends the first row in place, a clock tick later (older
+    // kernels stamp changes by the tick), keeping the length and the time.
+    ::usleep(20000);
+    std::string other = folder.Read("ABC123.1DT");
+    other.replace(other.find("A's\""), 3, "C's");
+    folder.Write("ABC123.1DT", other);
+    const struct timespec times[2] = {st.st_atim, st.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
+
+    a->TypeRow(3, "3/5/2025", "A's third");
+    ASSERT_TRUE(SaveTable(a->state));
+    for (const auto& box : a->prompter.boxes) ADD_FAILURE() << box.text;
+    std::string cRow = kRowA25;
+    cRow.replace(cRow.find("A's"), 3, "C's");
+    EXPECT_EQ(folder.Read("ABC123.1DT"),
+              kHead + cRow + "\"2/5/25\",,,,,\"A's second\"\r\n" + "\"3/5/25\",,,,,\"A's third\"\r\n");
+    EXPECT_EQ(a->state.SaveNote, "merged with the changes another program saved meanwhile (1 row changed)");
+}
+
 TEST_F(SharedFolder, ATableMadeElsewhereAfterThisOneFoundNoneIsAChangeToo) {
     b->ShowGasoline(); // no file: an empty table
     a->ShowGasoline();

@@ -6,12 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -361,6 +363,77 @@ TEST_F(Files, AFailedReadReportsTheErrorAndClosesTheFile) {
         EXPECT_EQ(files.Read("ABC123.1DT"), kOld);
     }
     EXPECT_EQ(folder.Read("ABC123.1DT"), kOld);
+}
+
+// ---- What a save may take as unchanged without reading -------------------------------
+
+struct StillHoldsCase {
+    const char* name;
+    // What happens to the file after this program wrote kOld into it.
+    std::function<void(test::TempFolder&, FileSystem&)> then;
+    std::string asked;
+    bool holds;
+};
+
+TEST_F(Files, AFileIsTakenAsUnchangedWithoutReadingOnlyWhileNothingTouchedIt) {
+    const fs::path file = folder.Path() / "ABC123.1DT";
+    std::string sameLength = kOld;
+    sameLength.replace(sameLength.find("old"), 3, "new");
+    // Older kernels stamp a change by the clock's tick: the other program
+    // writes a tick after this one, as two programs do.
+    auto aTickLater = [] { ::usleep(20000); };
+    auto keepTimes = [file](const std::function<void()>& change) {
+        struct stat st {};
+        ASSERT_EQ(::stat(file.c_str(), &st), 0);
+        change();
+        const struct timespec times[2] = {st.st_atim, st.st_mtim};
+        ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
+    };
+    const std::vector<StillHoldsCase> cases = {
+        {"untouched", [](test::TempFolder&, FileSystem&) {}, kOld, true},
+        {"other bytes asked", [](test::TempFolder&, FileSystem&) {}, kNew, false},
+        {"rewritten in place, same length, time put back",
+         [&](test::TempFolder& f, FileSystem&) {
+             aTickLater();
+             keepTimes([&] { f.Write("ABC123.1DT", sameLength); });
+         },
+         kOld, false},
+        {"replaced by a rename, same length, time put back",
+         [&](test::TempFolder& f, FileSystem&) {
+             keepTimes([&] {
+                 f.Write("other.tmp", sameLength);
+                 ASSERT_EQ(::rename((f.Path() / "other.tmp").c_str(), file.c_str()), 0);
+             });
+         },
+         kOld, false},
+        {"written back as it was by another program",
+         [&](test::TempFolder& f, FileSystem&) {
+             aTickLater();
+             f.Write("ABC123.1DT", kOld);
+         },
+         kOld, false},
+        {"removed", [&](test::TempFolder&, FileSystem&) { fs::remove(file); }, kOld, false},
+        {"read again after another program changed it",
+         [&](test::TempFolder& f, FileSystem& fsys) {
+             aTickLater();
+             f.Write("ABC123.1DT", sameLength);
+             (void)fsys.Read("ABC123.1DT");
+         },
+         sameLength, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FileSystem own(folder.Path());
+        own.Write("ABC123.1DT", kOld);
+        c.then(folder, own);
+        EXPECT_EQ(own.StillHolds("abc123.1dt", c.asked), c.holds);
+    }
+    // Nothing written or read here: nothing to tell it by.
+    folder.Write("ABC123.1DT", kOld);
+    EXPECT_FALSE(FileSystem(folder.Path()).StillHolds("ABC123.1DT", kOld));
+    FileSystem reader(folder.Path());
+    (void)reader.Read("ABC123.1DT");
+    EXPECT_FALSE(reader.StillHolds("ABC123.1DT", kOld));
 }
 
 // ---- FileExists ----------------------------------------------------------------------

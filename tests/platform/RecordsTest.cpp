@@ -202,6 +202,17 @@ TEST(RecordWriter, WritesADoubleQuoteInsideATextAsAnApostrophe) {
     EXPECT_EQ(w.Data(), "\"say 'hi'\",\"'\"\r\n");
 }
 
+TEST(RecordWriter, TakeHandsOverTheRecordsAndStartsAfresh) {
+    RecordWriter w;
+    w.Reserve(4);
+    w.Text("a \"b\"").Bare("1.5").Empty();
+    EXPECT_EQ(w.Take(), "\"a 'b'\",1.5,");
+    EXPECT_EQ(w.Data(), "");
+    // The next field is the first of a record again: no comma before it.
+    w.Text("c").EndRecord();
+    EXPECT_EQ(w.Take(), "\"c\"\r\n");
+}
+
 TEST(RecordWriter, WhatItWritesReadsBackFieldForField) {
     const std::vector<std::vector<std::string>> rows = {
         {"Family car", "1/15/95", "850.0"},
