@@ -39,14 +39,14 @@ int ReadDigits(std::string_view s, std::size_t& i, int& value) {
     return n;
 }
 
-int TwoDigitYear(int yy, int currentYear) {
+} // namespace
+
+int YearOfTwoDigits(int yy, int currentYear) {
     int low = currentYear - 80;
     int y = (low / 100) * 100 + yy;
     if (y < low) y += 100;
     return y;
 }
-
-} // namespace
 
 std::optional<Date> ParseDate(std::string_view s, int currentYear) {
     std::size_t b = 0, e = s.size();
@@ -67,7 +67,7 @@ std::optional<Date> ParseDate(std::string_view s, int currentYear) {
     int ny = ReadDigits(s, i, y);
     if (i != s.size()) return std::nullopt;
     if (ny == 2) {
-        y = TwoDigitYear(y, currentYear);
+        y = YearOfTwoDigits(y, currentYear);
     } else if (ny == 4) {
         if (y < 100) return std::nullopt;
     } else {
@@ -127,7 +127,7 @@ std::string FormatDate(const Date& date, std::string_view pattern) {
 std::string CenturyForm(const Date& date, int currentYear) {
     int y = static_cast<int>(date.year());
     bool sameCentury = y / 100 == currentYear / 100;
-    if (sameCentury && TwoDigitYear(y % 100, currentYear) == y) return FormatDate(date, "m/d/yy");
+    if (sameCentury && YearOfTwoDigits(y % 100, currentYear) == y) return FormatDate(date, "m/d/yy");
     return FormatDate(date, "m/d/yyyy");
 }
 

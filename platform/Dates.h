@@ -31,6 +31,9 @@ public:
 // currentYear + 19.
 std::optional<Date> ParseDate(std::string_view text, int currentYear);
 bool IsDate(std::string_view text, int currentYear);
+// The year a two-digit year (0..99) stands for: the one in the hundred years
+// from currentYear - 80 to currentYear + 19.
+int YearOfTwoDigits(int twoDigits, int currentYear);
 
 // What every date box and cell says when its text is not a date.
 inline constexpr const char* kDateFormMessage = "Type the date as month/day/year, for example 4/15/25.";

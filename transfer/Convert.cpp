@@ -216,13 +216,7 @@ int Digits(std::string_view s, std::size_t& i, int& value) {
 
 int FullYear(int y, int digits, int currentYear) {
     if (digits == 4) return y;
-    if (digits == 2) {
-        // The hundred years from currentYear - 80 to currentYear + 19.
-        int base = (currentYear + 19) / 100 * 100;
-        int full = base + y;
-        if (full > currentYear + 19) full -= 100;
-        return full;
-    }
+    if (digits == 2) return YearOfTwoDigits(y, currentYear);
     return -1;
 }
 
