@@ -26,14 +26,8 @@ namespace {
 
 FilteredEdit* AddBox(QGridLayout* layout, int row, const char* labelName, const QString& labelText, const char* boxName,
                      EntryRules rules, QWidget* parent) {
-    auto* label = new QLabel(labelText, parent);
-    label->setObjectName(labelName);
-    auto* box = new FilteredEdit(parent);
-    box->setObjectName(boxName);
+    FilteredEdit* box = AddLabelledBox(layout, row, labelName, labelText, boxName, parent);
     box->SetRules(std::move(rules));
-    label->setBuddy(box);
-    layout->addWidget(label, row, 0);
-    layout->addWidget(box, row, 1);
     return box;
 }
 

@@ -32,14 +32,8 @@ namespace {
 
 FilteredEdit* AddBox(QGridLayout* layout, int row, const char* labelName, const QString& labelText, const char* boxName,
                      int maxLength, QWidget* parent) {
-    auto* label = new QLabel(labelText, parent);
-    label->setObjectName(labelName);
-    auto* box = new FilteredEdit(parent);
-    box->setObjectName(boxName);
+    FilteredEdit* box = AddLabelledBox(layout, row, labelName, labelText, boxName, parent);
     box->setMaxLength(maxLength);
-    label->setBuddy(box);
-    layout->addWidget(label, row, 0);
-    layout->addWidget(box, row, 1);
     return box;
 }
 

@@ -2,7 +2,9 @@
 
 #include "platform/Values.h"
 
+#include <QGridLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QValidator>
 
 namespace tukan {
@@ -67,6 +69,18 @@ void FilteredEdit::keyPressEvent(QKeyEvent* event) {
         }
     }
     QLineEdit::keyPressEvent(event);
+}
+
+FilteredEdit* AddLabelledBox(QGridLayout* form, int row, const char* labelName, const QString& labelText,
+                             const char* boxName, QWidget* parent) {
+    auto* label = new QLabel(labelText, parent);
+    label->setObjectName(labelName);
+    auto* box = new FilteredEdit(parent);
+    box->setObjectName(boxName);
+    label->setBuddy(box);
+    form->addWidget(label, row, 0);
+    form->addWidget(box, row, 1);
+    return box;
 }
 
 } // namespace tukan

@@ -4,6 +4,8 @@
 
 #include <QLineEdit>
 
+class QGridLayout;
+
 #include <functional>
 
 namespace tukan {
@@ -41,5 +43,10 @@ protected:
 private:
     EntryRules rules_;
 };
+
+// A box in row `row` of a two-column form, its label (whose buddy it is) to
+// the left, each named for the tests and screen readers.
+FilteredEdit* AddLabelledBox(QGridLayout* form, int row, const char* labelName, const QString& labelText,
+                             const char* boxName, QWidget* parent);
 
 } // namespace tukan
