@@ -8,6 +8,7 @@
 #include "platform/Tr.h"
 #include "storage/AppState.h"
 #include "storage/MainView.h"
+#include "storage/OutsideChange.h"
 #include "storage/Table.h"
 
 #include <sys/stat.h>
@@ -26,23 +27,6 @@ constexpr std::size_t kMostBytes = 64u << 20;
 bool IsDataFile(std::string_view name) {
     const DataFileKind* kind = KindOfFile(name);
     return kind != nullptr;
-}
-
-std::string Counted(const char* one, const char* many, int n) { return TrN("SharedFolder", one, many, n); }
-
-std::string MergeWords(const RowMerge& m) {
-    std::vector<std::string> parts;
-    if (m.theirs.added) parts.push_back(Counted("%n row added", "%n rows added", m.theirs.added));
-    if (m.theirs.changed) parts.push_back(Counted("%n row changed", "%n rows changed", m.theirs.changed));
-    if (m.theirs.removed) parts.push_back(Counted("%n row removed", "%n rows removed", m.theirs.removed));
-    if (!m.conflicts.empty()) {
-        parts.push_back(Counted("%n row chosen side by side", "%n rows chosen side by side",
-                                static_cast<int>(m.conflicts.size())));
-    }
-    if (parts.empty()) return Tr("SharedFolder", "nothing new");
-    std::string out;
-    for (const std::string& p : parts) out += (out.empty() ? "" : ", ") + p;
-    return out;
 }
 
 } // namespace
@@ -159,7 +143,7 @@ std::string ConflictCopyMerge::MergeOne(const std::string& copy, const std::stri
     keepCopy();
 
     std::string words = Fill(Tr("SharedFolder", "Merged %1 into %2 (%3); the copy is kept in the history."),
-                             {copy, fileName, MergeWords(merge)});
+                             {copy, fileName, MergeSummary(merge)});
     const VehicleRecord& v = s_.CurrentVehicle;
     const bool open = IsAnyTableMode(s_.CurrentMode) && IsSafePlate(v.LicensePlate) &&
                       NameKey(DataFileName(v.LicensePlate, s_.CurrentMode)) == NameKey(fileName);
