@@ -5,6 +5,7 @@
 #include "platform/qt/Text.h"
 #include "platform/qt/Translation.h"
 #include "storage/Columns.h"
+#include "storage/TableEnergy.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -34,7 +35,15 @@ const QColor kCategoryColour[] = {{},
                                   QColor(60, 150, 70),
                                   QColor(150, 60, 160),
                                   QColor(200, 170, 20),
-                                  QColor(110, 110, 110)};
+                                  QColor(110, 110, 110),
+                                  QColor(0, 165, 175)};
+
+// A table's bar: its category, a fuel table of a vehicle with another energy
+// than gasoline by its energy ("Electricity", "CNG").
+QString BarName(const VehicleUnits& u, int mode) {
+    if (IsFuelMode(mode) && (u.second || u.energy != Energy::Gasoline)) return Q(TableNameOf(u, mode));
+    return Q(ShownTableName(mode));
+}
 
 qreal Msecs(const Date& d) {
     const QDate day(static_cast<int>(d.year()), static_cast<int>(unsigned(d.month())),
@@ -133,12 +142,23 @@ BuiltChart CostBarsChart(const ChartSource& s, ChartKind kind, const CostBars& b
                                          : static_cast<QAbstractBarSeries*>(new QBarSeries);
     QStringList labels;
     double high = 0;
+    PeriodCosts sums;
     for (const PeriodCosts& p : periods) {
         labels << PeriodText(p);
         high = std::max(high, monthly ? p.Total().ToDouble() : 0.0);
+        for (int m : TablesOf(s.units)) sums.byMode[m] += p.byMode[m];
     }
-    for (int m = 1; m <= 6; ++m) {
-        auto* set = new QBarSet(Q(ShownTableName(m)));
+    std::string each;
+    for (int m : TablesOf(s.units)) {
+        if (!each.empty()) each += ", ";
+        each += BarName(s.units, m).toStdString() + " " + ShowNumber(sums.byMode[m].ToText(), "$###,##0.00", s.units);
+    }
+    built.description =
+        Fill(Tr("Graphs", "%1 from %2 to %3: %4; all categories %5."),
+             {UnitsCaption(monthly ? kind : ChartKind::YearlyCosts, s.units), PeriodText(periods.front()).toStdString(),
+              PeriodText(periods.back()).toStdString(), each, ShowNumber(sums.Total().ToText(), "$###,##0.00", s.units)});
+    for (int m : TablesOf(s.units)) {
+        auto* set = new QBarSet(BarName(s.units, m));
         set->setColor(kCategoryColour[m]);
         set->setBorderColor(kCategoryColour[m].darker(130));
         for (const PeriodCosts& p : periods) {
@@ -255,6 +275,17 @@ BuiltChart LineChart(const ChartSource& s, ChartKind kind, const Line& l, const 
     if (extras) extras(all, low, high, describe);
     for (QAbstractSeries* series : all) chart->addSeries(series);
     for (QLegendMarker* m : chart->legend()->markers(marks)) m->setVisible(false);
+    double lowest = points.front().y, highest = lowest;
+    for (const Point& p : points) {
+        lowest = std::min(lowest, p.y);
+        highest = std::max(highest, p.y);
+    }
+    auto figure = [&](double v) { return ShowNumber(PlainDecimal(v), pat, units) + l.unit; };
+    built.description = Fill(TrN("Graphs", "%1: %n point from %2 to %3, lowest %4, highest %5.",
+                                 "%1: %n points from %2 to %3, lowest %4, highest %5.", static_cast<int>(points.size())),
+                             {caption.toStdString(), FormatDateIn(DateOfMsecs(points.front().x), "m/d/yyyy", units.dates, year),
+                              FormatDateIn(DateOfMsecs(points.back().x), "m/d/yyyy", units.dates, year), figure(lowest),
+                              figure(highest)});
     QDateTimeAxis* x = TimeAxis(points.front().x, points.back().x, s.plotPixels, s.units.dates);
     chart->addAxis(x, Qt::AlignBottom);
     QValueAxis* y = ValueAxis(low, high, Q(ValueAxisTitle(kind, s.units)), l.axisFormat);
@@ -297,10 +328,19 @@ BuiltChart YearlyCostsChart(const ChartSource& s) {
     return CostBarsChart(s, ChartKind::YearlyCosts, bars);
 }
 
-BuiltChart EconomyChart(const ChartSource& s) {
-    const MpgSeries mpg = MilesPerGallon(s.tables, s.range, s.currentYear, s.units);
+namespace {
+
+// Charges are named as such beside their points.
+void MarksOfTable(Line& l, const ChartSource& s, int mode) {
+    if (EnergyOfTable(s.units, mode) == Energy::Electricity) l.marksName = TrQ("Graphs", "Charges");
+}
+
+BuiltChart EconomyChart(const ChartSource& s, ChartKind kind) {
+    const int mode = ChartTable(kind);
+    const MpgSeries mpg = MilesPerGallon(s.tables, s.range, s.currentYear, s.units, mode);
     Line l = PointsOf(mpg.points);
-    l.unit = " " + EconomyName(s.units.economy);
+    MarksOfTable(l, s, mode);
+    l.unit = " " + Tr("Units", EconomyName(TableUnits(s.units, mode).economy).c_str());
     const std::vector<Point> points = l.points;
     const char* pattern = l.pattern;
     const VehicleUnits units = s.units;
@@ -333,12 +373,20 @@ BuiltChart EconomyChart(const ChartSource& s) {
         low = std::min(low, mpg.average);
         high = std::max(high, mpg.average);
     };
-    return LineChart(s, ChartKind::MilesPerGallon, l, extras);
+    BuiltChart built = LineChart(s, kind, l, extras);
+    built.note = ChargesWithoutReadingNote(ChargesWithoutReading(s.tables, s.range, s.currentYear, s.units, mode));
+    return built;
 }
 
-BuiltChart PricePerVolumeChart(const ChartSource& s) {
-    return PerUnitChart(s, ChartKind::PricePerGallon, PricePerGallon(s.tables, s.range, s.currentYear), "%.2f");
+BuiltChart PriceChart(const ChartSource& s, ChartKind kind) {
+    return PerUnitChart(s, kind, PricePerGallon(s.tables, s.range, s.currentYear, ChartTable(kind)), "%.2f");
 }
+
+} // namespace
+
+BuiltChart EconomyChart(const ChartSource& s) { return EconomyChart(s, ChartKind::MilesPerGallon); }
+
+BuiltChart PricePerVolumeChart(const ChartSource& s) { return PriceChart(s, ChartKind::PricePerGallon); }
 
 BuiltChart CostPerDistanceChart(const ChartSource& s) {
     return PerUnitChart(s, ChartKind::CostPerMile, CostPerMile(s.tables, s.range, s.currentYear), "%.3f");
@@ -365,6 +413,8 @@ BuiltChart BuildChart(ChartKind kind, const ChartSource& s) {
     case ChartKind::PricePerGallon: return PricePerVolumeChart(s);
     case ChartKind::CostPerMile: return CostPerDistanceChart(s);
     case ChartKind::CumulativeCost: return CumulativeCostChart(s);
+    case ChartKind::SecondEconomy: return EconomyChart(s, kind);
+    case ChartKind::SecondPrice: return PriceChart(s, kind);
     }
     return CumulativeCostChart(s);
 }

@@ -31,6 +31,8 @@ struct ChartSource {
 struct BuiltChart {
     std::unique_ptr<QChart> chart;
     std::string note;
+    // What the chart shows, in words, for a screen reader: its span and figures.
+    std::string description;
 };
 
 // One builder per chart. Each may throw when the tables cannot be read.

@@ -27,15 +27,33 @@ GraphVehicle ReadExchangeFile(const FileSystem& files);
 // The message for an exchange file that cannot be read.
 std::string ExchangeFileProblem(const Failure& f);
 
-// The six tables of the vehicle with that plate, read from the folder's data
-// files by the table-file parser, without a message. A table without a file
-// is empty; one whose file cannot be read is empty too and is described in
-// `problems`. A plate that cannot name files gives six empty tables.
+// The tables of the vehicle with that plate, read from the folder's data
+// files by the table-file parser, without a message: the six, and the second
+// energy's when its units give it one. A table without a file is empty; one
+// whose file cannot be read is empty too and is described in `problems`. A
+// plate that cannot name files gives empty tables.
 ExpenseTables ReadExpenseTables(const FileSystem& files, const std::string& plate, int currentYear,
-                                std::vector<std::string>& problems);
+                                std::vector<std::string>& problems, const VehicleUnits& units = {});
 
-enum class ChartKind { MonthlyCosts, YearlyCosts, MilesPerGallon, PricePerGallon, CostPerMile, CumulativeCost };
+// The charts every vehicle has, then those of a second energy: its economy
+// and its price per kWh, kg or volume.
+enum class ChartKind {
+    MonthlyCosts,
+    YearlyCosts,
+    MilesPerGallon,
+    PricePerGallon,
+    CostPerMile,
+    CumulativeCost,
+    SecondEconomy,
+    SecondPrice
+};
 inline constexpr int kChartKinds = 6;
+// The charts a vehicle's chart list offers, in order: the six, and for a
+// vehicle with two energies each energy's economy and price side by side.
+std::vector<ChartKind> ChartsOf(const VehicleUnits& units);
+// The fuel table a chart of one energy draws (the second energy's for its
+// charts, else the gasoline table).
+int ChartTable(ChartKind kind);
 
 // The texts of a chart, in the vehicle's units: the caption (the chart box's
 // own for a vehicle in the default units), the title of the axis of values,

@@ -79,8 +79,8 @@ void GraphWindow::BuildControls() {
     auto* chartLabel = new QLabel(TrQ("Graphs", "&Chart:"), central);
     chartBox_ = new QComboBox(central);
     chartBox_->setObjectName("ChartBox");
-    for (int k = 0; k < kChartKinds; ++k)
-        chartBox_->addItem(Q(UnitsCaption(static_cast<ChartKind>(k), vehicle_.units)));
+    for (ChartKind k : ChartsOf(vehicle_.units))
+        chartBox_->addItem(Q(UnitsCaption(k, vehicle_.units)), static_cast<int>(k));
     chartLabel->setBuddy(chartBox_);
     auto* fromLabel = new QLabel(TrQ("Graphs", "&From:"), central);
     fromBox_ = new QLineEdit(central);
@@ -130,8 +130,8 @@ void GraphWindow::BuildControls() {
     column->addWidget(noteLabel_);
     setCentralWidget(central);
 
-    connect(chartBox_, &QComboBox::activated, this, [this](int k) {
-        if (ReadRange()) ShowChart(static_cast<ChartKind>(k));
+    connect(chartBox_, &QComboBox::activated, this, [this](int index) {
+        if (ReadRange()) ShowChart(static_cast<ChartKind>(chartBox_->itemData(index).toInt()));
     });
     auto redraw = [this] {
         if (ReadRange()) ShowChart(current_);
@@ -175,7 +175,7 @@ void GraphWindow::ShowValue(const QString& text) { valueLabel_->setText(text.isE
 
 void GraphWindow::ShowChart(ChartKind kind) {
     current_ = kind;
-    chartBox_->setCurrentIndex(static_cast<int>(kind));
+    chartBox_->setCurrentIndex(chartBox_->findData(static_cast<int>(kind)));
     ShowValue({});
     BuiltChart built;
     try {
@@ -212,6 +212,8 @@ void GraphWindow::ShowChart(ChartKind kind) {
     QChart* old = view_->chart();
     view_->setChart(chart);
     delete old;
+    view_->setAccessibleName(chart->title());
+    view_->setAccessibleDescription(built.description.empty() ? chart->title() : Q(built.description));
     std::string note = built.note;
     const std::string outside = OutsideYearsNote(RowsOutsideChartYears(tables_, range_, currentYear_));
     if (!outside.empty()) note += (note.empty() ? "" : "  ") + outside;

@@ -3,6 +3,7 @@
 #include "platform/Tr.h"
 #include "storage/CellValues.h"
 #include "storage/Columns.h"
+#include "storage/TableEnergy.h"
 
 #include <algorithm>
 #include <chrono>
@@ -43,7 +44,7 @@ int MonthIndex(const Date& d) { return static_cast<int>(d.year()) * 12 + static_
 
 std::vector<PeriodCosts> PeriodTotals(const ExpenseTables& t, const DateRange& range, int currentYear, bool byMonth) {
     std::map<int, PeriodCosts> periods;
-    ForDatedRows(t, range, currentYear, Gasoline, Other, [&](int mode, const Date& d, const TableRow& row) {
+    ForDatedRows(t, range, currentYear, Gasoline, SecondFuel, [&](int mode, const Date& d, const TableRow& row) {
         const int key = byMonth ? MonthIndex(d) : static_cast<int>(d.year());
         PeriodCosts& p = periods[key];
         p.byMode[mode] += RowAmount(mode, row);
@@ -79,8 +80,8 @@ FillUp<double> FillUpOf(const TableRow& row) {
 // over a span of measured fill-ups all in the range: a partial fill-up and one
 // after a missed fill-up have no point of their own.
 template <class Fn>
-void ForSpans(const ExpenseTables& t, const DateRange& range, int currentYear, Fn&& fn) {
-    const std::vector<TableRow>& rows = t.byMode[Gasoline];
+void ForSpans(const ExpenseTables& t, const DateRange& range, int currentYear, int mode, Fn&& fn) {
+    const std::vector<TableRow>& rows = t.byMode[static_cast<std::size_t>(mode)];
     auto shown = [&](int i) {
         auto d = RowDate(rows[static_cast<std::size_t>(i)], currentYear);
         return d && range.Contains(*d) && InChartYears(*d) ? d : std::nullopt;
@@ -108,7 +109,8 @@ bool DateRange::Contains(const Date& d) const {
 
 Fixed4 RowAmount(int mode, const TableRow& row) {
     switch (mode) {
-    case Gasoline: return CellAmount(At(row, GasColumn::Gallons)) * CellAmount(At(row, GasColumn::PricePerGallon));
+    case Gasoline:
+    case SecondFuel: return CellAmount(At(row, GasColumn::Gallons)) * CellAmount(At(row, GasColumn::PricePerGallon));
     case Maintenance: return CellAmount(At(row, MaintenanceColumn::Cost));
     case Insurance:
     case DMV:
@@ -120,7 +122,7 @@ Fixed4 RowAmount(int mode, const TableRow& row) {
 
 Fixed4 PeriodCosts::Total() const {
     Fixed4 sum;
-    for (int m = 1; m <= 6; ++m) sum += byMode[m];
+    for (int m = 1; m <= 7; ++m) sum += byMode[m];
     return sum;
 }
 
@@ -134,7 +136,7 @@ std::vector<PeriodCosts> YearlyCosts(const ExpenseTables& t, const DateRange& ra
 
 int RowsOutsideChartYears(const ExpenseTables& t, const DateRange& range, int currentYear) {
     int n = 0;
-    for (int mode = Gasoline; mode <= Other; ++mode) {
+    for (int mode = Gasoline; mode <= SecondFuel; ++mode) {
         for (const TableRow& row : t.byMode[mode]) {
             auto d = RowDate(row, currentYear);
             if (d && range.Contains(*d) && !InChartYears(*d)) ++n;
@@ -153,7 +155,7 @@ std::string OutsideYearsNote(int rows) {
 CostBars MonthlyBars(const ExpenseTables& t, const DateRange& range, int currentYear) {
     CostBars bars;
     std::optional<int> first, last;
-    ForDatedRows(t, range, currentYear, Gasoline, Other, [&](int, const Date& d, const TableRow&) {
+    ForDatedRows(t, range, currentYear, Gasoline, SecondFuel, [&](int, const Date& d, const TableRow&) {
         const int m = MonthIndex(d);
         if (!first || m < *first) first = m;
         if (!last || m > *last) last = m;
@@ -169,12 +171,14 @@ CostBars MonthlyBars(const ExpenseTables& t, const DateRange& range, int current
     return bars;
 }
 
-MpgSeries MilesPerGallon(const ExpenseTables& t, const DateRange& range, int currentYear, const VehicleUnits& units) {
+MpgSeries MilesPerGallon(const ExpenseTables& t, const DateRange& range, int currentYear, const VehicleUnits& vehicle,
+                         int mode) {
+    const VehicleUnits units = TableUnits(vehicle, mode);
     const bool plain = units.IsDefault();
     MpgSeries s;
     Fixed4 gallons;
     double miles = 0;
-    ForSpans(t, range, currentYear, [&](const Date& d, const FillSpan<double>& f) {
+    ForSpans(t, range, currentYear, mode, [&](const Date& d, const FillSpan<double>& f) {
         const auto mpg = plain || !f.Mpg() ? f.Mpg() : EconomyOf(f.miles, f.gallons, units);
         if (!mpg) return;
         s.points.push_back({d, *mpg});
@@ -193,9 +197,9 @@ MpgSeries MilesPerGallon(const ExpenseTables& t, const DateRange& range, int cur
     return s;
 }
 
-std::vector<DatedValue> PricePerGallon(const ExpenseTables& t, const DateRange& range, int currentYear) {
+std::vector<DatedValue> PricePerGallon(const ExpenseTables& t, const DateRange& range, int currentYear, int mode) {
     std::vector<DatedValue> out;
-    ForDatedRows(t, range, currentYear, Gasoline, Gasoline, [&](int, const Date& d, const TableRow& row) {
+    ForDatedRows(t, range, currentYear, mode, mode, [&](int, const Date& d, const TableRow& row) {
         const Fixed4 p = CellAmount(At(row, GasColumn::PricePerGallon));
         if (p > Fixed4{}) out.push_back({d, p.ToDouble()});
     });
@@ -205,7 +209,7 @@ std::vector<DatedValue> PricePerGallon(const ExpenseTables& t, const DateRange& 
 
 std::vector<DatedValue> CostPerMile(const ExpenseTables& t, const DateRange& range, int currentYear) {
     std::vector<DatedValue> out;
-    ForSpans(t, range, currentYear, [&](const Date& d, const FillSpan<double>& f) {
+    ForSpans(t, range, currentYear, Gasoline, [&](const Date& d, const FillSpan<double>& f) {
         if (const auto perMile = f.CostPerMile()) out.push_back({d, *perMile});
     });
     SortByDate(out);
@@ -214,7 +218,7 @@ std::vector<DatedValue> CostPerMile(const ExpenseTables& t, const DateRange& ran
 
 std::vector<CumulativePoint> CumulativeCost(const ExpenseTables& t, const DateRange& range, int currentYear) {
     std::map<int, Fixed4> byDay;
-    ForDatedRows(t, range, currentYear, Gasoline, Other, [&](int mode, const Date& d, const TableRow& row) {
+    ForDatedRows(t, range, currentYear, Gasoline, SecondFuel, [&](int mode, const Date& d, const TableRow& row) {
         byDay[sys_days{d}.time_since_epoch().count()] += RowAmount(mode, row);
     });
     std::vector<CumulativePoint> out;
@@ -224,6 +228,23 @@ std::vector<CumulativePoint> CumulativeCost(const ExpenseTables& t, const DateRa
         out.push_back({Date{sys_days{days{day}}}, running});
     }
     return out;
+}
+
+int ChargesWithoutReading(const ExpenseTables& t, const DateRange& range, int currentYear, const VehicleUnits& units,
+                          int mode) {
+    if (EnergyOfTable(units, mode) != Energy::Electricity) return 0;
+    int n = 0;
+    ForDatedRows(t, range, currentYear, mode, mode, [&](int, const Date&, const TableRow& row) {
+        if (BlankCell(At(row, GasColumn::EndMiles))) ++n;
+    });
+    return n;
+}
+
+std::string ChargesWithoutReadingNote(int charges) {
+    if (charges <= 0) return "";
+    return TrN("Graphs", "%n charge without an odometer reading has no point of its own: its kWh count in the statistics.",
+               "%n charges without an odometer reading have no point of their own: their kWh count in the statistics.",
+               charges);
 }
 
 std::vector<std::size_t> SpacedLabels(const std::vector<double>& at, double gap) {
@@ -236,7 +257,7 @@ std::vector<std::size_t> SpacedLabels(const std::vector<double>& at, double gap)
 
 std::optional<DateRange> DataSpan(const ExpenseTables& t, int currentYear) {
     std::optional<DateRange> span;
-    ForDatedRows(t, DateRange{}, currentYear, Gasoline, Other, [&](int, const Date& d, const TableRow&) {
+    ForDatedRows(t, DateRange{}, currentYear, Gasoline, SecondFuel, [&](int, const Date& d, const TableRow&) {
         if (!span) {
             span = DateRange{d, d};
             return;

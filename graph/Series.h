@@ -14,9 +14,10 @@ namespace tukan {
 // One stored row of a table: the texts of columns 1 to 6.
 using TableRow = std::array<std::string, 6>;
 
-// The six tables of a vehicle, by mode 1 to 6 (index 0 unused).
+// The tables of a vehicle, by mode 1 to 6, and 7 for a second energy's
+// (index 0 unused; a vehicle with one energy has no rows in 7).
 struct ExpenseTables {
-    std::array<std::vector<TableRow>, 7> byMode;
+    std::array<std::vector<TableRow>, 8> byMode;
 };
 
 // Both ends inclusive; an end not given does not limit.
@@ -27,7 +28,7 @@ struct DateRange {
 };
 
 // What a row costs, by the same rules as the statistics: gallons times price
-// per gallon for gasoline, the "Cost" column otherwise; each value a number
+// per gallon for a fuel table (gasoline, a second energy), the "Cost" column otherwise; each value a number
 // as typed (thousands commas included) or else the leading number of its
 // text, held with four decimals.
 Fixed4 RowAmount(int mode, const TableRow& row);
@@ -35,7 +36,7 @@ Fixed4 RowAmount(int mode, const TableRow& row);
 struct PeriodCosts {
     int year = 0;
     int month = 0;                  // 1..12; 0 for a whole year
-    std::array<Fixed4, 7> byMode{}; // index 1..6
+    std::array<Fixed4, 8> byMode{}; // index 1..7
     Fixed4 Total() const;
 };
 
@@ -72,7 +73,8 @@ struct DatedValue {
 
 // Miles per gallon of each dated fill-up in range with a Start Mi. and gallons
 // above 0 (its own miles, end less start, over its gallons), in date order
-// (fill-ups of one day in table order).
+// (fill-ups of one day in table order), of the gasoline table or of a second
+// energy's (`mode`), in that table's own energy and economy.
 struct MpgSeries {
     std::vector<DatedValue> points;
     // Total miles of those fill-ups over their total gallons; 0 without points.
@@ -84,10 +86,20 @@ struct MpgSeries {
 // In another economy the figures are the vehicle's (L/100 km of each
 // fill-up, the average of the totals) and `best` is the better one.
 MpgSeries MilesPerGallon(const ExpenseTables& t, const DateRange& range, int currentYear,
-                         const VehicleUnits& units = {});
+                         const VehicleUnits& units = {}, int mode = 1);
 
-// "$/Gal." of each dated fill-up in range whose price is above 0, in date order.
-std::vector<DatedValue> PricePerGallon(const ExpenseTables& t, const DateRange& range, int currentYear);
+// "$/Gal." of each dated fill-up in range whose price is above 0, in date
+// order, of the gasoline table or of a second energy's.
+std::vector<DatedValue> PricePerGallon(const ExpenseTables& t, const DateRange& range, int currentYear,
+                                       int mode = 1);
+
+// Dated charges in range without an odometer reading (a charge at home): they
+// have no economy of its own, so the economy chart has no point for them.
+int ChargesWithoutReading(const ExpenseTables& t, const DateRange& range, int currentYear, const VehicleUnits& units,
+                          int mode);
+// "2 charges without an odometer reading have no point: their kWh count in
+// the statistics."; "" for none.
+std::string ChargesWithoutReadingNote(int charges);
 
 // Cost over own miles of each dated fill-up in range with a Start Mi. that drove
 // more than 0 miles, in date order.
@@ -97,7 +109,7 @@ struct CumulativePoint {
     Date date;
     Fixed4 total;
 };
-// Running total of all six tables' dated rows in range, one point per date
+// Running total of all the tables' dated rows in range, one point per date
 // that has rows, in date order.
 std::vector<CumulativePoint> CumulativeCost(const ExpenseTables& t, const DateRange& range, int currentYear);
 
@@ -106,7 +118,7 @@ std::vector<CumulativePoint> CumulativeCost(const ExpenseTables& t, const DateRa
 // that no two labels run into each other.
 std::vector<std::size_t> SpacedLabels(const std::vector<double>& at, double gap);
 
-// Earliest and latest row date of all six tables; nullopt without dated rows.
+// Earliest and latest row date of all the tables; nullopt without dated rows.
 std::optional<DateRange> DataSpan(const ExpenseTables& t, int currentYear);
 
 } // namespace tukan

@@ -40,7 +40,7 @@ int main(int argc, char* argv[]) {
     vehicle.units = tukan::ReadVehicleUnits(files, prompter, vehicle.vehicle.LicensePlate);
     std::vector<std::string> problems;
     tukan::ExpenseTables tables =
-        tukan::ReadExpenseTables(files, vehicle.vehicle.LicensePlate, clock.CurrentYear(), problems);
+        tukan::ReadExpenseTables(files, vehicle.vehicle.LicensePlate, clock.CurrentYear(), problems, vehicle.units);
     for (const std::string& problem : problems) {
         prompter.Message(problem, tukan::Tr("Graphs", "Tukan Graphs"), tukan::Buttons::OK, tukan::Icon::Exclamation);
     }
