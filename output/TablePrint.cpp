@@ -131,7 +131,7 @@ struct PaperRow {
 class TableJob {
 public:
     TableJob(AppState& s, Printer& p, int gridRows)
-        : s_(s), p_(p), gridRows_(gridRows), handler_(s.Prompt, "Error while printing: ") {}
+        : s_(s), p_(p), gridRows_(gridRows), handler_(s.Prompt, Tr("Printing", "Error while printing: ")) {}
 
     void Run();
 

@@ -63,7 +63,7 @@ Failure::Failure(int number, std::string text) : number_(number), text_(std::mov
 
 Failure Failure::FromErrno(int errnoValue) {
     // Past the session's file-size limit (RLIMIT_FSIZE): as full as a disk, for this file.
-    if (errnoValue == EFBIG) return Failure(err::DiskFull, "File too large for the file-size limit of this session");
+    if (errnoValue == EFBIG) return Failure(err::DiskFull, Tr("Failure", "File too large for the file-size limit of this session"));
     return Failure(ErrorNumberFromErrno(errnoValue));
 }
 
@@ -85,9 +85,11 @@ std::string SignedNumber(long long n) {
 
 std::string ErrorMessage(const std::string& prefix, const Failure& f,
                          std::initializer_list<long long> extras, const std::string& tail) {
-    std::string s = prefix + f.Text() + " (Error #" + SignedNumber(f.Number());
-    for (long long x : extras) s += "-" + SignedNumber(x);
-    return s + tail;
+    std::string number = SignedNumber(f.Number());
+    for (long long x : extras) number += "-" + SignedNumber(x);
+    //: %1 says what was being done ("Error saving data to disk: "), %2 what failed ("Disk full"), %3 the error's
+    //: number and steps (" 61- 2"). The closing bracket and what follows it come after, as texts of their own.
+    return Fill(Tr("Failure", "%1%2 (Error #%3"), {prefix, f.Text(), number}) + tail;
 }
 
 } // namespace tukan

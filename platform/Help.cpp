@@ -11,12 +11,17 @@ namespace tukan {
 namespace fs = std::filesystem;
 
 std::string MissingViewerMessage(const fs::path& programDirectory, const fs::path& packageDirectory) {
-    std::string looked;
-    if (!programDirectory.empty()) looked = "in its own folder, " + ShownFolder(programDirectory) + ", and ";
-    looked += "where its package installs it, " + ShownFolder(packageDirectory);
-    return "Tukan's help viewer, tukanhelp, is not installed.  Tukan looked for it " + looked +
-           ".  Install Tukan's package again (sudo apt install ./tukan_*_amd64.deb), or, in a build from Tukan's "
-           "sources, build everything (scripts/build.sh) so that tukanhelp lies beside tukan.";
+    if (programDirectory.empty())
+        return Fill(Tr("Help", "Tukan's help viewer, tukanhelp, is not installed.  Tukan looked for it where its package "
+                               "installs it, %1.  Install Tukan's package again (sudo apt install ./tukan_*_amd64.deb), "
+                               "or, in a build from Tukan's sources, build everything (scripts/build.sh) so that "
+                               "tukanhelp lies beside tukan."),
+                    {ShownFolder(packageDirectory)});
+    return Fill(Tr("Help", "Tukan's help viewer, tukanhelp, is not installed.  Tukan looked for it in its own folder, "
+                           "%1, and where its package installs it, %2.  Install Tukan's package again (sudo apt install "
+                           "./tukan_*_amd64.deb), or, in a build from Tukan's sources, build everything "
+                           "(scripts/build.sh) so that tukanhelp lies beside tukan."),
+                {ShownFolder(programDirectory), ShownFolder(packageDirectory)});
 }
 
 void OpenHelp(Prompter& prompt, ProgramStarter* programs, const fs::path& programDirectory,

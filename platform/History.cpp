@@ -2,6 +2,7 @@
 
 #include "platform/Failure.h"
 #include "platform/Files.h"
+#include "platform/Tr.h"
 
 #include <sys/stat.h>
 
@@ -222,9 +223,10 @@ std::string HistoryTroubleMessage(const std::string& fileName, const fs::path& f
     std::error_code ec;
     fs::path where = fs::absolute(folder, ec);
     if (ec) where = folder;
-    return fileName + " was saved, but the version it replaced could not be kept in the history folder " +
-           where.lexically_normal().string() + ": " + why.Text() + " (Error #" + SignedNumber(why.Number()) +
-           ").\rThe file itself is saved; only the version it replaced is missing from the history.";
+    return Fill(Tr("History", "%1 was saved, but the version it replaced could not be kept in the history folder %2: "
+                              "%3 (Error #%4).\rThe file itself is saved; only the version it replaced is missing "
+                              "from the history."),
+                {fileName, where.lexically_normal().string(), why.Text(), SignedNumber(why.Number())});
 }
 
 } // namespace tukan

@@ -1,5 +1,8 @@
 #include "platform/LockFile.h"
 
+#include "platform/Tr.h"
+
+#include <algorithm>
 #include <charconv>
 #include <vector>
 
@@ -45,15 +48,17 @@ LockStanding JudgeLock(const LockHolder& found, const LockHolder& me, bool runni
     return age >= kStaleLockAge ? LockStanding::LeftElsewhere : LockStanding::Elsewhere;
 }
 
-std::string HolderText(const LockHolder& h) { return "process " + std::to_string(h.Pid) + " on " + h.Host; }
+std::string HolderText(const LockHolder& h) {
+    return Fill(Tr("SharedFolder", "process %1 on %2"), {std::to_string(h.Pid), h.Host});
+}
 
 std::string AgeText(std::chrono::seconds age) {
     using namespace std::chrono;
-    auto words = [](long long n, const char* one) { return std::to_string(n) + " " + one + (n == 1 ? "" : "s"); };
-    if (age < minutes{1}) return "less than a minute";
-    if (age < hours{1}) return words(duration_cast<minutes>(age).count(), "minute");
-    if (age < hours{48}) return words(duration_cast<hours>(age).count(), "hour");
-    return words(duration_cast<hours>(age).count() / 24, "day");
+    auto count = [](auto n) { return static_cast<int>(std::min<long long>(n, 1000000000)); };
+    if (age < minutes{1}) return Tr("SharedFolder", "less than a minute");
+    if (age < hours{1}) return TrN("SharedFolder", "%n minute", "%n minutes", count(duration_cast<minutes>(age).count()));
+    if (age < hours{48}) return TrN("SharedFolder", "%n hour", "%n hours", count(duration_cast<hours>(age).count()));
+    return TrN("SharedFolder", "%n day", "%n days", count(duration_cast<hours>(age).count() / 24));
 }
 
 } // namespace tukan

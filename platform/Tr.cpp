@@ -10,6 +10,11 @@ namespace {
 // Installed once at start, before any window; read from every thread that shows texts.
 std::atomic<const TextTranslator*> g_translator{nullptr};
 
+// EnglishTexts alive on this thread.
+thread_local int t_english = 0;
+
+const TextTranslator* Translator() { return t_english > 0 ? nullptr : g_translator.load(); }
+
 std::string WithCount(std::string text, int n) {
     const std::string digits = std::to_string(n);
     for (std::size_t at = text.find("%n"); at != std::string::npos; at = text.find("%n", at + digits.size()))
@@ -21,8 +26,15 @@ std::string WithCount(std::string text, int n) {
 
 void InstallTextTranslator(const TextTranslator* translator) { g_translator.store(translator); }
 
+EnglishTexts::EnglishTexts() { ++t_english; }
+
+void EnglishTexts::End() {
+    if (active_) --t_english;
+    active_ = false;
+}
+
 std::string Tr(const char* context, const char* source) {
-    if (const TextTranslator* t = g_translator.load()) {
+    if (const TextTranslator* t = Translator()) {
         std::string text = t->Translate(context, source, nullptr, -1);
         if (!text.empty()) return text;
     }
@@ -30,7 +42,7 @@ std::string Tr(const char* context, const char* source) {
 }
 
 std::string TrN(const char* context, const char* singular, const char* plural, int n) {
-    if (const TextTranslator* t = g_translator.load()) {
+    if (const TextTranslator* t = Translator()) {
         std::string text = t->Translate(context, singular, plural, n);
         if (!text.empty()) return WithCount(std::move(text), n);
     }

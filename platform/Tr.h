@@ -30,6 +30,21 @@ std::string Tr(const char* context, const char* source);
 // with %n where the count goes (plain digits, whatever the locale).
 std::string TrN(const char* context, const char* singular, const char* plural, int n);
 
+// For as long as it lives (or until End), Tr and TrN on this thread give the
+// English texts: what goes into a file (an export's headings, its file names)
+// keeps its one form whatever the interface's language.
+class EnglishTexts {
+public:
+    EnglishTexts();
+    ~EnglishTexts() { End(); }
+    EnglishTexts(const EnglishTexts&) = delete;
+    EnglishTexts& operator=(const EnglishTexts&) = delete;
+    void End();
+
+private:
+    bool active_ = true;
+};
+
 // The text with %1 ... %9 replaced by the arguments in one pass, so that a
 // translation may put them in any order and an argument holding "%2" stays
 // as it is.

@@ -69,7 +69,7 @@ OutsideMerge MergeOutsideChange(AppState& s, const std::string& fileName, const 
                      "Choose...: show those rows side by side, to choose.\rReload: %3.\rCancel: save nothing now.",
                      n),
                  {fileName, what, reload}),
-            "Tukan Warning",
+            Tr("SharedFolder", "Tukan Warning"),
             {Tr("SharedFolder", "Keep Both"), Tr("SharedFolder", "Choose..."), Tr("SharedFolder", "Reload"),
              Tr("SharedFolder", "Cancel")},
             Icon::Warning);
@@ -111,11 +111,12 @@ OutsideChange AskAboutOutsideChange(AppState& s, const std::string& fileName, co
                                     const std::string& reload) {
     if (!s.Files.ChangedOutside(fileName)) return OutsideChange::None;
     const int c = s.Prompt.Choose(
-        fileName + " (" + what + ") was changed by another program after Tukan read it.\r\r" +
-            "Keep Both: save yours together with what the other program saved; its version stays in the history (Earlier Versions...).\r"
-                   "Reload: " + reload + ".\r"
-                   "Cancel: save nothing now.",
-        "Tukan Warning", {"Keep Both", "Reload", "Cancel"}, Icon::Warning);
+        Fill(Tr("SharedFolder", "%1 (%2) was changed by another program after Tukan read it.\r\rKeep Both: save yours "
+                                "together with what the other program saved; its version stays in the history "
+                                "(Earlier Versions...).\rReload: %3.\rCancel: save nothing now."),
+             {fileName, what, reload}),
+        Tr("SharedFolder", "Tukan Warning"),
+        {Tr("SharedFolder", "Keep Both"), Tr("SharedFolder", "Reload"), Tr("SharedFolder", "Cancel")}, Icon::Warning);
     switch (c) {
     case 0: s.Files.TakeAsSeen(fileName); return OutsideChange::KeepBoth;
     case 1: return OutsideChange::Reload;

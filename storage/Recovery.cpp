@@ -3,6 +3,7 @@
 #include "platform/Failure.h"
 #include "platform/Files.h"
 #include "platform/Records.h"
+#include "platform/Tr.h"
 #include "storage/AppState.h"
 #include "storage/MainView.h"
 
@@ -67,11 +68,15 @@ bool KeepUnsavedEdits(AppState& s) {
 namespace {
 
 std::string Question(const RecoveredEdits& e) {
-    const std::string rows = std::to_string(e.Table.Rows.size()) + (e.Table.Rows.size() == 1 ? " row" : " rows");
-    return "Tukan was ended (by a logout or a shutdown) before the changes to the table " +
-           DataFileName(e.Plate, e.Mode) + " of " + e.Table.Name + " were saved; they were kept aside (" + rows +
-           ").\r\rRestore them into the table now (Save Data then keeps them), discard them, or decide at the next "
-           "start?";
+    return Fill(TrN("Recovery",
+                     "Tukan was ended (by a logout or a shutdown) before the changes to the table %1 of %2 were saved; "
+                     "they were kept aside (%n row).\r\rRestore them into the table now (Save Data then keeps them), "
+                     "discard them, or decide at the next start?",
+                     "Tukan was ended (by a logout or a shutdown) before the changes to the table %1 of %2 were saved; "
+                     "they were kept aside (%n rows).\r\rRestore them into the table now (Save Data then keeps them), "
+                     "discard them, or decide at the next start?",
+                     static_cast<int>(e.Table.Rows.size())),
+                {DataFileName(e.Plate, e.Mode), e.Table.Name});
 }
 
 } // namespace
@@ -90,7 +95,7 @@ void Restore(AppState& s, MainView& view, const RecoveredEdits& e) {
     s.CurrentVehicle = vehicle;
     s.CurrentMode = e.Mode;
     view.RefreshMainWindow(0);
-    view.ChangeTable("Restore Unsaved Changes", [&] {
+    view.ChangeTable(Tr("Recovery", "Restore Unsaved Changes"), [&] {
         s.TableData.Clear();
         int r = 1;
         for (const TableFileRow& row : e.Table.Rows) {
@@ -114,24 +119,26 @@ void OfferRecovery(AppState& s, MainView& view) {
             if (!s.Files.Exists(name)) continue;
             const std::optional<RecoveredEdits> e = ParseRecovery(s.Files.Read(name), s.CurrentYear());
             if (!e) {
-                Tell(s.Prompt, name +
-                                   " should hold the unsaved changes of an earlier Tukan, but it cannot be read as "
-                                   "such. It stays in the data folder as it is.");
+                Tell(s.Prompt, Fill(Tr("Recovery", "%1 should hold the unsaved changes of an earlier Tukan, but it "
+                                                   "cannot be read as such. It stays in the data folder as it is."),
+                                    {name}));
                 continue;
             }
-            const int choice = s.Prompt.Choose(Question(*e), "Tukan", {"Restore", "Discard", "Later"}, Icon::Question);
+            const int choice = s.Prompt.Choose(Question(*e), Tr("Recovery", "Tukan"),
+                                              {Tr("Recovery", "Restore"), Tr("Recovery", "Discard"), Tr("Recovery", "Later")},
+                                              Icon::Question);
             if (choice == 1) s.Files.Remove(name);
             if (choice != 0) continue;
             Restore(s, view, *e);
             // They are unsaved edits in the grid again, guarded as any others.
             s.Files.Remove(name);
-            view.ShowStatus("The unsaved changes to " + DataFileName(e->Plate, e->Mode) +
-                            " are back in the table; Save Data keeps them.");
+            view.ShowStatus(Fill(Tr("Recovery", "The unsaved changes to %1 are back in the table; Save Data keeps them."),
+                                 {DataFileName(e->Plate, e->Mode)}));
             return;
         }
     } catch (...) {
         const Failure f = CurrentFailure();
-        Tell(s.Prompt, ErrorMessage("Error restoring unsaved changes: ", f));
+        Tell(s.Prompt, ErrorMessage(Tr("Recovery", "Error restoring unsaved changes: "), f));
     }
 }
 

@@ -27,8 +27,6 @@ std::string LowerText(std::string_view text);
 inline constexpr double kLargestValue = 9.0e14;
 // Finite and within kLargestValue either side of zero.
 bool InRange(double value);
-// Words for a value refused by InRange.
-inline constexpr const char* kBeyondRange = "beyond 900000000000000, the largest value a table holds";
 
 // Fixed decimals (0 to 9), '.' as the point, whatever the locale ("10.570").
 // A value not InRange throws Failure 6 ("Overflow").

@@ -7,6 +7,7 @@
 #include "platform/Failure.h"
 #include "platform/Files.h"
 #include "platform/Handler.h"
+#include "platform/Tr.h"
 #include "platform/Values.h"
 #include "reminders/RemindersBook.h"
 #include "storage/AppState.h"
@@ -40,10 +41,12 @@ TypedRange ReadExportRange(std::string_view from, std::string_view to, DateOrder
 std::string ExportFileName(const std::string& plate, int mode) { return plate + " - " + TableName(mode) + ".csv"; }
 
 std::string ExportFileName(const std::string& plate, int mode, const VehicleUnits& units) {
+    const EnglishTexts english;
     return plate + " - " + TableName(mode, units) + ".csv";
 }
 
 std::vector<std::string> ExportHeadings(int mode, const VehicleUnits& units) {
+    const EnglishTexts english;
     std::vector<std::string> h;
     for (int c = 1; c <= ColumnCount(mode); ++c) h.push_back(Heading(mode, c, units));
     if (IsFuelMode(mode)) h.push_back("Cost");
@@ -131,9 +134,8 @@ ExportedTable ExportTable(const std::vector<TableRow>& rows, int mode, const Exp
                     }
                     t = plain;
                 } else {
-                    out.warnings.push_back("Row " + std::to_string(index) + ", " +
-                                           headings[static_cast<std::size_t>(c - 1)] + ": \"" + t +
-                                           "\" is not a number and is written as text");
+                    out.warnings.push_back(Fill(Tr("Export", "Row %1, %2: \"%3\" is not a number and is written as text"),
+                                                {std::to_string(index), headings[static_cast<std::size_t>(c - 1)], t}));
                 }
             }
             fields.push_back(t);
@@ -150,9 +152,9 @@ ExportedTable ExportTable(const std::vector<TableRow>& rows, int mode, const Exp
             auto derived = [&](std::optional<double> value, int decimals, int column) -> std::string {
                 if (!value) return "";
                 if (InRange(*value)) return Fixed(*value, decimals);
-                out.warnings.push_back("Row " + std::to_string(index) + ", " +
-                                       headings[static_cast<std::size_t>(column)] +
-                                       ": too large for the column's form and written as the grid shows it");
+                out.warnings.push_back(
+                    Fill(Tr("Export", "Row %1, %2: too large for the column's form and written as the grid shows it"),
+                         {std::to_string(index), headings[static_cast<std::size_t>(column)]}));
                 return PlainDecimal(*value);
             };
             fields.push_back(derived(f.ShownMiles(), 1, 6));
@@ -171,8 +173,8 @@ ExportedTable ExportTable(const std::vector<TableRow>& rows, int mode, const Exp
         ++out.rows;
     }
     if (outside > 0)
-        out.warnings.push_back(std::to_string(outside) + (outside == 1 ? " row" : " rows") +
-                               " outside the date range left out");
+        out.warnings.push_back(
+            TrN("Export", "%n row outside the date range left out", "%n rows outside the date range left out", outside));
     return out;
 }
 
@@ -202,6 +204,8 @@ std::vector<std::string> AttachmentsOfCell(std::string_view cell) {
 std::string RemindersExportName(const std::string& plate) { return plate + " - Reminders.csv"; }
 
 std::optional<ExportedTable> ExportReminders(AppState& state, const ExportOptions& o) {
+    // The file's words (headings, tables, what is left) in its one form.
+    EnglishTexts english;
     reminders::RemindersBook book(state);
     if (book.Rows().empty()) return std::nullopt;
     ExportedTable out;
@@ -230,6 +234,7 @@ std::optional<ExportedTable> ExportReminders(AppState& state, const ExportOption
                          number(r.LastDoneMileage), row.Left});
         ++out.rows;
     }
+    english.End();
     if (!book.Note().empty()) out.warnings.push_back(book.Note());
     return out;
 }
@@ -268,7 +273,7 @@ ExportSummary ExportTables(AppState& state, FileSystem& folder, const std::vecto
     const std::string& plate = state.CurrentVehicle.LicensePlate;
     if (!IsSafePlate(plate)) {
         sum.failed = true;
-        sum.text = "The vehicle's license plate cannot name a file.";
+        sum.text = Tr("Export", "The vehicle's license plate cannot name a file.");
         return sum;
     }
     ScopedBusyCursor busy(state.Prompt);
@@ -284,19 +289,19 @@ ExportSummary ExportTables(AppState& state, FileSystem& folder, const std::vecto
             folder.Write(name, t.bytes);
             attached.insert(attached.end(), t.attached.begin(), t.attached.end());
             sum.files.push_back(name);
-            sum.text += name + ": " + std::to_string(t.rows) + (t.rows == 1 ? " row" : " rows") + "\r\n";
+            sum.text += Fill(TrN("Export", "%1: %n row", "%1: %n rows", t.rows), {name}) + "\r\n";
             for (const auto& w : t.warnings) sum.text += "  " + w + "\r\n";
         } catch (...) {
             sum.failed = true;
-            sum.text += ErrorMessage("Error exporting " + name + ": ", CurrentFailure()) + "\r\n";
+            sum.text += ErrorMessage(Fill(Tr("Export", "Error exporting %1: "), {name}), CurrentFailure()) + "\r\n";
         }
     }
     if (o.attachmentFiles && !attached.empty()) {
         const std::string name = AttachmentsExportName(plate);
         const attachments::CopiedOut copied =
             attachments::CopyOut(state, attached, folder.Folder() / name);
-        sum.text += name + ": " + std::to_string(copied.copied) + (copied.copied == 1 ? " file" : " files") + "\r\n";
-        for (const auto& w : copied.missing) sum.text += "  " + w + ": missing, not copied\r\n";
+        sum.text += Fill(TrN("Export", "%1: %n file", "%1: %n files", copied.copied), {name}) + "\r\n";
+        for (const auto& w : copied.missing) sum.text += "  " + Fill(Tr("Export", "%1: missing, not copied"), {w}) + "\r\n";
         if (copied.failed) {
             sum.failed = true;
             sum.text += copied.failure + "\r\n";
@@ -308,12 +313,12 @@ ExportSummary ExportTables(AppState& state, FileSystem& folder, const std::vecto
             if (auto t = ExportReminders(state, o)) {
                 folder.Write(name, t->bytes);
                 sum.files.push_back(name);
-                sum.text += name + ": " + std::to_string(t->rows) + (t->rows == 1 ? " reminder" : " reminders") + "\r\n";
+                sum.text += Fill(TrN("Export", "%1: %n reminder", "%1: %n reminders", t->rows), {name}) + "\r\n";
                 for (const auto& w : t->warnings) sum.text += "  " + w + "\r\n";
             }
         } catch (...) {
             sum.failed = true;
-            sum.text += ErrorMessage("Error exporting " + name + ": ", CurrentFailure()) + "\r\n";
+            sum.text += ErrorMessage(Fill(Tr("Export", "Error exporting %1: "), {name}), CurrentFailure()) + "\r\n";
         }
     }
     return sum;

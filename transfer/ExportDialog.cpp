@@ -41,7 +41,10 @@ ExportDialog::ExportDialog(AppState& state, QWidget* opener) : QDialog(opener), 
 void ExportDialog::BuildControls() {
     auto* outer = new QVBoxLayout(this);
     const bool open = IsAnyTableMode(s_.CurrentMode);
-    openTableOption_ = new QRadioButton(Q("The open table" + (open ? ": " + TableName(s_.CurrentMode, s_.CurrentUnits) : "")), this);
+    openTableOption_ = new QRadioButton(
+        open ? Q(Fill(Tr("Transfer", "The open table: %1"), {TableName(s_.CurrentMode, s_.CurrentUnits)}))
+             : TrQ("Transfer", "The open table"),
+        this);
     openTableOption_->setObjectName("OpenTableOption");
     openTableOption_->setEnabled(open);
     allTablesOption_ = new QRadioButton(TrQ("Transfer", "All six tables and the reminders"), this);
@@ -134,7 +137,7 @@ void ExportDialog::OnExport() {
         }
         if (o.reminders && folder.Exists(RemindersExportName(s_.CurrentVehicle.LicensePlate)))
             existing += "\r" + RemindersExportName(s_.CurrentVehicle.LicensePlate);
-        if (!existing.empty() && s_.Prompt.Message("These files are there already:" + existing + "\rReplace them?",
+        if (!existing.empty() && s_.Prompt.Message(Fill(Tr("Transfer", "These files are there already:%1\rReplace them?"), {existing}),
                                                    Tr("Transfer", "Tukan Warning"), Buttons::YesNo, Icon::Warning) != Answer::Yes)
             return;
         h.Step(4);
@@ -142,8 +145,8 @@ void ExportDialog::OnExport() {
         summary_ = sum.text;
         std::string shown = sum.text;
         for (std::size_t p; (p = shown.find("\r\n")) != std::string::npos;) shown.replace(p, 2, "\r");
-        s_.Prompt.Message((sum.failed ? "Not every table was exported:\r" : "Exported to " + dir.string() + ":\r") +
-                              shown,
+        s_.Prompt.Message(sum.failed ? Fill(Tr("Transfer", "Not every table was exported:\r%1"), {shown})
+                                     : Fill(Tr("Transfer", "Exported to %1:\r%2"), {dir.string(), shown}),
                           Tr("Transfer", "Tukan"), Buttons::OK, sum.failed ? Icon::Exclamation : Icon::Information);
         if (!sum.failed) accept();
     } catch (...) {

@@ -8,6 +8,7 @@
 #include "platform/Failure.h"
 #include "platform/Files.h"
 #include "platform/Handler.h"
+#include "platform/Tr.h"
 #include "platform/Prompter.h"
 #include "platform/Records.h"
 #include "platform/Values.h"
@@ -34,7 +35,7 @@ std::optional<EnergyPair> EnergySuggestion(const VehicleUnits& u, Energy lacking
 std::string TableName(int mode, const VehicleUnits& units) {
     if (IsFuelMode(mode) && (mode == SecondFuel ? units.second.has_value() : units.energy != Energy::Gasoline))
         return TableNameOf(units, mode);
-    return TableName(mode);
+    return ShownTableName(mode);
 }
 
 namespace {
@@ -151,10 +152,10 @@ int ImportPlan::TotalNew() const {
 
 std::string FateWord(LineFate::Kind k) {
     switch (k) {
-    case LineFate::Kind::New: return "new";
-    case LineFate::Kind::Duplicate: return "duplicate";
-    case LineFate::Kind::Skipped: return "skipped";
-    case LineFate::Kind::Warning: return "new, with a warning";
+    case LineFate::Kind::New: return Tr("Import", "new");
+    case LineFate::Kind::Duplicate: return Tr("Import", "duplicate");
+    case LineFate::Kind::Skipped: return Tr("Import", "skipped");
+    case LineFate::Kind::Warning: return Tr("Import", "new, with a warning");
     }
     return "";
 }
@@ -252,7 +253,7 @@ namespace {
 // records follow them. A file that cannot be read whole, or that would pass
 // its row limit, is left alone. Failures are reported; false then.
 bool AppendRows(AppState& state, int mode, const std::vector<TableRow>& rows) {
-    Handler h(state.Prompt, "Error saving data to disk: ", 2);
+    Handler h(state.Prompt, Tr("Import", "Error saving data to disk: "), 2);
     try {
         const VehicleRecord& v = state.CurrentVehicle;
         if (!IsSafePlate(v.LicensePlate)) throw Failure(err::BadFileName);
@@ -326,37 +327,47 @@ ImportOutcome WriteImport(AppState& state, MainView& view, const ImportSession& 
 
 std::string ReportText(const ImportSession& s, const ImportPlan& plan, const ImportOutcome& out,
                        const std::string& vehicleName) {
-    std::string t = "Import of \"" + s.file.fileName + "\" (" + FormatName(s.options.format) + ") into " + vehicleName +
-                    "\r\n\r\nRows added:\r\n";
+    std::string t = Fill(Tr("Import", "Import of \"%1\" (%2) into %3"),
+                         {s.file.fileName, FormatName(s.options.format), vehicleName}) +
+                    "\r\n\r\n" + Tr("Import", "Rows added:") + "\r\n";
     for (int m = 1; m <= kModes; ++m) {
         // The second energy's table is named only for a vehicle that has one.
         if (m == SecondFuel && !HasTable(s.options.target, m) && plan.offered[m] == 0) continue;
-        t += "  " + TableName(m, s.options.target) + ": " + std::to_string(out.added[m]);
+        const std::string table = TableName(m, s.options.target), added = std::to_string(out.added[m]);
         if (plan.refused[m])
-            t += " (refused: " + plan.refusal[m] + ")";
+            t += "  " + Fill(Tr("Import", "%1: %2 (refused: %3)"), {table, added, plan.refusal[m]});
         else if (out.failed[m])
-            t += " (not written: the table could not be read or saved)";
+            t += "  " + Fill(Tr("Import", "%1: %2 (not written: the table could not be read or saved)"), {table, added});
+        else
+            t += "  " + Fill(Tr("Import", "%1: %2"), {table, added});
         t += "\r\n";
     }
     if (!plan.newReminders.empty()) {
-        t += "  Reminders: " + std::to_string(out.remindersAdded);
-        if (out.remindersFailed) t += " (not written: the reminders could not be saved)";
-        t += "\r\n";
+        const std::string added = std::to_string(out.remindersAdded);
+        t += "  " + Fill(out.remindersFailed ? Tr("Import", "Reminders: %1 (not written: the reminders could not be saved)")
+                                             : Tr("Import", "Reminders: %1"),
+                         {added}) +
+             "\r\n";
     }
     std::string skipped, warned;
     for (const auto& f : plan.fates) {
-        std::string where = "  Line " + std::to_string(f.line) + ": ";
+        const std::string line = std::to_string(f.line);
+        auto entry = [&line](const std::string& text, const std::string& what) {
+            return "  " + Fill(text, {line, what}) + "\r\n";
+        };
         if (f.kind == LineFate::Kind::Skipped)
-            skipped += where + plan.Reason(f) + "\r\n";
+            skipped += entry(Tr("Import", "Line %1: %2"), plan.Reason(f));
         else if (f.kind == LineFate::Kind::Duplicate)
-            skipped += where + "duplicate, " + plan.Reason(f) + "\r\n";
+            skipped += entry(Tr("Import", "Line %1: duplicate, %2"), plan.Reason(f));
         else if (f.kind == LineFate::Kind::Warning)
-            warned += where + plan.Reason(f) + "\r\n";
+            warned += entry(Tr("Import", "Line %1: %2"), plan.Reason(f));
         if ((f.kind == LineFate::Kind::New || f.kind == LineFate::Kind::Warning) && out.failed[f.mode])
-            skipped += where + "not written, the " + TableName(f.mode, s.options.target) + " table could not be saved\r\n";
+            skipped += entry(Tr("Import", "Line %1: not written, the %2 table could not be saved"),
+                             TableName(f.mode, s.options.target));
     }
-    t += "\r\nLines not imported:\r\n" + (skipped.empty() ? std::string("  none\r\n") : skipped);
-    if (!warned.empty()) t += "\r\nImported with a warning:\r\n" + warned;
+    t += "\r\n" + Tr("Import", "Lines not imported:") + "\r\n" +
+         (skipped.empty() ? "  " + Tr("Import", "none") + "\r\n" : skipped);
+    if (!warned.empty()) t += "\r\n" + Tr("Import", "Imported with a warning:") + "\r\n" + warned;
     for (const auto& n : plan.notices) t += "\r\n" + n + "\r\n";
     return t;
 }

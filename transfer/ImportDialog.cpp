@@ -58,9 +58,9 @@ QLabel* Figure(const char* name, const QString& accessible, QWidget* parent) {
 
 std::string SeparatorName(char c) {
     switch (c) {
-    case ';': return "semicolon";
-    case '\t': return "tab";
-    default: return "comma";
+    case ';': return Tr("Transfer", "semicolon");
+    case '\t': return Tr("Transfer", "tab");
+    default: return Tr("Transfer", "comma");
     }
 }
 
@@ -230,7 +230,7 @@ void ImportDialog::FillChoices() {
             SetCell(columnsTable_, r, 0, RoleName(static_cast<Role>(r)));
             auto* box = new QComboBox(columnsTable_);
             box->setObjectName(Q("ColumnBox" + std::to_string(r + 1)));
-            box->setAccessibleName(Q("Column for " + RoleName(static_cast<Role>(r))));
+            box->setAccessibleName(Q(Fill(Tr("Transfer", "Column for %1"), {RoleName(static_cast<Role>(r))})));
             box->addItem(TrQ("Transfer", "(none)"), -1);
             for (int c = 0; c < static_cast<int>(session_.file.header.size()); ++c)
                 box->addItem(Q(session_.file.header[static_cast<std::size_t>(c)]), c);
@@ -344,9 +344,9 @@ void ImportDialog::ShowPlan() {
         auto* t = PreviewView("Preview" + TableName(m),
                               new PlanRowsModel(plan_, m, nullptr, TableUnits(s_.CurrentUnits, m), s_.CurrentYear()),
                               previewTabs_);
-        std::string title = TableName(m, s_.CurrentUnits) + " (" + std::to_string(plan_.offered[m]) + ")";
-        if (plan_.refused[m]) title += " refused";
-        previewTabs_->addTab(t, Q(title));
+        const std::string table = TableName(m, s_.CurrentUnits), offered = std::to_string(plan_.offered[m]);
+        previewTabs_->addTab(t, Q(plan_.refused[m] ? Fill(Tr("Transfer", "%1 (%2) refused"), {table, offered})
+                                                   : Fill(Tr("Transfer", "%1 (%2)"), {table, offered})));
     }
     auto* lines = PreviewView("PreviewLines", new LineFatesModel(plan_), previewTabs_);
     previewTabs_->addTab(lines, TrQ("Transfer", "Source lines (%1)").arg(plan_.fates.size()));
@@ -366,7 +366,7 @@ void ImportDialog::ShowPlan() {
     std::string summary = Fill(Tr("Transfer", "%1 new rows (%2 with a warning), %3 already in the tables, %4 skipped."),
                                {std::to_string(added), std::to_string(warned), std::to_string(dups), std::to_string(skipped)});
     for (int m = 1; m <= kModes; ++m) {
-        if (plan_.refused[m]) summary += " Refused: " + plan_.refusal[m] + ".";
+        if (plan_.refused[m]) summary += " " + Fill(Tr("Transfer", "Refused: %1."), {plan_.refusal[m]});
     }
     if (!session_.dateOrderSettled) summary += Tr("Transfer", " Choose the date order: the file's dates fit both.");
     if (!session_.unitsStated) summary += Tr("Transfer", " The file does not name its units: check them.");

@@ -4,6 +4,7 @@
 #include "transfer/Import.h"
 
 #include "platform/Failure.h"
+#include "platform/Tr.h"
 #include "storage/TableEnergy.h"
 #include "transfer/formats/Reading.h"
 
@@ -19,7 +20,9 @@
 
 namespace tukan::transfer {
 
-const std::string kWorkedOutBeyond = std::string("a value worked out from this line is ") + kBeyondRange;
+std::string WorkedOutBeyond() {
+    return Tr("Import", "a value worked out from this line is beyond 900000000000000, the largest value a table holds");
+}
 
 int PlanInput::TableOf(const std::string& category) const {
     auto it = options.categoryTable.find(category);
@@ -76,7 +79,8 @@ struct Planner {
             r.title = EnergyName(e) + (r.volume ? ": " + Trimmed(*r.volume, 2) + " " + unit : std::string());
             r.odometer.reset();
         }
-        r.warnings.push_back("a fill-up of " + EnergyInText(e) + ", which this vehicle does not run on: kept as a cost");
+        r.warnings.push_back(
+            Fill(Tr("Import", "a fill-up of %1, which this vehicle does not run on: kept as a cost"), {EnergyInText(e)}));
     }
 
     // A record of the chosen vehicle with a readable date: a fill-up waits
@@ -85,7 +89,7 @@ struct Planner {
         std::optional<Pending> row;
         try {
             if (in.OtherVehicle(r.vehicle)) {
-                fates.Skip(r.line, "another vehicle (" + Cleaned(r.vehicle) + ")");
+                fates.Skip(r.line, Fill(Tr("Import", "another vehicle (%1)"), {Cleaned(r.vehicle)}));
                 return;
             }
             if (!r.error.empty()) {
@@ -95,8 +99,8 @@ struct Planner {
             auto d = ParseSourceDate(r.dateText, in.options.dateOrder, in.year);
             if (!d) {
                 fates.Skip(r.line, r.dateText.find_first_not_of(' ') == std::string::npos
-                                       ? "no date"
-                                       : "date \"" + Cleaned(r.dateText) + "\" is not a date");
+                                       ? Tr("Import", "no date")
+                                       : Fill(Tr("Import", "date \"%1\" is not a date"), {Cleaned(r.dateText)}));
                 return;
             }
             const int minutes = d->minutes >= 0 ? d->minutes : ParseTime(r.timeText);
@@ -123,10 +127,10 @@ struct Planner {
                 row = DirectRow(r, d->date, minutes, in);
             } else {
                 row = CostRow(r, d->date, minutes, in, units);
-                if (!row) fates.Skip(r.line, kNothingToRecord);
+                if (!row) fates.Skip(r.line, Tr("Import", kNothingToRecord));
             }
         } catch (const Failure&) {
-            fates.Skip(r.line, kWorkedOutBeyond);
+            fates.Skip(r.line, WorkedOutBeyond());
         }
         if (row) intake.Offer(std::move(*row));
     }
@@ -154,15 +158,16 @@ ImportPlan PlanImport(const ImportSession& s, const ExistingTables& existing, in
             p.plan.conversions.push_back(std::move(n));
     }
     for (Energy e : p.lacking) {
-        p.plan.notices.push_back("The file holds fill-ups of " + EnergyInText(e) +
-                                 ", which this vehicle does not run on: they are kept as costs. Choose what the "
-                                 "vehicle runs on with Edit... in the vehicle list and import the file again to "
-                                 "have them as fill-ups of their own table.");
+        p.plan.notices.push_back(
+            Fill(Tr("Import", "The file holds fill-ups of %1, which this vehicle does not run on: they are kept as "
+                              "costs. Choose what the vehicle runs on with Edit... in the vehicle list and import the "
+                              "file again to have them as fill-ups of their own table."),
+                 {EnergyInText(e)}));
         p.plan.lackingEnergies.push_back(e);
     }
     p.fates.SortByLine();
     if (p.money || p.chain.PricedWithoutTotal())
-        p.plan.notices.push_back("Amounts are taken as they stand: currencies are not converted.");
+        p.plan.notices.push_back(Tr("Import", "Amounts are taken as they stand: currencies are not converted."));
     return std::move(p.plan);
 }
 

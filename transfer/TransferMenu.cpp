@@ -22,7 +22,7 @@ constexpr std::size_t kLargestImport = 64u << 20;
 
 std::string ChooseImportFile(QWidget* parent) {
     return QFileDialog::getOpenFileName(parent, TrQ("Transfer", "Import History"), QString(),
-                                        "Logbook files (*.csv *.txt);;All files (*)")
+                                        TrQ("Transfer", "Logbook files (*.csv *.txt);;All files (*)"))
         .toStdString();
 }
 

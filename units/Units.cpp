@@ -180,13 +180,15 @@ std::string VolumeSingular(Volume v) {
     }
 }
 
-std::string DistanceName(Distance d) { return d == Distance::Miles ? "miles" : "kilometres"; }
+std::string DistanceName(Distance d) {
+    return d == Distance::Miles ? Tr("Units", "miles") : Tr("Units", "kilometres");
+}
 
 std::string VolumeName(Volume v) {
     switch (v) {
-    case Volume::UsGallons: return "US gallons";
-    case Volume::ImperialGallons: return "imperial gallons";
-    default: return "litres";
+    case Volume::UsGallons: return Tr("Units", "US gallons");
+    case Volume::ImperialGallons: return Tr("Units", "imperial gallons");
+    default: return Tr("Units", "litres");
     }
 }
 
@@ -261,20 +263,22 @@ std::string EconomyName(Economy e) {
     }
 }
 
-std::string DistanceChoice(Distance d) { return d == Distance::Miles ? "Miles" : "Kilometres"; }
+std::string DistanceChoice(Distance d) {
+    return d == Distance::Miles ? Tr("Units", "Miles") : Tr("Units", "Kilometres");
+}
 
 std::string VolumeChoice(Volume v) {
     switch (v) {
-    case Volume::UsGallons: return "US gallons";
-    case Volume::ImperialGallons: return "Imperial gallons";
-    default: return "Litres";
+    case Volume::UsGallons: return Tr("Units", "US gallons");
+    case Volume::ImperialGallons: return Tr("Units", "Imperial gallons");
+    default: return Tr("Units", "Litres");
     }
 }
 
 std::string EconomyChoice(Economy e) {
     switch (e) {
-    case Economy::MpgUs: return "MPG (US)";
-    case Economy::MpgImperial: return "MPG (imperial)";
+    case Economy::MpgUs: return Tr("Units", "MPG (US)");
+    case Economy::MpgImperial: return Tr("Units", "MPG (imperial)");
     case Economy::KmPerLitre: return "km/L";
     case Economy::LitresPer100Km: return "L/100 km";
     case Economy::MilesPerKwh: return "mi/kWh";
@@ -290,9 +294,9 @@ std::string EconomyChoice(Economy e) {
 
 std::string DateOrderChoice(DateOrder o) {
     switch (o) {
-    case DateOrder::MonthDayYear: return "month/day/year";
-    case DateOrder::DayMonthYear: return "day/month/year";
-    default: return "year-month-day";
+    case DateOrder::MonthDayYear: return Tr("Units", "month/day/year");
+    case DateOrder::DayMonthYear: return Tr("Units", "day/month/year");
+    default: return Tr("Units", "year-month-day");
     }
 }
 
@@ -459,13 +463,13 @@ VehicleUnits GuessUnits(const LocaleFacts& f) {
 }
 
 std::string CheckCurrency(std::string_view symbol) {
-    if (Utf8Length(symbol) > kCurrencyLength) return "The currency symbol may have at most 3 characters.";
+    if (Utf8Length(symbol) > kCurrencyLength) return Tr("Units", "The currency symbol may have at most 3 characters.");
     if (!symbol.empty() && (IsBlank(symbol.front()) || IsBlank(symbol.back())))
-        return "The currency symbol may not begin or end with a blank.";
+        return Tr("Units", "The currency symbol may not begin or end with a blank.");
     for (char c : symbol) {
         const auto b = static_cast<unsigned char>(c);
         if (IsDigit(c) || c == '"' || b < 32 || b == 127)
-            return "The currency symbol may not hold a digit, a double quote or a control character.";
+            return Tr("Units", "The currency symbol may not hold a digit, a double quote or a control character.");
     }
     return "";
 }

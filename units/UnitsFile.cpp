@@ -6,6 +6,7 @@
 #include "platform/Files.h"
 #include "platform/Handler.h"
 #include "platform/Records.h"
+#include "platform/Tr.h"
 
 #include <array>
 #include <utility>
@@ -102,15 +103,15 @@ std::optional<VehicleUnits> ParseUnitsFile(std::string_view bytes) {
 VehicleUnits ReadVehicleUnits(const FileSystem& files, Prompter& prompter, std::string_view plate) {
     if (!IsSafePlate(plate)) return {};
     const std::string name = UnitsFileName(plate);
-    Handler h(prompter, "Error loading the units of vehicle " + std::string(plate) + ": ");
+    Handler h(prompter, Fill(Tr("Units", "Error loading the units of vehicle %1: "), {plate}));
     try {
         if (!files.Exists(name)) return {};
         h.Step(2);
         if (auto units = ParseUnitsFile(files.Read(name))) return *units;
-        prompter.Message("The units file " + name +
-                             " is damaged: the vehicle is shown in miles, US gallons and dollars until its units "
-                             "are chosen again with Edit... in the vehicle list.",
-                         "Tukan Warning", Buttons::OK, Icon::Exclamation);
+        prompter.Message(Fill(Tr("Units", "The units file %1 is damaged: the vehicle is shown in miles, US gallons and "
+                                          "dollars until its units are chosen again with Edit... in the vehicle list."),
+                              {name}),
+                         Tr("Units", "Tukan Warning"), Buttons::OK, Icon::Exclamation);
     } catch (...) {
         h.Report();
     }
@@ -129,7 +130,7 @@ VehicleUnits QuietVehicleUnits(const FileSystem& files, std::string_view plate) 
 }
 
 bool WriteVehicleUnits(FileSystem& files, Prompter& prompter, std::string_view plate, const VehicleUnits& units) {
-    Handler h(prompter, "Error saving the units of vehicle " + std::string(plate) + ": ");
+    Handler h(prompter, Fill(Tr("Units", "Error saving the units of vehicle %1: "), {plate}));
     try {
         if (!IsSafePlate(plate)) throw Failure(err::BadFileName);
         const std::string name = UnitsFileName(plate);

@@ -1,5 +1,8 @@
+#include "platform/Failure.h"
 #include "platform/Language.h"
+#include "platform/LockFile.h"
 #include "platform/Tr.h"
+#include "support/MarkingTranslator.h"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +53,41 @@ TEST(Translation, FillPutsArgumentsInOnePass) {
     EXPECT_EQ(Fill("%1 and %2", {"50%2", "x"}), "50%2 and x");
     EXPECT_EQ(Fill("%3 at 100% %", {"a"}), "%3 at 100% %");
     EXPECT_EQ(Fill("%1%1", {"ab"}), "abab");
+}
+
+// What goes into a file is English whatever the language; what is shown after it speaks again.
+TEST(Translation, EnglishTextsHoldForTheirScopeOnTheirThread) {
+    const test::MarkedTexts marked;
+    EXPECT_EQ(Tr("Test", "Save Data"), "\xE2\x80\xB9Save Data\xE2\x80\xBA");
+    {
+        EnglishTexts english;
+        EXPECT_EQ(Tr("Test", "Save Data"), "Save Data");
+        EXPECT_EQ(TrN("Test", "in %n day", "in %n days", 2), "in 2 days");
+        {
+            const EnglishTexts inner;
+            english.End();
+            english.End();
+            EXPECT_EQ(Tr("Test", "Save Data"), "Save Data");
+        }
+        EXPECT_EQ(Tr("Test", "Save Data"), "\xE2\x80\xB9Save Data\xE2\x80\xBA");
+    }
+    EXPECT_EQ(TrN("Test", "in %n day", "in %n days", 2), "\xE2\x80\xB9in 2 days\xE2\x80\xBA");
+}
+
+// The error's number and steps sit inside one text, which a language may reorder.
+TEST(Translation, AnErrorMessageAndALocksAgeAreWholeTextsOfTheLanguage) {
+    EXPECT_EQ(ErrorMessage("Error saving: ", Failure(err::DiskFull), {2}), "Error saving: Disk full (Error # 61- 2)");
+    EXPECT_EQ(AgeText(std::chrono::seconds{30}), "less than a minute");
+    EXPECT_EQ(AgeText(std::chrono::minutes{1}), "1 minute");
+    EXPECT_EQ(AgeText(std::chrono::hours{47}), "47 hours");
+    EXPECT_EQ(AgeText(std::chrono::hours{72}), "3 days");
+    EXPECT_EQ(HolderText({4711, "tukan", "kitchen-pc", "", ""}), "process 4711 on kitchen-pc");
+    const test::MarkedTexts marked;
+    const std::string o = "\xE2\x80\xB9", c = "\xE2\x80\xBA";
+    EXPECT_EQ(ErrorMessage(Tr("Test", "Error saving: "), Failure(err::DiskFull), {2}),
+              o + o + "Error saving: " + c + o + "Disk full" + c + " (Error # 61- 2" + c + ")");
+    EXPECT_EQ(AgeText(std::chrono::hours{3}), o + "3 hours" + c);
+    EXPECT_EQ(HolderText({4711, "tukan", "kitchen-pc", "", ""}), o + "process 4711 on kitchen-pc" + c);
 }
 
 TEST(Language, TheDesktopsLanguageFollowsGettextsOrder) {

@@ -1,4 +1,5 @@
 // aCar's export: titled blocks (metadata, vehicles, fill-ups, events, trips).
+#include "platform/Tr.h"
 #include "transfer/formats/Formats.h"
 #include "transfer/formats/Reading.h"
 
@@ -108,14 +109,14 @@ void Read(Reader& rd) {
         else if (b.title == "event records" || b.title == "service records" || b.title == "expense records")
             Costs(rd, b, h);
         else if (b.title == "trip records")
-            rd.SkipBlock(b, "trip records are not imported");
+            rd.SkipBlock(b, Tr("Import", "trip records are not imported"));
     }
 }
 
 } // namespace
 
 const FormatReader& ACarFormat() {
-    static const FormatReader f{Format::ACar, "aCar", Detect, Settle, Read};
+    static const FormatReader f{Format::ACar, TR_NOOP("ImportFormats", "aCar"), Detect, Settle, Read};
     return f;
 }
 

@@ -1,4 +1,5 @@
 // Drivvo: sections marked by a '#' line, headers in the phone's language.
+#include "platform/Tr.h"
 #include "transfer/formats/Formats.h"
 #include "transfer/formats/HeaderWords.h"
 #include "transfer/formats/Reading.h"
@@ -62,7 +63,7 @@ void FillUp(Reader& rd, const Header& h, const Columns& c, const CsvRow& row, So
         std::optional<double> other;
         rd.Number(r, Get(row, v), other, "Volume");
         if (other && *other > 0) {
-            r.warnings.push_back("a second or third fuel of this fill-up is not imported");
+            r.warnings.push_back(Tr("Import", "a second or third fuel of this fill-up is not imported"));
             break;
         }
     }
@@ -76,7 +77,8 @@ void Read(Reader& rd) {
         const Columns c(h);
         const Section kind = c.Kind();
         if (kind == Section::None) {
-            rd.SkipBlock(b, "section \"" + Cleaned(rows[b.header > 0 ? b.header - 1 : 0].At(0)) + "\" is not imported");
+            rd.SkipBlock(b, Fill(Tr("Import", "section \"%1\" is not imported"),
+                                 {Cleaned(rows[b.header > 0 ? b.header - 1 : 0].At(0))}));
             continue;
         }
         for (std::size_t i = b.begin; i < b.end; ++i) {
@@ -110,7 +112,7 @@ void Read(Reader& rd) {
 } // namespace
 
 const FormatReader& DrivvoFormat() {
-    static const FormatReader f{Format::Drivvo, "Drivvo", Detect, Settle, Read};
+    static const FormatReader f{Format::Drivvo, TR_NOOP("ImportFormats", "Drivvo"), Detect, Settle, Read};
     return f;
 }
 

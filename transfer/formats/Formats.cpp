@@ -1,3 +1,4 @@
+#include "platform/Tr.h"
 #include "transfer/formats/Formats.h"
 
 #include "transfer/formats/Reading.h"
@@ -28,14 +29,18 @@ const FormatReader& ReaderOf(Format f) {
 
 using namespace formats;
 
-std::string FormatName(Format f) { return ReaderOf(f).name; }
+std::string FormatName(Format f) { return Tr("ImportFormats", ReaderOf(f).name); }
 
 std::string RoleName(Role r) {
     static const char* names[kRoleCount] = {
-        "Date",           "Time",           "Vehicle",    "Odometer",        "Trip distance",
-        "Volume",         "Price per unit", "Total cost", "Partial fill-up", "Full tank",
-        "Missed fill-up", "Station",        "Notes",      "Category"};
-    return names[static_cast<int>(r)];
+        TR_NOOP("Transfer", "Date"),           TR_NOOP("Transfer", "Time"),
+        TR_NOOP("Transfer", "Vehicle"),        TR_NOOP("Transfer", "Odometer"),
+        TR_NOOP("Transfer", "Trip distance"),  TR_NOOP("Transfer", "Volume"),
+        TR_NOOP("Transfer", "Price per unit"), TR_NOOP("Transfer", "Total cost"),
+        TR_NOOP("Transfer", "Partial fill-up"), TR_NOOP("Transfer", "Full tank"),
+        TR_NOOP("Transfer", "Missed fill-up"), TR_NOOP("Transfer", "Station"),
+        TR_NOOP("Transfer", "Notes"),          TR_NOOP("Transfer", "Category")};
+    return Tr("Transfer", names[static_cast<int>(r)]);
 }
 
 Format DetectFormat(const CsvRows& rows) {

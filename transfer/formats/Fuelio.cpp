@@ -1,4 +1,5 @@
 // Fuelio's backup: "## " sections (vehicle, log, cost categories, costs ...).
+#include "platform/Tr.h"
 #include "transfer/formats/Formats.h"
 #include "transfer/formats/Reading.h"
 
@@ -168,7 +169,7 @@ void Costs(Reader& rd, const Block& b, const Header& h, const std::map<std::stri
         const CsvRow& row = rd.rows()[i];
         if (row.Blank()) continue;
         switch (KindOf(row, h)) {
-        case CostRow::Income: rd.Skip(row, "income is not an expense"); continue;
+        case CostRow::Income: rd.Skip(row, Tr("Import", "income is not an expense")); continue;
         case CostRow::Reminder: Reminder(rd, row, h, categories); continue;
         case CostRow::Expense: break;
         }
@@ -210,7 +211,7 @@ void Read(Reader& rd) {
 } // namespace
 
 const FormatReader& FuelioFormat() {
-    static const FormatReader f{Format::Fuelio, "Fuelio", Detect, Settle, Read};
+    static const FormatReader f{Format::Fuelio, TR_NOOP("ImportFormats", "Fuelio"), Detect, Settle, Read};
     return f;
 }
 

@@ -1,4 +1,5 @@
 // Fuelly's phone app export, read by position: its names vary between versions.
+#include "platform/Tr.h"
 #include "transfer/formats/Formats.h"
 #include "transfer/formats/Reading.h"
 
@@ -33,7 +34,7 @@ void Read(Reader& rd) {
             r.title = row.At(17).empty() ? "Service" : row.At(17);
             r.place = row.At(12);
         } else {
-            rd.Skip(row, "record type \"" + Cleaned(row.At(0)) + "\" is not a fill-up or a service");
+            rd.Skip(row, Fill(Tr("Import", "record type \"%1\" is not a fill-up or a service"), {Cleaned(row.At(0))}));
             return;
         }
         rd.Take(std::move(r));
@@ -43,7 +44,7 @@ void Read(Reader& rd) {
 } // namespace
 
 const FormatReader& FuellyAppFormat() {
-    static const FormatReader f{Format::FuellyApp, "Fuelly (app export)", Detect, nullptr, Read};
+    static const FormatReader f{Format::FuellyApp, TR_NOOP("ImportFormats", "Fuelly (app export)"), Detect, nullptr, Read};
     return f;
 }
 

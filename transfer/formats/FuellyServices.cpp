@@ -1,4 +1,5 @@
 // Fuelly's services export: one row per service, `price` its whole cost.
+#include "platform/Tr.h"
 #include "transfer/formats/Formats.h"
 #include "transfer/formats/HeaderWords.h"
 #include "transfer/formats/Reading.h"
@@ -79,7 +80,7 @@ void Read(Reader& rd) {
 } // namespace
 
 const FormatReader& FuellyServicesFormat() {
-    static const FormatReader f{Format::FuellyServices, "Fuelly (services export)", Detect, Settle, Read};
+    static const FormatReader f{Format::FuellyServices, TR_NOOP("ImportFormats", "Fuelly (services export)"), Detect, Settle, Read};
     return f;
 }
 

@@ -1,4 +1,5 @@
 // Fuelly's web export: one file for every car of the account, newest first.
+#include "platform/Tr.h"
 #include "transfer/formats/Formats.h"
 #include "transfer/formats/Reading.h"
 
@@ -46,7 +47,7 @@ void Read(Reader& rd) {
 } // namespace
 
 const FormatReader& FuellyWebFormat() {
-    static const FormatReader f{Format::FuellyWeb, "Fuelly (web export)", Detect, Settle, Read};
+    static const FormatReader f{Format::FuellyWeb, TR_NOOP("ImportFormats", "Fuelly (web export)"), Detect, Settle, Read};
     return f;
 }
 

@@ -1,4 +1,5 @@
 // Any other CSV file: columns guessed from the header's names, then mapped by the user.
+#include "platform/Tr.h"
 #include "transfer/formats/Formats.h"
 #include "transfer/formats/HeaderWords.h"
 #include "transfer/formats/Reading.h"
@@ -67,8 +68,8 @@ void Read(Reader& rd) {
     const ColumnMap& c = rd.columns;
     auto col = [&](Role r) { return c[static_cast<int>(r)]; };
     if (NoHeader(rd.rows(), c)) {
-        const std::string why = "the first line is not a header: one field per line naming each column "
-                                "(Date, Odometer, Gallons, Price ...) must come first";
+        const std::string why = Tr("Import", "the first line is not a header: one field per line naming each "
+                                             "column (Date, Odometer, Gallons, Price ...) must come first");
         for (std::size_t i = FirstRow(rd.rows()); i < rd.rows().size(); ++i) {
             if (!rd.rows().Blank(i)) rd.Skip(rd.rows()[i], why);
         }
@@ -105,7 +106,7 @@ void Read(Reader& rd) {
 } // namespace
 
 const FormatReader& GenericFormat() {
-    static const FormatReader f{Format::Generic, "Other CSV file", Detect, Settle, Read};
+    static const FormatReader f{Format::Generic, TR_NOOP("ImportFormats", "Other CSV file"), Detect, Settle, Read};
     return f;
 }
 

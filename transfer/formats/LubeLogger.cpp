@@ -1,4 +1,5 @@
 // LubeLogger's exports: one file per record type (gas, service, tax).
+#include "platform/Tr.h"
 #include "transfer/formats/Formats.h"
 #include "transfer/formats/Reading.h"
 
@@ -67,19 +68,19 @@ void Read(Reader& rd, Format f) {
 } // namespace
 
 const FormatReader& LubeLoggerGasFormat() {
-    static const FormatReader f{Format::LubeLoggerGas, "LubeLogger gas records", DetectGas, Settle,
+    static const FormatReader f{Format::LubeLoggerGas, TR_NOOP("ImportFormats", "LubeLogger gas records"), DetectGas, Settle,
                                 [](Reader& rd) { Read(rd, Format::LubeLoggerGas); }};
     return f;
 }
 
 const FormatReader& LubeLoggerServiceFormat() {
-    static const FormatReader f{Format::LubeLoggerService, "LubeLogger service records", DetectService, Settle,
+    static const FormatReader f{Format::LubeLoggerService, TR_NOOP("ImportFormats", "LubeLogger service records"), DetectService, Settle,
                                 [](Reader& rd) { Read(rd, Format::LubeLoggerService); }};
     return f;
 }
 
 const FormatReader& LubeLoggerTaxFormat() {
-    static const FormatReader f{Format::LubeLoggerTax, "LubeLogger tax records", DetectTax, Settle,
+    static const FormatReader f{Format::LubeLoggerTax, TR_NOOP("ImportFormats", "LubeLogger tax records"), DetectTax, Settle,
                                 [](Reader& rd) { Read(rd, Format::LubeLoggerTax); }};
     return f;
 }

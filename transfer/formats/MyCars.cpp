@@ -1,5 +1,6 @@
 // My Cars' export: comment lines, "#entity:" blocks with "##" headers, the
 // units in the preferences block.
+#include "platform/Tr.h"
 #include "transfer/formats/Formats.h"
 #include "transfer/formats/Reading.h"
 
@@ -104,7 +105,7 @@ void Read(Reader& rd) {
         } else if (e.name != "preferences") {
             for (std::size_t i = e.begin; i < e.end; ++i) {
                 const CsvRow& row = rd.rows()[i];
-                if (!row.Blank() && !IsComment(row)) rd.Skip(row, "entity \"" + Cleaned(e.name) + "\" is not imported");
+                if (!row.Blank() && !IsComment(row)) rd.Skip(row, Fill(Tr("Import", "entity \"%1\" is not imported"), {Cleaned(e.name)}));
             }
         }
     }
@@ -113,7 +114,7 @@ void Read(Reader& rd) {
 } // namespace
 
 const FormatReader& MyCarsFormat() {
-    static const FormatReader f{Format::MyCars, "My Cars", Detect, Settle, Read};
+    static const FormatReader f{Format::MyCars, TR_NOOP("ImportFormats", "My Cars"), Detect, Settle, Read};
     return f;
 }
 

@@ -1,4 +1,5 @@
 // This program's own export: the table's headings, cells taken as they are.
+#include "platform/Tr.h"
 #include "transfer/formats/Formats.h"
 #include "transfer/formats/Reading.h"
 
@@ -47,7 +48,7 @@ void Read(Reader& rd) {
 } // namespace
 
 const FormatReader& OwnFormat() {
-    static const FormatReader f{Format::Own, "Tukan export", Detect, Settle, Read};
+    static const FormatReader f{Format::Own, TR_NOOP("ImportFormats", "Tukan export"), Detect, Settle, Read};
     return f;
 }
 

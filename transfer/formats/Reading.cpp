@@ -1,4 +1,5 @@
 #include "transfer/formats/Reading.h"
+#include "platform/Tr.h"
 
 #include "transfer/formats/HeaderWords.h"
 
@@ -245,9 +246,10 @@ void Reader::Number(SourceRecord& r, const std::string& text, std::optional<doub
         if (InRange(*v))
             value = v;
         else if (r.error.empty())
-            r.error = std::string(what) + " \"" + Cleaned(text) + "\" is " + kBeyondRange;
+            r.error = Fill(Tr("Import", "%1 \"%2\" is beyond 900000000000000, the largest value a table holds"),
+                           {what, Cleaned(text)});
     } else if (r.error.empty()) {
-        r.error = std::string(what) + " \"" + Cleaned(text) + "\" is not a number";
+        r.error = Fill(Tr("Import", "%1 \"%2\" is not a number"), {what, Cleaned(text)});
     }
 }
 

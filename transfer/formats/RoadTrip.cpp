@@ -1,4 +1,5 @@
 // Road Trip's per-vehicle file: upper-case section titles, each with its header.
+#include "platform/Tr.h"
 #include "transfer/formats/Formats.h"
 #include "transfer/formats/Reading.h"
 
@@ -99,7 +100,7 @@ void Valuations(Reader& rd, const Block& b, const Header& h) {
         const CsvRow& row = rd.rows()[i];
         if (row.Blank()) continue;
         if (Lower(Get(row, type)) != "purchase") {
-            rd.Skip(row, "a valuation, not an expense");
+            rd.Skip(row, Tr("Import", "a valuation, not an expense"));
             continue;
         }
         SourceRecord r = rd.Record(row);
@@ -126,14 +127,14 @@ void Read(Reader& rd) {
         else if (b.title == "valuations")
             Valuations(rd, b, h);
         else
-            rd.SkipBlock(b, "section \"" + Cleaned(rd.rows()[b.header - 1].At(0)) + "\" is not imported");
+            rd.SkipBlock(b, Fill(Tr("Import", "section \"%1\" is not imported"), {Cleaned(rd.rows()[b.header - 1].At(0))}));
     }
 }
 
 } // namespace
 
 const FormatReader& RoadTripFormat() {
-    static const FormatReader f{Format::RoadTrip, "Road Trip", Detect, Settle, Read};
+    static const FormatReader f{Format::RoadTrip, TR_NOOP("ImportFormats", "Road Trip"), Detect, Settle, Read};
     return f;
 }
 

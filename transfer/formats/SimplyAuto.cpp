@@ -1,4 +1,5 @@
 // Simply Auto's Fuel_Log.csv: fill-ups, services and expenses in one file.
+#include "platform/Tr.h"
 #include "transfer/formats/Formats.h"
 #include "transfer/formats/Reading.h"
 
@@ -40,7 +41,7 @@ void Read(Reader& rd) {
             r.station = JoinNotes({Get(row, brand), Get(row, station)}, ", ");
         } else if (t == "1" || t == "2" || t == "4") {
             if (t == "4" && (!r.total || *r.total == 0)) {
-                rd.Skip(row, "an odometer reading without a cost");
+                rd.Skip(row, Tr("Import", "an odometer reading without a cost"));
                 return;
             }
             r.kind = SourceRecord::Kind::Cost;
@@ -49,7 +50,7 @@ void Read(Reader& rd) {
             r.place = Get(row, station);
             if (r.odometer && *r.odometer == 0) r.odometer.reset();
         } else {
-            rd.Skip(row, "record type \"" + Cleaned(t) + "\" is not known");
+            rd.Skip(row, Fill(Tr("Import", "record type \"%1\" is not known"), {Cleaned(t)}));
             return;
         }
         rd.Take(std::move(r));
@@ -59,7 +60,7 @@ void Read(Reader& rd) {
 } // namespace
 
 const FormatReader& SimplyAutoFormat() {
-    static const FormatReader f{Format::SimplyAuto, "Simply Auto", Detect, Settle, Read};
+    static const FormatReader f{Format::SimplyAuto, TR_NOOP("ImportFormats", "Simply Auto"), Detect, Settle, Read};
     return f;
 }
 

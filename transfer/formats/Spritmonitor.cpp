@@ -1,4 +1,5 @@
 // Spritmonitor.de: fuelings and costs, two exports; semicolons, decimal commas, day first.
+#include "platform/Tr.h"
 #include "transfer/formats/Formats.h"
 #include "transfer/formats/HeaderWords.h"
 #include "transfer/formats/Reading.h"
@@ -47,7 +48,7 @@ void Read(Reader& rd, bool costs) {
         } else {
             const std::string t(Trim(Get(row, type)));
             if (t == "0") {
-                rd.Skip(row, "invalid fueling");
+                rd.Skip(row, Tr("Import", "invalid fueling"));
                 return;
             }
             rd.Number(r, Get(row, trip), r.trip, "Trip");
@@ -64,13 +65,13 @@ void Read(Reader& rd, bool costs) {
 } // namespace
 
 const FormatReader& SpritmonitorFormat() {
-    static const FormatReader f{Format::Spritmonitor, "Spritmonitor fuelings", DetectFuelings, Settle,
+    static const FormatReader f{Format::Spritmonitor, TR_NOOP("ImportFormats", "Spritmonitor fuelings"), DetectFuelings, Settle,
                                 [](Reader& rd) { Read(rd, false); }};
     return f;
 }
 
 const FormatReader& SpritmonitorCostsFormat() {
-    static const FormatReader f{Format::SpritmonitorCosts, "Spritmonitor costs", DetectCosts, Settle,
+    static const FormatReader f{Format::SpritmonitorCosts, TR_NOOP("ImportFormats", "Spritmonitor costs"), DetectCosts, Settle,
                                 [](Reader& rd) { Read(rd, true); }};
     return f;
 }

@@ -22,7 +22,7 @@ std::optional<Pending> CostRow(const SourceRecord& r, Date date, int minutes, co
     if (p.mode < Maintenance || p.mode > Other) p.mode = Other;
     const std::string dateText = FormatDate(date, "m/d/yyyy");
     const std::string cost = r.total ? Fixed(*r.total, 2) : "";
-    if (!r.total) p.warnings.push_back("no cost");
+    if (!r.total) p.warnings.push_back(Tr("Import", "no cost"));
     if (p.mode == Maintenance) {
         const Distance du = r.distanceUnit.value_or(units.SourceDistance());
         p.row = {dateText,         r.odometer ? Trimmed(units.Dist(*r.odometer, du), 1) : "",

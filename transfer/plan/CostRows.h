@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Tr.h"
 #include "transfer/plan/Inputs.h"
 #include "transfer/plan/ToVehicleUnits.h"
 
@@ -17,6 +18,6 @@ Pending DirectRow(const SourceRecord& r, Date date, int minutes, const PlanInput
 // description, which is skipped with kNothingToRecord.
 std::optional<Pending> CostRow(const SourceRecord& r, Date date, int minutes, const PlanInput& in,
                                ToVehicleUnits& units);
-inline constexpr const char* kNothingToRecord = "no cost and no description";
+inline constexpr const char* kNothingToRecord = TR_NOOP("Import", "no cost and no description");
 
 } // namespace tukan::transfer

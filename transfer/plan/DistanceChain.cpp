@@ -1,6 +1,7 @@
 #include "transfer/plan/DistanceChain.h"
 
 #include "platform/Failure.h"
+#include "platform/Tr.h"
 #include "storage/CellValues.h"
 #include "transfer/Convert.h"
 #include "transfer/formats/Reading.h"
@@ -34,7 +35,8 @@ std::string Joined(const std::vector<std::string>& parts, const std::string& sep
 std::string ChainBreak(const ChainEnd& from, double end, Date date, double volume, bool partial,
                        const ToVehicleUnits& units) {
     if (from.date && std::chrono::sys_days{date} - std::chrono::sys_days{*from.date} > std::chrono::days{365})
-        return "a new distance chain: more than a year after the fill-up before (" + units.DateText(*from.date) + ")";
+        return Fill(Tr("Import", "a new distance chain: more than a year after the fill-up before (%1)"),
+                    {units.DateText(*from.date)});
     const VehicleUnits& v = units.Vehicle();
     const double distance = end - from.end;
     const double miles = ConvertDistance(distance, v.distance, Distance::Miles);
@@ -45,15 +47,18 @@ std::string ChainBreak(const ChainEnd& from, double end, Date date, double volum
                                                          : miles / volume * kMpgPerMilesPerKg;
     if (partial || (mpg >= kFewestMpg && mpg <= kMostMpg)) return "";
     const std::optional<double> economy = EconomyOf(distance, volume, v);
-    return "a new distance chain: " + units.DistanceText(distance) + " on " + units.VolumeText(volume) + " would be " +
-           (economy ? units.Figure(*economy, 1) + " " + EconomyName(v.economy) : std::string("no distance driven"));
+    if (!economy)
+        return Fill(Tr("Import", "a new distance chain: %1 on %2 would be no distance driven"),
+                    {units.DistanceText(distance), units.VolumeText(volume)});
+    return Fill(Tr("Import", "a new distance chain: %1 on %2 would be %3 %4"),
+                {units.DistanceText(distance), units.VolumeText(volume), units.Figure(*economy, 1), EconomyName(v.economy)});
 }
 
 std::string NegativeFigure(std::optional<double> odometer, std::optional<double> trip, std::optional<double> volume,
                            const ToVehicleUnits& units) {
-    if (odometer && *odometer < 0) return "odometer " + units.Figure(*odometer, 1) + " is negative";
-    if (trip && *trip < 0) return "trip distance " + units.Figure(*trip, 1) + " is negative";
-    if (volume && *volume < 0) return "volume " + units.Figure(*volume, 3) + " is negative";
+    if (odometer && *odometer < 0) return Fill(Tr("Import", "odometer %1 is negative"), {units.Figure(*odometer, 1)});
+    if (trip && *trip < 0) return Fill(Tr("Import", "trip distance %1 is negative"), {units.Figure(*trip, 1)});
+    if (volume && *volume < 0) return Fill(Tr("Import", "volume %1 is negative"), {units.Figure(*volume, 3)});
     return "";
 }
 
@@ -125,7 +130,7 @@ void DistanceChain::Link(FateBook& fates, const std::function<void(Pending&&)>& 
             row = RowOf(r, at, prev, tableEndBelow, tableEnd, fates);
         } catch (const Failure&) {
             prev = prevBefore;
-            fates.Skip(r.line, kWorkedOutBeyond);
+            fates.Skip(r.line, WorkedOutBeyond());
         }
         if (row) offer(std::move(*row));
     }
@@ -154,7 +159,7 @@ void DistanceChain::DropRepeats(std::vector<std::uint32_t>& order, FateBook& fat
             kept.push_back(at);
         } else {
             fates.Fate(f.line, LineFate::Kind::Duplicate, Gasoline,
-                       "the same fill-up as line " + std::to_string(it->second) + " of the file");
+                       Fill(Tr("Import", "the same fill-up as line %1 of the file"), {std::to_string(it->second)}));
         }
     }
     order.swap(kept);
@@ -186,10 +191,14 @@ void DistanceChain::SetAsideOutOfLine(std::vector<std::uint32_t>& order, FateBoo
         const FillUp& f = fillUps_[order[readings[r]]];
         aside[readings[r]] = true;
         auto figure = [&](std::size_t k) { return units_.Figure(odometer(k), 1); };
-        const std::string neighbours = before ? "before and after it (" + figure(*before) + " and " + figure(r + 1)
-                                              : "after it (" + figure(r + 1) + " and " + figure(r + 2);
-        fates.Skip(f.line, "odometer " + units_.DistanceText(CellValue(Trimmed(odometer(r), 1))) +
-                               " is out of line with the fill-ups " + neighbours + "), so it is set aside");
+        const std::string reading = units_.DistanceText(CellValue(Trimmed(odometer(r), 1)));
+        fates.Skip(f.line,
+                   before ? Fill(Tr("Import", "odometer %1 is out of line with the fill-ups before and after it (%2 and "
+                                              "%3), so it is set aside"),
+                                 {reading, figure(*before), figure(r + 1)})
+                          : Fill(Tr("Import", "odometer %1 is out of line with the fill-ups after it (%2 and %3), so it "
+                                              "is set aside"),
+                                 {reading, figure(r + 1), figure(r + 2)}));
         // The one after it follows a fill-up the table will not have.
         const std::uint32_t next = order[readings[r + 1]];
         fillUps_[next].flags = static_cast<std::uint8_t>(fillUps_[next].flags | FillUp::kMissed);
@@ -215,7 +224,8 @@ std::optional<Pending> DistanceChain::RowOf(const FillUp& r, std::size_t at, std
         return std::nullopt;
     }
     if (!volume || Fixed(units_.Vol(*volume, vu), 3) == "0.000") {
-        fates.Skip(r.line, total && *total != 0 ? "a cost without a volume is not a fill-up" : "no volume");
+        fates.Skip(r.line, total && *total != 0 ? Tr("Import", "a cost without a volume is not a fill-up")
+                                                : Tr("Import", "no volume"));
         return std::nullopt;
     }
     const double gal = units_.Vol(*volume, vu);
@@ -229,16 +239,16 @@ std::optional<Pending> DistanceChain::RowOf(const FillUp& r, std::size_t at, std
         end = CellValue(Trimmed(odometer, 1));
         std::optional<ChainEnd> from = prev;
         if (from && end < from->end) {
-            fates.Skip(r.line, "odometer " + units_.DistanceText(end) + " is below the previous fill-up's " +
-                                   units_.Figure(from->end, 1));
+            fates.Skip(r.line, Fill(Tr("Import", "odometer %1 is below the previous fill-up's %2"),
+                                    {units_.DistanceText(end), units_.Figure(from->end, 1)}));
             return std::nullopt;
         }
         if (!from) from = tableEndBelow(end);
         std::string why;
         if (!from)
-            why = "first fill-up: distance since the one before is not known";
+            why = Tr("Import", "first fill-up: distance since the one before is not known");
         else if (r.Flag(FillUp::kRestart))
-            why = "the source starts a new distance chain here";
+            why = Tr("Import", "the source starts a new distance chain here");
         else
             why = ChainBreak(*from, end, r.date, gal, partial, units_);
         if (why.empty()) {
@@ -255,19 +265,19 @@ std::optional<Pending> DistanceChain::RowOf(const FillUp& r, std::size_t at, std
         start = prev ? prev->end : tableEnd;
         end = CellValue(Trimmed(start + units_.Dist(*trip, du), 1));
         flags.push_back("[odometer derived from trip]");
-        warnings.push_back("odometer worked out from the trip distance");
+        warnings.push_back(Tr("Import", "odometer worked out from the trip distance"));
     } else {
-        fates.Skip(r.line, "no odometer reading or trip distance");
+        fates.Skip(r.line, Tr("Import", "no odometer reading or trip distance"));
         return std::nullopt;
     }
     prev = ChainEnd{end, r.date};
     if (partial) {
         flags.push_back("[partial]");
-        warnings.push_back("partial fill-up");
+        warnings.push_back(Tr("Import", "partial fill-up"));
     }
     if (missed) {
         flags.push_back("[missed fill-up before]");
-        warnings.push_back("missed fill-up before");
+        warnings.push_back(Tr("Import", "missed fill-up before"));
     }
     const std::string price = PricePerVolume(r.Get(FillUp::UnitPrice), total, gal, vu, warnings);
     std::string notes = formats::JoinNotes({Joined(flags, " "), Text(r.station), Text(r.notes)});
@@ -289,17 +299,17 @@ std::string DistanceChain::PricePerVolume(std::optional<double> unitPrice, std::
     if (total) {
         FittedPrice fp = FitPrice(volume, *total, perVolume);
         if (!fp.exact)
-            warnings.push_back(VolumeInText(units_.Vehicle().volume) + " x price does not give the total " +
-                               units_.FixedFigure(*total, 2) + " to the cent");
-        if (Fixed(*total, 2) == "0.00") warnings.push_back("a fill-up that cost nothing");
+            warnings.push_back(Fill(Tr("Import", "%1 x price does not give the total %2 to the cent"),
+                                    {VolumeInText(units_.Vehicle().volume), units_.FixedFigure(*total, 2)}));
+        if (Fixed(*total, 2) == "0.00") warnings.push_back(Tr("Import", "a fill-up that cost nothing"));
         return fp.text;
     }
     if (perVolume) {
         pricedWithoutTotal_ = true;
-        if (Fixed(*perVolume, 4) == "0.0000") warnings.push_back("a fill-up that cost nothing");
+        if (Fixed(*perVolume, 4) == "0.0000") warnings.push_back(Tr("Import", "a fill-up that cost nothing"));
         return Trimmed(*perVolume, 4);
     }
-    warnings.push_back("no price");
+    warnings.push_back(Tr("Import", "no price"));
     return "";
 }
 

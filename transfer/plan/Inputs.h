@@ -35,6 +35,6 @@ struct Pending {
 };
 
 // A line whose figures work out beyond what a table holds is refused.
-extern const std::string kWorkedOutBeyond;
+std::string WorkedOutBeyond();
 
 } // namespace tukan::transfer

@@ -1,5 +1,7 @@
 #include "transfer/plan/TableIntake.h"
 
+#include "platform/Tr.h"
+
 #include <algorithm>
 
 namespace tukan::transfer {
@@ -8,7 +10,7 @@ void TableIntake::Offer(Pending&& p) {
     if (p.mode < 1 || p.mode > kModes) p.mode = Other;
     const int m = p.mode;
     if (duplicates_.AlreadyThere(p)) {
-        fates_.Fate(p.line, LineFate::Kind::Duplicate, m, "already in " + TableName(m));
+        fates_.Fate(p.line, LineFate::Kind::Duplicate, m, Fill(Tr("Import", "already in %1"), {ShownTableName(m)}));
         return;
     }
     std::string warnings;
@@ -33,11 +35,12 @@ void TableIntake::Close() {
         const std::size_t total = existing_.rows[m].size() + static_cast<std::size_t>(plan_.offered[m]);
         if (existing_.unreadable[m]) {
             plan_.refused[m] = true;
-            plan_.refusal[m] = "the " + TableName(m) + " table's file could not be read (" + existing_.problem[m] + ")";
+            plan_.refusal[m] = Fill(Tr("Import", "the %1 table's file could not be read (%2)"),
+                                    {ShownTableName(m), existing_.problem[m]});
         } else if (Refused(m)) {
             plan_.refused[m] = true;
-            plan_.refusal[m] = "the " + TableName(m) + " table would have " + std::to_string(total) +
-                               " rows, more than " + std::to_string(rowLimit_);
+            plan_.refusal[m] = Fill(Tr("Import", "the %1 table would have %2 rows, more than %3"),
+                                    {ShownTableName(m), std::to_string(total), std::to_string(rowLimit_)});
         }
         if (plan_.refused[m]) {
             fates_.RefuseTable(m, plan_.refusal[m]);

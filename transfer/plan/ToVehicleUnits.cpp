@@ -1,5 +1,6 @@
 #include "transfer/plan/ToVehicleUnits.h"
 
+#include "platform/Tr.h"
 #include "transfer/Convert.h"
 #include "units/Energy.h"
 
@@ -25,13 +26,13 @@ double ToVehicleUnits::PricePerVolume(double p, Volume from) const {
 std::vector<std::string> ToVehicleUnits::Notices() const {
     std::vector<std::string> out;
     for (Distance u : distancesConverted_)
-        out.push_back("Distances in " + DistanceName(u) + " are converted to " + DistanceName(vehicle_.distance) +
-                      ", the vehicle's unit.");
+        out.push_back(Fill(Tr("Import", "Distances in %1 are converted to %2, the vehicle's unit."),
+                           {DistanceName(u), DistanceName(vehicle_.distance)}));
     // In the order the preview offers them.
     for (Volume u : {Volume::UsGallons, Volume::Litres, Volume::ImperialGallons}) {
         if (!volumesConverted_.count(u)) continue;
-        out.push_back("Volumes in " + VolumeName(u) + " are converted to " + VolumeName(vehicle_.volume) +
-                      ", the vehicle's unit.");
+        out.push_back(Fill(Tr("Import", "Volumes in %1 are converted to %2, the vehicle's unit."),
+                           {VolumeName(u), VolumeName(vehicle_.volume)}));
     }
     return out;
 }
