@@ -320,7 +320,9 @@ void TableJob::PrintRow(const PaperRow& row) {
             fit_ = 0;
             p_.SetCurrentX(left_[i]);
             std::string text = row.texts[i];
-            if (!row.whole[i]) text = FitToColumn(p_, text, left_[i + 1] - left_[i], fit_);
+            // A text that just fits its column still leaves a blank before the next one.
+            const double blank = i + 1 < row.texts.size() ? p_.TextWidth(" ") : 0;
+            if (!row.whole[i]) text = FitToColumn(p_, text, left_[i + 1] - left_[i] - blank, fit_);
             p_.Print(text, false);
         });
     }

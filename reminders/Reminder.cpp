@@ -127,10 +127,15 @@ std::string DateText(const Date& date, int currentYear, const VehicleUnits& unit
     return ShowDate(CenturyForm(date, currentYear), units.dates, currentYear);
 }
 
-std::string LeftText(const Reminder& r, const Standing& st, int currentYear, const VehicleUnits& units, bool due) {
+std::string PrintedDateText(const Date& date, int currentYear, const VehicleUnits& units) {
+    return PrintedDate(date, units.dates, currentYear);
+}
+
+std::string LeftText(const Reminder& r, const Standing& st, int currentYear, const VehicleUnits& units, bool due,
+                     DateForm dates) {
     if (st.State == Urgency::None) {
         if (r.DueMileage && !r.DueDate) return Tr("Reminders", "no mileage yet");
-        if (r.LastDoneDate) return Fill(Tr("Reminders", "done %1"), {DateText(*r.LastDoneDate, currentYear, units)});
+        if (r.LastDoneDate) return Fill(Tr("Reminders", "done %1"), {dates(*r.LastDoneDate, currentYear, units)});
         return Tr("Reminders", "not scheduled");
     }
     std::vector<std::string> parts;

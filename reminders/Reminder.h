@@ -74,14 +74,18 @@ struct Standing {
 Standing StandingOf(const Reminder& reminder, const Date& today, std::optional<double> currentMileage,
                     const SoonDefaults& defaults);
 
-// "in 12 days / 340 miles", "overdue by 2 weeks", "due today", "no mileage
-// yet", "done 6/24/26", "not scheduled"; distances in the vehicle's units.
-// `due`: said as "due in ..." where it stands alone, as in the banner.
-std::string LeftText(const Reminder& reminder, const Standing& standing, int currentYear, const VehicleUnits& units,
-                     bool due = false);
-
 // A date as the vehicle shows it: "6/24/26", "24/6/26", "2026-06-24".
 std::string DateText(const Date& date, int currentYear, const VehicleUnits& units);
+// A date as the printed report writes it: "06/24/2026", "24/6/2026", "2026-06-24".
+std::string PrintedDateText(const Date& date, int currentYear, const VehicleUnits& units);
+using DateForm = std::string (*)(const Date& date, int currentYear, const VehicleUnits& units);
+
+// "in 12 days / 340 miles", "overdue by 2 weeks", "due today", "no mileage
+// yet", "done 6/24/26", "not scheduled"; distances in the vehicle's units,
+// a date in `dates`. `due`: said as "due in ..." where it stands alone, as
+// in the banner.
+std::string LeftText(const Reminder& reminder, const Standing& standing, int currentYear, const VehicleUnits& units,
+                     bool due = false, DateForm dates = &DateText);
 
 // "12 days", "2 weeks", "6 months", "2 years" (whole numbers, rounded).
 std::string PeriodText(long days);

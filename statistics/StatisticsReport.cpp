@@ -77,7 +77,7 @@ private:
     std::string DateBox(const std::string& text) const {
         auto d = ParseDate(text, s_.CurrentYear());
         if (!d) return text;
-        return FormatDateIn(*d, "mm/dd/yyyy", u_.dates, s_.CurrentYear());
+        return PrintedDate(*d, u_.dates, s_.CurrentYear());
     }
     // Rows 0 to 6 of a table, its cells ending at the edges: left-out
     // category rows leave no line, "Other Expenses:" is underlined.
@@ -246,7 +246,7 @@ void Report::Print(int& statement) {
     p_.Print(Fill(Tr("Statistics", "Statistics for: %1, License Plate %2"), {v.Name, v.LicensePlate}), true);
     p_.SetFontSize(size_);
     p_.SetUnderline(false);
-    p_.Print(Fill(Tr("Statistics", "Printed %1"), {FormatDateIn(s_.Today.Today(), "mm-dd-yyyy", u_.dates, s_.CurrentYear())}),
+    p_.Print(Fill(Tr("Statistics", "Printed %1"), {PrintedDate(s_.Today.Today(), u_.dates, s_.CurrentYear())}),
              true);
     if (size_ != asked_) {
         p_.SetBold(false);
@@ -306,7 +306,8 @@ void Report::Print(int& statement) {
     }
 
     statement = 65;
-    reminders::PrintRemindersPage(s_, p_, size_);
+    // A page of its own, fitted from the size asked for.
+    reminders::PrintRemindersPage(s_, p_, asked_);
 
     statement = 70;
     p_.EndDocument();

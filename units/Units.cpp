@@ -387,6 +387,10 @@ std::string FormatDateIn(const Date& date, std::string_view pattern, DateOrder o
     return ShowDate(FormatDate(date, "m/d/yyyy"), order, currentYear);
 }
 
+std::string PrintedDate(const Date& date, DateOrder order, int currentYear) {
+    return FormatDateIn(date, "mm/dd/yyyy", order, currentYear);
+}
+
 std::optional<Date> ReadTypedDate(std::string_view text, DateOrder order, int currentYear) {
     if (order == DateOrder::MonthDayYear) return ParseDate(text, currentYear);
     auto p = SplitDate(text, order == DateOrder::DayMonthYear ? "/-." : "/-");

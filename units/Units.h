@@ -156,6 +156,9 @@ std::string ShowDate(std::string_view stored, DateOrder order, int currentYear);
 // A date through a month/day/year pattern ("mm-dd-yyyy") for the default
 // order, else in the vehicle's order as ShowDate writes it.
 std::string FormatDateIn(const Date& date, std::string_view pattern, DateOrder order, int currentYear);
+// A date as a printed report writes every date it holds: all four digits of
+// the year, in the vehicle's order ("01/04/2027", "4/1/2027", "2027-01-04").
+std::string PrintedDate(const Date& date, DateOrder order, int currentYear);
 // A typed date in the vehicle's order: "/" or "-" between the parts (and
 // "." for day/month/year); two-digit years as ParseDate reads them.
 std::optional<Date> ReadTypedDate(std::string_view text, DateOrder order, int currentYear);

@@ -171,17 +171,19 @@ TEST_F(TablePrint, ThreeColumnTablesPrintDateDescriptionAndCost) {
 TEST_F(TablePrint, TextsWiderThanTheirColumnKeepThreeCharactersLessThanTheFirstThatCrosses) {
     // The notes column is 3750 units wide: what the 10000 leave beside the others
     // ("Start Mi." and a blank widen its column to 880, "End Mi." to 720). At size 8
-    // a lower-case letter is 80 units and an upper-case one 120.
+    // a lower-case letter is 80 units, an upper-case one 120 and a blank 80; a text
+    // keeps a blank before the next column, so 3670 of them hold it.
     struct Case {
         std::string note;
         std::string printed;
     };
     const Case cases[] = {
-        {std::string(46, 'n'), std::string(46, 'n')}, // 3680 units: fits
-        {std::string(47, 'n'), std::string(44, 'n')}, // the 47th crosses
-        {std::string(60, 'n'), std::string(44, 'n')},
-        {std::string(40, 'W'), std::string(29, 'W')},             // the 32nd crosses
-        {"W" + std::string(59, 'n'), "W" + std::string(43, 'n')}, // 120 + 80 x 46 crosses
+        {std::string(45, 'n'), std::string(45, 'n')}, // 3600 units: fits with its blank
+        {std::string(46, 'n'), std::string(43, 'n')}, // 3680: would touch the Miles column
+        {std::string(47, 'n'), std::string(43, 'n')},
+        {std::string(60, 'n'), std::string(43, 'n')},
+        {std::string(40, 'W'), std::string(28, 'W')},             // the 31st crosses
+        {"W" + std::string(59, 'n'), "W" + std::string(42, 'n')}, // 120 + 80 x 45 crosses
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.note);
@@ -455,6 +457,10 @@ TEST_P(TableFitTest, EveryNumberPrintsWholeAndNoTwoTextsTouch) {
             const double end = line[i]->x + RecordingPrinter::WidthAt(line[i]->text, line[i]->font.size);
             EXPECT_LE(end, 10000) << line[i]->text;
             if (i + 1 < line.size()) EXPECT_LT(end, line[i + 1]->x) << line[i]->text << " | " << line[i + 1]->text;
+            // And a blank at least stands between them.
+            if (i + 1 < line.size())
+                EXPECT_GE(line[i + 1]->x - end, RecordingPrinter::WidthAt(" ", line[i]->font.size))
+                    << line[i]->text << " | " << line[i + 1]->text;
         }
     }
 }

@@ -106,7 +106,7 @@ TEST_F(StatisticsReportTest, PrintsEverySectionLineByLine) {
     EXPECT_TRUE(prompter.boxes.empty());
 
     ExpectLine(0, {{"Statistics for: Test Car, License Plate ABC123", 0}}, kTitle);
-    ExpectLine(1, {{"Printed 12-22-2026", 0}}, kBoldLine);
+    ExpectLine(1, {{"Printed 12/22/2026", 0}}, kBoldLine);
     ExpectEmpty({2, 3});
     // Values from print column 20: 19 average characters of 100 units.
     ExpectLine(4, {{"Starting Date: ", 0}, {"01/01/2025", 1900}}, kPlain);
@@ -193,20 +193,25 @@ TEST_F(StatisticsReportTest, TheVehiclesRemindersFillTheLastPageMostUrgentFirst)
     EXPECT_EQ(printer.Line(first - 1).front()->text, "Cost/Gallon:");
     EXPECT_EQ(printer.Line(first - 1).front()->page, 1);
     ExpectLine(first, {{"Reminders", 0}}, kHeading);
-    ExpectLine(first + 1, {{"Current mileage: 20,120.0, on 12/22/26", 0}}, kPlain);
+    // Every date of the report in one form, with its four-digit year.
+    ExpectLine(first + 1, {{"Current mileage: 20,120.0, on 12/22/2026", 0}}, kPlain);
     ExpectEmpty({first + 2});
-    // Columns as wide as their widest text and two blanks (200); the due mileage ends at its column's edge.
-    const double date = Width("Registration") + 200, mileageEdge = date + Width("Due Date") + 200 + Width("Due Mileage");
+    // The window's columns, each as wide as its widest text and two blanks (200); the due mileage
+    // ends at its column's edge.
+    const double date = Width("Registration") + 200, mileageEdge = date + Width("01/03/2027") + 200 + Width("Due Mileage");
     const double left = mileageEdge + 200, repeats = left + Width("overdue by 120 miles") + 200;
+    const double table = repeats + Width("every 5,000 miles") + 200;
     ExpectLine(first + 3,
                {{"Reminder", 0}, {"Due Date", date}, Right("Due Mileage", mileageEdge), {"Left", left},
-                {"Repeats", repeats}},
+                {"Repeats", repeats}, {"Table", table}},
                kUnderlined);
     ExpectLine(first + 4,
                {{"Oil change", 0}, Right("20,000", mileageEdge), {"overdue by 120 miles", left},
-                {"every 5,000 miles", repeats}},
+                {"every 5,000 miles", repeats}, {"Maintenance", table}},
                kPlain);
-    ExpectLine(first + 5, {{"Registration", 0}, {"1/3/27", date}, {"in 12 days", left}, {"every 12 months", repeats}},
+    ExpectLine(first + 5,
+               {{"Registration", 0}, {"01/03/2027", date}, {"in 12 days", left}, {"every 12 months", repeats},
+                {"DMV", table}},
                kPlain);
     EXPECT_EQ(printer.LastLine(), first + 5);
 }
@@ -221,21 +226,87 @@ TEST_F(StatisticsReportTest, TheRemindersPageSpeaksTheVehiclesDistanceMarksAndDa
     Print();
     const int first = printer.LineOf("Reminders");
     ASSERT_GT(first, 0);
-    ExpectLine(first + 1, {{"Current mileage: 20.120,0, on 22/12/26", 0}}, kPlain);
+    ExpectLine(first + 1, {{"Current mileage: 20.120,0, on 22/12/2026", 0}}, kPlain);
     const double date = Width("Registration") + 200,
                  mileageEdge = date + Width("Due Date") + 200 + Width("Due Odometer");
     const double left = mileageEdge + 200, repeats = left + Width("overdue by 120 km") + 200;
-    ExpectLine(
-        first + 3,
-        {{"Reminder", 0}, {"Due Date", date}, Right("Due Odometer", mileageEdge), {"Left", left}, {"Repeats", repeats}},
-        kUnderlined);
-    ExpectLine(
-        first + 4,
-        {{"Oil change", 0}, Right("20.000", mileageEdge), {"overdue by 120 km", left}, {"every 5.000 km", repeats}},
-        kPlain);
-    ExpectLine(first + 5, {{"Registration", 0}, {"3/1/27", date}, {"in 12 days", left}, {"every 12 months", repeats}},
+    const double table = repeats + Width("every 12 months") + 200;
+    ExpectLine(first + 3,
+               {{"Reminder", 0}, {"Due Date", date}, Right("Due Odometer", mileageEdge), {"Left", left},
+                {"Repeats", repeats}, {"Table", table}},
+               kUnderlined);
+    ExpectLine(first + 4,
+               {{"Oil change", 0}, Right("20.000", mileageEdge), {"overdue by 120 km", left}, {"every 5.000 km", repeats},
+                {"Maintenance", table}},
+               kPlain);
+    ExpectLine(first + 5,
+               {{"Registration", 0}, {"3/1/2027", date}, {"in 12 days", left}, {"every 12 months", repeats},
+                {"DMV", table}},
                kPlain);
     EXPECT_EQ(printer.LastLine(), first + 5);
+}
+
+TEST_F(StatisticsReportTest, TheRemindersPageFitsThePageAsTheOtherPagesDo) {
+    FillSheet();
+    Table(Gasoline, {{"12/20/26", "19,800", "20,120", "9", "3", ""}});
+    const std::string text = "Timing belt, water pump, thermostat and the drive belts";
+    Write("ABC123.RMD", "\"Tukan Reminders\",1\r\n"
+                        "\"" + text + "\",2,,20000,0,5000,\"from done\",,,,,\r\n"
+                        "\"Wipers\",2,,,0,0,\"from done\",,,\"6/24/2026\",,\r\n");
+    // The page's widest line at size 10: each column's widest text and two blanks between them.
+    const double reach10 = Width(text) + Width("Due Date") + Width("Due Mileage") + Width("overdue by 120 miles") +
+                           Width("every 5,000 miles") + Width("Maintenance") + 5 * 200;
+    struct Case {
+        const char* what;
+        double pageWidth;
+        double size;     // the reminders page's
+        bool textsCut;
+    } cases[] = {
+        {"it fits at the size asked", reach10, 10, false},
+        {"a smaller size fits", reach10 * 0.85, 8, false},
+        {"not even 6 points fit", reach10 * 0.55, 6, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        printer.pageWidth = c.pageWidth;
+        Print();
+        EXPECT_TRUE(prompter.boxes.empty());
+        const int first = printer.LineOf("Reminders");
+        ASSERT_GT(first, 0);
+        const Font heading{"Arial", c.size + 2, false, false, true};
+        EXPECT_EQ(printer.Line(first).front()->font, heading);
+        int at = first + 1;
+        if (c.size != 10) {
+            const Font note{"Arial", c.size, false, true, false};
+            ASSERT_EQ(printer.Line(at).size(), 1u);
+            EXPECT_EQ(printer.Line(at).front()->text,
+                      "Printed at " + PlainDecimal(c.size) + " pt instead of 10 pt to fit every figure.");
+            EXPECT_EQ(printer.Line(at).front()->font, note);
+            ++at;
+        }
+        EXPECT_EQ(printer.LineTexts(at), (std::vector<std::string>{"Current mileage: 20,120.0, on 12/22/2026"}));
+        EXPECT_EQ(printer.LineTexts(at + 2),
+                  (std::vector<std::string>{"Reminder", "Due Date", "Due Mileage", "Left", "Repeats", "Table"}));
+        const std::vector<std::string> belt = printer.LineTexts(at + 3);
+        ASSERT_EQ(belt.size(), 5u);
+        if (c.textsCut) {
+            EXPECT_LT(belt[0].size(), text.size());
+            EXPECT_EQ(text.rfind(belt[0], 0), 0u) << belt[0];
+        } else {
+            EXPECT_EQ(belt[0], text);
+        }
+        EXPECT_EQ(printer.LineTexts(at + 4), (std::vector<std::string>{"Wipers", "done 06/24/2026", "Maintenance"}));
+        // Every line of the page ends on it, a blank at least between its texts.
+        for (int n = first; n <= printer.LastLine(); ++n) {
+            const auto items = printer.Line(n);
+            for (std::size_t i = 0; i < items.size(); ++i) {
+                const double end = items[i]->x + RecordingPrinter::WidthAt(items[i]->text, items[i]->font.size);
+                EXPECT_LE(end, c.pageWidth) << items[i]->text;
+                if (i + 1 < items.size())
+                    EXPECT_GE(items[i + 1]->x - end, RecordingPrinter::WidthAt(" ", c.size)) << items[i]->text;
+            }
+        }
+    }
 }
 
 TEST_F(StatisticsReportTest, ARangeOfTwoYearsPrintsThreeHistoryColumns) {
