@@ -57,6 +57,32 @@ namespace {
 
 bool IsNumberColumn(int mode, int c) { return KindOf(mode, c) == ColumnKind::Number; }
 
+// How the figures and dates of a file are written: plain, or as the vehicle writes them.
+struct Writing {
+    bool styled;
+    DecimalMark mark;
+    DateOrder order;
+    int year;
+
+    Writing(const ExportOptions& o, const VehicleUnits& u, int currentYear)
+        : styled(o.vehicleStyle), mark(u.mark), order(u.dates), year(currentYear) {}
+
+    // A spreadsheet that reads a decimal comma splits its fields at semicolons.
+    char Separator() const { return styled && mark == DecimalMark::Comma ? ';' : ','; }
+    // A plain number ("1234.5", no grouping) in the file's mark.
+    std::string Number(std::string plain) const {
+        if (styled && mark == DecimalMark::Comma) std::replace(plain.begin(), plain.end(), '.', ',');
+        return plain;
+    }
+    std::string DateText(const Date& d) const {
+        if (styled) return FormatDateIn(d, "m/d/yyyy", order, year);
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "%04d-%02u-%02u", static_cast<int>(d.year()), static_cast<unsigned>(d.month()),
+                      static_cast<unsigned>(d.day()));
+        return buf;
+    }
+};
+
 int DecimalsOf(std::string_view text) {
     const auto point = text.find('.');
     if (point == std::string_view::npos) return 0;
@@ -83,6 +109,20 @@ std::array<int, kStoredColumns + 1> ColumnDecimals(const std::vector<TableRow>& 
 
 } // namespace
 
+std::string ExportFormChoice(bool vehicleStyle, const VehicleUnits& units) {
+    ExportOptions o;
+    o.vehicleStyle = vehicleStyle;
+    const Writing w(o, units, 0);
+    const std::string number = w.Number("1234.5"), date = w.DateText(std::chrono::year{2025} / 4 / 15);
+    if (!vehicleStyle)
+        return Fill(Tr("Transfer", "Plain numbers, as any program reads them back: %1 and %2, commas between the fields"),
+                    {number, date});
+    return Fill(w.Separator() == ';'
+                    ? Tr("Transfer", "As this vehicle writes numbers, for a spreadsheet: %1 and %2, semicolons between the fields")
+                    : Tr("Transfer", "As this vehicle writes numbers, for a spreadsheet: %1 and %2, commas between the fields"),
+                {number, date});
+}
+
 ExportedTable ExportTable(const std::vector<TableRow>& rows, int mode, const ExportOptions& o, int year,
                           const VehicleUnits& units) {
     ExportedTable out;
@@ -95,7 +135,8 @@ ExportedTable ExportTable(const std::vector<TableRow>& rows, int mode, const Exp
     bool attachments = false;
     for (int i = 1; i <= static_cast<int>(rows.size()); ++i) attachments = attachments || (namesOf(i) && !namesOf(i)->empty());
     if (attachments) headings.push_back("Attachments");
-    AppendCsvRecord(out.bytes, headings);
+    const Writing w(o, units, year);
+    AppendCsvRecord(out.bytes, headings, w.Separator());
     const int stored = IsFuelMode(mode) || mode == Maintenance ? 6 : 3;
     const auto decimals = ColumnDecimals(rows, mode);
     int outside = 0;
@@ -114,10 +155,7 @@ ExportedTable ExportTable(const std::vector<TableRow>& rows, int mode, const Exp
             }
         }
         if (date) {
-            char buf[16];
-            std::snprintf(buf, sizeof buf, "%04d-%02u-%02u", static_cast<int>(date->year()),
-                          static_cast<unsigned>(date->month()), static_cast<unsigned>(date->day()));
-            fields.push_back(buf);
+            fields.push_back(w.DateText(*date));
         } else {
             fields.push_back(BlankCell(row[0]) ? "" : row[0]);
         }
@@ -126,13 +164,13 @@ ExportedTable ExportTable(const std::vector<TableRow>& rows, int mode, const Exp
             if (IsNumberColumn(mode, c) && !BlankCell(t)) {
                 const double value = CellValue(t);
                 if (IsNumber(t) && InRange(value)) {
-                    t = Fixed(value, decimals[static_cast<std::size_t>(c)]);
+                    t = w.Number(Fixed(value, decimals[static_cast<std::size_t>(c)]));
                 } else if (IsNumber(t)) {
                     std::string plain;
                     for (char ch : t) {
                         if (ch != ',' && ch != ' ' && ch != '\t') plain += ch;
                     }
-                    t = plain;
+                    t = w.Number(plain);
                 } else {
                     out.warnings.push_back(Fill(Tr("Export", "Row %1, %2: \"%3\" is not a number and is written as text"),
                                                 {std::to_string(index), headings[static_cast<std::size_t>(c - 1)], t}));
@@ -151,11 +189,11 @@ ExportedTable ExportTable(const std::vector<TableRow>& rows, int mode, const Exp
             // A figure the column's form cannot hold goes out as the grid shows it.
             auto derived = [&](std::optional<double> value, int decimals, int column) -> std::string {
                 if (!value) return "";
-                if (InRange(*value)) return Fixed(*value, decimals);
+                if (InRange(*value)) return w.Number(Fixed(*value, decimals));
                 out.warnings.push_back(
                     Fill(Tr("Export", "Row %1, %2: too large for the column's form and written as the grid shows it"),
                          {std::to_string(index), headings[static_cast<std::size_t>(column)]}));
-                return PlainDecimal(*value);
+                return w.Number(PlainDecimal(*value));
             };
             fields.push_back(derived(f.ShownMiles(), 1, 6));
             const auto mpg = span ? span->Mpg() : std::nullopt;
@@ -169,7 +207,7 @@ ExportedTable ExportTable(const std::vector<TableRow>& rows, int mode, const Exp
             fields.push_back(names ? AttachmentsCell(*names) : "");
             if (names) out.attached.insert(out.attached.end(), names->begin(), names->end());
         }
-        AppendCsvRecord(out.bytes, fields);
+        AppendCsvRecord(out.bytes, fields, w.Separator());
         ++out.rows;
     }
     if (outside > 0)
@@ -214,24 +252,20 @@ std::optional<ExportedTable> ExportReminders(AppState& state, const ExportOption
     for (const char* h : {"Reminder", "Table", "Due Date", "Due [Mileage]", "Repeat Months", "Repeat [Miles]", "Schedule",
                           "Due Soon Days", "Due Soon [Miles]", "Last Done", "Last Done [Mileage]", "Left"})
         headings.push_back(UnitLabel(h, state.CurrentUnits));
-    AppendCsvRecord(out.bytes, headings);
-    auto date = [](const std::optional<Date>& d) -> std::string {
-        if (!d) return "";
-        char buf[16];
-        std::snprintf(buf, sizeof buf, "%04d-%02u-%02u", static_cast<int>(d->year()), static_cast<unsigned>(d->month()),
-                      static_cast<unsigned>(d->day()));
-        return buf;
-    };
-    auto number = [](const std::optional<double>& v) { return v ? PlainDecimal(*v) : std::string(); };
+    const Writing w(o, state.CurrentUnits, state.CurrentYear());
+    AppendCsvRecord(out.bytes, headings, w.Separator());
+    auto date = [&w](const std::optional<Date>& d) { return d ? w.DateText(*d) : std::string(); };
+    auto number = [&w](const std::optional<double>& v) { return v ? w.Number(PlainDecimal(*v)) : std::string(); };
     for (const reminders::RemindersBook::Row& row : book.Rows()) {
         const reminders::Reminder& r = book.At(row.Index);
         AppendCsvRecord(out.bytes,
                         {r.Text, row.Table, date(r.DueDate), number(r.DueMileage),
                          r.RepeatMonths > 0 ? std::to_string(r.RepeatMonths) : "",
-                         r.RepeatMiles > 0 ? PlainDecimal(r.RepeatMiles) : "",
+                         r.RepeatMiles > 0 ? w.Number(PlainDecimal(r.RepeatMiles)) : "",
                          r.Repeat == reminders::Schedule::Fixed ? "fixed" : "from done",
                          r.SoonDays ? std::to_string(*r.SoonDays) : "", number(r.SoonMiles), date(r.LastDoneDate),
-                         number(r.LastDoneMileage), row.Left});
+                         number(r.LastDoneMileage), row.Left},
+                        w.Separator());
         ++out.rows;
     }
     english.End();

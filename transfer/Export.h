@@ -16,6 +16,10 @@ namespace tukan::transfer {
 
 struct ExportOptions {
     bool byteOrderMark = false;   // for spreadsheets that want one
+    // As the vehicle writes numbers, for its owner's spreadsheet: its
+    // decimal mark (with a decimal comma, semicolons between the fields) and
+    // dates in its order. The plain form (points, yyyy-mm-dd, commas) is the default.
+    bool vehicleStyle = false;
     std::optional<Date> from, to; // rows dated outside are left out
     bool reminders = false;       // the vehicle's reminders too, in a file of their own
     // The names of each row's attached files, by row of the rows exported:
@@ -42,6 +46,13 @@ struct TypedRange {
 };
 TypedRange ReadExportRange(std::string_view from, std::string_view to, DateOrder order, int currentYear);
 
+// The export dialog's two forms, each with a fill-up's figure and date in
+// it: "Plain numbers, as any program reads them back: 1234.5 and
+// 2025-04-15, commas between the fields", and the vehicle's ("As this
+// vehicle writes numbers, for a spreadsheet: 1234,5 and 15/4/2025,
+// semicolons between the fields").
+std::string ExportFormChoice(bool vehicleStyle, const VehicleUnits& units);
+
 // "4ABC123 - Gasoline.csv".
 std::string ExportFileName(const std::string& plate, int mode);
 // A fuel table by the vehicle's energy: "4ABC123 - Electricity.csv".
@@ -52,7 +63,9 @@ std::string ExportFileName(const std::string& plate, int mode, const VehicleUnit
 std::vector<std::string> ExportHeadings(int mode, const VehicleUnits& units = {});
 
 // One table as CSV: UTF-8, CR LF, comma, quoted where needed; dates
-// yyyy-mm-dd; numbers with '.' and no grouping; empty rows left out.
+// yyyy-mm-dd; numbers with '.' and no grouping; empty rows left out. With
+// options.vehicleStyle the numbers, dates and separator as the vehicle
+// writes them (still no grouping and no currency).
 ExportedTable ExportTable(const std::vector<TableRow>& rows, int mode, const ExportOptions& options, int currentYear,
                           const VehicleUnits& units = {});
 
@@ -65,8 +78,8 @@ std::vector<std::string> AttachmentsOfCell(std::string_view cell);
 // "4ABC123 - Reminders.csv".
 std::string RemindersExportName(const std::string& plate);
 // The current vehicle's reminders as CSV, in the form of the tables' files
-// (dates yyyy-mm-dd, plain numbers), with what is left as of today; nothing
-// when it has none.
+// (dates yyyy-mm-dd, plain numbers, or the vehicle's style), with what is
+// left as of today; nothing when it has none.
 std::optional<ExportedTable> ExportReminders(AppState& state, const ExportOptions& options);
 
 // The rows of one table of the current vehicle: the open table as it is in

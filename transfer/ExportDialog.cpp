@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -76,6 +77,18 @@ void ExportDialog::BuildControls() {
     rangeRow->addWidget(toBox_);
     form->addRow(rangeRow);
     outer->addLayout(form);
+    // A box of their own, so the two forms do not take turns with the tables' choice.
+    auto* forms = new QGroupBox(TrQ("Transfer", "Numbers and dates"), this);
+    forms->setObjectName("NumberFormGroup");
+    auto* formsColumn = new QVBoxLayout(forms);
+    plainOption_ = new QRadioButton(Q(ExportFormChoice(false, s_.CurrentUnits)), forms);
+    plainOption_->setObjectName("PlainNumbersOption");
+    plainOption_->setChecked(true);
+    vehicleStyleOption_ = new QRadioButton(Q(ExportFormChoice(true, s_.CurrentUnits)), forms);
+    vehicleStyleOption_->setObjectName("VehicleStyleOption");
+    formsColumn->addWidget(plainOption_);
+    formsColumn->addWidget(vehicleStyleOption_);
+    outer->addWidget(forms);
     bomCheck_ = new QCheckBox(TrQ("Transfer", "Mark the files as UTF-8 for spreadsheets (byte-order mark)"), this);
     bomCheck_->setObjectName("BomCheck");
     outer->addWidget(bomCheck_);
@@ -101,6 +114,7 @@ void ExportDialog::OnExport() {
     try {
         ExportOptions o;
         o.byteOrderMark = bomCheck_->isChecked();
+        o.vehicleStyle = vehicleStyleOption_->isChecked();
         o.attachmentFiles = attachmentsCheck_->isChecked();
         if (rangeCheck_->isChecked()) {
             const TypedRange range = ReadExportRange(fromBox_->text().toStdString(), toBox_->text().toStdString(),

@@ -33,6 +33,8 @@ private:
     QRadioButton* openTableOption_ = nullptr;
     QRadioButton* allTablesOption_ = nullptr;
     QLineEdit* folderBox_ = nullptr;
+    QRadioButton* plainOption_ = nullptr;
+    QRadioButton* vehicleStyleOption_ = nullptr;
     QCheckBox* bomCheck_ = nullptr;
     QCheckBox* attachmentsCheck_ = nullptr;
     QCheckBox* rangeCheck_ = nullptr;

@@ -160,6 +160,24 @@ std::string FateWord(LineFate::Kind k) {
     return "";
 }
 
+namespace {
+
+// Our own export writes dates in the order of the vehicle it came from, which
+// the vehicle it goes back to is, most likely: where the dates alone fit both,
+// they are read in that order (said in the preview, and the user may choose).
+void ReadOwnDatesInVehiclesOrder(ImportSession& s) {
+    if (s.options.format != Format::Own || s.dateOrderChosen) return;
+    // Settled by the dates themselves, or by the vehicle aimed at before this one.
+    if (s.dateOrderSettled && !s.dateOrderOfVehicle) return;
+    const DateOrder order = s.options.target.dates;
+    const bool dayOrMonth = order != DateOrder::YearMonthDay;
+    s.options.dateOrder = dayOrMonth ? order : DateOrder::MonthDayYear;
+    s.dateOrderSettled = dayOrMonth;
+    s.dateOrderOfVehicle = dayOrMonth;
+}
+
+} // namespace
+
 void RefreshLists(ImportSession& s, int currentYear) {
     (void)currentYear;
     s.vehicles.clear();
@@ -183,7 +201,9 @@ void RefreshLists(ImportSession& s, int currentYear) {
     if (!s.formatSettlesDateOrder && !s.dateOrderChosen) {
         auto order = dates.Decision();
         s.dateOrderSettled = order.has_value();
+        s.dateOrderOfVehicle = false;
         s.options.dateOrder = order.value_or(DateOrder::MonthDayYear);
+        ReadOwnDatesInVehiclesOrder(s);
     }
 }
 
@@ -204,6 +224,11 @@ void ApplyFormat(ImportSession& s, Format format, int currentYear) {
 }
 
 void AimAtVehicle(ImportOptions& o, const VehicleUnits& u) { o.target = u; }
+
+void AimAtVehicle(ImportSession& s, const VehicleUnits& u) {
+    AimAtVehicle(s.options, u);
+    ReadOwnDatesInVehiclesOrder(s);
+}
 
 ImportSession StartImport(std::string bytes, std::string fileName, int currentYear) {
     ImportSession s;

@@ -105,6 +105,9 @@ struct ImportSession {
     bool dateOrderSettled = true;
     bool formatSettlesDateOrder = false;
     bool dateOrderChosen = false; // by the user: kept whatever else changes
+    // A file of this program's whose dates fit both orders, read in the
+    // order of the vehicle it goes to (the order such a file is written in).
+    bool dateOrderOfVehicle = false;
     bool unitsStated = false;
     std::vector<std::string> vehicles;   // source vehicles, in file order
     std::vector<std::string> categories; // cost categories, in file order
@@ -112,6 +115,9 @@ struct ImportSession {
 
 // The session keeps the bytes, as its text when they are UTF-8 already.
 ImportSession StartImport(std::string bytes, std::string fileName, int currentYear);
+// The session's rows go into the vehicle's units; a file of this program's
+// whose dates alone leave their order open is read in the vehicle's order.
+void AimAtVehicle(ImportSession& session, const VehicleUnits& units);
 // After the user changes the format or columns: the settings that follow from them.
 void ApplyFormat(ImportSession& session, Format format, int currentYear);
 // Source vehicles and categories of the records under the current options.

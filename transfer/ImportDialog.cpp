@@ -86,7 +86,7 @@ ImportDialog::ImportDialog(AppState& state, MainView& view, std::string bytes, c
     setWindowTitle(TrQ("Transfer", "Tukan:  Import History"));
     InstallHelpKey(this, [this] { HelpMenu(s_, "import"); });
     session_ = StartImport(std::move(bytes), fileName, s_.CurrentYear());
-    AimAtVehicle(session_.options, s_.CurrentUnits);
+    AimAtVehicle(session_, s_.CurrentUnits);
     existing_ = ReadExisting(s_);
     BuildControls();
     FillChoices();
@@ -166,6 +166,7 @@ void ImportDialog::BuildControls() {
     connect(dateOrderBox_, &QComboBox::currentIndexChanged, this, [this] {
         if (filling_ || dateOrderBox_->currentData().toInt() < 0) return;
         session_.dateOrderChosen = true;
+        session_.dateOrderOfVehicle = false;
         ReadChoices();
         Replan();
     });
@@ -291,7 +292,7 @@ void ImportDialog::OfferEnergy() {
             u.second = pair->second;
             if (!WriteVehicleUnits(s_.Files, s_.Prompt, s_.CurrentVehicle.LicensePlate, u)) return;
             s_.CurrentUnits = u;
-            AimAtVehicle(session_.options, u);
+            AimAtVehicle(session_, u);
             view_.RefreshMainWindow(1);
             Replan();
             return;
@@ -369,6 +370,10 @@ void ImportDialog::ShowPlan() {
         if (plan_.refused[m]) summary += " " + Fill(Tr("Transfer", "Refused: %1."), {plan_.refusal[m]});
     }
     if (!session_.dateOrderSettled) summary += Tr("Transfer", " Choose the date order: the file's dates fit both.");
+    if (session_.dateOrderOfVehicle)
+        summary += " " + Fill(Tr("Transfer", "The file's dates fit both orders: they are read as %1, the vehicle's order, "
+                                             "in which Tukan wrote them."),
+                              {DateOrderChoice(session_.options.dateOrder)});
     if (!session_.unitsStated) summary += Tr("Transfer", " The file does not name its units: check them.");
     for (const auto& n : plan_.notices) summary += " " + n;
     summaryLabel_->setText(Q(summary));

@@ -124,7 +124,7 @@ struct Planner {
                 if (r.odometer) units.Dist(*r.odometer, r.distanceUnit.value_or(units.SourceDistance()));
                 chain.Add(std::move(r), d->date, minutes);
             } else if (r.kind == SourceRecord::Kind::Direct) {
-                row = DirectRow(r, d->date, minutes, in);
+                row = DirectRow(r, d->date, minutes, in, units);
             } else {
                 row = CostRow(r, d->date, minutes, in, units);
                 if (!row) fates.Skip(r.line, Tr("Import", kNothingToRecord));

@@ -1,5 +1,6 @@
 #include "history/VersionsLogic.h"
 
+#include "support/EuroVehicle.h"
 #include "support/StateFixture.h"
 #include "units/UnitsFile.h"
 
@@ -52,16 +53,13 @@ TEST(WhenText, AVersionsTimeInEachDateOrder) {
     EXPECT_EQ(WhenText(when, DateOrder::YearMonthDay), "2027-01-04 01:15:40");
 }
 
-const VehicleUnits kKmComma{Distance::Kilometres, Volume::Litres, Economy::LitresPer100Km, "\xE2\x82\xAC", true,
-                            DecimalMark::Comma, DateOrder::DayMonthYear};
-
 struct RowStyleTest : test::StateFixture {};
 
 // The rows read as the vehicle writes them: dates in its order, numbers in
 // its marks with every digit kept, texts (a note "1.5 bar") as they are.
 TEST_F(RowStyleTest, ATablesRowsInTheVehiclesDateOrderAndMarks) {
     UseVehicle();
-    state.CurrentUnits = kKmComma;
+    state.CurrentUnits = test::KmEuroUnits();
     const RecordRow was{"6/22/10", "27,600", "28,023", "40.12", "1.427", "tyres 1.5 bar"};
     const RecordRow now{"6/22/10", "27,600", "28,023", "40.12", "1.459", "tyres 1.5 bar"};
     const RecordRow added{"12/31/2026", "28023", "28500.5", "", "", ""};
@@ -85,7 +83,7 @@ TEST_F(RowStyleTest, ATablesRowsInTheVehiclesDateOrderAndMarks) {
 
 // Each listed vehicle's start date and mileage in its own style, whatever the current vehicle's.
 TEST_F(RowStyleTest, AVehicleListsRowsEachInItsVehiclesStyle) {
-    ASSERT_TRUE(WriteVehicleUnits(files, prompter, "M123AB", kKmComma));
+    ASSERT_TRUE(WriteVehicleUnits(files, prompter, "M123AB", test::KmEuroUnits()));
     const RowChanges changes =
         CompareRows({}, {{"Golf", "M123AB", "6/21/10", "46.0"}, {"Truck", "4ABC123", "6/21/10", "1,046.5"}});
     const VersionedFile list{"TUKAN1VS.DAT", VersionedFile::Kind::VehicleList};

@@ -4,7 +4,9 @@
 #include "support/RecordingMainView.h"
 #include "storage/CellValues.h"
 #include "storage/Table.h"
+#include "support/EuroVehicle.h"
 #include "support/StateFixture.h"
+#include "transfer/Import.h"
 
 #include <clocale>
 
@@ -106,6 +108,67 @@ TEST(Export, TheSameBytesUnderACommaDecimalLocale) {
     EXPECT_NE(german.find("320.5,31.42,0.037,11.82"), std::string::npos);
 }
 
+// As the vehicle writes numbers: its decimal mark (with a comma, semicolons
+// between the fields), dates in its order with four-digit years; no grouping,
+// no currency; a text that is no number still as it stands.
+TEST(Export, AsTheVehicleWritesNumbers) {
+    VehicleUnits ukPoint; // miles and a decimal point, day/month/year
+    ukPoint.currency = "\xC2\xA3";
+    ukPoint.dates = tukan::DateOrder::DayMonthYear;
+    VehicleUnits swedish = test::KmEuroUnits();
+    swedish.currency = "kr";
+    swedish.dates = tukan::DateOrder::YearMonthDay;
+    struct Case {
+        const char* what;
+        int mode;
+        VehicleUnits units;
+        std::vector<TableRow> rows;
+        std::string bytes;
+    };
+    const std::vector<Case> cases = {
+        {"fill-ups of a km, euro, comma vehicle", Gasoline, test::KmEuroUnits(),
+         {{"1/5/25", "41234.5", "41734.5", "40", "1.659", "Shell; A7"}, {"2/13/25", "41734.5", "42234.5", "38", "abc", ""}},
+         "Date;Start km;End km;L;\xE2\x82\xAC/L;Notes;km;L/100 km;\xE2\x82\xAC/km;Cost\r\n"
+         "5/1/2025;41234,5;41734,5;40,0;1,659;\"Shell; A7\";500,0;8,00;0,133;66,36\r\n"
+         "13/2/2025;41734,5;42234,5;38,0;abc;;500,0;7,60;0,000;0,00\r\n"},
+        {"its services", Maintenance, test::KmEuroUnits(),
+         {{"3/2/25", "41,500", "Oil, 5W30", "Bosch", "1234.5", "next at 56.500"}},
+         "Date;Odometer;Service Performed;Mechanic;Cost;Notes\r\n2/3/2025;41500,0;Oil, 5W30;Bosch;1234,50;next at 56.500\r\n"},
+        {"a decimal point keeps the commas between the fields", Other, ukPoint,
+         {{"1/5/25", "Parking, city", "5", "", "", ""}},
+         "Date,Description,Cost\r\n5/1/2025,\"Parking, city\",5.00\r\n"},
+        {"year-month-day and a comma", Insurance, swedish, {{"12/31/99", "Liability", "480.5", "", "", ""}},
+         "Date;Description;Cost\r\n1999-12-31;Liability;480,50\r\n"},
+        {"the default vehicle: only its dates differ from the plain form", DMV, VehicleUnits{},
+         {{"12/31/99", "Plates", "1,085", "", "", ""}}, "Date,Description,Cost\r\n12/31/1999,Plates,1085.00\r\n"},
+    };
+    ExportOptions styled;
+    styled.vehicleStyle = true;
+    for (const Case& c : cases) {
+        const ExportedTable t = ExportTable(c.rows, c.mode, styled, 2026, c.units);
+        EXPECT_EQ(t.bytes, c.bytes) << c.what;
+        EXPECT_EQ(t.rows, static_cast<int>(c.rows.size())) << c.what;
+    }
+    const ExportedTable withText = ExportTable(cases[0].rows, Gasoline, styled, 2026, test::KmEuroUnits());
+    EXPECT_EQ(withText.warnings, (std::vector<std::string>{"Row 2, \xE2\x82\xAC/L: \"abc\" is not a number and is written as text"}));
+    // The plain form stays the default.
+    EXPECT_EQ(ExportTable(cases[2].rows, Other, {}, 2026, ukPoint).bytes,
+              "Date,Description,Cost\r\n2025-01-05,\"Parking, city\",5.00\r\n");
+}
+
+TEST(Export, TheDialogsTwoFormsShowAFigureAndADateAsEachWritesThem) {
+    VehicleUnits ukPoint;
+    ukPoint.dates = tukan::DateOrder::DayMonthYear;
+    EXPECT_EQ(ExportFormChoice(false, test::KmEuroUnits()),
+              "Plain numbers, as any program reads them back: 1234.5 and 2025-04-15, commas between the fields");
+    EXPECT_EQ(ExportFormChoice(true, test::KmEuroUnits()),
+              "As this vehicle writes numbers, for a spreadsheet: 1234,5 and 15/4/2025, semicolons between the fields");
+    EXPECT_EQ(ExportFormChoice(true, ukPoint),
+              "As this vehicle writes numbers, for a spreadsheet: 1234.5 and 15/4/2025, commas between the fields");
+    EXPECT_EQ(ExportFormChoice(true, VehicleUnits{}),
+              "As this vehicle writes numbers, for a spreadsheet: 1234.5 and 4/15/2025, commas between the fields");
+}
+
 TEST(Export, TheRangeIsTypedInTheVehiclesDateOrder) {
     using tukan::DateOrder;
     using namespace std::chrono;
@@ -183,6 +246,92 @@ TEST_F(RoundTrip, EveryTableComesBackAsItWas) {
         }
     }
     EXPECT_TRUE(prompter.boxes.empty());
+}
+
+// A km, euro, comma, day/month/year vehicle's six tables, exported in either
+// form and imported into a vehicle of the same units, come back as they
+// were. The dates of the styled files all fit both orders (no day above 12):
+// they are read in the vehicle's order, and the preview says so.
+TEST_F(RoundTrip, EitherFormOfAKmEuroCommaVehicleComesBackAsItWas) {
+    const std::string header = "\"Golf\",\"1/5/24\",\"850.0\"\r\n";
+    for (const bool styled : {false, true}) {
+        SCOPED_TRACE(styled ? "as the vehicle writes numbers" : "plain");
+        state.CurrentUnits = test::KmEuroUnits();
+        UseVehicle("OLD1");
+        Write("OLD1.1DT", header + "\"1/5/24\",850,1250.5,40.12,1.659,\"Aral; A7\"\r\n"
+                                   "\"2/3/24\",\"1250.5\",\"1,710\",\"31\",\"1.7\",\"[partial]\"\r\n");
+        Write("OLD1.2DT", header + "\"3/4/24\",1200,\"Oil, filter\",\"Bosch\",89.5,\"5.30 l\"\r\n");
+        Write("OLD1.3DT", header + "\"1/7/24\",\"Liability\",480.25,,,\r\n");
+        Write("OLD1.4DT", header + "\"1/8/24\",\"Plates\",85,,,\r\n");
+        Write("OLD1.5DT", header + "\"1/9/1999\",\"Down payment\",2000,,,\r\n");
+        Write("OLD1.6DT", header + "\"10/11/24\",\"Parking; garage\",5,,,\r\n");
+        FileSystem out(folder.Path());
+        ExportOptions o;
+        o.vehicleStyle = styled;
+        ExportSummary sum = ExportTables(state, out, {1, 2, 3, 4, 5, 6}, o);
+        ASSERT_FALSE(sum.failed) << sum.text;
+        EXPECT_EQ(Read("OLD1 - Maintenance.csv"),
+                  styled ? "Date;Odometer;Service Performed;Mechanic;Cost;Notes\r\n4/3/2024;1200,0;Oil, filter;Bosch;89,50;5.30 l\r\n"
+                         : "Date,Odometer,Service Performed,Mechanic,Cost,Notes\r\n2024-03-04,1200.0,\"Oil, filter\",Bosch,89.50,5.30 l\r\n");
+
+        UseVehicle(styled ? "NEW2" : "NEW1");
+        test::RecordingMainView view{state};
+        for (int m = 1; m <= 6; ++m) {
+            const std::string name = ExportFileName("OLD1", m);
+            ImportSession s = StartImport(Read(name), name, state.CurrentYear());
+            AimAtVehicle(s, state.CurrentUnits);
+            EXPECT_EQ(s.file.detected, Format::Own) << name;
+            EXPECT_TRUE(s.dateOrderSettled) << name;
+            EXPECT_EQ(s.dateOrderOfVehicle, styled) << name;
+            ImportPlan p = PlanImport(s, ReadExisting(state), state.CurrentYear());
+            EXPECT_TRUE(p.conversions.empty()) << name;
+            ImportOutcome outcome = WriteImport(state, view, s, p);
+            ASSERT_TRUE(outcome.done);
+            EXPECT_EQ(outcome.added[m], 1 + (m == Gasoline)) << name;
+        }
+        for (int m = 1; m <= 6; ++m) {
+            state.CurrentVehicle.LicensePlate = "OLD1";
+            const std::vector<TableRow> before = TableRows(state, m);
+            state.CurrentVehicle.LicensePlate = styled ? "NEW2" : "NEW1";
+            const std::vector<TableRow> after = TableRows(state, m);
+            ASSERT_EQ(before.size(), after.size()) << m;
+            for (std::size_t i = 0; i < before.size(); ++i) {
+                for (int c = 0; c < 6; ++c) {
+                    const std::string& b = before[i][static_cast<std::size_t>(c)];
+                    const std::string& a = after[i][static_cast<std::size_t>(c)];
+                    if (c == 0)
+                        EXPECT_EQ(ParseDate(a, 2026), ParseDate(b, 2026)) << m << " row " << i << ": " << a;
+                    else if (KindOf(m, c + 1) == ColumnKind::Number && !b.empty())
+                        EXPECT_EQ(CellValue(a), CellValue(b)) << m << " row " << i << " column " << c + 1 << ": " << a;
+                    else
+                        EXPECT_EQ(a, b) << m << " row " << i << " column " << c + 1;
+                }
+            }
+        }
+        EXPECT_TRUE(prompter.boxes.empty());
+    }
+    // Each figure's digits come back: "40.12" L at "1.659" a litre.
+    EXPECT_EQ(Read("NEW2.1DT").substr(0, 80), Read("NEW1.1DT").substr(0, 80));
+}
+
+// A km vehicle's plain export read into a miles vehicle: its headings name its
+// units, and its distances, litres and prices are converted, as the preview says.
+TEST_F(RoundTrip, AnExportInOtherUnitsIsConverted) {
+    const std::string bytes = "Date,Start km,End km,L,\xE2\x82\xAC/L,Notes,km,L/100 km,\xE2\x82\xAC/km,Cost\r\n"
+                              "2025-01-05,1000.0,1500.0,40.0,1.659,Shell,500.0,8.00,0.133,66.36\r\n";
+    ImportSession s = StartImport(bytes, "KM1 - Gasoline.csv", 2026);
+    AimAtVehicle(s, VehicleUnits{});
+    EXPECT_EQ(s.file.detected, Format::Own);
+    EXPECT_EQ(s.options.distance, Distance::Kilometres);
+    EXPECT_EQ(s.options.volume, Volume::Litres);
+    const ImportPlan p = PlanImport(s, ExistingTables{}, 2026);
+    ASSERT_EQ(p.newRows[Gasoline].size(), 1u);
+    // 1000 km are 621.4 miles; 40 L are 10.567 gallons at 6.28 a gallon (1.659 x 3.785411784).
+    const TableRow& r = p.newRows[Gasoline][0];
+    EXPECT_EQ(std::vector<std::string>(r.begin(), r.end()),
+              (std::vector<std::string>{"1/5/2025", "621.4", "932.1", "10.567", "6.28", "Shell"}));
+    EXPECT_EQ(p.conversions, (std::vector<std::string>{"Distances in kilometres are converted to miles, the vehicle's unit.",
+                                                       "Volumes in litres are converted to US gallons, the vehicle's unit."}));
 }
 
 TEST_F(RoundTrip, ATableThatCannotBeReadIsNotExportedEmpty) {

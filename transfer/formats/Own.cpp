@@ -1,28 +1,67 @@
-// This program's own export: the table's headings, cells taken as they are.
+// This program's own export: the table's headings in the units of the vehicle
+// it came from, cells taken as they are. The plain form has '.' numbers and
+// commas between the fields; the form a vehicle writes numbers in has its
+// decimal mark, and semicolons where that mark is a comma.
 #include "platform/Tr.h"
 #include "transfer/formats/Formats.h"
 #include "transfer/formats/Reading.h"
+
+#include "storage/Columns.h"
 
 namespace tukan::transfer::formats {
 
 namespace {
 
-bool Detect(const CsvRows& rows, std::size_t first) {
-    const CsvRow& head = rows[first];
-    return HeaderStarts(head, {"Date", "Start Mi.", "End Mi.", "Gal.", "$/Gal.", "Notes"}) ||
-           HeaderStarts(head, {"Date", "Mileage", "Service Performed", "Mechanic", "Cost", "Notes"}) ||
-           (head.fields.size() == 3 && HeaderStarts(head, {"Date", "Description", "Cost"}));
+// Which table a heading line is, and the units its headings name.
+struct OwnHeading {
+    int mode = 0; // 0: a three-column table, named only in the file name
+    Distance distance = Distance::Miles;
+    Volume volume = Volume::UsGallons;
+};
+
+std::optional<OwnHeading> HeadingOf(const CsvRow& head) {
+    // The export writes its headings in English whatever the interface's language.
+    const EnglishTexts english;
+    auto at = [&head](std::size_t i) { return Trim(head.At(i)); };
+    if (head.fields.size() == 3 && HeaderStarts(head, {"Date", "Description", "Cost"})) return OwnHeading{};
+    if (head.fields.size() < 6 || at(0) != "Date" || at(5) != "Notes") return std::nullopt;
+    for (Distance d : {Distance::Miles, Distance::Kilometres}) {
+        VehicleUnits u;
+        u.distance = d;
+        if (at(1) == Heading(Maintenance, MaintenanceColumn::Mileage, u) &&
+            HeaderStarts(head, {"Date", at(1), "Service Performed", "Mechanic", "Cost", "Notes"}))
+            return OwnHeading{Maintenance, d, Volume::UsGallons};
+        for (Volume v : {Volume::UsGallons, Volume::ImperialGallons, Volume::Litres}) {
+            u.volume = v;
+            const std::string amount = Heading(Gasoline, GasColumn::Gallons, u);
+            // The price's heading is the vehicle's currency over the amount: "$/Gal.", "€/L".
+            const std::string_view price = at(4);
+            if (at(1) == Heading(Gasoline, GasColumn::StartMiles, u) && at(2) == Heading(Gasoline, GasColumn::EndMiles, u) &&
+                at(3) == amount && price.size() > amount.size() + 1 &&
+                price.substr(price.size() - amount.size() - 1) == "/" + amount)
+                return OwnHeading{Gasoline, d, v};
+        }
+    }
+    return std::nullopt;
 }
 
-void Settle(const SourceFile&, const ColumnMap&, ReadSettings& s) { s.unitsStated = true; }
+bool Detect(const CsvRows& rows, std::size_t first) { return HeadingOf(rows[first]).has_value(); }
+
+void Settle(const SourceFile& file, const ColumnMap&, ReadSettings& s) {
+    s.unitsStated = true;
+    // The export puts semicolons between the fields exactly where its numbers have a decimal comma.
+    s.decimalMark = file.separator == ';' ? ',' : '.';
+    const std::size_t first = FirstRow(file.rows);
+    if (first >= file.rows.size()) return;
+    if (const auto h = HeadingOf(file.rows[first])) {
+        s.distance = h->distance;
+        s.volume = h->volume;
+    }
+}
 
 void Read(Reader& rd) {
     const CsvRow& head = rd.rows()[FirstRow(rd.rows())];
-    int mode = 0;
-    if (Trim(head.At(1)) == "Start Mi.")
-        mode = 1;
-    else if (Trim(head.At(1)) == "Mileage")
-        mode = 2;
+    const int mode = HeadingOf(head).value_or(OwnHeading{}).mode;
     std::string category = "Other";
     if (mode == 0) {
         // A three-column table says which one only in its file name.
@@ -31,6 +70,7 @@ void Read(Reader& rd) {
             if (Contains(name, word)) category = cat;
         }
     }
+    const int layout = mode == 0 ? Other : mode;
     rd.EachRow([&](const CsvRow& row) {
         SourceRecord r = rd.Record(row);
         r.kind = SourceRecord::Kind::Direct;
@@ -39,8 +79,15 @@ void Read(Reader& rd) {
         r.dateText = row.At(0);
         const int count = mode == 0 ? 3 : 6;
         r.cells.resize(6);
-        for (int c = 1; c < count; ++c)
-            r.cells[static_cast<std::size_t>(c)] = Cleaned(row.At(static_cast<std::size_t>(c)));
+        for (int c = 1; c < count; ++c) {
+            std::string cell = Cleaned(row.At(static_cast<std::size_t>(c)));
+            // A figure in the vehicle's decimal comma is stored with a point; a text that
+            // is no number was written as it stood and is taken so.
+            if (rd.mark() == ',' && KindOf(layout, c + 1) == ColumnKind::Number) {
+                if (auto stored = ReadTypedNumber(cell, DecimalMark::Comma)) cell = *stored;
+            }
+            r.cells[static_cast<std::size_t>(c)] = std::move(cell);
+        }
         rd.Take(std::move(r));
     });
 }

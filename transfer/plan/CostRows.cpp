@@ -1,17 +1,34 @@
 #include "transfer/plan/CostRows.h"
 
+#include "platform/Values.h"
+#include "storage/CellValues.h"
 #include "transfer/Convert.h"
 
 #include <algorithm>
 
 namespace tukan::transfer {
 
-Pending DirectRow(const SourceRecord& r, Date date, int minutes, const PlanInput& in) {
+Pending DirectRow(const SourceRecord& r, Date date, int minutes, const PlanInput& in, ToVehicleUnits& units) {
     Pending p{r.line, r.mode, {}, date, minutes, r.warnings};
     std::copy_n(r.cells.begin(), std::min(r.cells.size(), p.row.size()), p.row.begin());
     if (p.mode == 0) p.mode = in.TableOf(r.category);
     p.row[0] = FormatDate(date, "m/d/yyyy");
     if (p.mode > Maintenance) p.row[3] = p.row[4] = p.row[5] = "";
+    const Distance fromDistance = units.SourceDistance();
+    const Volume fromVolume = units.SourceVolume();
+    auto convert = [&p](std::size_t cell, auto&& to) {
+        if (!p.row[cell].empty() && IsNumber(p.row[cell])) p.row[cell] = to(CellValue(p.row[cell]));
+    };
+    auto distance = [&](double v) { return Trimmed(units.Dist(v, fromDistance), 1); };
+    if (r.mode == Gasoline && fromDistance != units.Vehicle().distance) {
+        convert(1, distance);
+        convert(2, distance);
+    }
+    if (r.mode == Gasoline && fromVolume != units.Vehicle().volume) {
+        convert(3, [&](double v) { return Trimmed(units.Vol(v, fromVolume), 3); });
+        convert(4, [&](double v) { return Trimmed(units.PricePerVolume(v, fromVolume), 4); });
+    }
+    if (r.mode == Maintenance && fromDistance != units.Vehicle().distance) convert(1, distance);
     return p;
 }
 

@@ -9,8 +9,10 @@
 namespace tukan::transfer {
 
 // A row of our own export: its cells as they are, the date written in full;
-// a row without a table of its own goes where its category points.
-Pending DirectRow(const SourceRecord& r, Date date, int minutes, const PlanInput& in);
+// a row without a table of its own goes where its category points. Its
+// distances, volumes and prices are converted only where the file's units
+// (its headings') are not the vehicle's.
+Pending DirectRow(const SourceRecord& r, Date date, int minutes, const PlanInput& in, ToVehicleUnits& units);
 
 // An expense: the table its category picks, maintenance with its mileage
 // (in the vehicle's distance), shop and notes, the others with the notes

@@ -174,7 +174,10 @@ TEST_F(WindowWalkTest, EveryWindowOfAKmEuroCommaDayMonthYearVehicleSpeaksItsStyl
 
     transfer::ExportDialog exporter(state, window.get());
     exporter.show();
-    ExpectNoUsTexts(&exporter, "Export to CSV");
+    // The plain form says how it writes numbers and dates for any program; the other is the vehicle's.
+    EXPECT_EQ(Str(test::Find<QAbstractButton>(&exporter, "VehicleStyleOption")->text()),
+              "As this vehicle writes numbers, for a spreadsheet: 1234,5 and 15/4/2025, semicolons between the fields");
+    ExpectNoUsTexts(&exporter, "Export to CSV", {"PlainNumbersOption"});
     exporter.close();
 
     // A phone app's fill-up of 14 August 2010: 38,50 L for 54,94 EUR at 1.650 km.

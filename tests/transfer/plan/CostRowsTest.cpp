@@ -74,12 +74,13 @@ TEST(DirectRow, OurOwnRowsKeepTheirCellsWithTheDateWrittenInFull) {
     r.line = 4;
     r.mode = Maintenance;
     r.cells = {"3/1/24", "1400", "Tires", "Joe", "400.00", "front"};
-    EXPECT_EQ(Cells(DirectRow(r, 2024y / 3 / 1, -1, in).row), "3/1/2024|1400|Tires|Joe|400.00|front|");
+    ToVehicleUnits units(options.distance, options.volume, VehicleUnits{}, 2026);
+    EXPECT_EQ(Cells(DirectRow(r, 2024y / 3 / 1, -1, in, units).row), "3/1/2024|1400|Tires|Joe|400.00|front|");
     // A bill keeps three cells; one without a table goes where its category points.
     r.mode = 0;
     r.category = "Parking";
     r.cells = {"3/1/24", "Garage", "5", "x", "y", "z"};
-    const Pending p = DirectRow(r, 2024y / 3 / 1, -1, in);
+    const Pending p = DirectRow(r, 2024y / 3 / 1, -1, in, units);
     EXPECT_EQ(p.mode, Other);
     EXPECT_EQ(Cells(p.row), "3/1/2024|Garage|5||||");
 }

@@ -3,6 +3,7 @@
 
 #include "transfer/Fixtures.h"
 #include "support/RecordingMainView.h"
+#include "support/EuroVehicle.h"
 #include "support/StateFixture.h"
 #include "support/WindowHelpers.h"
 
@@ -212,8 +213,7 @@ TEST_F(Dialogs, ExportAsksBeforeReplacingAndChecksTheRange) {
 
 // A day/month/year vehicle types the range in its order: "1/3/24" is 1 March.
 TEST_F(Dialogs, ExportReadsTheRangeInTheVehiclesDateOrder) {
-    state.CurrentUnits = {Distance::Kilometres, Volume::Litres, Economy::LitresPer100Km, "\xE2\x82\xAC", true,
-                          DecimalMark::Comma, tukan::DateOrder::DayMonthYear};
+    state.CurrentUnits = test::KmEuroUnits();
     state.CurrentMode = Insurance;
     for (const auto& [date, what] : {std::pair{"2/2/24", "Feb"}, {"3/1/24", "Mar"}, {"4/3/24", "Apr"}}) {
         const int r = what[0] == 'F' ? 1 : what[0] == 'M' ? 2 : 3;
@@ -236,6 +236,31 @@ TEST_F(Dialogs, ExportReadsTheRangeInTheVehiclesDateOrder) {
     Find<QLineEdit>(&d, "ToBox")->setText("31/3/24");
     d.OnExport();
     EXPECT_EQ(Read("ABC123 - Insurance.csv"), "Date,Description,Cost\r\n2024-03-01,Mar,10.00\r\n");
+}
+
+// The plain form is chosen until the owner picks the one for a spreadsheet.
+TEST_F(Dialogs, ExportAsTheVehicleWritesNumbers) {
+    state.CurrentUnits = test::KmEuroUnits();
+    state.CurrentMode = Maintenance;
+    state.TableData.SetText(1, 1, "3/2/25");
+    state.TableData.SetText(2, 1, "41500");
+    state.TableData.SetText(3, 1, "Oil; filter");
+    state.TableData.SetText(5, 1, "89.5");
+    ExportDialog d(state, nullptr);
+    test::ShowActive(&d);
+    auto* plain = Find<QRadioButton>(&d, "PlainNumbersOption");
+    auto* styled = Find<QRadioButton>(&d, "VehicleStyleOption");
+    EXPECT_TRUE(plain->isChecked());
+    EXPECT_TRUE(Find<QRadioButton>(&d, "OpenTableOption")->isChecked());
+    QTest::mouseClick(styled, Qt::LeftButton);
+    // The forms do not take turns with the tables' choice.
+    EXPECT_TRUE(styled->isChecked());
+    EXPECT_FALSE(plain->isChecked());
+    EXPECT_TRUE(Find<QRadioButton>(&d, "OpenTableOption")->isChecked());
+    QTest::mouseClick(Find<QPushButton>(&d, "ExportButton"), Qt::LeftButton);
+    EXPECT_EQ(Read("ABC123 - Maintenance.csv"),
+              "Date;Odometer;Service Performed;Mechanic;Cost;Notes\r\n2/3/2025;41500,0;\"Oil; filter\";;89,50;\r\n");
+    EXPECT_EQ(d.result(), QDialog::Accepted);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "transfer/PreviewModels.h"
 
+#include "support/EuroVehicle.h"
 #include "transfer/Fixtures.h"
 
 #include <QAbstractItemModelTester>
@@ -52,8 +53,7 @@ TEST(PreviewModels, ShowThePlanAndNothingOfARefusedTable) {
 // The rows as the vehicle the import goes to shows them: its date order and
 // marks, every digit that will be written ("35.000" stays three decimals).
 TEST(PreviewModels, RowsInTheStyleOfTheVehicleTheyGoTo) {
-    const VehicleUnits euro{Distance::Kilometres, Volume::Litres, Economy::LitresPer100Km, "\xE2\x82\xAC", true,
-                            DecimalMark::Comma, tukan::DateOrder::DayMonthYear};
+    const VehicleUnits euro = test::KmEuroUnits();
     ImportSession s = StartImport(fixtures::kSpritmonitor, "spritmonitor.csv", 2026);
     AimAtVehicle(s.options, euro);
     const ImportPlan plan = PlanImport(s, ExistingTables{}, 2026);
