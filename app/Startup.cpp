@@ -18,6 +18,7 @@
 #include "reminders/RemindersFile.h"
 #include "vehicles/VehicleList.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace tukan {
@@ -33,9 +34,17 @@ bool IsKeptFile(std::string_view name) {
 }
 
 void TellHistoryTrouble(AppState& s) {
-    s.Files.OnHistoryTrouble([&s](const FileSystem::HistoryTrouble& t) {
-        s.Prompt.Message(HistoryTroubleMessage(t.fileName, t.folder, t.failure), Tr("Startup", "Tukan Warning"), Buttons::OK,
-                         Icon::Warning);
+    s.Files.OnHistoryTrouble([&s](const std::vector<FileSystem::HistoryTrouble>& troubles) {
+        const FileSystem::HistoryTrouble& first = troubles.front();
+        std::vector<std::string> names;
+        for (const FileSystem::HistoryTrouble& t : troubles) {
+            if (std::find(names.begin(), names.end(), t.fileName) == names.end()) names.push_back(t.fileName);
+        }
+        // Each file has its own folder in the history: several are named by the history's.
+        const std::string text = names.size() == 1
+                                     ? HistoryTroubleMessage(first.fileName, first.folder, first.failure)
+                                     : HistoryTroubleMessage(names, first.folder.parent_path(), first.failure);
+        s.Prompt.Message(text, Tr("Startup", "Tukan Warning"), Buttons::OK, Icon::Warning);
     });
 }
 

@@ -95,6 +95,8 @@ void ExitMenu(AppState& s, MainView& view) {
 }
 
 bool SaveData(AppState& s, MainView& view) {
+    // One save for the user: a broken history is told once for all its files.
+    FileSystem::SaveGroup oneSave(s.Files);
     Handler h(s.Prompt, Tr("MainWindow", "Error while saving data: "));
     h.Run(1, [&] { s.Prompt.BusyCursor(); });
     h.Run(2, [&] {

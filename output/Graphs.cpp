@@ -2,6 +2,7 @@
 
 #include "platform/Tr.h"
 #include "platform/Failure.h"
+#include "platform/Files.h"
 #include "platform/Programs.h"
 #include "platform/Records.h"
 #include "storage/AppState.h"

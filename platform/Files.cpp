@@ -384,7 +384,22 @@ void FileSystem::KeepHistory(std::function<bool(std::string_view)> kept, std::fu
     now_ = now ? std::move(now) : [] { return std::chrono::system_clock::now(); };
 }
 
-void FileSystem::OnHistoryTrouble(std::function<void(const HistoryTrouble&)> tell) { tellTrouble_ = std::move(tell); }
+void FileSystem::OnHistoryTrouble(std::function<void(const std::vector<HistoryTrouble>&)> tell) {
+    tellTrouble_ = std::move(tell);
+}
+
+FileSystem::SaveGroup::SaveGroup(FileSystem& files) : files_(files) { ++files_.saveGroups_; }
+
+FileSystem::SaveGroup::~SaveGroup() {
+    if (--files_.saveGroups_ > 0 || files_.heldTroubles_.empty()) return;
+    const std::vector<HistoryTrouble> troubles = std::move(files_.heldTroubles_);
+    files_.heldTroubles_.clear();
+    try {
+        if (files_.tellTrouble_) files_.tellTrouble_(troubles);
+    } catch (...) {
+        // A message that cannot be shown must not end the program from a destructor.
+    }
+}
 
 bool FileSystem::MayRead(unsigned owner, unsigned group, unsigned mode) const {
     // Without the seam the open itself has decided.
@@ -488,7 +503,11 @@ void FileSystem::Write(std::string_view name, const std::string& data) {
         looked_[key] = {StampOf(now), hash};
     }
     seen_[key] = written;
-    if (trouble && tellTrouble_) tellTrouble_(*trouble);
+    if (trouble && saveGroups_ > 0) {
+        heldTroubles_.push_back(std::move(*trouble));
+    } else if (trouble && tellTrouble_) {
+        tellTrouble_({*trouble});
+    }
 }
 
 void FileSystem::ReplaceMerged(std::string_view name, const std::string& data) {
@@ -539,6 +558,13 @@ bool IsSafePlate(std::string_view plate) {
         if (!ok) return false;
     }
     return true;
+}
+
+std::string ShownFolder(const fs::path& folder) {
+    std::error_code ec;
+    fs::path p = fs::absolute(folder, ec);
+    if (ec) p = folder;
+    return p.lexically_normal().string();
 }
 
 std::string NameKey(std::string_view fileName) { return AsciiLower(fileName); }

@@ -98,13 +98,28 @@ public:
                      std::function<std::chrono::system_clock::time_point()> now = {});
 
     // A rewrite whose replaced file could not be kept in the history still
-    // replaces the file; then `tell` hears of it, once the file is written.
+    // replaces the file; then `tell` hears of it, once the file is written,
+    // or once for all files of a save (SaveGroup).
     struct HistoryTrouble {
         std::string fileName;
         std::filesystem::path folder; // where the version should have gone
         Failure failure;
     };
-    void OnHistoryTrouble(std::function<void(const HistoryTrouble&)> tell);
+    void OnHistoryTrouble(std::function<void(const std::vector<HistoryTrouble>&)> tell);
+
+    // While one lives, the writes are one save for the user (Setup's files, a
+    // table and its links): the history's troubles of all of them are told
+    // together as the last group ends.
+    class SaveGroup {
+    public:
+        explicit SaveGroup(FileSystem& files);
+        ~SaveGroup();
+        SaveGroup(const SaveGroup&) = delete;
+        SaveGroup& operator=(const SaveGroup&) = delete;
+
+    private:
+        FileSystem& files_;
+    };
 
     // A file chosen anywhere (an import): only a regular file is read (a
     // pipe or a device never blocks or streams without end), and at most
@@ -169,12 +184,18 @@ private:
     std::function<bool(std::string_view)> kept_, guarded_;
     std::function<void()> beforeWrite_;
     std::function<std::chrono::system_clock::time_point()> now_;
-    std::function<void(const HistoryTrouble&)> tellTrouble_;
+    std::function<void(const std::vector<HistoryTrouble>&)> tellTrouble_;
+    int saveGroups_ = 0;
+    std::vector<HistoryTrouble> heldTroubles_;
 };
 
 // True when a file of that name is found. A failure while looking shows
 // "Error accessing file `name': ..." and gives false.
 bool FileExists(const FileSystem& files, Prompter& prompter, std::string_view name);
+
+// A folder as a message names it: absolute, without "." or ".." steps (as
+// given when it has no absolute form).
+std::string ShownFolder(const std::filesystem::path& folder);
 
 // A file name as names are compared: ASCII letters in lower case, since
 // names are matched without regard to case.

@@ -220,13 +220,20 @@ fs::path KeepFileAsVersion(const fs::path& dataFolder, std::string_view fileName
 }
 
 std::string HistoryTroubleMessage(const std::string& fileName, const fs::path& folder, const Failure& why) {
-    std::error_code ec;
-    fs::path where = fs::absolute(folder, ec);
-    if (ec) where = folder;
     return Fill(Tr("History", "%1 was saved, but the version it replaced could not be kept in the history folder %2: "
                               "%3 (Error #%4).\rThe file itself is saved; only the version it replaced is missing "
                               "from the history."),
-                {fileName, where.lexically_normal().string(), why.Text(), SignedNumber(why.Number())});
+                {fileName, ShownFolder(folder), why.Text(), SignedNumber(why.Number())});
+}
+
+std::string HistoryTroubleMessage(const std::vector<std::string>& fileNames, const fs::path& historyFolder,
+                                  const Failure& why) {
+    std::string names;
+    for (const std::string& name : fileNames) names += (names.empty() ? "" : ", ") + name;
+    return Fill(Tr("History", "These files were saved, but the versions they replaced could not be kept in the "
+                              "history folder %1: %2 (Error #%3).\r%4\rThe files themselves are saved; only the "
+                              "versions they replaced are missing from the history."),
+                {ShownFolder(historyFolder), why.Text(), SignedNumber(why.Number()), names});
 }
 
 } // namespace tukan

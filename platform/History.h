@@ -63,5 +63,9 @@ class Failure;
 // The one message of a save whose replaced file `why` kept out of `folder`.
 std::string HistoryTroubleMessage(const std::string& fileName, const std::filesystem::path& folder,
                                   const Failure& why);
+// The one message of a save of several files whose replaced files could not
+// be kept in the history folder `historyFolder`; `why` is the first failure.
+std::string HistoryTroubleMessage(const std::vector<std::string>& fileNames, const std::filesystem::path& historyFolder,
+                                  const Failure& why);
 
 } // namespace tukan

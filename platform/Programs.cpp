@@ -30,11 +30,4 @@ fs::path FindProgram(const fs::path& folder, std::string_view baseName) {
     return best;
 }
 
-std::string ShownFolder(const fs::path& folder) {
-    std::error_code ec;
-    fs::path p = fs::absolute(folder, ec);
-    if (ec) p = folder;
-    return p.lexically_normal().string();
-}
-
 } // namespace tukan

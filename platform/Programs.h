@@ -52,8 +52,4 @@ public:
 // there is none.
 std::filesystem::path FindProgram(const std::filesystem::path& folder, std::string_view baseName);
 
-// A folder as a message about a missing program names it: absolute, without
-// "." or ".." steps (as given when it has no absolute form).
-std::string ShownFolder(const std::filesystem::path& folder);
-
 } // namespace tukan

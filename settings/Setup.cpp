@@ -177,6 +177,8 @@ void Setup::OnSave() {
         (daysRefused ? soonDays_ : soonMiles_)->setFocus();
         return;
     }
+    // One save for the user: a broken history is told once for all its files.
+    FileSystem::SaveGroup oneSave(s_.Files);
     SaveSetup(s_, view_, choices_);
     const std::string language = language_->currentData().toString().toStdString();
     if (language != languageShown_) {

@@ -86,6 +86,8 @@ std::string DefaultSetupFileText(const AppState& s, int windowState, const Setup
 
 void SaveSetup(AppState& s, const MainView& view, const SetupChoices& choices) {
     if (RefusedReadOnly(s)) return;
+    // One save for the user: a broken history is told once for all its files.
+    FileSystem::SaveGroup oneSave(s.Files);
     Handler widths(s.Prompt, Tr("Setup", "Error saving column widths to disk: "));
     // How far the file had come: lines built, and fields of the line being built.
     int lines = 0, fields = 0;

@@ -158,6 +158,8 @@ VehicleRecord RecordFor(const NewVehicleEntry& e, int currentYear) {
 }
 
 bool EnterNewVehicle(AppState& s, const NewVehicleEntry& typed) {
+    // One save for the user: a broken history is told once for all its files.
+    FileSystem::SaveGroup oneSave(s.Files);
     const int year = s.CurrentYear();
     NewVehicleEntry e = typed;
     e.Plate = StoredPlate(e.Plate);
@@ -222,6 +224,8 @@ bool SelectAddedVehicle(AppState& s) {
 }
 
 bool EditVehicle(AppState& s, int row, const NewVehicleEntry& e) {
+    // One save for the user: a broken history is told once for all its files.
+    FileSystem::SaveGroup oneSave(s.Files);
     if (row < 1 || row > s.VehicleCount || row > kMaxVehicles) return false;
     VehicleRecord& entry = s.VehicleList[static_cast<std::size_t>(row)];
     NewVehicleEntry checked = e;

@@ -146,6 +146,8 @@ bool VehicleSelection::RowHoldsVehicle(int row) const {
 }
 
 void VehicleSelection::Remove() {
+    // One save for the user: a broken history is told once for all its files.
+    FileSystem::SaveGroup oneSave(s_.Files);
     Handler h(s_.Prompt, Tr("Vehicles", "Error removing vehicle from list: "));
     int counter = 0;
     // What a failed rewrite of the list puts back, so that the list stays as

@@ -9,7 +9,11 @@
 #include "platform/History.h"
 #include "storage/AppState.h"
 #include "storage/Table.h"
+#include "vehicles/NewVehicleLogic.h"
+#include "vehicles/VehicleList.h"
+#include "settings/SetupLogic.h"
 #include "support/ChildProcess.h"
+#include "support/RecordingMainView.h"
 #include "support/FixedClock.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempFolder.h"
@@ -94,6 +98,38 @@ TEST_F(BrokenHistory, AFilesFolderThatIsALinkIsNotFollowedNorThinned) {
     ExpectSavedWithOneWarning("History/ABC123.1DT is a link, and the history follows no links (Error # 75");
     EXPECT_EQ(elsewhere.Listing(), "2020-01-01 10.00.00;2020-01-01 11.00.00;");
     EXPECT_TRUE(ListVersions(folder.Path(), "ABC123.1DT").empty());
+}
+
+// Setup's save and a vehicle's edit rewrite two files each: one warning
+// names them both.
+TEST_F(BrokenHistory, ASaveOfSeveralFilesWarnsOnceNamingThemAll) {
+    folder.Write("History", "not a folder");
+    folder.Write("TUKAN1CW.DAT", "old");
+    folder.Write("TUKAN1DW.DAT", "old");
+    folder.Write("TUKAN1VS.DAT", "\"My Car\",\"ABC123\",\"1/15/95\",\"850.0\"\r\n");
+    folder.Write("ABC123.UDT", "\"mi\",\"gal\",\"MPG\",\"$\",\"before\",\"point\",\"m/d/y\"\r\n");
+    auto message = [&](const std::string& names) {
+        return "These files were saved, but the versions they replaced could not be kept in the history folder " +
+               Where("History") + ": History is a file, not a folder (Error # 76).\r" + names +
+               "\rThe files themselves are saved; only the versions they replaced are missing from the history.";
+    };
+    test::RecordingMainView view(state);
+    SaveSetup(state, view, SetupChoices{});
+    ASSERT_EQ(prompter.boxes.size(), 1u);
+    EXPECT_EQ(prompter.boxes[0],
+              (ScriptedPrompter::Box{message("TUKAN1CW.DAT, TUKAN1DW.DAT"), "Tukan Warning", Buttons::OK, Icon::Warning}));
+    EXPECT_NE(folder.Read("TUKAN1CW.DAT"), "old");
+
+    prompter.boxes.clear();
+    ASSERT_EQ(LoadVehicleList(state), ListLoad::Complete);
+    VehicleUnits km;
+    km.distance = Distance::Kilometres;
+    const NewVehicleEntry edit{"Blue Car", "ABC123", "1/15/95", "850.0", km};
+    ASSERT_TRUE(EditVehicle(state, 1, edit));
+    ASSERT_EQ(prompter.boxes.size(), 1u);
+    EXPECT_EQ(prompter.boxes[0],
+              (ScriptedPrompter::Box{message("ABC123.UDT, TUKAN1VS.DAT"), "Tukan Warning", Buttons::OK, Icon::Warning}));
+    EXPECT_EQ(folder.Read("TUKAN1VS.DAT"), "\"Blue Car\",\"ABC123\",\"1/15/1995\",\"850.0\"\r\n\"\",\"\",\"\",\"\"\r\n");
 }
 
 TEST_F(BrokenHistory, AReadOnlyHistoryFolder) {

@@ -123,6 +123,42 @@ TEST_F(HistoryFiles, EachRewriteKeepsTheFileItReplaces) {
     EXPECT_EQ(Versions("TUKAN1LS.DAT"), "") << "not a kept file";
 }
 
+// A history that cannot keep versions is told once a write, or once for all
+// the writes of a save, however deep its groups are nested.
+TEST_F(HistoryFiles, TroublesAreToldOnceAWriteOrOnceASave) {
+    files.Write("ABC123.1DT", "one");
+    files.Write("abc.2dt", "one");
+    folder.Write("History", "not a folder");
+    std::vector<std::string> told;
+    files.OnHistoryTrouble([&](const std::vector<FileSystem::HistoryTrouble>& troubles) {
+        std::string t;
+        for (const auto& trouble : troubles) t += trouble.fileName + "|";
+        told.push_back(t);
+    });
+    files.Write("ABC123.1DT", "two");
+    files.Write("abc.2dt", "two");
+    EXPECT_EQ(told, (std::vector<std::string>{"ABC123.1DT|", "abc.2dt|"}));
+
+    told.clear();
+    {
+        FileSystem::SaveGroup save(files);
+        files.Write("ABC123.1DT", "three");
+        {
+            FileSystem::SaveGroup inner(files);
+            files.Write("abc.2dt", "three");
+        }
+        EXPECT_TRUE(told.empty()) << "not before the save has ended";
+        files.Write("TUKAN1LS.DAT", "a"); // not kept: no trouble
+    }
+    EXPECT_EQ(told, (std::vector<std::string>{"ABC123.1DT|abc.2dt|"}));
+    EXPECT_EQ(folder.Read("ABC123.1DT"), "three");
+    EXPECT_EQ(folder.Read("abc.2dt"), "three");
+
+    told.clear();
+    { FileSystem::SaveGroup nothingToTell(files); }
+    EXPECT_TRUE(told.empty());
+}
+
 TEST_F(HistoryFiles, AnExistingSpellingOfTheFileOrItsFolderIsKept) {
     folder.Write("abc.2dt", "old");
     fs::create_directories(folder.Path() / "History" / "ABC.2DT");
