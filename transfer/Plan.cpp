@@ -50,9 +50,9 @@ struct Planner {
     Planner(const ImportSession& s, const ExistingTables& existing, int year, int rowLimit)
         : in{s.options, s.vehicles.size() > 1, year}, existing(existing),
           units(s.options.distance, s.options.volume, s.options.target, year),
-          chain(existing.rows[Gasoline], year, units),
+          chain(existing.rows[Gasoline], year, units, Gasoline, s.options.target.second.has_value()),
           secondUnits(s.options.distance, s.options.volume, TableUnits(s.options.target, SecondFuel), year),
-          secondChain(existing.rows[SecondFuel], year, secondUnits, SecondFuel),
+          secondChain(existing.rows[SecondFuel], year, secondUnits, SecondFuel, s.options.target.second.has_value()),
           intake(existing, rowLimit, year, plan, fates) {}
 
     // The table a fill-up of the source belongs to by its energy: the fuel
@@ -106,13 +106,15 @@ struct Planner {
             const int minutes = d->minutes >= 0 ? d->minutes : ParseTime(r.timeText);
             if (r.total) money = true;
             // A second tank's fill-up of one of the vehicle's energies is a fill-up again.
-            if (r.kind == SourceRecord::Kind::Cost && r.tank == 2 && r.energy) {
+            if (r.kind == SourceRecord::Kind::Cost && r.tank >= 2 && r.energy) {
                 if (FuelTable(r) != NoMode) {
                     r.kind = SourceRecord::Kind::Fuel;
                     r.odometer = r.tankOdometer;
                 } else {
                     AsLackingEnergy(r);
                 }
+            } else if (r.kind == SourceRecord::Kind::Cost && r.tank >= 2) {
+                r.warnings.push_back(Tr("Import", "a fill-up of another tank, whose energy the file does not name: kept as a cost"));
             } else if (r.kind == SourceRecord::Kind::Fuel && FuelTable(r) == NoMode) {
                 AsLackingEnergy(r);
             }

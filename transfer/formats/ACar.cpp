@@ -52,6 +52,7 @@ void FillUps(Reader& rd, const Block& b, const Header& h) {
     const int price = h.Exact({"price per unit"}), total = h.Exact({"total cost"});
     const int partial = h.Exact({"partial fill-up?"}), missed = h.Exact({"previously missed fill-ups?"});
     const int brand = h.Exact({"fuel brand"}), notes = h.Exact({"notes"});
+    const int category = h.Exact({"fuel category"});
     for (std::size_t i = b.begin; i < b.end; ++i) {
         const CsvRow& row = rd.rows()[i];
         if (row.Blank()) continue;
@@ -65,6 +66,9 @@ void FillUps(Reader& rd, const Block& b, const Header& h) {
         rd.Number(r, Get(row, total), r.total, "Total Cost");
         r.distanceUnit = DistanceWord(Get(row, du));
         r.volumeUnit = VolumeWord(Get(row, vu));
+        // The fuel's category ("Gasoline", "Diesel", "Electricity"), else a unit that names it (kWh, kg).
+        r.energy = EnergyOfName(Get(row, category));
+        if (!r.energy && !r.volumeUnit) r.energy = EnergyOfName(Get(row, vu));
         r.partial = IsYes(Get(row, partial));
         r.missed = IsYes(Get(row, missed));
         r.station = Get(row, brand);

@@ -4,6 +4,10 @@
 #include "transfer/formats/HeaderWords.h"
 #include "transfer/formats/Reading.h"
 
+#include "units/Energy.h"
+
+#include <algorithm>
+
 namespace tukan::transfer::formats {
 
 namespace {
@@ -48,24 +52,109 @@ struct Columns {
 
 constexpr std::string_view kAnyWord[] = {""};
 
-void FillUp(Reader& rd, const Header& h, const Columns& c, const CsvRow& row, SourceRecord& r) {
-    const int price = h.Both(words::kPrice, words::kPer);
-    const int full = h.ContainsAny(words::kFullTank);
+// One fuel's columns of a refuelling section: its name, price, total, volume
+// and full-tank flag. A second and a third fuel repeat them further right.
+struct FuelGroup {
+    int name = -1, price = -1, total = -1, volume = -1, full = -1;
+};
+
+bool Holds(const std::string& name, Words words) {
+    return std::any_of(words.begin(), words.end(), [&name](std::string_view w) { return Contains(name, w); });
+}
+
+// Each fuel's columns around its volume column: the nearest fitting name
+// before it in its group, else the nearest after it.
+std::vector<FuelGroup> FuelGroups(const Header& h) {
+    const std::vector<int> volumes = h.AllContaining(words::kVolume);
+    std::vector<FuelGroup> groups;
+    int from = 0;
+    for (std::size_t g = 0; g < volumes.size(); ++g) {
+        const int v = volumes[g];
+        const int to = g + 1 < volumes.size() ? volumes[g + 1] : static_cast<int>(h.names.size());
+        auto near = [&](auto fits) {
+            for (int i = v - 1; i >= from; --i)
+                if (fits(h.names[static_cast<std::size_t>(i)])) return i;
+            for (int i = v + 1; i < to; ++i) {
+                const std::string& n = h.names[static_cast<std::size_t>(i)];
+                if (Holds(n, words::kFuelName) && !Holds(n, words::kPrice)) break; // the next fuel's name
+                if (fits(n)) return i;
+            }
+            return -1;
+        };
+        FuelGroup f;
+        f.volume = v;
+        f.name = near([](const std::string& n) {
+            return Holds(n, words::kFuelName) && !Holds(n, words::kStation) && !Holds(n, words::kPrice) &&
+                   !Holds(n, words::kTotal);
+        });
+        f.price = near([](const std::string& n) { return Holds(n, words::kPrice) && Holds(n, words::kPer); });
+        f.total = near([](const std::string& n) { return Holds(n, words::kTotal); });
+        f.full = -1;
+        for (int i = v + 1; i < to && f.full < 0; ++i)
+            if (Holds(h.names[static_cast<std::size_t>(i)], words::kFullTank)) f.full = i;
+        groups.push_back(f);
+        from = (f.full >= 0 ? f.full : v) + 1;
+    }
+    return groups;
+}
+
+// A charge's columns: its kWh, their price and what it cost; -1 where the
+// section has none.
+struct ChargeColumns {
+    int kwh = -1, price = -1, total = -1;
+    explicit ChargeColumns(const Header& h) {
+        for (int i = 0; i < static_cast<int>(h.names.size()); ++i) {
+            const std::string& n = h.names[static_cast<std::size_t>(i)];
+            const bool pricePer = Holds(n, words::kPrice) && Holds(n, words::kPer);
+            if (Holds(n, words::kKwh) && pricePer && price < 0) price = i;
+            else if (Holds(n, words::kKwh) && !pricePer && kwh < 0) kwh = i;
+            else if (Holds(n, words::kCharge) && Holds(n, words::kCost) && !Holds(n, words::kKwh) && total < 0) total = i;
+        }
+    }
+};
+
+// The fuel of one group of a row; the first fuel's fill-up goes to the
+// vehicle's fuel table, another named fuel to the table of its energy.
+void FuelOf(Reader& rd, const CsvRow& row, const FuelGroup& g, SourceRecord& r) {
+    rd.Number(r, Get(row, g.volume), r.volume, "Volume");
+    rd.Number(r, Get(row, g.price), r.unitPrice, "Price");
+    rd.Number(r, Get(row, g.total), r.total, "Total cost");
+    r.partial = !IsYes(Get(row, g.full));
+    r.energy = EnergyOfName(Get(row, g.name));
+}
+
+bool Filled(const std::optional<double>& v) { return v && *v > 0; }
+
+void FillUps(Reader& rd, const Header& h, const Columns& c, const CsvRow& row, SourceRecord r) {
+    const std::vector<FuelGroup> groups = FuelGroups(h);
+    const ChargeColumns charge(h);
     const int station = h.ContainsAny(words::kStation);
     const int reason = h.ContainsAny(words::kReason);
-    rd.Number(r, Get(row, c.volume), r.volume, "Volume");
-    rd.Number(r, Get(row, price), r.unitPrice, "Price");
-    r.partial = !IsYes(Get(row, full));
     r.station = Get(row, station);
     r.notes = JoinNotes({Get(row, reason), Get(row, c.notes)});
-    // A second fuel's columns repeat the first's names further right.
-    for (int v = h.ContainsAny(words::kVolume, c.volume + 1); v >= 0; v = h.ContainsAny(words::kVolume, v + 1)) {
-        std::optional<double> other;
-        rd.Number(r, Get(row, v), other, "Volume");
-        if (other && *other > 0) {
-            r.warnings.push_back(Tr("Import", "a second or third fuel of this fill-up is not imported"));
-            break;
-        }
+    if (!r.error.empty()) return rd.Take(std::move(r));
+    // A charge of an electric car or a plug-in hybrid, in its own columns.
+    SourceRecord kwh = r;
+    rd.Number(kwh, Get(row, charge.kwh), kwh.volume, "kWh");
+    rd.Number(kwh, Get(row, charge.price), kwh.unitPrice, "Price / kWh");
+    rd.Number(kwh, Get(row, charge.total), kwh.total, "Charging cost");
+    kwh.energy = Energy::Electricity;
+    const bool charged = Filled(kwh.volume) || Filled(kwh.total);
+
+    SourceRecord first = r;
+    if (!groups.empty()) FuelOf(rd, row, groups[0], first);
+    // A row of a charge alone has no fill-up beside it.
+    if (!charged || Filled(first.volume) || !first.error.empty()) rd.Take(std::move(first));
+    if (charged) rd.Take(std::move(kwh));
+    for (std::size_t g = 1; g < groups.size(); ++g) {
+        SourceRecord more = r;
+        more.total.reset();
+        FuelOf(rd, row, groups[g], more);
+        if (!Filled(more.volume) && more.error.empty()) continue;
+        more.tank = static_cast<int>(g) + 1;
+        // A fuel the file does not name stays a cost: which table it belongs to is unknown.
+        if (!more.energy) AsSecondTank(more, VolumeShort(rd.s.volume));
+        rd.Take(std::move(more));
     }
 }
 
@@ -88,11 +177,13 @@ void Read(Reader& rd) {
             r.vehicle = Trim(Get(row, c.vehicle));
             r.dateText = Get(row, c.date);
             rd.Number(r, Get(row, 0), r.odometer, "Odometer");
+            if (kind == Section::Fuel) {
+                FillUps(rd, h, c, row, std::move(r));
+                continue;
+            }
             rd.Number(r, Get(row, c.total), r.total, "Total cost");
             r.notes = Get(row, c.notes);
-            if (kind == Section::Fuel) {
-                FillUp(rd, h, c, row, r);
-            } else if (kind == Section::Service) {
+            if (kind == Section::Service) {
                 r.kind = SourceRecord::Kind::Cost;
                 r.category = "Service";
                 r.title = Get(row, c.service);

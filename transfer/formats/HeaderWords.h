@@ -36,6 +36,25 @@ inline constexpr List kService = {"servi", "v\xC3\xA6rksted"};
 inline constexpr List kExpense = {"expense", "despesa", "gasto", "udgift", "ausgabe"};
 inline constexpr List kTypeOf = {"type", "tipo", "typ", "art"};
 
+// A fuel's name in a cell (inside it), energy by energy, in the languages
+// the formats' files were seen in; ethanol, a grade or a brand names none.
+namespace energy {
+inline constexpr List kElectricity = {"electric", "el\xC3\xA9tric", "el\xC3\xA9\x63tric", "elektr", "strom", "kwh",
+                                      "recarga", "charging"};
+inline constexpr List kCng = {"cng", "gnv", "gnc", "erdgas", "metano", "methane", "natural gas", "g\xC3\xA1s natural"};
+inline constexpr List kLpg = {"lpg", "glp", "gpl", "autogas", "propane", "propano", "fl\xC3\xBCssiggas"};
+inline constexpr List kDiesel = {"diesel", "d\xC3\xAD" "esel", "gas\xC3\xB3leo", "gasoleo"};
+inline constexpr List kGasoline = {"gasoline", "gasolina", "petrol", "benzin", "essence", "super", "unleaded",
+                                   "regular", "premium"};
+} // namespace energy
+
+// Drivvo's refuelling columns of a fuel's name ("Fuel", "Second fuel") and
+// of a charge: its kWh, their price and what the charge cost (inside a name).
+inline constexpr List kFuelName = {"fuel", "combust", "br\xC3\xA6ndstof", "kraftstoff", "carburant"};
+inline constexpr List kKwh = {"kwh"};
+inline constexpr List kCharge = {"recarga", "charg", "carreg", "lade", "oplad"};
+inline constexpr List kCost = {"cost", "custo", "coste", "costo", "kost", "total"};
+
 // Spritmonitor's fuelings export, in the languages its files were seen in
 // (English, German), column by column.
 namespace spritmonitor {
@@ -47,6 +66,7 @@ inline constexpr List kTotal = {"total price", "kosten"};
 inline constexpr List kType = {"type", "tankart"};
 inline constexpr List kNote = {"note", "bemerkung"};
 inline constexpr List kCompany = {"company"};
+inline constexpr List kFuel = {"fuel", "kraftstoff"};
 } // namespace spritmonitor
 
 // A yes in a flag column.

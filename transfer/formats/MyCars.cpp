@@ -78,6 +78,7 @@ void Refuels(Reader& rd, const Entity& e, bool odometer) {
     const int car = h.Exact({"car_name"}), date = h.Exact({"refueldate"}), qty = h.Exact({"quantity"});
     const int distance = h.Exact({"distance"}), price = h.Exact({"price"}), note = h.Exact({"note"});
     const int station = h.Exact({"fuel_station"}), total = h.Exact({"cost_def_curr"});
+    const int qty2 = h.Exact({"quantity_2"}), price2 = h.Exact({"price_2"}), fuel = h.Exact({"fuel_type"});
     for (std::size_t i = e.begin; i < e.end; ++i) {
         const CsvRow& row = rd.rows()[i];
         if (row.Blank() || IsComment(row)) continue;
@@ -91,6 +92,14 @@ void Refuels(Reader& rd, const Entity& e, bool odometer) {
         rd.Number(r, Get(row, distance), odometer ? r.odometer : r.trip, "distance");
         r.station = Get(row, station);
         r.notes = Get(row, note);
+        r.energy = EnergyOfName(Get(row, fuel));
+        // A bi-fuel car's second fuel: what it is and whether the total holds it the file does not say.
+        std::optional<double> second;
+        rd.Number(r, Get(row, qty2), second, "quantity_2");
+        if (second && *second > 0)
+            r.warnings.push_back(Fill(Tr("Import", "its second fuel (%1 at %2) is not imported: the file does not say which "
+                                                   "fuel it is or what it cost"),
+                                      {Trimmed(*second, 3), Cleaned(Get(row, price2))}));
         rd.Take(std::move(r));
     }
 }

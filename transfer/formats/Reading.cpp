@@ -225,11 +225,26 @@ std::string JoinNotes(std::initializer_list<std::string> parts, std::string_view
     return out;
 }
 
+std::optional<Energy> EnergyOfName(std::string_view name) {
+    const std::string n = Lower(name);
+    if (n.empty()) return std::nullopt;
+    auto any = [&n](Words list) {
+        return std::any_of(list.begin(), list.end(), [&n](std::string_view w) { return Contains(n, w); });
+    };
+    // Electricity and the gases first: "GNV" and "GPL" cars also burn petrol, named after them.
+    if (any(words::energy::kElectricity)) return Energy::Electricity;
+    if (any(words::energy::kCng) || n == "kg") return Energy::Cng;
+    if (any(words::energy::kLpg)) return Energy::Lpg;
+    if (any(words::energy::kDiesel)) return Energy::Diesel;
+    if (any(words::energy::kGasoline)) return Energy::Gasoline;
+    return std::nullopt;
+}
+
 void AsSecondTank(SourceRecord& r, std::string_view unit) {
     r.kind = SourceRecord::Kind::Cost;
-    r.tank = 2;
-    r.category = "Fuel tank 2";
-    r.title = "Fuel tank 2" + (r.volume ? ": " + Trimmed(*r.volume, 2) + " " + std::string(unit) : std::string());
+    r.tank = std::max(r.tank, 2);
+    r.category = "Fuel tank " + std::to_string(r.tank);
+    r.title = r.category + (r.volume ? ": " + Trimmed(*r.volume, 2) + " " + std::string(unit) : std::string());
     r.tankOdometer = r.odometer;
     r.odometer.reset();
 }

@@ -73,6 +73,10 @@ void UnitsFromColumns(const Header& h, const std::vector<int>& distance, const s
 // The decimal mark most number texts of these columns show, from row `from` on.
 char GuessMark(const CsvRows& rows, std::size_t from, const std::vector<int>& columns);
 
+// The energy a fuel's name or unit names ("Gasolina", "Super E10", "GNV",
+// "GPL", "El\xC3\xA9trico", "kWh"); nullopt for none of ours (ethanol, a grade alone).
+std::optional<Energy> EnergyOfName(std::string_view name);
+
 // A fill-up of a second tank (LPG, CNG, electric) becomes a cost: mixed into
 // the gallons it would corrupt the miles per gallon. `unit` names its volume.
 void AsSecondTank(SourceRecord& r, std::string_view unit);

@@ -4,6 +4,9 @@
 #include "transfer/formats/Reading.h"
 
 #include "storage/Columns.h"
+#include "units/Energy.h"
+
+#include <array>
 
 #include <cctype>
 
@@ -39,7 +42,36 @@ void Settle(const SourceFile& file, const ColumnMap&, ReadSettings& s) {
     }
 }
 
-void Fuel(Reader& rd, const Block& b, const Header& h) {
+// What the VEHICLE section says each tank holds ("Tank 1 Type", "Tank 2
+// Type") and the second tank's units ("Tank 2 Units"), by tank number.
+struct Tanks {
+    std::array<std::optional<Energy>, 3> energy{};
+    std::string secondUnits;
+};
+
+Tanks TanksOf(const CsvRows& rows) {
+    Tanks t;
+    for (const auto& b : SplitBlocks(rows, Title)) {
+        if (b.title != "vehicle" || b.header >= rows.size() || b.begin >= b.end) continue;
+        const Header h(rows[b.header].fields);
+        const CsvRow& row = rows[b.begin];
+        t.energy[1] = EnergyOfName(Get(row, h.Exact({"tank 1 type"})));
+        t.energy[2] = EnergyOfName(Get(row, h.Exact({"tank 2 type"})));
+        t.secondUnits = Trim(Get(row, h.Exact({"tank 2 units"})));
+        if (!t.energy[2]) t.energy[2] = EnergyOfName(t.secondUnits);
+    }
+    return t;
+}
+
+// A fill-up's energy: kWh and kg in its units say so, else its tank's type.
+std::optional<Energy> EnergyOfFill(const std::string& units, const std::optional<Energy>& tank) {
+    const std::string u = Lower(units);
+    if (u == "kwh") return Energy::Electricity;
+    if (u == "kg") return Energy::Cng;
+    return tank;
+}
+
+void Fuel(Reader& rd, const Block& b, const Header& h, const Tanks& tanks) {
     const int odo = h.Prefix({"odometer"}), trip = h.Exact({"trip distance"}), date = h.Exact({"date"});
     const int amount = h.Exact({"fill amount"}), units = h.Exact({"fill units"});
     const int price = h.Exact({"price per unit"}), total = h.Exact({"total price"});
@@ -61,7 +93,12 @@ void Fuel(Reader& rd, const Block& b, const Header& h) {
         r.restart = !Trim(Get(row, reset)).empty();
         r.station = Get(row, location);
         r.notes = Get(row, note);
-        if (Trim(Get(row, tank)) == "2") AsSecondTank(r, Trim(Get(row, units)));
+        const bool second = Trim(Get(row, tank)) == "2";
+        r.energy = EnergyOfFill(Get(row, units), tanks.energy[second ? 2 : 1]);
+        if (second) {
+            if (r.energy && AmountOf(*r.energy) == Amount::Volume && !r.volumeUnit) r.volumeUnit = VolumeWord(tanks.secondUnits);
+            AsSecondTank(r, Trim(Get(row, units)).empty() ? tanks.secondUnits : Trim(Get(row, units)));
+        }
         rd.Take(std::move(r));
     }
 }
@@ -117,11 +154,12 @@ void Valuations(Reader& rd, const Block& b, const Header& h) {
 }
 
 void Read(Reader& rd) {
+    const Tanks tanks = TanksOf(rd.rows());
     for (const auto& b : SplitBlocks(rd.rows(), Title)) {
         if (b.header >= rd.rows().size()) continue;
         const Header h(rd.rows()[b.header].fields);
         if (b.title == "fuel records")
-            Fuel(rd, b, h);
+            Fuel(rd, b, h, tanks);
         else if (b.title == "maintenance records")
             Maintenance(rd, b, h);
         else if (b.title == "valuations")

@@ -33,6 +33,7 @@ void Read(Reader& rd, bool costs) {
     const int date = h.Exact(sm::kDate), odo = h.Exact(sm::kOdometer), trip = h.Exact(sm::kTrip);
     const int qty = h.Exact(sm::kQuantity), total = h.Exact(sm::kTotal), type = h.Exact(sm::kType);
     const int note = h.Exact(sm::kNote), company = h.Exact(sm::kCompany), costType = h.Exact({"cost type"});
+    const int fuel = h.Exact(sm::kFuel);
     rd.EachRow([&](const CsvRow& row) {
         SourceRecord r = rd.Record(row);
         r.dateText = Get(row, date);
@@ -57,6 +58,8 @@ void Read(Reader& rd, bool costs) {
             // The first fueling after a gap in the log.
             r.restart = t == "3";
             r.station = Get(row, company);
+            // "Strom" in kWh, "Erdgas" in kg: each energy to its own table.
+            r.energy = EnergyOfName(Get(row, fuel));
         }
         rd.Take(std::move(r));
     });

@@ -33,7 +33,7 @@ std::string Joined(const std::vector<std::string>& parts, const std::string& sep
 } // namespace
 
 std::string ChainBreak(const ChainEnd& from, double end, Date date, double volume, bool partial,
-                       const ToVehicleUnits& units) {
+                       const ToVehicleUnits& units, bool shared) {
     if (from.date && std::chrono::sys_days{date} - std::chrono::sys_days{*from.date} > std::chrono::days{365})
         return Fill(Tr("Import", "a new distance chain: more than a year after the fill-up before (%1)"),
                     {units.DateText(*from.date)});
@@ -45,7 +45,7 @@ std::string ChainBreak(const ChainEnd& from, double end, Date date, double volum
     const double mpg = amount == Amount::Volume ? miles / ConvertVolume(volume, v.volume, Volume::UsGallons)
                        : amount == Amount::KilowattHours ? miles / volume * kMpgPerMilesPerKwh
                                                          : miles / volume * kMpgPerMilesPerKg;
-    if (partial || (mpg >= kFewestMpg && mpg <= kMostMpg)) return "";
+    if (partial || (mpg >= kFewestMpg && (mpg <= kMostMpg || shared))) return "";
     const std::optional<double> economy = EconomyOf(distance, volume, v);
     if (!economy)
         return Fill(Tr("Import", "a new distance chain: %1 on %2 would be no distance driven"),
@@ -250,7 +250,7 @@ std::optional<Pending> DistanceChain::RowOf(const FillUp& r, std::size_t at, std
         else if (r.Flag(FillUp::kRestart))
             why = Tr("Import", "the source starts a new distance chain here");
         else
-            why = ChainBreak(*from, end, r.date, gal, partial, units_);
+            why = ChainBreak(*from, end, r.date, gal, partial, units_, shared_);
         if (why.empty()) {
             start = from->end;
             // The odometer went on far more than the source's own trip meter says.

@@ -25,8 +25,10 @@ struct ChainEnd {
 // units) cannot follow one at `from`: more than a year between them, or an
 // economy no car gives, judged in miles per US gallon (a partial fill-up's
 // own figure is too high anyway). Said in the vehicle's units. "" when it can.
+// With `shared`, the odometer also moved on a second energy (a plug-in
+// hybrid): a long way on a little is no break, too short a way still is.
 std::string ChainBreak(const ChainEnd& from, double end, Date date, double volume, bool partial,
-                       const ToVehicleUnits& units);
+                       const ToVehicleUnits& units, bool shared = false);
 
 // A negative odometer, trip or volume: what is wrong with it, else "".
 std::string NegativeFigure(std::optional<double> odometer, std::optional<double> trip, std::optional<double> volume,
@@ -39,9 +41,11 @@ std::string NegativeFigure(std::optional<double> odometer, std::optional<double>
 class DistanceChain {
 public:
     // `gasoline`: the vehicle's fill-ups now, where the first imported one starts.
-    // `mode`: the table its rows go to, the gasoline table or a second energy's.
-    DistanceChain(const std::vector<TableRow>& gasoline, int year, ToVehicleUnits& units, int mode = Gasoline)
-        : gasoline_(gasoline), year_(year), units_(units), mode_(mode) {}
+    // `mode`: the table its rows go to, the gasoline table or a second energy's;
+    // `shared`: the vehicle has two energies on its one odometer.
+    DistanceChain(const std::vector<TableRow>& gasoline, int year, ToVehicleUnits& units, int mode = Gasoline,
+                  bool shared = false)
+        : gasoline_(gasoline), year_(year), units_(units), mode_(mode), shared_(shared) {}
 
     void Add(SourceRecord&& r, Date date, int minutes);
     // Each fill-up as a row handed to `offer`, in chain order; the ones that
@@ -96,6 +100,7 @@ private:
     int year_;
     ToVehicleUnits& units_;
     int mode_;
+    bool shared_;
     // Not a vector: growing one would copy them all, and hold them twice.
     std::deque<FillUp> fillUps_;
     // The fill-ups' stations and notes, one after the other.

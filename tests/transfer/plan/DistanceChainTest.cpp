@@ -42,6 +42,21 @@ TEST(ChainBreak, AYearsGapOrAnEconomyNoCarGivesSaidInTheVehiclesUnits) {
     }
 }
 
+// A plug-in hybrid's odometer also moves on its other energy: 400 km between
+// two charges of 12 kWh is no break there, as it would be for an electric car.
+TEST(ChainBreak, AVehicleWithTwoEnergiesGoesFarOnLittleOfEither) {
+    VehicleUnits electric = tukan::test::KmEuroUnits();
+    electric.energy = Energy::Electricity;
+    electric.economy = Economy::KwhPer100Km;
+    ToVehicleUnits units(Distance::Kilometres, Volume::Litres, electric, 2026);
+    EXPECT_EQ(ChainBreak({1000, std::nullopt}, 1400, 2024y / 1 / 20, 2, false, units),
+              "a new distance chain: 400 km on 2,000 kWh would be 0,5 kWh/100 km");
+    EXPECT_EQ(ChainBreak({1000, std::nullopt}, 1400, 2024y / 1 / 20, 2, false, units, true), "");
+    // Too short a way for what was charged is a break all the same.
+    EXPECT_EQ(ChainBreak({1000, std::nullopt}, 1000.5, 2024y / 1 / 20, 40, false, units, true),
+              "a new distance chain: 0,5 km on 40,000 kWh would be 8000 kWh/100 km");
+}
+
 SourceRecord FillUp(int line, std::string date, std::optional<double> odometer, std::optional<double> volume,
                     std::optional<double> total) {
     SourceRecord r;

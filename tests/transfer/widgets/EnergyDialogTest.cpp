@@ -71,5 +71,20 @@ TEST_F(EnergyImportDialog, NoKeepsTheVehicleAndTheFillUpsAsCosts) {
     EXPECT_NE(Str(Find<QLabel>(&d, "SummaryLabel")->text()).find("The file holds fill-ups of CNG"), std::string::npos);
 }
 
+// Drivvo's charges for a petrol car: the offer makes it a plug-in hybrid and
+// the charges fill the electricity table instead of Other.
+TEST_F(EnergyImportDialog, ChargesOfAnotherFormatOfferAPlugInHybrid) {
+    prompter.Queue(Answer::Yes);
+    ImportDialog d(state, view, fixtures::kDrivvoCharges, "drivvo.csv", nullptr);
+    test::ShowActive(&d);
+    ASSERT_EQ(prompter.boxes.size(), 1u);
+    EXPECT_EQ(prompter.boxes[0].text, "The file holds fill-ups of electricity, which My Car does not run on. Make it "
+                                      "\"Plug-in hybrid: gasoline + electricity\", so that they have a table of "
+                                      "their own?");
+    EXPECT_EQ(state.CurrentUnits.second, Energy::Electricity);
+    EXPECT_EQ(Tabs(Find<QTabWidget>(&d, "PreviewTabs")),
+              (std::vector<std::string>{"Gasoline (2)", "Electricity (3)", "Source lines (5)"}));
+}
+
 } // namespace
 } // namespace tukan::transfer
