@@ -1,6 +1,7 @@
 #include "platform/Language.h"
 
 #include "platform/Help.h"
+#include "platform/Tr.h"
 
 #include <algorithm>
 
@@ -56,6 +57,21 @@ std::string DesktopLanguage(const std::function<std::string(const char*)>& env) 
 std::string LanguageToShow(const std::string& choice, const std::string& desktop) {
     if (IsInterfaceLanguage(choice)) return choice;
     return IsInterfaceLanguage(desktop) ? desktop : "en";
+}
+
+std::string LanguageChangeNote(const std::string& choice, const std::string& desktop) {
+    const std::string shown = LanguageToShow(choice, desktop);
+    const auto& all = InterfaceLanguages();
+    const auto it = std::find_if(all.begin(), all.end(), [&](const InterfaceLanguage& l) { return l.Code == shown; });
+    const std::string name = it != all.end() ? it->Name : shown;
+    // This window keeps its language until the program starts again; the
+    // graphs and the help are programs of their own and read the choice as they start.
+    return Fill(IsInterfaceLanguage(choice)
+                    ? Tr("Setup", "Tukan speaks %1 from its next start; the graphs and the help opened from now on "
+                                  "speak it already.")
+                    : Tr("Setup", "Tukan speaks the desktop's language, %1, from its next start; the graphs and the "
+                                  "help opened from now on speak it already."),
+                {name});
 }
 
 std::string ManualFileName(const std::string& language) {

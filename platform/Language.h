@@ -26,6 +26,10 @@ std::string DesktopLanguage(const std::function<std::string(const char*)>& env);
 // choice is "as the desktop" (empty) or not one Tukan speaks.
 std::string LanguageToShow(const std::string& choice, const std::string& desktop);
 
+// What the status line says when Setup saves another language: which one
+// Tukan will speak, and when.
+std::string LanguageChangeNote(const std::string& choice, const std::string& desktop);
+
 // The manual's file in a language: "TUKAN1.HLP" for English, "TUKAN1_de.HLP" for German.
 std::string ManualFileName(const std::string& language);
 

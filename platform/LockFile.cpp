@@ -2,7 +2,6 @@
 
 #include "platform/Tr.h"
 
-#include <algorithm>
 #include <charconv>
 #include <vector>
 
@@ -52,13 +51,20 @@ std::string HolderText(const LockHolder& h) {
     return Fill(Tr("SharedFolder", "process %1 on %2"), {std::to_string(h.Pid), h.Host});
 }
 
+namespace {
+
+// A count of minutes, hours or days as a text's %n takes it.
+int Count(long long n) { return n > 1000000000 ? 1000000000 : static_cast<int>(n); }
+
+} // namespace
+
 std::string AgeText(std::chrono::seconds age) {
-    using namespace std::chrono;
-    auto count = [](auto n) { return static_cast<int>(std::min<long long>(n, 1000000000)); };
-    if (age < minutes{1}) return Tr("SharedFolder", "less than a minute");
-    if (age < hours{1}) return TrN("SharedFolder", "%n minute", "%n minutes", count(duration_cast<minutes>(age).count()));
-    if (age < hours{48}) return TrN("SharedFolder", "%n hour", "%n hours", count(duration_cast<hours>(age).count()));
-    return TrN("SharedFolder", "%n day", "%n days", count(duration_cast<hours>(age).count() / 24));
+    // Worked out apart: lupdate cannot read a division inside a call's arguments.
+    const long long minutes = age.count() / 60, hours = minutes / 60, days = hours / 24;
+    if (minutes < 1) return Tr("SharedFolder", "less than a minute");
+    if (hours < 1) return TrN("SharedFolder", "%n minute", "%n minutes", Count(minutes));
+    if (hours < 48) return TrN("SharedFolder", "%n hour", "%n hours", Count(hours));
+    return TrN("SharedFolder", "%n day", "%n days", Count(days));
 }
 
 } // namespace tukan

@@ -111,7 +111,8 @@ void Setup::BuildControls() {
     outer->addWidget(remindersFrame);
 
     // The interface's language is the user's, not the data folder's: it
-    // changes no number, date or file, and shows from the next start.
+    // changes no number, date or file; the main window shows it from the
+    // next start, the graphs and the help (programs of their own) at once.
     auto* languageFrame = new QGroupBox(TrQ("Setup", "Language"), this);
     languageFrame->setObjectName("LanguageFrame");
     auto* languageRow = new QHBoxLayout(languageFrame);
@@ -121,7 +122,7 @@ void Setup::BuildControls() {
     language_->addItem(TrQ("Setup", "As the desktop"), QString());
     for (const InterfaceLanguage& l : InterfaceLanguages()) language_->addItem(Q(l.Name), Q(l.Code));
     languageRow->addWidget(language_);
-    auto* languageNote = new QLabel(TrQ("Setup", "Shown from the next start of Tukan."), languageFrame);
+    auto* languageNote = new QLabel(TrQ("Setup", "Tukan shows it from its next start, the graphs and the help at once."), languageFrame);
     languageNote->setObjectName("LanguageNote");
     languageRow->addWidget(languageNote, 1);
     outer->addWidget(languageFrame);
@@ -184,6 +185,7 @@ void Setup::OnSave() {
     if (language != languageShown_) {
         SaveLanguageChoice(language);
         languageShown_ = language;
+        view_.ShowStatus(LanguageChangeNote(language, SystemDesktopLanguage()));
     }
     if (!s_.Files.ReadOnly()) reminders::SaveSoonDefaults(s_, std::get<reminders::SoonDefaults>(soon));
 }

@@ -127,6 +127,12 @@ TEST(Language, TheChoiceInSetupOutranksTheDesktop) {
     EXPECT_EQ(LanguageToShow("", "xx"), "en");
     ASSERT_EQ(InterfaceLanguages().size(), 7u);
     EXPECT_EQ(InterfaceLanguages()[0].Code, "en");
+    EXPECT_EQ(LanguageChangeNote("fr", "de"),
+              "Tukan speaks Français from its next start; the graphs and the help opened from now on speak it already.");
+    EXPECT_EQ(LanguageChangeNote("", "de"), "Tukan speaks the desktop's language, Deutsch, from its next start; the "
+                                            "graphs and the help opened from now on speak it already.");
+    EXPECT_EQ(LanguageChangeNote("", "xx"), "Tukan speaks the desktop's language, English, from its next start; the "
+                                            "graphs and the help opened from now on speak it already.");
     EXPECT_EQ(ManualFileName("en"), "TUKAN1.HLP");
     EXPECT_EQ(ManualFileName(""), "TUKAN1.HLP");
     EXPECT_EQ(ManualFileName("de"), "TUKAN1_de.HLP");

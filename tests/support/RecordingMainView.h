@@ -34,7 +34,10 @@ public:
         return onSave ? onSave() : false;
     }
 
+    void ShowStatus(const std::string& text) override { statuses.push_back(text); }
+
     std::vector<std::string> calls;
+    std::vector<std::string> statuses; // what the status line said, in order
     // What Save does when a question offers it; without it the save fails.
     std::function<bool()> onSave;
     int gridRows = 2000;

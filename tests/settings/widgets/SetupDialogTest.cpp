@@ -333,6 +333,10 @@ TEST_F(SetupDialogTest, TheLanguageIsChosenAmongTheDesktopsAndSevenAndKeptForThe
     box->setCurrentIndex(box->findText("Français"));
     Click(setup.get(), "SaveButton");
     EXPECT_EQ(ReadLanguageChoice(), "fr");
+    // The status line says when it shows: this program speaks it from its next start.
+    ASSERT_FALSE(view.statuses.empty());
+    EXPECT_EQ(view.statuses.back(), "Tukan speaks Français from its next start; the graphs and the help "
+                                 "opened from now on speak it already.");
     // No data file holds it: the folder's files are the ones Setup always writes.
     EXPECT_FALSE(state.Files.Exists("Tukan.conf"));
     setup.reset();
