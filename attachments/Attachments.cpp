@@ -120,56 +120,91 @@ std::string IsoDate(const AppState& s, int row) {
 
 } // namespace
 
+namespace {
+
+// More links than this out of their rows, and a save writes the links file
+// again although it names the rows right: then a start finds them in place.
+constexpr int kMostNotInPlace = 16;
+
+// Brings the copy of the vehicle's links file up to the file as it is now:
+// the copy stays while the file's bytes are the ones it was made of, else
+// the file is read again. The bytes of a file that did not read whole, for
+// its backup (empty when it read whole or is not there). Throws.
+std::string RefreshFileCopy(AppState& s, const std::string& name) {
+    LinksFileCopy& copy = s.AttachmentsFile;
+    const std::string& plate = s.CurrentVehicle.LicensePlate;
+    const std::uint64_t hash = s.Files.ContentHash(name);
+    if (hash != 0 && copy.plate == plate && copy.hash == hash) return {};
+    copy = LinksFileCopy{plate, 0, {}};
+    if (hash == 0) return {};
+    std::string bytes = s.Files.Read(name);
+    LinksRead read = ParseLinks(bytes);
+    copy.links = std::move(read.links);
+    if (read.error) return bytes; // never trusted as the file: read again next time
+    copy.hash = BytesHash(bytes);
+    return {};
+}
+
+// The links of one table into the vehicle's links file, the other tables'
+// as the file holds them now. Nothing is written while the file, read onto
+// the table as it stands, gives these very links with their rows mostly in
+// place: an edit of a row with files changes its content, not its files.
+// Throws.
+void WriteLinks(AppState& s, Handler& h, int mode, const RowLinks& links, const TableStore& table) {
+    const std::string name = LinksFileName(s.CurrentVehicle.LicensePlate);
+    h.Step(2);
+    const std::string damaged = RefreshFileCopy(s, name);
+    const bool exists = s.AttachmentsFile.hash != 0 || !damaged.empty();
+    if (exists && damaged.empty()) {
+        if (ReadsBackAs(s.AttachmentsFile.links, mode, table, links, kMostNotInPlace)) return;
+    }
+    std::vector<Link> all;
+    const std::vector<Link> mine = Collect(links, mode, table);
+    for (const Link& l : s.AttachmentsFile.links) {
+        if (l.mode < mode) all.push_back(l);
+    }
+    all.insert(all.end(), mine.begin(), mine.end());
+    for (const Link& l : s.AttachmentsFile.links) {
+        if (l.mode > mode) all.push_back(l);
+    }
+    if (!exists && all.empty()) return;
+    const std::string text = LinksText(all);
+    std::string backup;
+    if (!damaged.empty()) {
+        h.Step(3);
+        backup = FreeBackupName(s.Files, name);
+        s.Files.Write(backup, damaged);
+    }
+    h.Step(4);
+    s.Files.Write(name, text);
+    s.AttachmentsFile.links = std::move(all);
+    s.AttachmentsFile.hash = BytesHash(text);
+    if (!backup.empty())
+        Tell(s.Prompt, Fill(Tr("Attachments", "%1 had not loaded whole, so its old content was kept as %2."),
+                            {name, backup}));
+}
+
+} // namespace
+
 void LoadTableLinks(AppState& s) {
     if (!IsAnyTableMode(s.CurrentMode)) {
         s.Attachments.Clear();
         return;
     }
-    VehicleLinks v = ReadLinks(s.Files, s.CurrentVehicle.LicensePlate);
-    s.Attachments = Resolve(v.links, s.CurrentMode, s.TableData);
+    const std::string& plate = s.CurrentVehicle.LicensePlate;
+    s.Attachments.Clear();
+    if (!IsSafePlate(plate)) return;
+    try {
+        RefreshFileCopy(s, LinksFileName(plate));
+    } catch (...) {
+        // Not readable now: no links shown; the save says why.
+        s.AttachmentsFile = LinksFileCopy{};
+        return;
+    }
+    s.Attachments = Resolve(s.AttachmentsFile.links, s.CurrentMode, s.TableData);
 }
 
 namespace {
-
-// The links of one table into the vehicle's links file, the other tables'
-// as the file holds them now; written only when that changes it. Throws.
-std::string WriteLinks(AppState& s, Handler& h, int mode, const RowLinks& links, const TableStore& table) {
-    const std::string& plate = s.CurrentVehicle.LicensePlate;
-    {
-        const std::string name = LinksFileName(plate);
-        const std::vector<Link> mine = Collect(links, mode, table);
-        std::string records = LinksText(mine);
-        // Nothing of this table changed since the last save, and no other program touched the file.
-        if (!links.savedRecords.empty() && records == links.savedRecords && s.Files.Exists(name) &&
-            !s.Files.ChangedOutside(name))
-            return records;
-        h.Step(2);
-        const bool exists = s.Files.Exists(name);
-        const std::string old = exists ? s.Files.Read(name) : std::string();
-        LinksRead read = exists ? ParseLinks(old) : LinksRead{};
-        std::vector<Link> all;
-        for (Link& l : read.links) {
-            if (l.mode != mode) all.push_back(std::move(l));
-        }
-        all.insert(all.end(), mine.begin(), mine.end());
-        if (!exists && all.empty()) return {};
-        std::stable_sort(all.begin(), all.end(), [](const Link& a, const Link& b) { return a.mode < b.mode; });
-        const std::string text = LinksText(all);
-        if (exists && text == old) return records;
-        std::string backup;
-        if (exists && read.error) {
-            h.Step(3);
-            backup = FreeBackupName(s.Files, name);
-            s.Files.Write(backup, old);
-        }
-        h.Step(4);
-        s.Files.Write(name, text);
-        if (!backup.empty())
-            Tell(s.Prompt, Fill(Tr("Attachments", "%1 had not loaded whole, so its old content was kept as %2."),
-                                {name, backup}));
-        return records;
-    }
-}
 
 TableStore StoreOf(const std::vector<TableFileRow>& rows) {
     TableStore table;
@@ -188,7 +223,7 @@ bool SaveTableLinks(AppState& s) {
     if (!IsSafePlate(plate) || !IsAnyTableMode(s.CurrentMode) || s.Files.ReadOnly()) return true;
     Handler h(s.Prompt, Tr("Attachments", "Error saving attachments to disk: "));
     try {
-        s.Attachments.savedRecords = WriteLinks(s, h, s.CurrentMode, s.Attachments, s.TableData);
+        WriteLinks(s, h, s.CurrentMode, s.Attachments, s.TableData);
         return true;
     } catch (...) {
         h.Report();
@@ -374,7 +409,8 @@ int AttachImported(AppState& s, int mode, const std::vector<ImportedRow>& rows, 
         const TableFileRead read = ReadVehicleTable(s.Files, plate, mode, s.CurrentYear());
         if (read.Error) throw *read.Error;
         const TableStore table = StoreOf(read.File.Rows);
-        RowLinks links = Resolve(ReadLinks(s.Files, plate).links, mode, table);
+        RefreshFileCopy(s, LinksFileName(plate));
+        RowLinks links = Resolve(s.AttachmentsFile.links, mode, table);
         const fs::path folder = FolderPath(s.Files, plate);
         // The rows were appended in this order: each is looked for upwards from the end, below the one before.
         int below = kTableRows + 1;

@@ -2,6 +2,7 @@
 
 #include "platform/Failure.h"
 #include "storage/Columns.h"
+#include "storage/RowLinks.h"
 
 #include <array>
 #include <optional>
@@ -19,18 +20,8 @@ namespace tukan::attachments {
 // the vehicle's tables.
 std::string LinksFileName(std::string_view plate);
 
-// One attached file: the row it belongs to, named by the mode of its table,
-// its six stored cells as text and which of the rows with that content it is
-// (1 the first from the top; 0 a row that has left the table, kept in case
-// it comes back), and the file's name in the vehicle's attachments folder.
-struct Link {
-    int mode = 0;
-    int occurrence = 0;
-    std::array<std::string, kStoredColumns> cells;
-    std::string name;
-
-    bool operator==(const Link&) const = default;
-};
+// One attached file (storage/RowLinks.h).
+using Link = LinkRecord;
 
 struct LinksRead {
     std::vector<Link> links;
@@ -38,9 +29,11 @@ struct LinksRead {
     int record = 0; // the record at fault, from 1 (0: the heading)
 };
 
-// The heading record ("Tukan Attachments", 1), then one record of nine
-// fields per link: mode, occurrence, the six cells, the file name. A name
-// that is no plain file name of the folder fails the record. Shows no message.
+// The heading record ("Tukan Attachments", 2), then one record of ten
+// fields per link: mode, occurrence, the six cells, the file name, the row.
+// A file of the first form (heading 1) has no rows: nine fields a record.
+// A name that is no plain file name of the folder fails the record. Shows
+// no message.
 LinksRead ParseLinks(std::string_view bytes);
 std::string LinksText(const std::vector<Link>& links);
 

@@ -2,18 +2,22 @@
 
 #include "storage/Columns.h"
 
+#include <array>
+
 
 namespace tukan::attachments {
 
 namespace {
 
-bool Refused(unsigned char c) {
-    if (c < 32 || c == 127) return true;
-    switch (c) {
-    case '"': case '*': case ':': case '<': case '>': case '?': case '|': case '\\': case '/': return true;
-    default: return false;
-    }
-}
+constexpr std::array<bool, 256> kRefused = [] {
+    std::array<bool, 256> refused{};
+    for (int c = 0; c < 32; ++c) refused[static_cast<std::size_t>(c)] = true;
+    refused[127] = true;
+    for (unsigned char c : std::string_view("\"*:<>?|\\/")) refused[c] = true;
+    return refused;
+}();
+
+bool Refused(unsigned char c) { return kRefused[c]; }
 
 // The length of `text` cut to at most `most` bytes without splitting a UTF-8 character.
 std::size_t CutPoint(std::string_view text, std::size_t most) {

@@ -34,13 +34,26 @@ int MostAlike(std::string_view before, int at, const std::vector<std::string>& n
 std::string RowKey(const TableStore& table, int row);
 std::vector<std::string> RowKeys(const TableStore& table);
 
+// From now on the rows of `table` are followed: links just resolved learn
+// the rows' contents before the table changes the first time.
+void Track(RowLinks& links, const TableStore& table);
+
 // Moves the links along with the rows after the table has changed into `table`.
 void Follow(RowLinks& links, const TableStore& table);
 
-// The links of one table from the vehicle's links: onto the rows of `table`
-// whose content and occurrence they name; those that name no row wait as
-// rows gone.
-RowLinks Resolve(const std::vector<Link>& vehicleLinks, int mode, const TableStore& table);
+// The links of one table from the vehicle's links, onto the rows of
+// `table`: the row a link names when it holds the content the link names;
+// else the n-th free row of that content for the n-th; else the free row
+// most alike that holds no content the links name (changed since the links
+// were written); the rest wait as rows gone. `notInPlace`: how many links
+// did not find their row in place. The rows' contents are left to the
+// first change to take (`keys` stays empty).
+RowLinks Resolve(const std::vector<Link>& vehicleLinks, int mode, const TableStore& table, int* notInPlace = nullptr);
+
+// Whether the vehicle's links, put onto `table` as Resolve puts them, give
+// `links` with at most `mostNotInPlace` of them away from the row they name.
+bool ReadsBackAs(const std::vector<Link>& vehicleLinks, int mode, const TableStore& table, const RowLinks& links,
+                 int mostNotInPlace);
 
 // The links of the open table as the links file keeps them, rows from the
 // top, then the rows gone.

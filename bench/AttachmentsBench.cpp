@@ -54,20 +54,37 @@ void BM_StartUp(benchmark::State& st) {
 }
 BENCHMARK(BM_StartUp)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// An edit of row 1's notes (a row with a receipt when attached), as the
+// grid makes it: the cell stored, then the links follow the rows.
+void EditRow(Fixture& f, int n) {
+    f.state.TableData.SetText(6, 1, "Fill-up edited " + std::to_string(n));
+    attachments::Follow(f.state.Attachments, f.state.TableData);
+}
+
 void BM_SaveData(benchmark::State& st) {
     Fixture f(st.range(0) != 0);
     test::RecordingMainView view(f.state);
     int n = 0;
     for (auto _ : st) {
-        // An edit to save, as the button meets it: one row's notes, whose link follows it.
-        f.state.TableData.SetText(6, 1, "Fill-up edited " + std::to_string(++n));
-        attachments::Follow(f.state.Attachments, f.state.TableData);
+        // An edit to save, made before the button is pressed: the links file names the row by its old content.
+        st.PauseTiming();
+        EditRow(f, ++n);
+        st.ResumeTiming();
         benchmark::DoNotOptimize(SaveData(f.state, view));
         view.calls.clear();
     }
     st.counters["attached rows"] = static_cast<double>(st.range(0) ? kTableRows : 0);
 }
 BENCHMARK(BM_SaveData)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The edit itself, whose cost the links add to every cell typed.
+void BM_EditRow(benchmark::State& st) {
+    Fixture f(st.range(0) != 0);
+    int n = 0;
+    for (auto _ : st) EditRow(f, ++n);
+    st.counters["attached rows"] = static_cast<double>(st.range(0) ? kTableRows : 0);
+}
+BENCHMARK(BM_EditRow)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // Save Data again with nothing changed: the links file is only compared.
 void BM_SaveDataUnchanged(benchmark::State& st) {

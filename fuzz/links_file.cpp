@@ -1,7 +1,8 @@
 // A vehicle's links file: any bytes read without a fault; every name read is
 // a plain name of the attachments folder; what was read, written and read
 // again is the same; the links put onto a table and collected again are the
-// links that name its rows; a damaged file is kept before it is replaced.
+// links that name its rows, and reads back as them; a damaged file is kept
+// before it is replaced.
 
 #include "FuzzSupport.h"
 
@@ -33,6 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         RowLinks links = Resolve(read.links, first.mode, table);
         const std::vector<Link> kept = Collect(links, first.mode, table);
         FUZZ_CHECK(Collect(Resolve(kept, first.mode, table), first.mode, table) == kept);
+        // What is written of the rows reads back as them, every link in place.
+        FUZZ_CHECK(ReadsBackAs(kept, first.mode, table, links, 0));
         if (first.occurrence == 1) FUZZ_CHECK(!links.rows[1].empty());
     }
 

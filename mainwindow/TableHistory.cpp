@@ -34,6 +34,9 @@ void PutLinks(AppState& s, const std::optional<LinkState>& state) {
     s.Attachments.keys = attachments::RowKeys(s.TableData);
 }
 
+// Rows opened with links are followed from their first change on.
+void TrackRows(AppState& s) { attachments::Track(s.Attachments, s.TableData); }
+
 struct LinkChange {
     std::optional<LinkState> before, after;
 };
@@ -56,6 +59,7 @@ public:
 
 private:
     void Apply(bool forward) {
+        TrackRows(s_);
         ApplyChange(s_, change_, forward);
         // The links as the step found or left them; a step that moved none
         // lets them follow the rows back.
@@ -82,6 +86,7 @@ TableHistory::TableHistory(AppState& state, QObject* parent)
 }
 
 void TableHistory::Change(const QString& what, const std::function<void()>& change) {
+    TrackRows(s_);
     const TableStore before = s_.TableData;
     const int rowsBefore = s_.RowCount;
     const std::optional<LinkState> linksBefore = LinksOf(s_.Attachments);

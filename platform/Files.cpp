@@ -353,6 +353,13 @@ bool FileSystem::ChangedOutside(std::string_view name) const {
     return !it->second.exists || now.size != it->second.size || now.hash != it->second.hash;
 }
 
+std::uint64_t BytesHash(std::string_view data) { return Hash(data); }
+
+std::uint64_t FileSystem::ContentHash(std::string_view name) const {
+    const Seen now = Look(Resolve(name));
+    return now.exists ? now.hash : 0;
+}
+
 void FileSystem::TakeAsSeen(std::string_view name) {
     const fs::path p = Resolve(name);
     seen_[NameKey(p.filename().string())] = Look(p);

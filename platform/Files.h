@@ -31,6 +31,9 @@ void WriteFileAtomically(const std::filesystem::path& target, const std::string&
 // The bytes of a file at a path; throws Failure.
 std::string ReadFileAt(const std::filesystem::path& path);
 
+// The hash FileSystem::ContentHash gives a file of these bytes.
+std::uint64_t BytesHash(std::string_view data);
+
 // Files by bare name in one folder (the working directory in the program, a
 // temporary folder in tests). Names are matched without regard to case: an
 // existing "tukan1vs.dat" is the file "TUKAN1VS.DAT" and is rewritten under
@@ -79,6 +82,10 @@ public:
     // it, and those bytes. False whenever that cannot be told so (a reader
     // then reads the file).
     bool StillHolds(std::string_view name, const std::string& bytes) const;
+    // A hash of the file's bytes as they are now, 0 when there is no such
+    // regular file. The file is read again only when it was touched since
+    // this FileSystem last looked at it or wrote it.
+    std::uint64_t ContentHash(std::string_view name) const;
 
     // From now on every Write fails with Failure 70 and `reason` as its text,
     // except of the files named in `stillWritten`.

@@ -103,6 +103,8 @@ struct AppState {
     int DataChanged = 0;
     // The files attached to the open table's rows (attachments/).
     RowLinks Attachments;
+    // The current vehicle's links file as last read or written.
+    LinksFileCopy AttachmentsFile;
     // The data file of the open table when it did not load whole in this run
     // (a damaged or unreadable file, or more rows than the table holds); its
     // next save keeps the old file beside it first. Empty otherwise.

@@ -94,9 +94,10 @@ TEST_F(Attaching, SaveDataWritesTheTablesLinksBesideTheOtherTablesLinks) {
     EXPECT_FALSE(state.Attachments.Any());
     AttachFiles(state, 1, {Outside("receipt.pdf")});
     ASSERT_TRUE(SaveTableLinks(state));
-    EXPECT_EQ(Read("ABC123.ATT"), "\"Tukan Attachments\",1\r\n" + gas +
-                                      "2,1,\"3/4/26\",\"\",\"Oil change\",\"\",\"\",\"\","
-                                      "\"2026-03-04 Maintenance receipt.pdf\"\r\n");
+    const std::string oil = "2,1,\"3/4/26\",\"\",\"Oil change\",\"\",\"\",\"\",\"2026-03-04 Maintenance receipt.pdf\",";
+    const std::string saved = "\"Tukan Attachments\",2\r\n1,1,\"1/2/26\",\"100\",\"200\",\"10\",\"3.1\",\"\",\"pump.jpg\",0\r\n" +
+                              oil + "1\r\n";
+    EXPECT_EQ(Read("ABC123.ATT"), saved);
     // Read back onto the rows, wherever the row now stands.
     state.TableData.Clear();
     state.TableData.SetText(1, 3, "3/4/26");
@@ -104,14 +105,14 @@ TEST_F(Attaching, SaveDataWritesTheTablesLinksBesideTheOtherTablesLinks) {
     LoadTableLinks(state);
     EXPECT_EQ(state.Attachments.rows[3], std::vector<std::string>{"2026-03-04 Maintenance receipt.pdf"});
 
-    // Saved again unchanged, the file stays; changed by another program meanwhile, it gets this table's links back.
-    ASSERT_TRUE(SaveTableLinks(state));
-    const std::string saved = Read("ABC123.ATT");
+    // Saved again, the file stays: it names the row still. Changed by another
+    // program meanwhile, it gets this table's links back, with the row where it stands.
     ASSERT_TRUE(SaveTableLinks(state));
     EXPECT_EQ(Read("ABC123.ATT"), saved);
     Write("ABC123.ATT", "\"Tukan Attachments\",1\r\n" + gas);
     ASSERT_TRUE(SaveTableLinks(state));
-    EXPECT_EQ(Read("ABC123.ATT"), saved);
+    EXPECT_EQ(Read("ABC123.ATT"), "\"Tukan Attachments\",2\r\n1,1,\"1/2/26\",\"100\",\"200\",\"10\",\"3.1\",\"\",\"pump.jpg\",0\r\n" +
+                                      oil + "3\r\n");
 
     // A vehicle without links gets no file; a damaged one is kept before it is replaced.
     state.CurrentVehicle.LicensePlate = "XYZ9";
@@ -122,7 +123,7 @@ TEST_F(Attaching, SaveDataWritesTheTablesLinksBesideTheOtherTablesLinks) {
     state.CurrentVehicle.LicensePlate = "XYZ9";
     ASSERT_TRUE(SaveTableLinks(state));
     EXPECT_EQ(Read("XYZ9.ATT.bak"), "\"Tukan Attachments\",1\r\n2,1,\"x\"");
-    EXPECT_EQ(Read("XYZ9.ATT"), "\"Tukan Attachments\",1\r\n");
+    EXPECT_EQ(Read("XYZ9.ATT"), "\"Tukan Attachments\",2\r\n");
     ExpectMessages({"XYZ9.ATT had not loaded whole, so its old content was kept as XYZ9.ATT.bak."});
 }
 

@@ -212,6 +212,7 @@ TEST(RowFollow, EqualRowsKeepTheirOwnLinksByOrderAndEmptyRowsCarryNone) {
     EXPECT_EQ(waiting[0].occurrence, 0);
     RowLinks again = Resolve(waiting, 2, gone);
     EXPECT_EQ(Shown(again), std::vector<std::string>{});
+    Track(again, gone);
     Follow(again, t);
     EXPECT_EQ(Shown(again), (std::vector<std::string>{"", "second.pdf"}));
 

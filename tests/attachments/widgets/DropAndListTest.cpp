@@ -82,11 +82,11 @@ TEST_F(DropAndList, FilesDroppedOnARowAreCopiedAttachedMarkedAndUndoable) {
     // Save Data writes the links beside the table, whose bytes stay as they were.
     SaveAndReopen();
     EXPECT_EQ(Read("ABC123.2DT"), kTable);
-    EXPECT_EQ(Read("ABC123.ATT"), "\"Tukan Attachments\",1\r\n"
+    EXPECT_EQ(Read("ABC123.ATT"), "\"Tukan Attachments\",2\r\n"
                                   "2,1,\"3/4/26\",\"48210\",\"Oil change\",\"Quick Lube\",\"39.95\",\"\","
-                                  "\"2026-03-04 Maintenance receipt.pdf\"\r\n"
+                                  "\"2026-03-04 Maintenance receipt.pdf\",1\r\n"
                                   "2,1,\"3/4/26\",\"48210\",\"Oil change\",\"Quick Lube\",\"39.95\",\"\","
-                                  "\"2026-03-04 Maintenance photo.png\"\r\n");
+                                  "\"2026-03-04 Maintenance photo.png\",1\r\n");
     EXPECT_EQ(state.Attachments.rows[1], names);
 }
 

@@ -159,6 +159,15 @@ TEST_F(RowOperations, LinksStayOnTheirRowsThroughEverythingARowLivesThrough) {
              EXPECT_EQ(t.state.TableData.Text(6, 4), "my edit");
          },
          kExpected, 2},
+        {"the oil change edited and moved by another program while the table was closed",
+         [](RowOperations& t) {
+             t.Write("ABC123.2DT", "\"My Car\",\"1/15/95\",\"850.0\"\r\n"
+                                   "\"1/10/26\",47000,\"Tyres\",\"Tyre Shop\",420,\r\n"
+                                   "\"5/1/26\",50000,\"Brakes\",\"Garage\",310,\r\n"
+                                   "\"3/4/26\",48210,\"Oil change\",\"Quick Lube\",41.50,\r\n");
+             t.window->RefreshMainWindow(0);
+         },
+         {{"Oil change", kExpected.at("Oil change")}, {"Brakes", kExpected.at("Brakes")}}, 3},
         {"exported with the files, every row deleted and saved, the export imported",
          [](RowOperations& t) { t.ExportEmptyAndImport(); }, kExpected, 0},
     };
