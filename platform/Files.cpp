@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <thread>
 #include <utility>
 #include <cstdio>
 #include <vector>
@@ -478,9 +479,29 @@ void FileSystem::Write(std::string_view name, const std::string& data) {
             trouble = HistoryTrouble{fileName, VersionFolder(folder_, fileName), CurrentFailure()};
         }
     }
+    // Thinning reads and writes nothing of the file: it removes the versions
+    // no longer kept while the file is written and flushed, which is where a
+    // save waits for the disk. The version just kept is the newest, so it stays.
+    std::thread thinning;
+    if (version) {
+        thinning = std::thread([folder = folder_, fileName, when] {
+            try {
+                ThinVersions(folder, fileName, when);
+            } catch (...) {
+                // A version that cannot be thinned out stays.
+            }
+        });
+    }
+    struct Join {
+        std::thread& thread;
+        ~Join() {
+            if (thread.joinable()) thread.join();
+        }
+    } join{thinning};
     try {
         ReplaceAtomically(target, data, mode, [this](Op op) { Check(op); });
     } catch (...) {
+        if (thinning.joinable()) thinning.join();
         // The old file stays, and so does its version, as a copy of its own:
         // a link would share the file another program may change in place.
         if (version) {
@@ -498,7 +519,7 @@ void FileSystem::Write(std::string_view name, const std::string& data) {
     }
     // The link was made before the new file was flushed, so a journalling
     // file system wrote it with that flush: its folder needs no sync of its own.
-    if (version) ThinVersions(folder_, fileName, when);
+    if (thinning.joinable()) thinning.join();
     Seen written;
     struct stat now {};
     if (::stat(target.c_str(), &now) == 0) {

@@ -1,6 +1,9 @@
 #include "platform/Records.h"
 #include "platform/Characters.h"
 
+#include <algorithm>
+#include <cstring>
+
 
 #include "platform/Failure.h"
 
@@ -74,9 +77,13 @@ RecordWriter& RecordWriter::Text(std::string_view text) {
     char* p = data_.data() + at;
     if (comma) *p++ = ',';
     *p++ = '"';
-    // Nothing can be escaped inside the quotes: a double quote that got into
-    // a text some other way than typing is written as an apostrophe.
-    for (char c : text) *p++ = c == '"' ? '\'' : c;
+    if (!text.empty()) {
+        std::memcpy(p, text.data(), text.size());
+        // Nothing can be escaped inside the quotes: a double quote that got
+        // into a text some other way than typing is written as an apostrophe.
+        if (std::memchr(p, '"', text.size()) != nullptr) std::replace(p, p + text.size(), '"', '\'');
+        p += text.size();
+    }
     *p = '"';
     return *this;
 }

@@ -41,8 +41,6 @@ public:
     RecordWriter& Number(long long n);
     RecordWriter& Empty();
     RecordWriter& EndRecord();
-    // Room for about `bytes` in all, so that a whole table grows no copy at a time.
-    void Reserve(std::size_t bytes) { data_.reserve(bytes); }
     const std::string& Data() const { return data_; }
     // The records written, handed over without a copy; the writer is empty after.
     std::string Take() {

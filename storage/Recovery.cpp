@@ -18,11 +18,9 @@ std::string RecoveryBytes(const AppState& s) {
     RecordWriter out;
     out.Text(v.LicensePlate).Number(s.CurrentMode).EndRecord();
     out.Text(v.Name).Text(v.StartDate).Text(v.StartMileage).EndRecord();
-    for (int r = 1; r <= kTableRows; ++r) {
-        if (s.TableData.RowEmpty(r)) continue;
-        WriteRowRecord(out, s.TableData, r);
-    }
-    return out.Take();
+    std::string bytes = out.Take();
+    AppendRowRecords(bytes, s.TableData, kTableRows);
+    return bytes;
 }
 
 std::optional<RecoveredEdits> ParseRecovery(std::string_view bytes, int year) {

@@ -88,42 +88,76 @@ TableFileRead ParseTableFile(std::string_view bytes, int year) {
     return read;
 }
 
-namespace {
-
-// `cell(k)` is column k + 1 of the row.
-template <class CellAt> void WriteCells(RecordWriter& out, CellAt cell) {
-    out.Text(cell(0).text);
-    for (int c = 1; c < kStoredColumns; ++c) {
-        const Cell& at = cell(c);
-        if (at.IsEmpty()) {
+void WriteRowRecord(RecordWriter& out, const TableFileRow& row) {
+    out.Text(row[0].text);
+    for (std::size_t c = 1; c < row.size(); ++c) {
+        const Cell& cell = row[c];
+        if (cell.IsEmpty()) {
             out.Empty();
-        } else if (at.kind == Cell::Kind::Number) {
-            out.Bare(at.text);
+        } else if (cell.kind == Cell::Kind::Number) {
+            out.Bare(cell.text);
         } else {
-            out.Text(at.text);
+            out.Text(cell.text);
         }
     }
     out.EndRecord();
 }
 
+namespace {
+
+bool StoredCellsEmpty(const Cell* row) {
+    for (int c = 0; c < kStoredColumns; ++c) {
+        if (!row[c].IsEmpty()) return false;
+    }
+    return true;
+}
+
+// A cell's text inside its quotes, a double quote as an apostrophe (as RecordWriter::Text writes it).
+char* PutQuoted(char* p, const std::string& text) {
+    *p++ = '"';
+    const std::size_t n = text.size();
+    std::memcpy(p, text.data(), n);
+    if (n != 0 && std::memchr(p, '"', n) != nullptr) std::replace(p, p + n, '"', '\'');
+    p += n;
+    *p++ = '"';
+    return p;
+}
+
 } // namespace
 
-void WriteRowRecord(RecordWriter& out, const TableFileRow& row) {
-    WriteCells(out, [&](int c) -> const Cell& { return row[static_cast<std::size_t>(c)]; });
-}
-
-void WriteRowRecord(RecordWriter& out, const TableStore& table, int row) {
-    WriteCells(out, [&](int c) -> const Cell& { return table.At(c + 1, row); });
-}
-
-std::size_t RecordBytesAtMost(const TableStore& table, int rows) {
-    // The heading's record besides; a cell takes at most its text, two quotes and a comma.
-    std::size_t n = 256;
-    for (int r = 1; r <= rows; ++r) {
-        for (int c = 1; c <= kStoredColumns; ++c) n += table.At(c, r).text.size() + 3;
-        n += 2;
+void AppendRowRecords(std::string& records, const TableStore& table, int lastRow) {
+    // A save writes up to two thousand rows: their exact size first, then
+    // every byte in place, with no growing and no copy of a cell.
+    std::size_t size = 0;
+    for (int r = 1; r <= lastRow; ++r) {
+        const Cell* row = table.Row(r);
+        if (StoredCellsEmpty(row)) continue;
+        for (int c = 0; c < kStoredColumns; ++c) size += row[c].text.size() + 3; // quotes and comma at most
+        size += 2;
     }
-    return n;
+    const std::size_t from = records.size();
+    records.resize(from + size);
+    char* const begin = records.data();
+    char* p = begin + from;
+    for (int r = 1; r <= lastRow; ++r) {
+        const Cell* row = table.Row(r);
+        if (StoredCellsEmpty(row)) continue;
+        p = PutQuoted(p, row[0].text); // the date, quoted even when empty
+        for (int c = 1; c < kStoredColumns; ++c) {
+            *p++ = ',';
+            const Cell& cell = row[c];
+            if (cell.IsEmpty()) continue;
+            if (cell.kind == Cell::Kind::Number) {
+                std::memcpy(p, cell.text.data(), cell.text.size());
+                p += cell.text.size();
+            } else {
+                p = PutQuoted(p, cell.text);
+            }
+        }
+        *p++ = '\r';
+        *p++ = '\n';
+    }
+    records.resize(static_cast<std::size_t>(p - begin));
 }
 
 std::string CanonicalTableText(std::string_view bytes, int year) {
@@ -245,22 +279,11 @@ bool SaveTable(AppState& s, MainView* view) {
         out.Text(v.Name).Text(v.StartDate).Text(v.StartMileage).EndRecord();
         h.Step(4);
         // Every row that holds anything, however many blank rows stand between.
-        const TableStore& table = s.TableData;
         int last = kTableRows;
-        while (last > 0 && table.RowEmpty(last)) --last;
-        out.Reserve(RecordBytesAtMost(table, last));
-        for (r = 1; r <= last; ++r) {
-            if (!table.RowEmpty(r)) {
-                c = 1;
-                WriteRowRecord(out, table, r);
-                c = 0;
-                b = 0;
-            } else {
-                ++b;
-            }
-        }
-        r = std::min(r, last);
+        while (last > 0 && s.TableData.RowEmpty(last)) --last;
         std::string bytes = out.Take();
+        r = last;
+        AppendRowRecords(bytes, s.TableData, last);
         s.SaveNote.clear();
         // A table that did not load whole is no base to merge from.
         const bool merging = s.PartlyLoadedFile != name && s.TableBaseFile == NameKey(name);

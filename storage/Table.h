@@ -59,10 +59,10 @@ std::string CanonicalTableText(std::string_view bytes, int currentYear);
 // One stored row as a record of the table file: the date quoted, a number
 // cell bare, a text cell quoted, an empty cell empty, ended by CR LF.
 void WriteRowRecord(RecordWriter& out, const TableFileRow& row);
-// The same record of row `row` of the store, read in place.
-void WriteRowRecord(RecordWriter& out, const TableStore& table, int row);
-// Room enough for the records of the store's rows 1 to `rows`, the heading's beside.
-std::size_t RecordBytesAtMost(const TableStore& table, int rows);
+// Appends to `records` (which ends where a record would start) the record of
+// every row of the store from 1 to `lastRow` that holds anything, each as
+// WriteRowRecord writes it: the blank ones closed up.
+void AppendRowRecords(std::string& records, const TableStore& table, int lastRow);
 
 // One table file of a vehicle, read without messages and never into
 // TableData: an empty read when there is none (or the plate cannot name

@@ -31,6 +31,8 @@ public:
     const Cell& At(int column, int row) const;
     const std::string& Text(int column, int row) const { return At(column, row).text; }
     void SetText(int column, int row, std::string text) { At(column, row) = Cell::Text(std::move(text)); }
+    // The cells of a row, column 1 first, all kTableColumns of them side by side.
+    const Cell* Row(int row) const { return &At(1, row); }
     bool RowEmpty(int row) const; // columns 1..6
     void Clear();
 

@@ -204,7 +204,6 @@ TEST(RecordWriter, WritesADoubleQuoteInsideATextAsAnApostrophe) {
 
 TEST(RecordWriter, TakeHandsOverTheRecordsAndStartsAfresh) {
     RecordWriter w;
-    w.Reserve(4);
     w.Text("a \"b\"").Bare("1.5").Empty();
     EXPECT_EQ(w.Take(), "\"a 'b'\",1.5,");
     EXPECT_EQ(w.Data(), "");

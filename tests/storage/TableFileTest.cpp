@@ -1,11 +1,16 @@
 #include "storage/Table.h"
 
+#include "platform/Records.h"
+
 #include "support/CommaLocale.h"
 #include "support/StateFixture.h"
 
 #include <sys/stat.h>
 
+#include <array>
 #include <cerrno>
+#include <string>
+#include <vector>
 
 namespace tukan {
 namespace {
@@ -284,6 +289,52 @@ TEST_F(TableFile, NumbersReadBareAreWrittenBareAndTextsQuoted) {
     LoadTable(state, Gasoline);
     ASSERT_TRUE(SaveTable(state));
     EXPECT_EQ(folder.Read("ABC123.1DT"), data);
+}
+
+struct RowRecordCase {
+    const char* name;
+    std::array<Cell, kStoredColumns> cells;
+    std::string record; // "" for a row that is not written
+};
+
+TEST(AppendRowRecords, WritesEachRowAsTheOneRowWriterDoesAndSkipsBlankOnes) {
+    const Cell none{};
+    auto text = [](const char* t) { return Cell::Text(t); };
+    auto bare = [](const char* t) { return Cell{Cell::Kind::Number, t}; };
+    const std::string longQuoted = "a note of more than sixteen characters with \"quotes\" in it";
+    const std::vector<RowRecordCase> cases = {
+        {"texts and bare numbers",
+         {text("1/2/20"), bare("210"), text("530.5"), bare("10.2"), bare("1.159"), text("n")},
+         "\"1/2/20\",210,\"530.5\",10.2,1.159,\"n\"\r\n"},
+        {"no date: quoted empty, empty cells nothing",
+         {none, none, text("Oil change"), none, bare("25"), none},
+         "\"\",,\"Oil change\",,25,\r\n"},
+        {"a blank row is closed up", {none, none, none, none, none, none}, ""},
+        {"an empty text is no cell", {text(""), text(""), none, none, none, text("")}, ""},
+        {"only the last column", {none, none, none, none, none, text("x")}, "\"\",,,,,\"x\"\r\n"},
+        {"double quotes become apostrophes, short and long",
+         {text("\"1/2/20"), none, text("say \"hi\""), none, none, Cell::Text(longQuoted)},
+         "\"'1/2/20\",,\"say 'hi'\",,,\"a note of more than sixteen characters with 'quotes' in it\"\r\n"},
+    };
+    TableStore table;
+    std::string expected = "head\r\n";
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        RecordWriter one;
+        if (!cases[i].record.empty()) WriteRowRecord(one, cases[i].cells);
+        EXPECT_EQ(one.Data(), cases[i].record);
+        for (int c = 1; c <= kStoredColumns; ++c) table.At(c, static_cast<int>(i) + 1) = cases[i].cells[c - 1];
+        // The sorter's scratch column is never written.
+        table.At(7, static_cast<int>(i) + 1) = Cell::Text("scratch");
+        expected += cases[i].record;
+    }
+    std::string records = "head\r\n";
+    AppendRowRecords(records, table, static_cast<int>(cases.size()));
+    EXPECT_EQ(records, expected);
+    // Rows past the last asked for are not written.
+    std::string firstOnly;
+    AppendRowRecords(firstOnly, table, 1);
+    EXPECT_EQ(firstOnly, cases[0].record);
 }
 
 TEST_F(TableFile, FullTableSavesAllTwoThousandRows) {
