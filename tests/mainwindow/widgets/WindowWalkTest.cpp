@@ -3,6 +3,10 @@
 #include "mainwindow/ExpenseGrid.h"
 #include "history/EarlierVersions.h"
 #include "platform/History.h"
+#include "compare/CompareWindow.h"
+#include "reminders/ReminderDialog.h"
+#include "reminders/RemindersWindow.h"
+#include "settings/AdvancedSetupDialog.h"
 #include "settings/Setup.h"
 #include "statistics/StatisticsWindow.h"
 #include "storage/Table.h"
@@ -15,6 +19,7 @@
 #include "transfer/ImportDialog.h"
 #include "units/UnitsFile.h"
 #include "vehicles/ChooseVehicle.h"
+#include "vehicles/NewVehicle.h"
 #include "vehicles/VehicleList.h"
 #include "support/EuroVehicle.h"
 
@@ -187,11 +192,60 @@ TEST_F(WindowWalkTest, EveryWindowOfAKmEuroCommaDayMonthYearVehicleSpeaksItsStyl
                                     "spritmonitor.csv", window.get());
     importer.show();
     QApplication::processEvents();
+    std::string report;
     const QAbstractItemModel* rows = test::Find<QAbstractItemView>(&importer, "PreviewGasoline")->model();
     EXPECT_EQ(Str(rows->index(0, 1).data().toString()) + " " + Str(rows->index(0, 5).data().toString()), "14/8/2010 1,427");
     // The boxes that say what the file holds name its units and order, whatever the vehicle's.
     ExpectNoUsTexts(&importer, "Import History", {"DistanceBox", "VolumeBox", "DateOrderBox", "DecimalBox"});
-    importer.close();
+    // The report after the import.
+    test::OnNextModal([&](QWidget* w) {
+        ExpectNoUsTexts(w, "Import Report");
+        report = Str(test::Find<QPlainTextEdit>(w, "ReportText")->toPlainText());
+        w->close();
+    });
+    QTest::mouseClick(test::Find<QAbstractButton>(&importer, "ImportButton"), Qt::LeftButton);
+    EXPECT_NE(report.find("Gasoline: 1"), std::string::npos) << report;
+    window->RefreshMainWindow(0);
+
+    // Reminders: an oil change due on 13 June 2027 or at 20.000 km, every 6 months or 5.000 km.
+    Write("M123AB.RMD", "\"Tukan Reminders\",1\r\n"
+                        "\"Oil change\",2,\"6/13/2027\",20000,6,5000.5,\"from done\",,250.5,\"12/14/2026\",15000.5,\r\n");
+    reminders::RemindersWindow remindersWindow(state, window.get());
+    remindersWindow.show();
+    QApplication::processEvents();
+    EXPECT_EQ(Str(test::Find<QLabel>(&remindersWindow, "CurrentMileageLabel")->text()), "1.650,0");
+    ExpectNoUsTexts(&remindersWindow, "Reminders");
+    remindersWindow.close();
+    reminders::Reminder oil;
+    oil.Text = "Oil change";
+    oil.DueDate = std::chrono::year{2027} / 6 / 13;
+    oil.DueMileage = 20000;
+    oil.RepeatMiles = 5000.5;
+    oil.SoonMiles = 250.5;
+    reminders::ReminderDialog reminder(state, oil, reminders::SoonDefaults{30, 500.5}, window.get());
+    reminder.show();
+    ExpectNoUsTexts(&reminder, "Reminder");
+    reminder.close();
+
+    AdvancedSetupDialog advanced(state, *window, dialogs, window.get());
+    advanced.show();
+    ExpectNoUsTexts(&advanced, "Advanced Setup");
+    advanced.close();
+
+    NewVehicle edit(state, window.get(), 1);
+    edit.show();
+    // The units' boxes offer every unit, mark and order there is.
+    ExpectNoUsTexts(&edit, "Edit Vehicle",
+                    {"EnergyBox", "DistanceBox", "VolumeBox", "EconomyBox", "SecondEconomyBox", "CurrencyPlaceBox",
+                     "DecimalMarkBox", "DateOrderBox"});
+    edit.close();
+
+    compare::CompareWindow comparison(
+        state, compare::ReadFleet(files, compare::ListedVehicles(state), state.CurrentYear()), window.get());
+    comparison.show();
+    QApplication::processEvents();
+    ExpectNoUsTexts(&comparison, "Compare Vehicles");
+    comparison.close();
 }
 
 } // namespace
