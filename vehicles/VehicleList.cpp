@@ -124,29 +124,38 @@ std::string CanonicalListText(std::string_view bytes, int year) {
 
 namespace {
 
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> out;
+    for (std::size_t pos = 0; pos < text.size();) {
+        std::size_t end = text.find("\r\n", pos);
+        if (end == std::string::npos) end = text.size();
+        out.push_back(text.substr(pos, end - pos));
+        pos = end + 2;
+    }
+    return out;
+}
+
+std::string PlateOf(const std::string& line) {
+    const std::vector<std::string> f = RecordFields(line);
+    return f.size() >= 2 ? f[1] : std::string();
+}
+
 // The list to write merged with what another program wrote since this one
-// read it, this side's new vehicles last; what came from there in `fromThere`.
+// read it, this side's new vehicles last (an edited one stays in its place);
+// what came from there in `fromThere`.
 std::string MergedList(const std::string& base, const std::string& ours, const std::string& theirs,
                        std::vector<std::string>& fromThere) {
     const RowMerge m = MergeRecords(base, ours, theirs, kVehicleListShape);
     const std::string merged = MergedText(m);
-    auto lines = [](const std::string& text) {
-        std::vector<std::string> out;
-        for (std::size_t pos = 0; pos < text.size();) {
-            std::size_t end = text.find("\r\n", pos);
-            if (end == std::string::npos) end = text.size();
-            out.push_back(text.substr(pos, end - pos));
-            pos = end + 2;
-        }
-        return out;
-    };
-    const std::vector<std::string> was = lines(base), mine = lines(ours);
+    const std::vector<std::string> was = Lines(base), mine = Lines(ours);
     auto in = [](const std::vector<std::string>& v, const std::string& l) {
         return std::find(v.begin(), v.end(), l) != v.end();
     };
+    std::vector<std::string> platesThen;
+    for (const std::string& l : was) platesThen.push_back(PlateOf(l));
     std::string kept, added;
-    for (const std::string& l : lines(merged)) {
-        if (in(mine, l) && !in(was, l)) {
+    for (const std::string& l : Lines(merged)) {
+        if (in(mine, l) && !in(was, l) && !in(platesThen, PlateOf(l))) {
             added += l + "\r\n";
         } else {
             kept += l + "\r\n";
@@ -160,6 +169,21 @@ std::string MergedList(const std::string& base, const std::string& ours, const s
 }
 
 } // namespace
+
+bool VehicleChangedElsewhere(const AppState& s, std::string_view plate) {
+    if (!s.Files.Exists(kVehicleListFile) || !s.Files.ChangedOutside(kVehicleListFile)) return false;
+    if (!s.VehicleListBase) return true;
+    const FileSystem::OutsideRead now = s.Files.ReadAt(s.Files.Resolve(kVehicleListFile), std::size_t{64} << 20);
+    if (now.refusal != FileSystem::OutsideRead::Refusal::None) return true;
+    const int year = s.CurrentYear();
+    auto recordOf = [plate](const std::string& canonical) {
+        for (const std::string& l : Lines(canonical)) {
+            if (PlateOf(l) == plate) return l;
+        }
+        return std::string();
+    };
+    return recordOf(CanonicalListText(*s.VehicleListBase, year)) != recordOf(CanonicalListText(now.bytes, year));
+}
 
 void WriteVehicleList(AppState& s, int& counter) {
     counter = 0;

@@ -60,6 +60,12 @@ std::string CanonicalListText(std::string_view bytes, int currentYear);
 // to the file.
 void WriteVehicleList(AppState& state, int& counter);
 
+// Whether another program has changed or removed the vehicle of `plate` in
+// the list since this one read it (a removal here then asks first); false
+// when the list is as read or only other vehicles changed there. A list that
+// cannot be compared counts as changed. Throws Failure.
+bool VehicleChangedElsewhere(const AppState& state, std::string_view plate);
+
 // Takes entry `row` out of the list: the entries below move up one, until
 // three blank entries have moved or `gridRows` is reached. VehicleCount
 // goes down by one, not below 0.

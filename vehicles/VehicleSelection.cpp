@@ -177,11 +177,15 @@ void VehicleSelection::Remove() {
         if (hooks_.HighlightRow) hooks_.HighlightRow(false);
         if (a != Answer::Yes) return;
         if (RefusedReadOnly(s_)) return;
-        switch (AskAboutOutsideChange(s_, kVehicleListFile, Tr("Vehicles", "the vehicle list"),
-                                      Tr("Vehicles", "show the list as it is now, to choose the vehicle again"))) {
-        case OutsideChange::Cancel: return;
-        case OutsideChange::Reload: LoadList(); return;
-        default: break;
+        // Another program's changes to other vehicles are merged as the list is
+        // written; only a change to this one asks first.
+        if (VehicleChangedElsewhere(s_, highlighted)) {
+            switch (AskAboutOutsideChange(s_, kVehicleListFile, Tr("Vehicles", "the vehicle list"),
+                                          Tr("Vehicles", "show the list as it is now, to choose the vehicle again"))) {
+            case OutsideChange::Cancel: return;
+            case OutsideChange::Reload: LoadList(); return;
+            default: break;
+            }
         }
         h.Step(3);
         ScopedBusyCursor busy(s_.Prompt);

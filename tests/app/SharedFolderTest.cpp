@@ -17,6 +17,7 @@
 #include "support/TempFolder.h"
 #include "vehicles/NewVehicleLogic.h"
 #include "vehicles/VehicleList.h"
+#include "vehicles/VehicleSelection.h"
 
 #include <gtest/gtest.h>
 
@@ -415,6 +416,81 @@ TEST_F(SharedFolder, AVehicleListChangedOnlyHereIsWrittenAsAlways) {
                                            "\"\",\"\",\"\",\"\"\r\n"
                                            "\"Van\",\"VAN1\",\"1/1/2020\",\"10.0\"\r\n"
                                            "\"Truck\",\"TRK2\",\"2/2/2021\",\"20.0\"\r\n");
+}
+
+const std::string kCarAndVan = "\"My Car\",\"ABC123\",\"1/15/1995\",\"850.0\"\r\n"
+                               "\"Van\",\"VAN42\",\"1/1/2020\",\"10.0\"\r\n";
+const std::string kRemovedNote = "Note:  To completely remove the vehicle's files from your hard disk, the data files "
+                                 "will also have to be deleted.";
+
+// Another program's change to other vehicles is merged into a removal here
+// without a question, as the tables merge; a change to the vehicle removed asks.
+TEST_F(SharedFolder, RemovingAVehicleAsksOnlyWhenTheOtherProgramChangedThatOne) {
+    struct Case {
+        const char* name;
+        NewVehicleEntry otherSide; // entered, or the Van edited, by the other program
+        bool editsTheVan;
+        std::vector<ScriptedPrompter::Box> boxes;
+        std::string list;
+    };
+    const ScriptedPrompter::Box deleteIt{"Delete the highlighted vehicle?", "Tukan Warning", Buttons::YesNo,
+                                         Icon::Exclamation};
+    const std::vector<std::string> threeButtons{"Keep Both", "Reload", "Cancel"};
+    const Case cases[] = {
+        {"another vehicle added there",
+         {"Other", "OTH1", "1/1/2020", "10", {}},
+         false,
+         {deleteIt,
+          {"TUKAN1VS.DAT (the vehicle list) was changed by another program after Tukan read it. Both are kept: this "
+           "change, and the other program's (Other (OTH1)).",
+           "Tukan"},
+          {kRemovedNote, "Tukan"}},
+         "\"My Car\",\"ABC123\",\"1/15/1995\",\"850.0\"\r\n\"Other\",\"OTH1\",\"1/1/20\",\"10.0\"\r\n"},
+        {"the van renamed there",
+         {"Blue Van", "VAN42", "1/1/2020", "10", {}},
+         true,
+         {deleteIt,
+          {"TUKAN1VS.DAT (the vehicle list) was changed by another program after Tukan read it.\r\rKeep Both: save "
+           "yours together with what the other program saved; its version stays in the history (Earlier "
+           "Versions...).\rReload: show the list as it is now, to choose the vehicle again.\rCancel: save nothing now.",
+           "Tukan Warning", Buttons::OK, Icon::Warning, threeButtons}},
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        folder.Write("TUKAN1VS.DAT", kCarAndVan);
+        a = std::make_unique<Program>(folder.Path());
+        b = std::make_unique<Program>(folder.Path());
+        ASSERT_EQ(LoadVehicleList(a->state), ListLoad::Complete);
+        VehicleSelection list(b->state, {});
+        list.LoadList();
+        if (c.editsTheVan) {
+            ASSERT_TRUE(EditVehicle(a->state, 2, c.otherSide));
+        } else {
+            ASSERT_TRUE(EnterNewVehicle(a->state, c.otherSide));
+        }
+        const std::string theirs = folder.Read("TUKAN1VS.DAT");
+        list.SetCurrentRow(2);
+        b->prompter.Queue(Answer::Yes);
+        b->prompter.chosen.push_back(2); // Cancel, where asked
+        list.Remove();
+        EXPECT_EQ(b->prompter.boxes, c.boxes);
+        EXPECT_EQ(folder.Read("TUKAN1VS.DAT"), c.list.empty() ? theirs : c.list);
+    }
+}
+
+// An edit merged with another program's new vehicle keeps the edited vehicle
+// in its place; only this side's new vehicles go last.
+TEST_F(SharedFolder, AnEditedVehicleKeepsItsPlaceWhenTheListIsMerged) {
+    folder.Write("TUKAN1VS.DAT", kCarAndVan);
+    ASSERT_EQ(LoadVehicleList(a->state), ListLoad::Complete);
+    ASSERT_EQ(LoadVehicleList(b->state), ListLoad::Complete);
+    ASSERT_TRUE(EnterNewVehicle(a->state, {"Other", "OTH1", "1/1/2020", "10", {}}));
+    ASSERT_TRUE(EditVehicle(b->state, 1, {"Red Car", "ABC123", "1/15/1995", "850.0", {}}));
+    EXPECT_EQ(folder.Read("TUKAN1VS.DAT"), "\"Red Car\",\"ABC123\",\"1/15/1995\",\"850.0\"\r\n"
+                                           "\"Van\",\"VAN42\",\"1/1/20\",\"10.0\"\r\n"
+                                           "\"Other\",\"OTH1\",\"1/1/20\",\"10.0\"\r\n");
+    EXPECT_EQ(b->prompter.boxes.size(), 1u) << "the line that says what came from there";
 }
 
 TEST(DataFiles, WhichAreGuardedAndWhichKeepAHistory) {
