@@ -22,6 +22,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -144,8 +145,13 @@ void NewVehicle::ShowVehicleToEdit() {
 void NewVehicle::ShowStoredPlate() {
     const std::string typed = licenseBox_->text().toStdString();
     const std::string stored = StoredPlate(typed);
-    plateStoredLabel_->setVisible(stored != typed);
     plateStoredLabel_->setText(Q(Fill(Tr("Vehicles", "Kept as %1: a license plate is its letters and digits, in capitals."), {stored})));
+    if (plateStoredLabel_->isVisibleTo(this) == (stored != typed)) return;
+    plateStoredLabel_->setVisible(stored != typed);
+    // The line under the plate takes room of its own instead of squeezing the boxes below it.
+    QLayout* l = layout();
+    const int needed = l->hasHeightForWidth() ? l->totalHeightForWidth(width()) : l->totalSizeHint().height();
+    if (height() < needed) resize(width(), needed);
 }
 
 void NewVehicle::FollowDecimalMark() {

@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -213,6 +214,8 @@ TEST_F(NewVehicleTest, APlateTypedWithBlanksAndDashesShowsHowItWillBeKept) {
         EXPECT_EQ(Str(Box("LicenseBox")->text()), c.typed) << "typed as it is";
         EXPECT_EQ(kept->isVisibleTo(dialog.get()), *c.shown != 0);
         if (*c.shown) EXPECT_EQ(Str(kept->text()), c.shown);
+        // The line takes room of its own: nothing below it is squeezed.
+        EXPECT_GE(dialog->height(), dialog->layout()->totalHeightForWidth(dialog->width()));
     }
     // Seven letters and digits fill the plate, whatever blanks and dashes stand between them.
     Box("LicenseBox")->clear();
