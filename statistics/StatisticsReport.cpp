@@ -1,6 +1,7 @@
 #include "statistics/StatisticsReport.h"
 
 #include "platform/Tr.h"
+#include "platform/Characters.h"
 #include "platform/Dates.h"
 #include "platform/Failure.h"
 #include "platform/Handler.h"
@@ -33,6 +34,14 @@ constexpr std::array<const char*, kSummaryColumns> kPrintedSummary{
     TR_NOOP("Statistics", "Avg.[$]/Mo."),    TR_NOOP("Statistics", "Avg.[$]/Wk."), TR_NOOP("Statistics", "Avg.[$]/[Mi.]")};
 constexpr std::array<const char*, 3> kFillupHeadings{TR_NOOP("Statistics", " Avg. "), TR_NOOP("Statistics", " High "),
                                                      TR_NOOP("Statistics", " Low ")};
+
+constexpr std::array<const char*, 6> kRangeLabels{
+    TR_NOOP("Statistics", "Starting Date: "),      TR_NOOP("Statistics", "Ending Date: "),
+    TR_NOOP("Statistics", "Total Months: "),       TR_NOOP("Statistics", "Starting [Mileage]: "),
+    TR_NOOP("Statistics", "Ending [Mileage]: "),   TR_NOOP("Statistics", "Total [Miles]: ")};
+constexpr std::array<const char*, 4> kGallonLabels{
+    TR_NOOP("Statistics", "Total [Gallons]:"), TR_NOOP("Statistics", "Avg. [Gallons]/Year:"),
+    TR_NOOP("Statistics", "Avg. [Gallons]/Mo.:"), TR_NOOP("Statistics", "Avg. [Gallons]/Wk.:")};
 
 constexpr const char* kPrinterCancelled =
     TR_NOOP("Statistics", "Printer cancellation or error.  Cancelling print request...");
@@ -70,9 +79,29 @@ private:
         p_.Print(text, false);
     }
     void RangeLine(const char* label, const std::string& value) {
+        const double valueAt = RangeValueAt();
         p_.Print(Word(label), false);
-        p_.TabToColumn(20);
+        p_.SetCurrentX(valueAt);
         p_.Print(value, true);
+    }
+    // The range block's values start at print column 20, or a blank past
+    // the widest label where a label reaches that far ("Starting Odometer: ").
+    double RangeValueAt() {
+        p_.TabToColumn(20);
+        double at = p_.CurrentX();
+        p_.SetCurrentX(0);
+        const double blank = p_.TextWidth(" ");
+        for (const char* label : kRangeLabels) at = std::max(at, p_.TextWidth(std::string(Trim(Word(label)))) + blank);
+        return at;
+    }
+    // The gallons block's values start past "Avg. Gallons/Yearxxx", or a
+    // blank past the widest of its labels.
+    double GallonsValueAt(bool second) {
+        auto W = [this, second](const char* label) { return second ? SecondWord(label) : Word(label); };
+        double at = p_.TextWidth(W(TR_NOOP("Statistics", "Avg. [Gallons]/Year")) + "xxx");
+        const double blank = p_.TextWidth(" ");
+        for (const char* label : kGallonLabels) at = std::max(at, p_.TextWidth(W(label)) + blank);
+        return at;
     }
     std::string DateBox(const std::string& text) const {
         auto d = ParseDate(text, s_.CurrentYear());
@@ -156,12 +185,12 @@ private:
         p_.SetFontSize(size_);
         p_.SetBold(false);
         p_.TabToColumn(20);
-        const double column20 = p_.CurrentX();
         p_.SetCurrentX(0);
+        const double column20 = RangeValueAt();
         double reach = 0;
         for (const std::string& v : RangeValues()) reach = std::max(reach, column20 + p_.TextWidth(v));
         reach = std::max({reach, SummaryEdges().back(), HistoryEdges().back(), FillupEdges().back()});
-        const double valueAt = p_.TextWidth(Word(TR_NOOP("Statistics", "Avg. [Gallons]/Year")) + "xxx");
+        const double valueAt = GallonsValueAt(false);
         for (std::size_t i = 1; i <= 4; ++i) reach = std::max(reach, valueAt + p_.TextWidth(t_.GS[i]));
         return reach;
     }
@@ -203,15 +232,13 @@ private:
 void Report::FuelPages(const std::array<std::string, kGasolineCells>& gs, bool second) {
     const VehicleUnits& units = second ? second_ : u_;
     auto W = [this, second](const char* label) { return second ? SecondWord(label) : Word(label); };
-    const double valueAt = p_.TextWidth(W(TR_NOOP("Statistics", "Avg. [Gallons]/Year")) + "xxx");
+    const double valueAt = GallonsValueAt(second);
     Heading(W(TR_NOOP("Statistics", "[Gallons] of [Gasoline] Used:")));
     p_.SetFontSize(size_);
     p_.SetUnderline(false);
     EmptyLines(1);
-    const char* gallonLabels[] = {TR_NOOP("Statistics", "Total [Gallons]:"), TR_NOOP("Statistics", "Avg. [Gallons]/Year:"),
-                                  TR_NOOP("Statistics", "Avg. [Gallons]/Mo.:"), TR_NOOP("Statistics", "Avg. [Gallons]/Wk.:")};
     for (int i = 0; i < 4; ++i) {
-        p_.Print(W(gallonLabels[i]), false);
+        p_.Print(W(kGallonLabels[static_cast<std::size_t>(i)]), false);
         p_.SetCurrentX(valueAt);
         p_.Print(Fig(gs[static_cast<std::size_t>(i + 1)]), true);
     }
@@ -262,13 +289,10 @@ void Report::Print(int& statement) {
 
     statement = 20;
     const std::vector<std::string> range = RangeValues();
-    RangeLine(TR_NOOP("Statistics", "Starting Date: "), range[0]);
-    RangeLine(TR_NOOP("Statistics", "Ending Date: "), range[1]);
-    RangeLine(TR_NOOP("Statistics", "Total Months: "), range[2]);
-    EmptyLines(1);
-    RangeLine(TR_NOOP("Statistics", "Starting [Mileage]: "), range[3]);
-    RangeLine(TR_NOOP("Statistics", "Ending [Mileage]: "), range[4]);
-    RangeLine(TR_NOOP("Statistics", "Total [Miles]: "), range[5]);
+    for (std::size_t i = 0; i < kRangeLabels.size(); ++i) {
+        if (i == 3) EmptyLines(1);
+        RangeLine(kRangeLabels[i], range[i]);
+    }
     EmptyLines(2);
 
     statement = 30;

@@ -309,6 +309,48 @@ TEST_F(StatisticsReportTest, TheRemindersPageFitsThePageAsTheOtherPagesDo) {
     }
 }
 
+TEST_F(StatisticsReportTest, ARangeLabelThatReachesColumn20KeepsABlankBeforeItsValue) {
+    FillSheet();
+    state.CurrentUnits = test::KmEuroUnits();
+    state.PrinterFontName = "Arial";
+    state.PrinterFontSize = 16;
+    printer.pageWidth = 40000;
+    Print();
+    EXPECT_TRUE(prompter.boxes.empty());
+    // At 16 points column 20 stands at 19 x 160 = 3040, where "Starting Odometer:" ends:
+    // every value of the block moves a blank past it.
+    auto width16 = [](const std::string& t) { return RecordingPrinter::WidthAt(t, 16); };
+    ASSERT_EQ(width16("Starting Odometer:"), 3040);
+    const double valueAt = width16("Starting Odometer:") + width16(" ");
+    const Font plain{"Arial", 16, false, false, false};
+    const std::vector<std::pair<int, std::vector<At>>> lines = {
+        {4, {{"Starting Date: ", 0}, {"1/1/2025", valueAt}}},
+        {5, {{"Ending Date: ", 0}, {"22/12/2026", valueAt}}},
+        {6, {{"Total Months: ", 0}, {"23,70", valueAt}}},
+        {8, {{"Starting Odometer: ", 0}, {"1.500,0", valueAt}}},
+        {9, {{"Ending Odometer: ", 0}, {"12.000,5", valueAt}}},
+        {10, {{"Total km: ", 0}, {"10.500,5", valueAt}}},
+    };
+    for (const auto& [line, expected] : lines) {
+        SCOPED_TRACE("line " + std::to_string(line));
+        const auto items = printer.Line(line);
+        ASSERT_EQ(items.size(), expected.size());
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            EXPECT_EQ(items[i]->text, expected[i].text);
+            EXPECT_DOUBLE_EQ(items[i]->x, expected[i].x) << expected[i].text;
+            EXPECT_EQ(items[i]->font, plain);
+        }
+    }
+    // The litres block too: its values start a blank past its widest label at least.
+    const int litres = printer.LineOf("Total Litres:");
+    ASSERT_GT(litres, 0);
+    for (int n = litres; n < litres + 4; ++n) {
+        const auto items = printer.Line(n);
+        ASSERT_EQ(items.size(), 2u) << n;
+        EXPECT_GE(items[1]->x, width16(items[0]->text) + width16(" ")) << items[0]->text;
+    }
+}
+
 TEST_F(StatisticsReportTest, ARangeOfTwoYearsPrintsThreeHistoryColumns) {
     FillSheet();
     texts.AHL = {"2026", "2025", "2024", "", "", "", ""};
