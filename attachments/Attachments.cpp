@@ -400,6 +400,37 @@ CopiedOut CopyOut(AppState& s, const std::vector<std::string>& names, const fs::
     return out;
 }
 
+namespace {
+
+// Attaches the files an import names to row `r`: each copied in from `from`
+// when it is there, else the vehicle's own file of that name linked. The
+// number of files the row did not carry yet. Throws.
+int LinkImportedNames(Handler& h, RowLinks& links, const TableStore& table, int r, const std::vector<std::string>& names,
+                      const fs::path& from, const fs::path& folder) {
+    int attached = 0;
+    for (const std::string& wanted : names) {
+        if (!IsSafeName(wanted)) continue;
+        h.Step(2);
+        std::string name = wanted;
+        const fs::path source = from / wanted;
+        if (Look(source).kind == FileLook::Kind::File) name = CopyIn(source, folder, wanted);
+        const auto& on = links.rows[static_cast<std::size_t>(r)];
+        const bool had = std::find(on.begin(), on.end(), name) != on.end();
+        if (AddLink(links, table, r, name) && !had) ++attached;
+    }
+    return attached;
+}
+
+bool SameCells(const TableStore& table, int r, const std::array<std::string, kStoredColumns>& cells, int year) {
+    if (table.RowEmpty(r)) return false;
+    for (int c = 1; c <= kStoredColumns; ++c) {
+        if (!SameCell(table.Text(c, r), cells[static_cast<std::size_t>(c - 1)], year)) return false;
+    }
+    return true;
+}
+
+} // namespace
+
 int AttachImported(AppState& s, int mode, const std::vector<ImportedRow>& rows, const fs::path& from) {
     const std::string& plate = s.CurrentVehicle.LicensePlate;
     if (rows.empty() || !IsSafePlate(plate) || !IsAnyTableMode(mode) || s.Files.ReadOnly()) return 0;
@@ -416,25 +447,53 @@ int AttachImported(AppState& s, int mode, const std::vector<ImportedRow>& rows, 
         int below = kTableRows + 1;
         for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
             int r = below - 1;
-            for (; r >= 1; --r) {
-                bool same = !table.RowEmpty(r);
-                for (int c = 1; c <= kStoredColumns && same; ++c)
-                    same = SameCell(table.Text(c, r), row->cells[static_cast<std::size_t>(c - 1)], s.CurrentYear());
-                if (same) break;
-            }
+            while (r >= 1 && !SameCells(table, r, row->cells, s.CurrentYear())) --r;
             if (r < 1) continue;
             below = r;
-            for (const std::string& wanted : row->names) {
-                if (!IsSafeName(wanted)) continue;
-                h.Step(2);
-                std::string name = wanted;
-                const fs::path source = from / wanted;
-                if (Look(source).kind == FileLook::Kind::File) name = CopyIn(source, folder, wanted);
-                if (AddLink(links, table, r, name)) ++attached;
-            }
+            attached += LinkImportedNames(h, links, table, r, row->names, from, folder);
         }
         h.Step(3);
         WriteLinks(s, h, mode, links, table);
+        return attached;
+    } catch (...) {
+        h.Report();
+        return attached;
+    }
+}
+
+int AttachToHeldRows(AppState& s, int mode, const std::vector<ImportedRow>& rows, const fs::path& from, bool openTable) {
+    const std::string& plate = s.CurrentVehicle.LicensePlate;
+    if (rows.empty() || !IsSafePlate(plate) || !IsAnyTableMode(mode) || s.Files.ReadOnly()) return 0;
+    if (openTable && mode != s.CurrentMode) return 0;
+    Handler h(s.Prompt, Tr("Attachments", "Error attaching the imported files: "));
+    int attached = 0;
+    try {
+        TableStore fileTable;
+        RowLinks fileLinks;
+        if (!openTable) {
+            const TableFileRead read = ReadVehicleTable(s.Files, plate, mode, s.CurrentYear());
+            if (read.Error) throw *read.Error;
+            fileTable = StoreOf(read.File.Rows);
+            RefreshFileCopy(s, LinksFileName(plate));
+            fileLinks = Resolve(s.AttachmentsFile.links, mode, fileTable);
+        }
+        const TableStore& table = openTable ? s.TableData : fileTable;
+        RowLinks& links = openTable ? s.Attachments : fileLinks;
+        const fs::path folder = FolderPath(s.Files, plate);
+        // The n-th row of the same cells for the n-th, from the top.
+        std::vector<char> taken(kTableRows + 1, 0);
+        for (const ImportedRow& row : rows) {
+            int r = 1;
+            while (r <= kTableRows && (taken[static_cast<std::size_t>(r)] || !SameCells(table, r, row.cells, s.CurrentYear())))
+                ++r;
+            if (r > kTableRows) continue;
+            taken[static_cast<std::size_t>(r)] = 1;
+            attached += LinkImportedNames(h, links, table, r, row.names, from, folder);
+        }
+        if (!openTable && attached > 0) {
+            h.Step(3);
+            WriteLinks(s, h, mode, links, table);
+        }
         return attached;
     } catch (...) {
         h.Report();

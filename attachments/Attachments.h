@@ -96,6 +96,16 @@ struct ImportedRow {
 // no plain file name is passed over. The number of files attached.
 int AttachImported(AppState& state, int mode, const std::vector<ImportedRow>& rows, const std::filesystem::path& from);
 
+// Rows an import did not add again because the table holds them already
+// (its cells as the table has them), with the files its source names: the
+// files are attached to those rows as AttachImported attaches them, the
+// n-th row of the same cells taking the n-th. With `openTable` the open
+// table's rows take them, to be kept by Save Data (the caller makes it a
+// step of the table's undo history); else the table's file, and the links
+// file is written. The number of files that were not on their row yet.
+int AttachToHeldRows(AppState& state, int mode, const std::vector<ImportedRow>& rows, const std::filesystem::path& from,
+                     bool openTable);
+
 // The attached files of a vehicle: the regular files in its attachments folder.
 int CountFiles(const FileSystem& files, std::string_view plate);
 

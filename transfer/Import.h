@@ -81,6 +81,12 @@ struct ImportPlan {
     // A refused table's rows are not kept: only how many it would have taken.
     std::array<std::vector<TableRow>, kModes + 1> newRows;
     std::array<std::vector<int>, kModes + 1> newLines; // source line of each new row
+    // The lines each table holds already, with the table's row each one is.
+    struct HeldLine {
+        int line = 0;
+        TableRow row;
+    };
+    std::array<std::vector<HeldLine>, kModes + 1> heldLines;
     std::array<int, kModes + 1> offered{};              // new rows of each table, refused or not
     std::array<bool, kModes + 1> refused{};
     std::array<std::string, kModes + 1> refusal;

@@ -1,6 +1,9 @@
 #include "transfer/ImportAttachments.h"
 
 #include "attachments/Attachments.h"
+#include "platform/Tr.h"
+#include "storage/AppState.h"
+#include "storage/MainView.h"
 #include "platform/Characters.h"
 #include "transfer/Export.h"
 #include "transfer/formats/Reading.h"
@@ -9,7 +12,7 @@
 
 namespace tukan::transfer {
 
-int AttachImportedFiles(AppState& state, const ImportSession& session, const ImportPlan& plan,
+int AttachImportedFiles(AppState& state, MainView& view, const ImportSession& session, const ImportPlan& plan,
                         const ImportOutcome& outcome, const std::filesystem::path& sourceFolder) {
     if (session.options.format != Format::Own) return 0;
     const CsvRows& rows = session.file.rows;
@@ -34,13 +37,33 @@ int AttachImportedFiles(AppState& state, const ImportSession& session, const Imp
     const std::filesystem::path from = sourceFolder / AttachmentsExportName(prefix);
     int attached = 0;
     for (int m = 1; m <= kModes; ++m) {
-        if (outcome.added[m] <= 0) continue;
-        std::vector<attachments::ImportedRow> list;
-        for (std::size_t i = 0; i < plan.newRows[m].size() && i < plan.newLines[m].size(); ++i) {
-            auto it = byLine.find(plan.newLines[m][i]);
-            if (it != byLine.end()) list.push_back({plan.newRows[m][i], it->second});
+        if (outcome.added[m] > 0) {
+            std::vector<attachments::ImportedRow> list;
+            for (std::size_t i = 0; i < plan.newRows[m].size() && i < plan.newLines[m].size(); ++i) {
+                auto it = byLine.find(plan.newLines[m][i]);
+                if (it != byLine.end()) list.push_back({plan.newRows[m][i], it->second});
+            }
+            attached += attachments::AttachImported(state, m, list, from);
         }
-        attached += attachments::AttachImported(state, m, list, from);
+        // Rows the table held already take the files the export names for them.
+        std::vector<attachments::ImportedRow> held;
+        for (const ImportPlan::HeldLine& h : plan.heldLines[m]) {
+            auto it = byLine.find(h.line);
+            if (it != byLine.end()) held.push_back({h.row, it->second});
+        }
+        if (held.empty()) continue;
+        // The open table, unless the import just added rows to it and opened it again from its file.
+        if (m == state.CurrentMode && outcome.added[m] <= 0) {
+            int n = 0;
+            view.ChangeTable(Tr("Import", "Attach Imported Receipts"), [&] {
+                n = attachments::AttachToHeldRows(state, m, held, from, true);
+                if (n > 0) state.DataChanged = 1;
+            });
+            if (n > 0) view.RefreshGrid();
+            attached += n;
+        } else {
+            attached += attachments::AttachToHeldRows(state, m, held, from, false);
+        }
     }
     return attached;
 }

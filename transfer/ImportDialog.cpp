@@ -390,7 +390,7 @@ void ImportDialog::OnImport() {
         ImportOutcome out = WriteImport(s_, view_, session_, plan_);
         if (!out.done) return;
         // The open table, reloaded by the import, shows the files attached to its new rows.
-        if (AttachImportedFiles(s_, session_, plan_, out, SourceFolder) > 0 && IsTableMode(s_.CurrentMode) &&
+        if (AttachImportedFiles(s_, view_, session_, plan_, out, SourceFolder) > 0 && IsTableMode(s_.CurrentMode) &&
             out.added[s_.CurrentMode] > 0)
             view_.RefreshMainWindow(0);
         h.Step(2);

@@ -40,7 +40,7 @@ bool SameTripFillUp(const TableRow& a, const TableRow& b, int year) {
     return std::fabs((CellValue(a[2]) - CellValue(a[1])) - (CellValue(b[2]) - CellValue(b[1]))) < 0.05;
 }
 
-bool Duplicates::AlreadyThere(const Pending& p) {
+std::optional<std::size_t> Duplicates::Match(const Pending& p) {
     if (!indexed_[p.mode]) {
         indexed_[p.mode] = true;
         const auto& rows = existing_.rows[p.mode];
@@ -51,9 +51,9 @@ bool Duplicates::AlreadyThere(const Pending& p) {
     auto [from, to] = byDay_[p.mode].equal_range(DayOf(p.date));
     for (auto it = from; it != to; ++it) {
         const TableRow& there = existing_.rows[p.mode][it->second];
-        if (p.fromTrip ? SameTripFillUp(p.row, there, year_) : SameRow(p.mode, p.row, there, year_)) return true;
+        if (p.fromTrip ? SameTripFillUp(p.row, there, year_) : SameRow(p.mode, p.row, there, year_)) return it->second;
     }
-    return false;
+    return std::nullopt;
 }
 
 } // namespace tukan::transfer

@@ -3,6 +3,7 @@
 #include "transfer/plan/Inputs.h"
 
 #include <array>
+#include <optional>
 #include <unordered_map>
 
 namespace tukan::transfer {
@@ -21,7 +22,9 @@ bool SameTripFillUp(const TableRow& incoming, const TableRow& there, int year);
 class Duplicates {
 public:
     Duplicates(const ExistingTables& existing, int year) : existing_(existing), year_(year) {}
-    bool AlreadyThere(const Pending& p);
+    bool AlreadyThere(const Pending& p) { return Match(p).has_value(); }
+    // The row (from 0 in its table's rows) that the incoming row is.
+    std::optional<std::size_t> Match(const Pending& p);
 
 private:
     const ExistingTables& existing_;

@@ -9,7 +9,8 @@ namespace tukan::transfer {
 void TableIntake::Offer(Pending&& p) {
     if (p.mode < 1 || p.mode > kModes) p.mode = Other;
     const int m = p.mode;
-    if (duplicates_.AlreadyThere(p)) {
+    if (const auto held = duplicates_.Match(p)) {
+        plan_.heldLines[m].push_back({p.line, existing_.rows[m][*held]});
         fates_.Fate(p.line, LineFate::Kind::Duplicate, m, Fill(Tr("Import", "already in %1"), {ShownTableName(m)}));
         return;
     }

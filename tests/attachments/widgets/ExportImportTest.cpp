@@ -10,6 +10,7 @@ namespace tukan {
 namespace {
 
 namespace fs = std::filesystem;
+using Links = std::map<std::string, std::string>;
 
 struct ExportImport : test::AttachmentsFixture {
     test::TempFolder exported;
@@ -32,7 +33,7 @@ struct ExportImport : test::AttachmentsFixture {
         const transfer::ImportPlan plan =
             transfer::PlanImport(session, transfer::ReadExisting(state), state.CurrentYear());
         const transfer::ImportOutcome out = transfer::WriteImport(state, *window, session, plan);
-        const int attached = transfer::AttachImportedFiles(state, session, plan, out, exported.Path());
+        const int attached = transfer::AttachImportedFiles(state, *window, session, plan, out, exported.Path());
         window->RefreshMainWindow(0);
         return attached;
     }
@@ -69,6 +70,58 @@ TEST_F(ExportImport, TheExportNamesEachRowsFilesAndCopiesThemAndTheImportAttache
     const std::string links = Read("XYZ9.ATT");
     EXPECT_EQ(Import(), 0);
     EXPECT_EQ(Read("XYZ9.ATT"), links);
+}
+
+// Rows the import skips because the table holds them take the files the
+// export names for them: the open table's as an undo step kept by Save
+// Data, beside an edit not saved yet; another table's in the links file.
+TEST_F(ExportImport, RowsTheTableHoldsAlreadyTakeTheirFilesBack) {
+    ASSERT_FALSE(Export(true).failed);
+    const std::string links = Read("ABC123.ATT");
+    const Links oil = {{"Oil change", "2026-03-04 Maintenance receipt.pdf+2026-03-04 Maintenance photo.png"}};
+    auto importOnly = [&] {
+        const std::string name = "ABC123 - Maintenance.csv";
+        transfer::ImportSession session = transfer::StartImport(exported.Read(name), name, state.CurrentYear());
+        const transfer::ImportPlan plan = transfer::PlanImport(session, transfer::ReadExisting(state), state.CurrentYear());
+        EXPECT_EQ(plan.heldLines[Maintenance].size(), 3u);
+        const transfer::ImportOutcome out = transfer::WriteImport(state, *window, session, plan);
+        EXPECT_EQ(out.added[Maintenance], 0);
+        return transfer::AttachImportedFiles(state, *window, session, plan, out, exported.Path());
+    };
+
+    // The open table, with an edit not saved yet.
+    files.Remove("ABC123.ATT");
+    window->RefreshMainWindow(0);
+    ASSERT_TRUE(LinksByService().empty());
+    ASSERT_TRUE(Grid()->Model()->setData(Grid()->Model()->index(1, 5), "new tyres", Qt::EditRole));
+    EXPECT_EQ(importOnly(), 2);
+    EXPECT_EQ(LinksByService(), oil);
+    EXPECT_EQ(state.TableData.Text(6, 2), "new tyres");
+    EXPECT_EQ(state.DataChanged, 1);
+    EXPECT_FALSE(files.Exists("ABC123.ATT"));
+    EXPECT_EQ(Undo()->undoText().toStdString(), "Attach Imported Receipts");
+    Undo()->undo();
+    EXPECT_TRUE(LinksByService().empty());
+    EXPECT_EQ(state.TableData.Text(6, 2), "new tyres");
+    Undo()->redo();
+    SaveAndReopen();
+    EXPECT_EQ(LinksByService(), oil);
+    EXPECT_EQ(Read("ABC123.ATT"), links);
+
+    // Another table open: the links file takes them.
+    files.Remove("ABC123.ATT");
+    state.CurrentMode = Gasoline;
+    window->RefreshMainWindow(0);
+    EXPECT_EQ(importOnly(), 2);
+    EXPECT_EQ(Read("ABC123.ATT"), links);
+    EXPECT_EQ(state.DataChanged, 0);
+    state.CurrentMode = Maintenance;
+    window->RefreshMainWindow(0);
+    EXPECT_EQ(LinksByService(), oil);
+
+    // Again: nothing new to attach.
+    EXPECT_EQ(importOnly(), 0);
+    EXPECT_EQ(state.DataChanged, 0);
 }
 
 TEST_F(ExportImport, ATableWithoutAttachmentsIsExportedAsBeforeAndNoFolderIsMade) {

@@ -40,8 +40,27 @@ struct RowOperations : test::AttachmentsFixture {
         const transfer::ImportPlan plan =
             transfer::PlanImport(session, transfer::ReadExisting(state), state.CurrentYear());
         const transfer::ImportOutcome out = transfer::WriteImport(state, *window, session, plan);
-        EXPECT_EQ(transfer::AttachImportedFiles(state, session, plan, out, exported.Path()), 3);
+        // The links file still names the rows deleted, so they come back with their files.
+        EXPECT_EQ(transfer::AttachImportedFiles(state, *window, session, plan, out, exported.Path()), 0);
         window->RefreshMainWindow(0);
+    }
+    // Export to CSV with the files, the links file lost, then Import History... of the export:
+    // every row is one the table holds, and takes its files back.
+    void ExportLoseLinksAndImport() {
+        FileSystem to(exported.Path());
+        transfer::ExportOptions o;
+        o.attachmentFiles = true;
+        ASSERT_FALSE(transfer::ExportTables(state, to, {Maintenance}, o).failed);
+        files.Remove("ABC123.ATT");
+        window->RefreshMainWindow(0);
+        ASSERT_TRUE(LinksByService().empty());
+        const std::string name = "ABC123 - Maintenance.csv";
+        transfer::ImportSession session = transfer::StartImport(exported.Read(name), name, state.CurrentYear());
+        const transfer::ImportPlan plan =
+            transfer::PlanImport(session, transfer::ReadExisting(state), state.CurrentYear());
+        const transfer::ImportOutcome out = transfer::WriteImport(state, *window, session, plan);
+        EXPECT_EQ(out.added[Maintenance], 0);
+        EXPECT_EQ(transfer::AttachImportedFiles(state, *window, session, plan, out, exported.Path()), 3);
     }
     void SetUp() override {
         OpenMaintenance();
@@ -170,6 +189,8 @@ TEST_F(RowOperations, LinksStayOnTheirRowsThroughEverythingARowLivesThrough) {
          {{"Oil change", kExpected.at("Oil change")}, {"Brakes", kExpected.at("Brakes")}}, 3},
         {"exported with the files, every row deleted and saved, the export imported",
          [](RowOperations& t) { t.ExportEmptyAndImport(); }, kExpected, 0},
+        {"exported with the files, the links file lost, the export imported onto the rows still there",
+         [](RowOperations& t) { t.ExportLoseLinksAndImport(); }, kExpected, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.operation);
