@@ -435,6 +435,22 @@ TEST_P(RemindersExport, TheHeadingsAndWhatIsLeftSpeakTheVehiclesDistance) {
     EXPECT_TRUE(prompter.boxes.empty());
 }
 
+// The reminders' file for the owner's spreadsheet: the vehicle's marks and date order.
+TEST_F(RoundTrip, TheRemindersAsTheVehicleWritesNumbers) {
+    UseVehicle("OLD1");
+    state.CurrentUnits = test::KmEuroUnits();
+    Write("OLD1.1DT", kHeader + "\"12/20/26\",\"19,800\",\"20,001\",\"9\",\"3\",\"\"\r\n");
+    Write("OLD1.RMD", "\"Tukan Reminders\",1\r\n"
+                      "\"Oil change\",2,\"6/13/2027\",25000.5,6,5000,\"from done\",,250.5,\"12/14/2026\",20000.5,\r\n");
+    ExportOptions styled;
+    styled.vehicleStyle = true;
+    const std::optional<ExportedTable> t = ExportReminders(state, styled);
+    ASSERT_TRUE(t.has_value());
+    EXPECT_EQ(t->bytes, "Reminder;Table;Due Date;Due Odometer;Repeat Months;Repeat km;Schedule;Due Soon Days;Due Soon km;"
+                        "Last Done;Last Done Odometer;Left\r\n"
+                        "Oil change;Maintenance;13/6/2027;25000,5;6;5000;from done;;250,5;14/12/2026;20000,5;in 6 months / 5.000 km\r\n");
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, RemindersExport, ::testing::ValuesIn(RemindersExportCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
