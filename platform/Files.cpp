@@ -582,8 +582,7 @@ bool FileExists(const FileSystem& files, Prompter& prompter, std::string_view na
 bool IsSafePlate(std::string_view plate) {
     if (plate.empty()) return false;
     for (char c : plate) {
-        bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-        if (!ok) return false;
+        if (!IsLetterOrDigit(c)) return false;
     }
     return true;
 }

@@ -241,8 +241,7 @@ int ParseTime(std::string_view s) {
     }
     std::string_view rest = Trim(s.substr(i));
     if (!rest.empty()) {
-        std::string r;
-        for (char c : rest) r += static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+        const std::string r = AsciiUpper(rest);
         if (r == "AM" || r == "A.M.") {
             if (h < 1 || h > 12) return -1;
             if (h == 12) h = 0;

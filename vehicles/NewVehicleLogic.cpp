@@ -1,4 +1,5 @@
 #include "vehicles/NewVehicleLogic.h"
+#include "platform/Characters.h"
 
 #include "platform/Tr.h"
 #include "platform/Dates.h"
@@ -23,15 +24,6 @@ namespace {
 constexpr int kQuote = 34;
 constexpr int kApostrophe = 39;
 
-std::string Upper(std::string_view text) {
-    std::string r(text);
-    for (char& c : r) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-    return r;
-}
-
-bool IsLetterOrDigit(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
 
 // The letters and digits of a typed plate, with its blanks and dashes when asked.
 std::string PlateChars(std::string_view text, bool separators) {
@@ -61,7 +53,7 @@ int FilterPlateKey(int code) {
 bool PlateCharCounts(int code) { return code < 128 && IsLetterOrDigit(static_cast<char>(code)); }
 
 std::string StoredPlate(std::string_view typed) {
-    return Upper(PlateChars(typed, false));
+    return AsciiUpper(PlateChars(typed, false));
 }
 
 int FilterDateKey(int code) { return code == kQuote ? kApostrophe : code; }
@@ -133,11 +125,11 @@ std::string ShownStartMileage(const VehicleRecord& r, const VehicleUnits& u) {
 bool PlateInList(AppState& s, std::string_view plate) {
     Handler h(s.Prompt, Tr("Vehicles", "Error testing for license plate copy: "));
     try {
-        const std::string want = Upper(plate);
+        const std::string want = AsciiUpper(plate);
         h.Step(2);
         for (int i = 1; i <= s.VehicleCount; ++i) {
             if (i > kMaxVehicles) throw Failure(err::SubscriptOutOfRange);
-            if (Upper(s.VehicleList[static_cast<std::size_t>(i)].LicensePlate) == want) return true;
+            if (AsciiUpper(s.VehicleList[static_cast<std::size_t>(i)].LicensePlate) == want) return true;
         }
         return false;
     } catch (...) {
@@ -149,7 +141,7 @@ bool PlateInList(AppState& s, std::string_view plate) {
 VehicleRecord RecordFor(const NewVehicleEntry& e, int currentYear) {
     VehicleRecord r;
     r.Name = e.Name;
-    r.LicensePlate = Upper(e.Plate);
+    r.LicensePlate = AsciiUpper(e.Plate);
     if (auto d = ParseDate(e.StartDate, currentYear)) r.StartDate = FormatDate(*d, "m/d/yyyy");
     // + 0.0 turns a typed "-0" into 0.
     double miles = NumberValue(e.StartMileage).value_or(0) + 0.0;

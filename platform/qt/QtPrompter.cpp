@@ -1,4 +1,5 @@
 #include "platform/qt/QtPrompter.h"
+#include "platform/Characters.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -37,7 +38,7 @@ void SetUp(QMessageBox& box, const std::string& text, const std::string& caption
 QString ButtonName(const std::string& words) {
     QString name;
     for (char c : words) {
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) name += QChar(c);
+        if (IsLetterOrDigit(c)) name += QChar(c);
     }
     return name + "Button";
 }

@@ -18,6 +18,16 @@ TEST(Characters, AsciiLowerChangesOnlyAToZ) {
                  {"[@`{", "[@`{"},
                  {"", ""}};
     for (const Case& c : cases) EXPECT_EQ(AsciiLower(c.text), c.lower) << c.text;
+    EXPECT_EQ(AsciiUpper("m-ab 1234 \xC3\xA4z"), "M-AB 1234 \xC3\xA4Z");
+}
+
+// What a plate, and so a data file's name, may be made of.
+TEST(Characters, LettersAndDigitsAreAsciiOnly) {
+    std::string in;
+    for (int c = 1; c < 256; ++c) {
+        if (IsLetterOrDigit(static_cast<char>(c))) in += static_cast<char>(c);
+    }
+    EXPECT_EQ(in, "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
 }
 
 TEST(Characters, TrimTakesBlanksAndTabsOffBothEndsOnly) {
