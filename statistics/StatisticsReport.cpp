@@ -43,6 +43,9 @@ constexpr std::array<const char*, 4> kGallonLabels{
     TR_NOOP("Statistics", "Total [Gallons]:"), TR_NOOP("Statistics", "Avg. [Gallons]/Year:"),
     TR_NOOP("Statistics", "Avg. [Gallons]/Mo.:"), TR_NOOP("Statistics", "Avg. [Gallons]/Wk.:")};
 
+constexpr std::array<const char*, 3> kFillupLabels{TR_NOOP("Statistics", "[Miles/Gallon]:"), TR_NOOP("Statistics", "Cost/[Mile]:"),
+                                                   TR_NOOP("Statistics", "Cost/[Gallon]:")};
+
 constexpr const char* kPrinterCancelled =
     TR_NOOP("Statistics", "Printer cancellation or error.  Cancelling print request...");
 
@@ -162,14 +165,29 @@ private:
         }
         return out;
     }
+    // Where a table's first column starts: past `reference`, or past the
+    // widest of its row labels and a blank each side where one is wider
+    // (as "Assicurazione:" is beside "Altre spese:"), so that no label
+    // reaches the figures beside it.
+    double LabelColumn(const std::string& reference, const std::vector<std::string>& labels) {
+        double left = p_.TextWidth(reference);
+        for (const std::string& l : labels) left = std::max(left, p_.TextWidth(" " + l + " "));
+        return left;
+    }
+    double RowLabelColumn() {
+        std::vector<std::string> labels;
+        for (const char* l : kRowLabels) labels.push_back(Word(l));
+        if (sh_.HasSecond) labels.push_back(SecondWord(kRowLabels[0]));
+        return LabelColumn(" " + Tr("Statistics", "Other Expenses:") + " ", labels);
+    }
     std::vector<double> SummaryEdges() {
-        return Edges(p_.TextWidth(" " + Tr("Statistics", "Other Expenses:") + " "),
+        return Edges(RowLabelColumn(),
                      p_.TextWidth(" " + Tr("Statistics", "# of Entries") + " "),
                      Columns(t_.OS, sh_.OSIncluded, kSummaryColumns,
                              [this](std::size_t c) { return Word(kPrintedSummary[c]); }));
     }
     std::vector<double> HistoryEdges() {
-        return Edges(p_.TextWidth(" " + Tr("Statistics", "Other Expenses:") + " "), p_.TextWidth(" 2000 "),
+        return Edges(RowLabelColumn(), p_.TextWidth(" 2000 "),
                      Columns(t_.AH, sh_.AHIncluded, kYears, [this](std::size_t k) { return t_.AHL[k]; }));
     }
     std::vector<double> FillupEdges() {
@@ -178,7 +196,13 @@ private:
             columns[c].push_back(Tr("Statistics", kFillupHeadings[c]));
             for (std::size_t r = 0; r < 3; ++r) columns[c].push_back(t_.GS[AverageMpg + r * 3 + c]);
         }
-        return Edges(p_.TextWidth(" " + Word(TR_NOOP("Statistics", "Total [Gallons]:")) + " "), p_.TextWidth("XXHighXX"), columns);
+        std::vector<std::string> labels;
+        for (const char* l : kFillupLabels) {
+            labels.push_back(Word(l));
+            if (sh_.HasSecond) labels.push_back(SecondWord(l));
+        }
+        return Edges(LabelColumn(" " + Word(TR_NOOP("Statistics", "Total [Gallons]:")) + " ", labels),
+                     p_.TextWidth("XXHighXX"), columns);
     }
     // How far right the report's widest line reaches at the current size.
     double Reach() {
@@ -250,10 +274,8 @@ void Report::FuelPages(const std::array<std::string, kGasolineCells>& gs, bool s
     for (std::size_t c = 0; c < 3; ++c) RightAt(Tr("Statistics", kFillupHeadings[c]), fillups[c]);
     p_.EndLine();
     p_.SetUnderline(false);
-    const char* fillupLabels[] = {TR_NOOP("Statistics", "[Miles/Gallon]:"), TR_NOOP("Statistics", "Cost/[Mile]:"),
-                                  TR_NOOP("Statistics", "Cost/[Gallon]:")};
     for (std::size_t r = 0; r < 3; ++r) {
-        p_.Print(W(fillupLabels[r]), false);
+        p_.Print(W(kFillupLabels[r]), false);
         for (std::size_t c = 0; c < 3; ++c) RightAt(Fig(gs[AverageMpg + r * 3 + c]), fillups[c]);
         p_.EndLine();
     }
