@@ -318,18 +318,23 @@ TEST_F(RoundTrip, EitherFormOfAKmEuroCommaVehicleComesBackAsItWas) {
 // units, and its distances, litres and prices are converted, as the preview says.
 TEST_F(RoundTrip, AnExportInOtherUnitsIsConverted) {
     const std::string bytes = "Date,Start km,End km,L,\xE2\x82\xAC/L,Notes,km,L/100 km,\xE2\x82\xAC/km,Cost\r\n"
-                              "2025-01-05,1000.0,1500.0,40.0,1.659,Shell,500.0,8.00,0.133,66.36\r\n";
+                              "2025-01-05,1000.0,1500.0,40.0,1.659,Shell,500.0,8.00,0.133,66.36\r\n"
+                              "2025-02-05,1500.0,2000.0,45.67,1.789,,500.0,9.13,0.163,81.70\r\n";
     ImportSession s = StartImport(bytes, "KM1 - Gasoline.csv", 2026);
     AimAtVehicle(s, VehicleUnits{});
     EXPECT_EQ(s.file.detected, Format::Own);
     EXPECT_EQ(s.options.distance, Distance::Kilometres);
     EXPECT_EQ(s.options.volume, Volume::Litres);
     const ImportPlan p = PlanImport(s, ExistingTables{}, 2026);
-    ASSERT_EQ(p.newRows[Gasoline].size(), 1u);
+    ASSERT_EQ(p.newRows[Gasoline].size(), 2u);
     // 1000 km are 621.4 miles; 40 L are 10.567 gallons at 6.28 a gallon (1.659 x 3.785411784).
     const TableRow& r = p.newRows[Gasoline][0];
     EXPECT_EQ(std::vector<std::string>(r.begin(), r.end()),
               (std::vector<std::string>{"1/5/2025", "621.4", "932.1", "10.567", "6.28", "Shell"}));
+    // 45.67 L at 1.789 cost 81.70: 12.065 gallons at 6.7721 would cost 81.71, at 6.772 they cost 81.70.
+    const TableRow& fitted = p.newRows[Gasoline][1];
+    EXPECT_EQ(std::vector<std::string>(fitted.begin(), fitted.end()),
+              (std::vector<std::string>{"2/5/2025", "932.1", "1242.7", "12.065", "6.772", ""}));
     EXPECT_EQ(p.conversions, (std::vector<std::string>{"Distances in kilometres are converted to miles, the vehicle's unit.",
                                                        "Volumes in litres are converted to US gallons, the vehicle's unit."}));
 }

@@ -24,9 +24,15 @@ Pending DirectRow(const SourceRecord& r, Date date, int minutes, const PlanInput
         convert(1, distance);
         convert(2, distance);
     }
-    if (r.mode == Gasoline && fromVolume != units.Vehicle().volume) {
-        convert(3, [&](double v) { return Trimmed(units.Vol(v, fromVolume), 3); });
-        convert(4, [&](double v) { return Trimmed(units.PricePerVolume(v, fromVolume), 4); });
+    if (r.mode == Gasoline && fromVolume != units.Vehicle().volume && IsNumber(p.row[3])) {
+        // The fill-up costs what it cost: the price is fitted to the converted volume.
+        const double volume = CellValue(p.row[3]);
+        const std::string converted = Fixed(units.Vol(volume, fromVolume), 3);
+        if (IsNumber(p.row[4])) {
+            const double price = CellValue(p.row[4]);
+            p.row[4] = FitPrice(CellValue(converted), volume * price, units.PricePerVolume(price, fromVolume)).text;
+        }
+        p.row[3] = converted;
     }
     if (r.mode == Maintenance && fromDistance != units.Vehicle().distance) convert(1, distance);
     return p;

@@ -11,7 +11,8 @@ namespace tukan::transfer {
 // A row of our own export: its cells as they are, the date written in full;
 // a row without a table of its own goes where its category points. Its
 // distances, volumes and prices are converted only where the file's units
-// (its headings') are not the vehicle's.
+// (its headings') are not the vehicle's, each fill-up's price fitted so that
+// it costs what it cost.
 Pending DirectRow(const SourceRecord& r, Date date, int minutes, const PlanInput& in, ToVehicleUnits& units);
 
 // An expense: the table its category picks, maintenance with its mileage
