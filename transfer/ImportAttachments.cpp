@@ -12,24 +12,45 @@
 
 namespace tukan::transfer {
 
-int AttachImportedFiles(AppState& state, MainView& view, const ImportSession& session, const ImportPlan& plan,
-                        const ImportOutcome& outcome, const std::filesystem::path& sourceFolder) {
-    if (session.options.format != Format::Own) return 0;
+namespace {
+
+// The files the Attachments column of this program's own export names, by source line.
+std::map<int, std::vector<std::string>> NamesByLine(const ImportSession& session) {
+    std::map<int, std::vector<std::string>> byLine;
+    if (session.options.format != Format::Own) return byLine;
     const CsvRows& rows = session.file.rows;
     const std::size_t head = formats::FirstRow(rows);
-    if (head >= rows.size()) return 0;
+    if (head >= rows.size()) return byLine;
     const CsvRow heading = rows[head];
     std::size_t column = heading.fields.size();
     for (std::size_t i = 0; i < heading.fields.size(); ++i) {
         if (Trim(heading.fields[i]) == "Attachments") column = i;
     }
-    if (column == heading.fields.size()) return 0;
-    std::map<int, std::vector<std::string>> byLine;
+    if (column == heading.fields.size()) return byLine;
     for (std::size_t i = head + 1; i < rows.size(); ++i) {
         const CsvRow row = rows[i];
         std::vector<std::string> names = AttachmentsOfCell(row.At(column));
         if (!names.empty()) byLine[row.line] = std::move(names);
     }
+    return byLine;
+}
+
+} // namespace
+
+int FilesForHeldRows(const ImportSession& session, const ImportPlan& plan) {
+    const std::map<int, std::vector<std::string>> byLine = NamesByLine(session);
+    int n = 0;
+    for (int m = 1; m <= kModes; ++m) {
+        for (const ImportPlan::HeldLine& h : plan.heldLines[m]) {
+            if (auto it = byLine.find(h.line); it != byLine.end()) n += static_cast<int>(it->second.size());
+        }
+    }
+    return n;
+}
+
+int AttachImportedFiles(AppState& state, MainView& view, const ImportSession& session, const ImportPlan& plan,
+                        const ImportOutcome& outcome, const std::filesystem::path& sourceFolder) {
+    const std::map<int, std::vector<std::string>> byLine = NamesByLine(session);
     if (byLine.empty()) return 0;
     // "ABC123 - Maintenance.csv" has its files in "ABC123 - Attachments".
     std::string prefix = session.file.fileName;

@@ -17,6 +17,10 @@ namespace tukan::transfer {
 // Maintenance.csv") or, when not there, linked by name in the vehicle's own
 // folder. Rows of the open table that it did not open again take them as a
 // step of its undo history, kept by Save Data. The number of files attached.
+// How many files an export names for rows the tables hold already: an
+// import of it attaches them even when it adds no row.
+int FilesForHeldRows(const ImportSession& session, const ImportPlan& plan);
+
 int AttachImportedFiles(AppState& state, MainView& view, const ImportSession& session, const ImportPlan& plan,
                         const ImportOutcome& outcome, const std::filesystem::path& sourceFolder);
 

@@ -376,12 +376,18 @@ void ImportDialog::ShowPlan() {
                               {DateOrderChoice(session_.options.dateOrder)});
     if (!session_.unitsStated) summary += Tr("Transfer", " The file does not name its units: check them.");
     for (const auto& n : plan_.notices) summary += " " + n;
+    const int heldFiles = FilesForHeldRows(session_, plan_);
+    if (heldFiles > 0)
+        summary += " " + TrN("Transfer",
+                             "The file names %n attached file for rows already in the tables: Import attaches it to them.",
+                             "The file names %n attached files for rows already in the tables: Import attaches them.",
+                             heldFiles);
     summaryLabel_->setText(Q(summary));
     std::string conversions;
     for (const auto& c : plan_.conversions) conversions += (conversions.empty() ? "" : " ") + c;
     conversionLabel_->setText(Q(conversions));
     conversionLabel_->setVisible(!conversions.empty());
-    importButton_->setEnabled(session_.dateOrderSettled && plan_.TotalNew() > 0);
+    importButton_->setEnabled(session_.dateOrderSettled && (plan_.TotalNew() > 0 || heldFiles > 0));
 }
 
 void ImportDialog::OnImport() {

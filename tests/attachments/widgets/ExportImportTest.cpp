@@ -3,6 +3,11 @@
 #include "transfer/Export.h"
 #include "transfer/Import.h"
 #include "transfer/ImportAttachments.h"
+#include "transfer/ImportDialog.h"
+#include "support/WindowHelpers.h"
+
+#include <QLabel>
+#include <QPushButton>
 
 #include <filesystem>
 
@@ -84,6 +89,7 @@ TEST_F(ExportImport, RowsTheTableHoldsAlreadyTakeTheirFilesBack) {
         transfer::ImportSession session = transfer::StartImport(exported.Read(name), name, state.CurrentYear());
         const transfer::ImportPlan plan = transfer::PlanImport(session, transfer::ReadExisting(state), state.CurrentYear());
         EXPECT_EQ(plan.heldLines[Maintenance].size(), 3u);
+        EXPECT_EQ(transfer::FilesForHeldRows(session, plan), 2);
         const transfer::ImportOutcome out = transfer::WriteImport(state, *window, session, plan);
         EXPECT_EQ(out.added[Maintenance], 0);
         return transfer::AttachImportedFiles(state, *window, session, plan, out, exported.Path());
@@ -122,6 +128,28 @@ TEST_F(ExportImport, RowsTheTableHoldsAlreadyTakeTheirFilesBack) {
     // Again: nothing new to attach.
     EXPECT_EQ(importOnly(), 0);
     EXPECT_EQ(state.DataChanged, 0);
+}
+
+// The preview of an export whose rows are all there already says it
+// attaches their files, and Import does so.
+TEST_F(ExportImport, TheImportWindowOffersToAttachTheFilesOfRowsAlreadyThere) {
+    ASSERT_FALSE(Export(true).failed);
+    files.Remove("ABC123.ATT");
+    window->RefreshMainWindow(0);
+    ASSERT_TRUE(LinksByService().empty());
+    transfer::ImportDialog d(state, *window, exported.Read("ABC123 - Maintenance.csv"), "ABC123 - Maintenance.csv",
+                             window.get());
+    d.SourceFolder = exported.Path();
+    test::ShowActive(&d);
+    EXPECT_EQ(test::Str(test::Find<QLabel>(&d, "SummaryLabel")->text()),
+              "0 new rows (0 with a warning), 3 already in the tables, 0 skipped. The file names 2 attached files for "
+              "rows already in the tables: Import attaches them.");
+    auto* import = test::Find<QPushButton>(&d, "ImportButton");
+    ASSERT_TRUE(import->isEnabled());
+    test::OnNextModal([](QWidget* w) { w->close(); });
+    QTest::mouseClick(import, Qt::LeftButton);
+    EXPECT_EQ(LinksByService(), (Links{{"Oil change", "2026-03-04 Maintenance receipt.pdf+2026-03-04 Maintenance photo.png"}}));
+    EXPECT_EQ(state.DataChanged, 1);
 }
 
 TEST_F(ExportImport, ATableWithoutAttachmentsIsExportedAsBeforeAndNoFolderIsMade) {
