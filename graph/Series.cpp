@@ -187,6 +187,14 @@ MpgSeries MilesPerGallon(const ExpenseTables& t, const DateRange& range, int cur
     });
     if (s.points.empty()) return s;
     SortByDate(s.points);
+    // Charges without a reading fed the distances the points cover: the
+    // average counts their kWh up to the last point, as the statistics count them.
+    if (units.energy == Energy::Electricity) {
+        const sys_days last{s.points.back().date};
+        ForDatedRows(t, range, currentYear, mode, mode, [&](int, const Date& d, const TableRow& row) {
+            if (BlankCell(At(row, GasColumn::EndMiles)) && sys_days{d} <= last) gallons += CellAmount(At(row, GasColumn::Gallons));
+        });
+    }
     s.average = plain ? miles / gallons.ToDouble() : EconomyOf(miles, gallons.ToDouble(), units).value_or(0);
     s.best = s.worst = 0;
     for (int i = 1; i < static_cast<int>(s.points.size()); ++i) {
@@ -242,8 +250,10 @@ int ChargesWithoutReading(const ExpenseTables& t, const DateRange& range, int cu
 
 std::string ChargesWithoutReadingNote(int charges) {
     if (charges <= 0) return "";
-    return TrN("Graphs", "%n charge without an odometer reading has no point of its own: its kWh count in the statistics.",
-               "%n charges without an odometer reading have no point of their own: their kWh count in the statistics.",
+    return TrN("Graphs",
+               "%n charge without an odometer reading has no point of its own; the average counts its kWh up to the last point.",
+               "%n charges without an odometer reading have no point of their own; the average counts their kWh up to the "
+               "last point.",
                charges);
 }
 

@@ -84,7 +84,9 @@ struct MpgSeries {
     int worst = -1;
 };
 // In another economy the figures are the vehicle's (L/100 km of each
-// fill-up, the average of the totals) and `best` is the better one.
+// fill-up, the average of the totals) and `best` is the better one. The
+// average of charges also counts the kWh of those without a reading (a
+// charge at home) up to the last point.
 MpgSeries MilesPerGallon(const ExpenseTables& t, const DateRange& range, int currentYear,
                          const VehicleUnits& units = {}, int mode = 1);
 
@@ -97,8 +99,8 @@ std::vector<DatedValue> PricePerGallon(const ExpenseTables& t, const DateRange& 
 // have no economy of its own, so the economy chart has no point for them.
 int ChargesWithoutReading(const ExpenseTables& t, const DateRange& range, int currentYear, const VehicleUnits& units,
                           int mode);
-// "2 charges without an odometer reading have no point: their kWh count in
-// the statistics."; "" for none.
+// "2 charges without an odometer reading have no point of their own; the
+// average counts their kWh up to the last point."; "" for none.
 std::string ChargesWithoutReadingNote(int charges);
 
 // Cost over own miles of each dated fill-up in range with a Start Mi. that drove

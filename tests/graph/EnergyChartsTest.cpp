@@ -63,21 +63,28 @@ TEST(EnergyCharts, EachEnergysEconomyAndPriceInItsOwnUnits) {
     EXPECT_EQ(petrol.best, 1);
     EXPECT_EQ(petrol.worst, 0);
 
-    // The home charge has no point; lower kWh per 100 km is better.
+    // The home charge has no point, but its 20 kWh fed the distance the points
+    // cover; lower kWh per 100 km is better.
     const MpgSeries charges = MilesPerGallon(t, {}, 2026, u, SecondFuel);
     EXPECT_EQ(Values(charges.points), "1/5 5; 2/5 3; 2/28 6; ");
-    EXPECT_DOUBLE_EQ(charges.average, 75 * 100.0 / 1700);
+    EXPECT_DOUBLE_EQ(charges.average, (75 + 20) * 100.0 / 1700);
     EXPECT_EQ(charges.best, 1);
     EXPECT_EQ(charges.worst, 2);
     EXPECT_EQ(ChargesWithoutReading(t, {}, 2026, u, SecondFuel), 1);
-    EXPECT_EQ(ChargesWithoutReadingNote(1),
-              "1 charge without an odometer reading has no point of its own: its kWh count in the statistics.");
-    EXPECT_EQ(ChargesWithoutReadingNote(2), "2 charges without an odometer reading have no point of their own: "
-                                            "their kWh count in the statistics.");
+    EXPECT_EQ(ChargesWithoutReadingNote(1), "1 charge without an odometer reading has no point of its own; the "
+                                            "average counts its kWh up to the last point.");
+    EXPECT_EQ(ChargesWithoutReadingNote(2), "2 charges without an odometer reading have no point of their own; the "
+                                            "average counts their kWh up to the last point.");
+    // A charge at home after the last point fed no distance shown yet.
+    ExpenseTables later = t;
+    later.byMode[SecondFuel].push_back({"3/5/24", "", "", "10", "0.30", "home"});
+    EXPECT_DOUBLE_EQ(MilesPerGallon(later, {}, 2026, u, SecondFuel).average, (75 + 20) * 100.0 / 1700);
     EXPECT_EQ(ChargesWithoutReading(t, {}, 2026, u, Gasoline), 0) << "a petrol fill-up is no charge";
     // A range from February: only its charges, the home charge left out with January.
     const DateRange february{D(2024, 2, 1), D(2024, 2, 29)};
-    EXPECT_EQ(Values(MilesPerGallon(t, february, 2026, u, SecondFuel).points), "2/5 3; 2/28 6; ");
+    const MpgSeries inFebruary = MilesPerGallon(t, february, 2026, u, SecondFuel);
+    EXPECT_EQ(Values(inFebruary.points), "2/5 3; 2/28 6; ");
+    EXPECT_DOUBLE_EQ(inFebruary.average, 60 * 100.0 / 1400);
     EXPECT_EQ(ChargesWithoutReading(t, february, 2026, u, SecondFuel), 0);
 
     EXPECT_EQ(Values(PricePerGallon(t, {}, 2026, Gasoline)), "1/10 1.8; 2/20 1.85; ");

@@ -70,13 +70,14 @@ TEST_F(EnergyGraphs, EachEnergyHasItsEconomyAndPriceChartInItsUnits) {
     ASSERT_EQ(line->count(), 3);
     QStringList series;
     for (QAbstractSeries* s : chart->series()) series << s->name();
-    EXPECT_EQ(Str(series.join("|")), "Electricity: kWh/100 km per charge|Charges|Average 4,4|Best 3,0|Worst 6,0");
+    EXPECT_EQ(Str(series.join("|")), "Electricity: kWh/100 km per charge|Charges|Average 5,6|Best 3,0|Worst 6,0");
     emit line->hovered(line->at(1), true);
     EXPECT_EQ(Label("ValueLabel"), "5/2/2024: 3,0 kWh/100 km");
     EXPECT_EQ(Str(chart->axes(Qt::Vertical).at(0)->titleText()), "kWh/100 km");
-    // The charge at home has no point, and the window says why.
+    // The charge at home has no point, but counts in the average, and the window says so.
     EXPECT_EQ(Label("ChartNoteLabel"),
-              "1 charge without an odometer reading has no point of its own: its kWh count in the statistics.");
+              "1 charge without an odometer reading has no point of its own; the average counts its kWh up to the "
+              "last point.");
     EXPECT_TRUE(Find<QLabel>(window.get(), "ChartNoteLabel")->isVisible());
     EXPECT_EQ(Str(window->View()->accessibleDescription()),
               "Electricity: kWh/100 km per charge: 3 points from 5/1/2024 to 28/2/2024, lowest 3,0 kWh/100 km, "
