@@ -99,27 +99,39 @@ constexpr std::int64_t kTens[] = {1,           10,           100,           1000
 } // namespace
 
 std::optional<DecimalDigits> ReadDecimalDigits(std::string_view t) {
-    t = Trim(t);
+    // Every number cell of every table read passes here: one tight pass.
+    const char* p = t.data();
+    const char* e = p + t.size();
+    while (p < e && IsBlank(*p)) ++p;
+    while (e > p && IsBlank(e[-1])) --e;
     DecimalDigits d;
-    std::size_t i = 0;
-    d.negative = i < t.size() && t[i] == '-';
-    if (i < t.size() && (t[i] == '-' || t[i] == '+')) ++i;
-    bool point = false;
-    for (; i < t.size(); ++i) {
-        const char c = t[i];
-        if (IsDigit(c)) {
-            if (d.whole + d.decimals == 15) return std::nullopt;
-            d.digits = d.digits * 10 + (c - '0');
-            ++(point ? d.decimals : d.whole);
-        } else if (c == ',' && !point && d.whole > 0 && i + 1 < t.size() && IsDigit(t[i + 1])) {
+    if (p < e && (*p == '-' || *p == '+')) d.negative = *p++ == '-';
+    std::int64_t digits = 0;
+    int whole = 0, decimals = 0;
+    for (; p < e; ++p) {
+        const unsigned c = static_cast<unsigned>(static_cast<unsigned char>(*p)) - '0';
+        if (c < 10) {
+            if (++whole > 15) return std::nullopt;
+            digits = digits * 10 + c;
+        } else if (*p == ',' && whole > 0 && p + 1 < e && IsDigit(p[1])) {
             // A thousands comma, skipped wherever it stands between digits, as NumberValue does.
-        } else if (c == '.' && !point && d.whole > 0) {
-            point = true;
         } else {
-            return std::nullopt;
+            break;
         }
     }
-    if (d.whole == 0 || (point && d.decimals == 0)) return std::nullopt;
+    if (whole == 0) return std::nullopt;
+    if (p < e) {
+        if (*p++ != '.') return std::nullopt;
+        for (; p < e; ++p) {
+            const unsigned c = static_cast<unsigned>(static_cast<unsigned char>(*p)) - '0';
+            if (c >= 10 || whole + ++decimals > 15) return std::nullopt;
+            digits = digits * 10 + c;
+        }
+        if (decimals == 0) return std::nullopt;
+    }
+    d.digits = digits;
+    d.whole = whole;
+    d.decimals = decimals;
     return d;
 }
 

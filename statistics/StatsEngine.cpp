@@ -76,8 +76,8 @@ struct Bounds {
         }
     }
 
-    bool Contains(std::string_view dateText, double miles) const {
-        auto d = ParseDate(dateText, year);
+    bool Contains(std::string_view dateText, double miles) const { return Contains(ParseDate(dateText, year), miles); }
+    bool Contains(const std::optional<Date>& d, double miles) const {
         if (!d || !start || !end) return false;
         if (DayCount(*start, *d) < 0 || DayCount(*d, *end) < 0) return false;
         return miles >= startMiles && miles <= endMiles;
@@ -95,11 +95,61 @@ const char* CategoryName(int mode) {
 
 } // namespace
 
+std::vector<FuelRow> ReadFuelRows(const std::vector<TableFileRow>& rows, int year,
+                                  const std::vector<std::optional<Date>>& dates) {
+    std::vector<FuelRow> out;
+    out.reserve(rows.size());
+    const bool dated = dates.size() == rows.size();
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const TableFileRow& row = rows[r];
+        FuelRow f;
+        auto text = [&row](int column) -> const std::string& { return row[static_cast<std::size_t>(column - 1)].text; };
+        f.date = dated ? dates[r] : ParseDate(text(GasColumn::Date), year);
+        f.endBlank = BlankCell(text(GasColumn::EndMiles));
+        try {
+            f.amounts = FillUpAmounts(text(GasColumn::StartMiles), text(GasColumn::EndMiles), text(GasColumn::Gallons),
+                                      text(GasColumn::PricePerGallon), text(GasColumn::Notes), f.end);
+        } catch (...) {
+            f.end = CellValue(text(GasColumn::EndMiles));
+            f.fault = CurrentFailure();
+            f.amounts.marks = FillMarksOf(text(GasColumn::Notes));
+        }
+        out.push_back(std::move(f));
+    }
+    return out;
+}
+
 StatisticsTables ReadStatisticsTables(AppState& s) {
     StatisticsTables tables;
-    for (int mode : TablesOf(s.CurrentUnits)) tables.byMode[static_cast<std::size_t>(mode)] = LoadTableRows(s, mode).rows;
+    for (int mode : TablesOf(s.CurrentUnits)) {
+        auto& rows = tables.byMode[static_cast<std::size_t>(mode)];
+        LoadedTable loaded = LoadTableRows(s, mode);
+        rows = std::move(loaded.rows);
+        // Every figure of a fuel table reads the same cells: once, here.
+        if (IsFuelMode(mode)) tables.fuel[static_cast<std::size_t>(mode)] = ReadFuelRows(rows, s.CurrentYear(), loaded.dates);
+    }
     return tables;
 }
+
+namespace {
+
+// The fuel rows of a table, as read with it, or read now for tables put together otherwise.
+class FuelRowsOf {
+public:
+    FuelRowsOf(const StatisticsTables& tables, int mode, int year) {
+        const auto m = static_cast<std::size_t>(mode);
+        if (tables.fuel[m].size() != tables.byMode[m].size()) own_ = ReadFuelRows(tables.byMode[m], year);
+        rows_ = own_.empty() ? &tables.fuel[m] : &own_;
+    }
+    // Row r counted from 1, as TableData's.
+    const FuelRow& operator[](int r) const { return (*rows_)[static_cast<std::size_t>(r - 1)]; }
+
+private:
+    std::vector<FuelRow> own_;
+    const std::vector<FuelRow>* rows_;
+};
+
+} // namespace
 
 std::string TenthAtOrAbove(double value) {
     std::string t = PlainDecimal(value);
@@ -282,11 +332,12 @@ void ComputeFuelStatistics(AppState& s, const StatisticsTables& tables, Statisti
     int row = 0;
     try {
         const RowsOf t(tables, mode);
+        const FuelRowsOf rows(tables, mode, s.CurrentYear());
         const VehicleUnits units = TableUnits(s.CurrentUnits, mode);
         // A charge at home has no odometer reading: its date alone places it,
         // and it has no economy of its own.
         const bool charges = units.energy == Energy::Electricity;
-        auto unread = [&](int r) { return charges && BlankCell(t.Text(GasColumn::EndMiles, r)); };
+        auto unread = [&](int r) { return charges && rows[r].endBlank; };
         h.Step(2);
         const Bounds range(s, sheet);
         long long fillUps = 0;
@@ -295,25 +346,19 @@ void ComputeFuelStatistics(AppState& s, const StatisticsTables& tables, Statisti
         Fixed4 highPrice, lowPrice = kStartLowest;
         const bool defaultUnits = units.IsDefault();
         h.Step(3);
-        // Each row's amounts are read once, when first asked for: spans read rows again.
-        std::vector<std::optional<FillUp<Fixed4>>> amounts(static_cast<std::size_t>(t.Count()) + 1);
-        auto at = [&t, &amounts](int r) -> const FillUp<Fixed4>& {
-            auto& a = amounts[static_cast<std::size_t>(r)];
-            if (!a) {
-                a = FillUpAmounts(t.Text(GasColumn::StartMiles, r), t.Text(GasColumn::EndMiles, r),
-                                  t.Text(GasColumn::Gallons, r), t.Text(GasColumn::PricePerGallon, r),
-                                  t.Text(GasColumn::Notes, r));
-            }
-            return *a;
+        // Each row's amounts were read with the table: spans read rows again.
+        auto at = [&rows](int r) -> const FillUp<Fixed4>& {
+            if (rows[r].fault) throw *rows[r].fault;
+            return rows[r].amounts;
         };
         std::vector<char> in(static_cast<std::size_t>(t.Count()) + 1, 0);
         // A partial or missed fill-up lies in the range, or feeds a span from outside it.
         bool marked = false;
         for (row = 1; row <= t.Count(); ++row) {
             const auto i = static_cast<std::size_t>(row);
-            const double end = unread(row) ? range.startMiles : CellValue(t.Text(GasColumn::EndMiles, row));
-            in[i] = range.Contains(t.Text(GasColumn::Date, row), end);
-            if (in[i] && FillMarksOf(t.Text(GasColumn::Notes, row)).Any()) marked = true;
+            const double end = unread(row) ? range.startMiles : rows[row].end;
+            in[i] = range.Contains(rows[row].date, end);
+            if (in[i] && rows[row].amounts.marks.Any()) marked = true;
         }
         Fixed4 spanMiles, spanGallons;
         for (row = 1; row <= t.Count(); ++row) {
@@ -563,17 +608,22 @@ void ComputeAnnualHistory(AppState& s, const StatisticsTables& tables, Statistic
             for (int mode : TablesOf(s.CurrentUnits)) {
                 h.Step(3);
                 const RowsOf t(tables, mode);
+                std::optional<FuelRowsOf> fuel;
+                if (IsFuelMode(mode)) fuel.emplace(tables, mode, year);
                 rows = t.Count();
                 std::array<Fixed4, kHistoryYears> sums{};
                 h.Step(4);
                 for (row = 1; row <= t.Count(); ++row) {
-                    const auto d = ParseDate(t.Text(GasColumn::Date, row), year);
+                    const auto d = fuel ? (*fuel)[row].date : ParseDate(t.Text(GasColumn::Date, row), year);
                     if (!d) continue;
                     const int k = Y - static_cast<int>(d->year());
                     if (k < 0 || k >= kHistoryYears) continue;
                     if (k == 0 && DayCount(*d, *end) < 0) continue;
                     Fixed4 amount;
-                    if (IsFuelMode(mode)) {
+                    if (fuel && !(*fuel)[row].fault) {
+                        amount = (*fuel)[row].amounts.Cost();
+                    } else if (fuel) {
+                        // Only these two cells count here: one of the others may be what could not be read.
                         amount = CellAmount(t.Text(GasColumn::Gallons, row)) *
                                  CellAmount(t.Text(GasColumn::PricePerGallon, row));
                     } else if (mode == Maintenance) {
@@ -645,11 +695,16 @@ RowsLeftOut FindRowsLeftOut(const AppState& s, const StatisticsTables& tables, c
                                   : mode == Maintenance ? MaintenanceColumn::Mileage
                                                         : 0;
         int counts[kReasons] = {};
+        std::optional<FuelRowsOf> fuel;
+        if (IsFuelMode(mode)) fuel.emplace(tables, mode, range.year);
         for (int row = 1; row <= t.Count(); ++row) {
-            const auto d = ParseDate(t.Text(1, row), range.year);
+            const auto d = fuel ? (*fuel)[row].date : ParseDate(t.Text(1, row), range.year);
+            const bool blank = fuel ? (*fuel)[row].endBlank : mileageColumn && BlankCell(t.Text(mileageColumn, row));
             // A row without a date or a mileage is in no range at all.
-            if (!d || (mileageColumn && BlankCell(t.Text(mileageColumn, row)))) continue;
-            const double miles = mileageColumn ? CellValue(t.Text(mileageColumn, row)) : range.startMiles;
+            if (!d || (mileageColumn && blank)) continue;
+            const double miles = fuel ? (*fuel)[row].end
+                                 : mileageColumn ? CellValue(t.Text(mileageColumn, row))
+                                                 : range.startMiles;
             int reason = -1;
             if (DayCount(*range.start, *d) < 0 || miles < range.startMiles) {
                 reason = BeforeStart;

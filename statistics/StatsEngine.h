@@ -1,9 +1,13 @@
 #pragma once
 
 #include "statistics/StatsSheet.h"
+#include "platform/Dates.h"
+#include "platform/Failure.h"
+#include "storage/CellValues.h"
 #include "storage/Table.h"
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include <string>
@@ -18,10 +22,26 @@ struct AppState;
 // operation reports its own failures in a message box and leaves the cells
 // it wrote as they are.
 
+// A fuel table's row read once into what every figure takes from it: its
+// date, its End Mi. as a reading, and its amounts and marks.
+struct FuelRow {
+    std::optional<Date> date;
+    bool endBlank = true;
+    double end = 0;
+    FillUp<Fixed4> amounts;
+    // Why the amounts could not be read (a figure beyond what an amount holds):
+    // the calculation that needs them reports it at this row.
+    std::optional<Failure> fault;
+};
+// `dates`: the rows' dates as the table reader read them, when it gives them.
+std::vector<FuelRow> ReadFuelRows(const std::vector<TableFileRow>& rows, int currentYear,
+                                  const std::vector<std::optional<Date>>& dates = {});
+
 // The vehicle's six tables, index 1..6, read once for a calculation.
 struct StatisticsTables {
     std::array<std::vector<TableFileRow>, 8> byMode; // 7: a second energy's
-
+    // The fuel tables' rows (1 and 7) as FuelRows, read with them.
+    std::array<std::vector<FuelRow>, 8> fuel;
 };
 // Reads them with the messages of a table load (a table that cannot be read
 // is empty).

@@ -57,6 +57,8 @@ Fixed4 CellAmount(std::string_view text) {
 }
 
 FillMarks FillMarksOf(std::string_view notes) {
+    // Most notes have no bracket at all.
+    if (notes.find('[') == std::string_view::npos) return {};
     return {notes.find(kPartialMark) != std::string_view::npos, notes.find(kMissedMark) != std::string_view::npos};
 }
 
@@ -102,6 +104,18 @@ FillUp<double> FillUpFigures(std::string_view start, std::string_view end, std::
 FillUp<Fixed4> FillUpAmounts(std::string_view start, std::string_view end, std::string_view gallons,
                              std::string_view price, std::string_view notes) {
     return Read4<Fixed4>(start, end, gallons, price, notes, CellAmount);
+}
+
+FillUp<Fixed4> FillUpAmounts(std::string_view start, std::string_view end, std::string_view gallons,
+                             std::string_view price, std::string_view notes, double& endValue) {
+    // End Mi. is read once: its reading and its amount come from the same digits.
+    const auto digits = ReadDecimalDigits(end);
+    const auto endRaw = digits ? RawOf(*digits) : std::nullopt;
+    endValue = digits ? digits->Value() : CellValue(end);
+    const Fixed4 endAmount = endRaw ? Fixed4::FromRaw(*endRaw) : Fixed4{};
+    return Read4<Fixed4>(start, end, gallons, price, notes, [&](std::string_view cell) {
+        return endRaw && cell == end ? endAmount : CellAmount(cell); // the same text, the same amount
+    });
 }
 
 } // namespace tukan

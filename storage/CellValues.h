@@ -69,6 +69,9 @@ FillUp<double> FillUpFigures(std::string_view start, std::string_view end, std::
                              std::string_view price, std::string_view notes = {});
 FillUp<Fixed4> FillUpAmounts(std::string_view start, std::string_view end, std::string_view gallons,
                              std::string_view price, std::string_view notes = {});
+// The same, and End Mi. as a reading (CellValue) from the one reading of its cell.
+FillUp<Fixed4> FillUpAmounts(std::string_view start, std::string_view end, std::string_view gallons,
+                             std::string_view price, std::string_view notes, double& endValue);
 
 // The fill-ups a full fill-up's economy runs over: the partial fill-ups right
 // before it (their fuel was burnt on its distance) and itself.

@@ -66,16 +66,19 @@ TableFileRead ParseTableFile(std::string_view bytes, int year) {
         read.InHeader = false;
         // A row a line, as the program writes them: room for them all at once.
         file.Rows.reserve(std::min<std::size_t>(LineCount(bytes), kTableRows + 1));
+        file.Dates.reserve(file.Rows.capacity());
         while (!in.AtEnd()) {
             TableFileRow row;
             for (Cell& cell : row) cell = CellFromField(in.Next());
             Cell& date = row[GasColumn::Date - 1];
-            if (auto d = ParseDate(date.text, year)) {
+            const auto d = ParseDate(date.text, year);
+            if (d) {
                 date = Cell::Text(CenturyForm(*d, year));
             } else {
                 date = Cell{};
             }
             file.Rows.push_back(std::move(row));
+            file.Dates.push_back(d);
             if (read.Row == kTableRows) {
                 read.Truncated = !in.AtEnd();
                 break;
@@ -202,6 +205,7 @@ LoadedTable LoadTableRows(AppState& s, int mode) {
         }
         h.Step(6);
         out.rows = std::move(read.File.Rows);
+        out.dates = std::move(read.File.Dates);
         h.Step(7);
         if (read.Truncated) {
             Tell(s.Prompt, Fill(Tr("Storage", "%1 holds more than %2 rows: only the first %2 are shown, and saving keeps "

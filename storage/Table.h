@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Dates.h"
+
 #include "platform/Failure.h"
 #include "platform/RowMerge.h"
 #include "storage/Columns.h"
@@ -33,6 +35,9 @@ struct TableFile {
     std::string StartDate;
     std::string StartMileage;
     std::vector<TableFileRow> Rows;
+    // Each row's date as read, none where the cell is no date: the
+    // statistics take it from here rather than reading the cell again.
+    std::vector<std::optional<Date>> Dates;
 };
 
 // A read of a table file's bytes: what was read, and the failure that ended
@@ -75,6 +80,7 @@ TableFileRead ReadVehicleTable(const FileSystem& files, std::string_view plate, 
 struct LoadedTable {
     std::string name;
     std::vector<TableFileRow> rows;
+    std::vector<std::optional<Date>> dates; // as TableFile's
     bool found = false;
     bool failed = false;
     bool whole = true;
