@@ -396,11 +396,14 @@ void ImportDialog::OnImport() {
         ImportOutcome out = WriteImport(s_, view_, session_, plan_);
         if (!out.done) return;
         // The open table, reloaded by the import, shows the files attached to its new rows.
-        if (AttachImportedFiles(s_, view_, session_, plan_, out, SourceFolder) > 0 && IsTableMode(s_.CurrentMode) &&
-            out.added[s_.CurrentMode] > 0)
-            view_.RefreshMainWindow(0);
+        const int attached = AttachImportedFiles(s_, view_, session_, plan_, out, SourceFolder);
+        if (attached > 0 && IsTableMode(s_.CurrentMode) && out.added[s_.CurrentMode] > 0) view_.RefreshMainWindow(0);
         h.Step(2);
         report_ = out.report;
+        if (attached > 0)
+            report_ += "\r\n" + TrN("Transfer", "%n attached file named in the file is on its row now.",
+                                    "%n attached files named in the file are on their rows now.", attached) +
+                       "\r\n";
         accept();
         h.Step(3);
         ImportReport report(s_, report_, parentWidget());

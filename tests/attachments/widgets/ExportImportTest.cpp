@@ -7,6 +7,7 @@
 #include "support/WindowHelpers.h"
 
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include <filesystem>
@@ -146,8 +147,14 @@ TEST_F(ExportImport, TheImportWindowOffersToAttachTheFilesOfRowsAlreadyThere) {
               "rows already in the tables: Import attaches them.");
     auto* import = test::Find<QPushButton>(&d, "ImportButton");
     ASSERT_TRUE(import->isEnabled());
-    test::OnNextModal([](QWidget* w) { w->close(); });
+    std::string report;
+    test::OnNextModal([&](QWidget* w) {
+        report = test::Str(test::Find<QPlainTextEdit>(w, "ReportText")->toPlainText());
+        w->close();
+    });
     QTest::mouseClick(import, Qt::LeftButton);
+    EXPECT_NE(report.find("Line 2: duplicate, already in Maintenance"), std::string::npos) << report;
+    EXPECT_EQ(report.substr(report.size() - 59), "\n2 attached files named in the file are on their rows now.\n");
     EXPECT_EQ(LinksByService(), (Links{{"Oil change", "2026-03-04 Maintenance receipt.pdf+2026-03-04 Maintenance photo.png"}}));
     EXPECT_EQ(state.DataChanged, 1);
 }
