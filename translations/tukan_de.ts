@@ -46,7 +46,10 @@
     <message numerus="yes">
         <source>%n attachment: %1</source>
         <comment>%n attachments: %1</comment>
-        <translation><numerusform>%n Anhang: %1</numerusform><numerusform>%n Anhänge: %1</numerusform></translation>
+        <translation>
+            <numerusform>%n Anhang: %1</numerusform>
+            <numerusform>%n Anhänge: %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>Nothing attached</source>
@@ -63,7 +66,10 @@
     <message numerus="yes">
         <source>Attached: %1 (%n not attached)</source>
         <comment>Attached: %1 (%n not attached)</comment>
-        <translation><numerusform>Angehängt: %1 (%n nicht angehängt)</numerusform><numerusform>Angehängt: %1 (%n nicht angehängt)</numerusform></translation>
+        <translation>
+            <numerusform>Angehängt: %1 (%n nicht angehängt)</numerusform>
+            <numerusform>Angehängt: %1 (%n nicht angehängt)</numerusform>
+        </translation>
     </message>
     <message>
         <source>row %1</source>
@@ -82,7 +88,7 @@
         <translation>Vorschau der gewählten Datei</translation>
     </message>
     <message>
-        <source>Folder of the vehicle's attached files</source>
+        <source>Folder of the vehicle&apos;s attached files</source>
         <translation>Ordner der angehängten Dateien des Fahrzeugs</translation>
     </message>
     <message>
@@ -154,7 +160,7 @@
         <translation>Kopie von %1 als %2 gespeichert</translation>
     </message>
     <message>
-        <source>Remove %1 from this row?<byte value="xd" />The file stays in the folder %2, and Undo brings it back to the row.</source>
+        <source>Remove %1 from this row?<byte value="xd"/>The file stays in the folder %2, and Undo brings it back to the row.</source>
         <translation>%1 aus dieser Zeile entfernen?
 Die Datei bleibt im Ordner %2, und Rückgängig bringt sie zurück in die Zeile.</translation>
     </message>
@@ -277,7 +283,7 @@ Die Datei bleibt im Ordner %2, und Rückgängig bringt sie zurück in die Zeile.
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>The first %1 of %2 vehicles in the table's order.</source>
+        <source>The first %1 of %2 vehicles in the table&apos;s order.</source>
         <translation>Die ersten %1 von %2 Fahrzeugen in der Reihenfolge der Tabelle.</translation>
     </message>
     <message>
@@ -441,28 +447,8 @@ Die Datei bleibt im Ordner %2, und Rückgängig bringt sie zurück in die Zeile.
         <translation>Dez</translation>
     </message>
     <message>
-        <source>gasoline</source>
-        <translation>Benzin</translation>
-    </message>
-    <message>
-        <source>maintenance</source>
-        <translation>Wartung</translation>
-    </message>
-    <message>
-        <source>insurance</source>
-        <translation>Versicherung</translation>
-    </message>
-    <message>
         <source>DMV</source>
         <translation>Zulassung</translation>
-    </message>
-    <message>
-        <source>purchase</source>
-        <translation>Anschaffung</translation>
-    </message>
-    <message>
-        <source>other expenses</source>
-        <translation>sonstige Ausgaben</translation>
     </message>
     <message>
         <source>Vehicle</source>
@@ -565,17 +551,20 @@ Die Datei bleibt im Ordner %2, und Rückgängig bringt sie zurück in die Zeile.
         <translation>Summen</translation>
     </message>
     <message>
-        <source>Distance and economy come from the period's fill-ups; cost per month counts the months from a vehicle's start date where it falls in the period.</source>
+        <source>Distance and economy come from the period&apos;s fill-ups; cost per month counts the months from a vehicle&apos;s start date where it falls in the period.</source>
         <translation>Strecke und Verbrauch stammen aus den Tankvorgängen des Zeitraums; die Kosten pro Monat zählen die Monate ab dem Startdatum eines Fahrzeugs, wenn es in den Zeitraum fällt.</translation>
     </message>
     <message>
-        <source>The vehicles measure in different units: the columns in %1, %2 and %3 convert each vehicle's figures, and the totals are in them.</source>
+        <source>The vehicles measure in different units: the columns in %1, %2 and %3 convert each vehicle&apos;s figures, and the totals are in them.</source>
         <translation>Die Fahrzeuge messen in verschiedenen Einheiten: die Spalten in %1, %2 und %3 rechnen die Werte jedes Fahrzeugs um, und die Summen stehen in ihnen.</translation>
     </message>
     <message numerus="yes">
         <source>%n vehicle runs on an energy not measured in %1: its amount and economy are not converted.</source>
         <comment>%n vehicles run on an energy not measured in %1: their amounts and economies are not converted.</comment>
-        <translation><numerusform>%n Fahrzeug fährt mit einer Energie, die nicht in %1 gemessen wird: Menge und Verbrauch werden nicht umgerechnet.</numerusform><numerusform>%n Fahrzeuge fahren mit einer Energie, die nicht in %1 gemessen wird: Mengen und Verbrauch werden nicht umgerechnet.</numerusform></translation>
+        <translation>
+            <numerusform>%n Fahrzeug fährt mit einer Energie, die nicht in %1 gemessen wird: Menge und Verbrauch werden nicht umgerechnet.</numerusform>
+            <numerusform>%n Fahrzeuge fahren mit einer Energie, die nicht in %1 gemessen wird: Mengen und Verbrauch werden nicht umgerechnet.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The vehicles pay in %1: amounts are never converted, so each currency has a totals line of its own.</source>
@@ -584,7 +573,10 @@ Die Datei bleibt im Ordner %2, und Rückgängig bringt sie zurück in die Zeile.
     <message numerus="yes">
         <source>%1 stands where a vehicle has no entry in the period (%n vehicle has none).</source>
         <comment>%1 stands where a vehicle has no entry in the period (%n vehicles have none).</comment>
-        <translation><numerusform>%1 steht dort, wo ein Fahrzeug im Zeitraum keinen Eintrag hat (%n Fahrzeug hat keinen).</numerusform><numerusform>%1 steht dort, wo ein Fahrzeug im Zeitraum keinen Eintrag hat (%n Fahrzeuge haben keinen).</numerusform></translation>
+        <translation>
+            <numerusform>%1 steht dort, wo ein Fahrzeug im Zeitraum keinen Eintrag hat (%n Fahrzeug hat keinen).</numerusform>
+            <numerusform>%1 steht dort, wo ein Fahrzeug im Zeitraum keinen Eintrag hat (%n Fahrzeuge haben keinen).</numerusform>
+        </translation>
     </message>
     <message>
         <source>Tables that could not be read whole count only what was read: %1.</source>
@@ -661,6 +653,61 @@ Die Datei bleibt im Ordner %2, und Rückgängig bringt sie zurück in die Zeile.
     <message>
         <source>Error printing the comparison: </source>
         <translation>Fehler beim Drucken des Vergleichs: </translation>
+    </message>
+</context>
+<context>
+    <name>Export</name>
+    <message>
+        <source>Row %1, %2: &quot;%3&quot; is not a number and is written as text</source>
+        <translation>Zeile %1, %2: „%3“ ist keine Zahl und wird als Text geschrieben</translation>
+    </message>
+    <message>
+        <source>Row %1, %2: too large for the column&apos;s form and written as the grid shows it</source>
+        <translation>Zeile %1, %2: zu groß für das Format der Spalte und so geschrieben, wie die Tabelle es zeigt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row outside the date range left out</source>
+        <comment>%n rows outside the date range left out</comment>
+        <translation>
+            <numerusform>%n Zeile außerhalb des Datumsbereichs weggelassen</numerusform>
+            <numerusform>%n Zeilen außerhalb des Datumsbereichs weggelassen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The vehicle&apos;s license plate cannot name a file.</source>
+        <translation>Das Kennzeichen des Fahrzeugs kann keine Datei benennen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n row</source>
+        <comment>%1: %n rows</comment>
+        <translation>
+            <numerusform>%1: %n Zeile</numerusform>
+            <numerusform>%1: %n Zeilen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Error exporting %1: </source>
+        <translation>Fehler beim Exportieren von %1: </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n file</source>
+        <comment>%1: %n files</comment>
+        <translation>
+            <numerusform>%1: %n Datei</numerusform>
+            <numerusform>%1: %n Dateien</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: missing, not copied</source>
+        <translation>%1: fehlt, nicht kopiert</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n reminder</source>
+        <comment>%1: %n reminders</comment>
+        <translation>
+            <numerusform>%1: %n Erinnerung</numerusform>
+            <numerusform>%1: %n Erinnerungen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -753,16 +800,25 @@ Die Datei bleibt im Ordner %2, und Rückgängig bringt sie zurück in die Zeile.
         <source>Application-defined or object-defined error</source>
         <translation>Anwendungs- oder objektdefinierter Fehler</translation>
     </message>
+    <message>
+        <source>File too large for the file-size limit of this session</source>
+        <translation>Datei zu groß für die Dateigrößengrenze dieser Sitzung</translation>
+    </message>
+    <message>
+        <source>%1%2 (Error #%3</source>
+        <extracomment>%1 says what was being done (&quot;Error saving data to disk: &quot;), %2 what failed (&quot;Disk full&quot;), %3 the error&apos;s number and steps (&quot; 61- 2&quot;). The closing bracket and what follows it come after, as texts of their own.</extracomment>
+        <translation>%1%2 (Fehler Nr.%3</translation>
+    </message>
 </context>
 <context>
     <name>Graphs</name>
     <message>
-        <source>The file "TUKAN1XF.DAT" is not in the working directory, so there is no vehicle to show.  Start Tukan's graphs from Tukan's "Graphs..." menu entry.</source>
-        <translation>Die Datei "TUKAN1XF.DAT" liegt nicht im Arbeitsverzeichnis, daher gibt es kein Fahrzeug anzuzeigen.  Starten Sie Tukans Diagramme über den Menüeintrag "Diagramme..." in Tukan.</translation>
+        <source>The file &quot;TUKAN1XF.DAT&quot; is not in the working directory, so there is no vehicle to show.  Start Tukan&apos;s graphs from Tukan&apos;s &quot;Graphs...&quot; menu entry.</source>
+        <translation>Die Datei &quot;TUKAN1XF.DAT&quot; liegt nicht im Arbeitsverzeichnis, daher gibt es kein Fahrzeug anzuzeigen.  Starten Sie Tukans Diagramme über den Menüeintrag &quot;Diagramme...&quot; in Tukan.</translation>
     </message>
     <message>
-        <source>The file "TUKAN1XF.DAT" cannot be read, so there is no vehicle to show: %1 (Error #%2)</source>
-        <translation>Die Datei "TUKAN1XF.DAT" kann nicht gelesen werden, daher gibt es kein Fahrzeug anzuzeigen: %1 (Fehler #%2)</translation>
+        <source>The file &quot;TUKAN1XF.DAT&quot; cannot be read, so there is no vehicle to show: %1 (Error #%2)</source>
+        <translation>Die Datei &quot;TUKAN1XF.DAT&quot; kann nicht gelesen werden, daher gibt es kein Fahrzeug anzuzeigen: %1 (Fehler #%2)</translation>
     </message>
     <message>
         <source>The gasoline table (%1) cannot be read and is left out: %2 (Error #%3)</source>
@@ -957,8 +1013,8 @@ Die Datei bleibt im Ordner %2, und Rückgängig bringt sie zurück in die Zeile.
         <translation>Schlechtester %1</translation>
     </message>
     <message>
-        <source>The image could not be saved to "%1".</source>
-        <translation>Das Bild konnte nicht unter "%1" gespeichert werden.</translation>
+        <source>The image could not be saved to &quot;%1&quot;.</source>
+        <translation>Das Bild konnte nicht unter &quot;%1&quot; gespeichert werden.</translation>
     </message>
     <message>
         <source>Save Image</source>
@@ -971,7 +1027,10 @@ Die Datei bleibt im Ordner %2, und Rückgängig bringt sie zurück in die Zeile.
     <message numerus="yes">
         <source>%n row dated before %1 or after %2 is left out.</source>
         <comment>%n rows dated before %1 or after %2 are left out.</comment>
-        <translation><numerusform>%n Zeile mit Datum vor %1 oder nach %2 wird ausgelassen.</numerusform><numerusform>%n Zeilen mit Datum vor %1 oder nach %2 werden ausgelassen.</numerusform></translation>
+        <translation>
+            <numerusform>%n Zeile mit Datum vor %1 oder nach %2 wird ausgelassen.</numerusform>
+            <numerusform>%n Zeilen mit Datum vor %1 oder nach %2 werden ausgelassen.</numerusform>
+        </translation>
     </message>
     <message>
         <source>By year: the dates span more than %1 years, too many months for one chart.</source>
@@ -990,8 +1049,63 @@ Die Datei bleibt im Ordner %2, und Rückgängig bringt sie zurück in die Zeile.
         <translation>Monat/Tag/Jahr</translation>
     </message>
     <message>
-        <source>The date in "%1" is not a valid date (%2).</source>
-        <translation>Das Datum in "%1" ist kein gültiges Datum (%2).</translation>
+        <source>The date in &quot;%1&quot; is not a valid date (%2).</source>
+        <translation>Das Datum in &quot;%1&quot; ist kein gültiges Datum (%2).</translation>
+    </message>
+    <message>
+        <source>%1 from %2 to %3: %4; all categories %5.</source>
+        <translation>%1 vom %2 bis %3: %4; alle Kategorien %5.</translation>
+    </message>
+    <message>
+        <source>Charges</source>
+        <translation>Ladevorgänge</translation>
+    </message>
+    <message>
+        <source>The second energy&apos;s table (%1) cannot be read and is left out: %2 (Error #%3)</source>
+        <translation>Die Tabelle der zweiten Energie (%1) kann nicht gelesen werden und wird ausgelassen: %2 (Fehler Nr.%3)</translation>
+    </message>
+    <message>
+        <source>%1 per charge</source>
+        <translation>%1 je Ladevorgang</translation>
+    </message>
+    <message>
+        <source>Price per kWh</source>
+        <translation>Preis pro kWh</translation>
+    </message>
+    <message>
+        <source>Price per kg</source>
+        <translation>Preis pro kg</translation>
+    </message>
+    <message>
+        <source>Cost per mile per charge</source>
+        <translation>Kosten pro Meile je Ladevorgang</translation>
+    </message>
+    <message>
+        <source>Cost per km per charge</source>
+        <translation>Kosten pro km je Ladevorgang</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n charge without an odometer reading has no point of its own: its kWh count in the statistics.</source>
+        <comment>%n charges without an odometer reading have no point of their own: their kWh count in the statistics.</comment>
+        <translation>
+            <numerusform>%n Ladevorgang ohne Kilometerstand hat keinen eigenen Punkt: seine kWh zählen in der Statistik.</numerusform>
+            <numerusform>%n Ladevorgänge ohne Kilometerstand haben keinen eigenen Punkt: ihre kWh zählen in der Statistik.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Tukan&apos;s help viewer, tukanhelp, is not installed.  Tukan looked for it where its package installs it, %1.  Install Tukan&apos;s package again (sudo apt install ./tukan_*_amd64.deb), or, in a build from Tukan&apos;s sources, build everything (scripts/build.sh) so that tukanhelp lies beside tukan.</source>
+        <translation>Tukans Hilfeanzeige tukanhelp ist nicht installiert.  Tukan hat sie dort gesucht, wohin ihr Paket sie installiert: %1.  Installieren Sie Tukans Paket erneut (sudo apt install ./tukan_*_amd64.deb) oder bauen Sie bei einem Build aus Tukans Quellen alles (scripts/build.sh), damit tukanhelp neben tukan liegt.</translation>
+    </message>
+    <message>
+        <source>Tukan&apos;s help viewer, tukanhelp, is not installed.  Tukan looked for it in its own folder, %1, and where its package installs it, %2.  Install Tukan&apos;s package again (sudo apt install ./tukan_*_amd64.deb), or, in a build from Tukan&apos;s sources, build everything (scripts/build.sh) so that tukanhelp lies beside tukan.</source>
+        <translation>Tukans Hilfeanzeige tukanhelp ist nicht installiert.  Tukan hat sie in seinem eigenen Ordner %1 gesucht und dort, wohin ihr Paket sie installiert: %2.  Installieren Sie Tukans Paket erneut (sudo apt install ./tukan_*_amd64.deb) oder bauen Sie bei einem Build aus Tukans Quellen alles (scripts/build.sh), damit tukanhelp neben tukan liegt.</translation>
     </message>
 </context>
 <context>
@@ -1100,7 +1214,7 @@ Die Datei bleibt im Ordner %2, und Rückgängig bringt sie zurück in die Zeile.
         <translation>Fehler beim Anzeigen früherer Versionen: </translation>
     </message>
     <message>
-        <source>The table has unsaved edits, which the earlier version replaces.<byte value="xd" />Save them first?</source>
+        <source>The table has unsaved edits, which the earlier version replaces.<byte value="xd"/>Save them first?</source>
         <translation>Die Tabelle hat ungespeicherte Änderungen, die die frühere Version ersetzt.
 Zuerst speichern?</translation>
     </message>
@@ -1123,17 +1237,26 @@ Zuerst speichern?</translation>
     <message numerus="yes">
         <source>%n added</source>
         <comment>%n added</comment>
-        <translation><numerusform>%n hinzugefügt</numerusform><numerusform>%n hinzugefügt</numerusform></translation>
+        <translation>
+            <numerusform>%n hinzugefügt</numerusform>
+            <numerusform>%n hinzugefügt</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n removed</source>
         <comment>%n removed</comment>
-        <translation><numerusform>%n entfernt</numerusform><numerusform>%n entfernt</numerusform></translation>
+        <translation>
+            <numerusform>%n entfernt</numerusform>
+            <numerusform>%n entfernt</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n changed</source>
         <comment>%n changed</comment>
-        <translation><numerusform>%n geändert</numerusform><numerusform>%n geändert</numerusform></translation>
+        <translation>
+            <numerusform>%n geändert</numerusform>
+            <numerusform>%n geändert</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 since</source>
@@ -1171,6 +1294,396 @@ Zuerst speichern?</translation>
         <source>show the list as it is now</source>
         <translation>die Liste so anzeigen, wie sie jetzt ist</translation>
     </message>
+    <message>
+        <source>%1 was saved, but the version it replaced could not be kept in the history folder %2: %3 (Error #%4).<byte value="xd"/>The file itself is saved; only the version it replaced is missing from the history.</source>
+        <translation>%1 wurde gespeichert, aber die ersetzte Version konnte nicht im Verlaufsordner %2 aufbewahrt werden: %3 (Fehler Nr.%4).<byte value="xd"/>Die Datei selbst ist gespeichert; nur die ersetzte Version fehlt im Verlauf.</translation>
+    </message>
+    <message>
+        <source>These files were saved, but the versions they replaced could not be kept in the history folder %1: %2 (Error #%3).<byte value="xd"/>%4<byte value="xd"/>The files themselves are saved; only the versions they replaced are missing from the history.</source>
+        <translation>Diese Dateien wurden gespeichert, aber die ersetzten Versionen konnten nicht im Verlaufsordner %1 aufbewahrt werden: %2 (Fehler Nr.%3).<byte value="xd"/>%4<byte value="xd"/>Die Dateien selbst sind gespeichert; nur die ersetzten Versionen fehlen im Verlauf.</translation>
+    </message>
+</context>
+<context>
+    <name>Import</name>
+    <message>
+        <source>new</source>
+        <translation>neu</translation>
+    </message>
+    <message>
+        <source>duplicate</source>
+        <translation>doppelt</translation>
+    </message>
+    <message>
+        <source>skipped</source>
+        <translation>übersprungen</translation>
+    </message>
+    <message>
+        <source>new, with a warning</source>
+        <translation>neu, mit Warnung</translation>
+    </message>
+    <message>
+        <source>Error saving data to disk: </source>
+        <translation>Fehler beim Speichern der Daten: </translation>
+    </message>
+    <message>
+        <source>Import of &quot;%1&quot; (%2) into %3</source>
+        <translation>Import von „%1“ (%2) in %3</translation>
+    </message>
+    <message>
+        <source>Rows added:</source>
+        <translation>Hinzugefügte Zeilen:</translation>
+    </message>
+    <message>
+        <source>%1: %2 (refused: %3)</source>
+        <translation>%1: %2 (abgewiesen: %3)</translation>
+    </message>
+    <message>
+        <source>%1: %2 (not written: the table could not be read or saved)</source>
+        <translation>%1: %2 (nicht geschrieben: die Tabelle konnte nicht gelesen oder gespeichert werden)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Reminders: %1 (not written: the reminders could not be saved)</source>
+        <translation>Erinnerungen: %1 (nicht geschrieben: die Erinnerungen konnten nicht gespeichert werden)</translation>
+    </message>
+    <message>
+        <source>Reminders: %1</source>
+        <translation>Erinnerungen: %1</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>Line %1: duplicate, %2</source>
+        <translation>Zeile %1: doppelt, %2</translation>
+    </message>
+    <message>
+        <source>Line %1: not written, the %2 table could not be saved</source>
+        <translation>Zeile %1: nicht geschrieben, die Tabelle %2 konnte nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Lines not imported:</source>
+        <translation>Nicht importierte Zeilen:</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Imported with a warning:</source>
+        <translation>Mit Warnung importiert:</translation>
+    </message>
+    <message>
+        <source>a value worked out from this line is beyond 900000000000000, the largest value a table holds</source>
+        <translation>ein aus dieser Zeile berechneter Wert liegt über 900000000000000, dem größten Wert, den eine Tabelle hält</translation>
+    </message>
+    <message>
+        <source>a fill-up of %1, which this vehicle does not run on: kept as a cost</source>
+        <translation>ein Tankvorgang mit %1, womit dieses Fahrzeug nicht fährt: als Kosten übernommen</translation>
+    </message>
+    <message>
+        <source>another vehicle (%1)</source>
+        <translation>ein anderes Fahrzeug (%1)</translation>
+    </message>
+    <message>
+        <source>no date</source>
+        <translation>kein Datum</translation>
+    </message>
+    <message>
+        <source>date &quot;%1&quot; is not a date</source>
+        <translation>Datum „%1“ ist kein Datum</translation>
+    </message>
+    <message>
+        <source>a fill-up of another tank, whose energy the file does not name: kept as a cost</source>
+        <translation>ein Tankvorgang eines anderen Tanks, dessen Energie die Datei nicht nennt: als Kosten übernommen</translation>
+    </message>
+    <message>
+        <source>The file holds fill-ups of %1, which this vehicle does not run on: they are kept as costs. Choose what the vehicle runs on with Edit... in the vehicle list and import the file again to have them as fill-ups of their own table.</source>
+        <translation>Die Datei enthält Tankvorgänge mit %1, womit dieses Fahrzeug nicht fährt: sie werden als Kosten übernommen. Wählen Sie mit Bearbeiten... in der Fahrzeugliste, womit das Fahrzeug fährt, und importieren Sie die Datei erneut, um sie als Tankvorgänge in einer eigenen Tabelle zu haben.</translation>
+    </message>
+    <message>
+        <source>Amounts are taken as they stand: currencies are not converted.</source>
+        <translation>Beträge werden übernommen, wie sie sind: Währungen werden nicht umgerechnet.</translation>
+    </message>
+    <message>
+        <source>trip records are not imported</source>
+        <translation>Fahrten werden nicht importiert</translation>
+    </message>
+    <message>
+        <source>section &quot;%1&quot; is not imported</source>
+        <translation>Abschnitt „%1“ wird nicht importiert</translation>
+    </message>
+    <message>
+        <source>income is not an expense</source>
+        <translation>Einnahmen sind keine Ausgaben</translation>
+    </message>
+    <message>
+        <source>record type &quot;%1&quot; is not a fill-up or a service</source>
+        <translation>Satzart „%1“ ist weder Tankvorgang noch Wartung</translation>
+    </message>
+    <message>
+        <source>the first line is not a header: one field per line naming each column (Date, Odometer, Gallons, Price ...) must come first</source>
+        <translation>die erste Zeile ist keine Kopfzeile: zuerst muss eine Zeile stehen, die jede Spalte benennt (Date, Odometer, Gallons, Price ...)</translation>
+    </message>
+    <message>
+        <source>its second fuel (%1 at %2) is not imported: the file does not say which fuel it is or what it cost</source>
+        <translation>sein zweiter Kraftstoff (%1 zu %2) wird nicht importiert: die Datei sagt nicht, welcher Kraftstoff es ist oder was er gekostet hat</translation>
+    </message>
+    <message>
+        <source>entity &quot;%1&quot; is not imported</source>
+        <translation>Bereich „%1“ wird nicht importiert</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is beyond 900000000000000, the largest value a table holds</source>
+        <translation>%1 „%2“ liegt über 900000000000000, dem größten Wert, den eine Tabelle hält</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a number</source>
+        <translation>%1 „%2“ ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>a valuation, not an expense</source>
+        <translation>eine Wertschätzung, keine Ausgabe</translation>
+    </message>
+    <message>
+        <source>an odometer reading without a cost</source>
+        <translation>ein Kilometerstand ohne Kosten</translation>
+    </message>
+    <message>
+        <source>record type &quot;%1&quot; is not known</source>
+        <translation>Satzart „%1“ ist unbekannt</translation>
+    </message>
+    <message>
+        <source>invalid fueling</source>
+        <translation>ungültiger Tankvorgang</translation>
+    </message>
+    <message>
+        <source>no cost</source>
+        <translation>keine Kosten</translation>
+    </message>
+    <message>
+        <source>no cost and no description</source>
+        <translation>keine Kosten und keine Beschreibung</translation>
+    </message>
+    <message>
+        <source>a new distance chain: more than a year after the fill-up before (%1)</source>
+        <translation>eine neue Streckenkette: mehr als ein Jahr nach dem vorigen Tankvorgang (%1)</translation>
+    </message>
+    <message>
+        <source>a new distance chain: %1 on %2 would be no distance driven</source>
+        <translation>eine neue Streckenkette: %1 mit %2 wäre keine gefahrene Strecke</translation>
+    </message>
+    <message>
+        <source>a new distance chain: %1 on %2 would be %3 %4</source>
+        <translation>eine neue Streckenkette: %1 mit %2 ergäbe %3 %4</translation>
+    </message>
+    <message>
+        <source>odometer %1 is negative</source>
+        <translation>Kilometerstand %1 ist negativ</translation>
+    </message>
+    <message>
+        <source>trip distance %1 is negative</source>
+        <translation>Tagesstrecke %1 ist negativ</translation>
+    </message>
+    <message>
+        <source>volume %1 is negative</source>
+        <translation>Menge %1 ist negativ</translation>
+    </message>
+    <message>
+        <source>the same fill-up as line %1 of the file</source>
+        <translation>derselbe Tankvorgang wie Zeile %1 der Datei</translation>
+    </message>
+    <message>
+        <source>odometer %1 is out of line with the fill-ups before and after it (%2 and %3), so it is set aside</source>
+        <translation>Kilometerstand %1 passt nicht zu den Tankvorgängen davor und danach (%2 und %3) und wird daher beiseitegelegt</translation>
+    </message>
+    <message>
+        <source>odometer %1 is out of line with the fill-ups after it (%2 and %3), so it is set aside</source>
+        <translation>Kilometerstand %1 passt nicht zu den Tankvorgängen danach (%2 und %3) und wird daher beiseitegelegt</translation>
+    </message>
+    <message>
+        <source>a cost without a volume is not a fill-up</source>
+        <translation>Kosten ohne Menge sind kein Tankvorgang</translation>
+    </message>
+    <message>
+        <source>no volume</source>
+        <translation>keine Menge</translation>
+    </message>
+    <message>
+        <source>odometer %1 is below the previous fill-up&apos;s %2</source>
+        <translation>Kilometerstand %1 liegt unter %2 des vorigen Tankvorgangs</translation>
+    </message>
+    <message>
+        <source>first fill-up: distance since the one before is not known</source>
+        <translation>erster Tankvorgang: die Strecke seit dem vorigen ist nicht bekannt</translation>
+    </message>
+    <message>
+        <source>the source starts a new distance chain here</source>
+        <translation>die Quelle beginnt hier eine neue Streckenkette</translation>
+    </message>
+    <message>
+        <source>odometer worked out from the trip distance</source>
+        <translation>Kilometerstand aus der Tagesstrecke berechnet</translation>
+    </message>
+    <message>
+        <source>no odometer reading or trip distance</source>
+        <translation>weder Kilometerstand noch Tagesstrecke</translation>
+    </message>
+    <message>
+        <source>partial fill-up</source>
+        <translation>Teilbetankung</translation>
+    </message>
+    <message>
+        <source>missed fill-up before</source>
+        <translation>fehlender Tankvorgang davor</translation>
+    </message>
+    <message>
+        <source>%1 x price does not give the total %2 to the cent</source>
+        <translation>%1 × Preis ergibt nicht centgenau den Betrag %2</translation>
+    </message>
+    <message>
+        <source>a fill-up that cost nothing</source>
+        <translation>ein Tankvorgang ohne Kosten</translation>
+    </message>
+    <message>
+        <source>no price</source>
+        <translation>kein Preis</translation>
+    </message>
+    <message>
+        <source>a reminder: %1</source>
+        <translation>eine Erinnerung: %1</translation>
+    </message>
+    <message>
+        <source>a reminder: %1, %4</source>
+        <translation>eine Erinnerung: %1, %4</translation>
+    </message>
+    <message>
+        <source>a reminder: %1, due at %3</source>
+        <translation>eine Erinnerung: %1, fällig bei %3</translation>
+    </message>
+    <message>
+        <source>a reminder: %1, due at %3, %4</source>
+        <translation>eine Erinnerung: %1, fällig bei %3, %4</translation>
+    </message>
+    <message>
+        <source>a reminder: %1, due %2</source>
+        <translation>eine Erinnerung: %1, fällig am %2</translation>
+    </message>
+    <message>
+        <source>a reminder: %1, due %2, %4</source>
+        <translation>eine Erinnerung: %1, fällig am %2, %4</translation>
+    </message>
+    <message>
+        <source>a reminder: %1, due %2 or at %3</source>
+        <translation>eine Erinnerung: %1, fällig am %2 oder bei %3</translation>
+    </message>
+    <message>
+        <source>a reminder: %1, due %2 or at %3, %4</source>
+        <translation>eine Erinnerung: %1, fällig am %2 oder bei %3, %4</translation>
+    </message>
+    <message>
+        <source>reminder date &quot;%1&quot; is not a date</source>
+        <translation>Erinnerungsdatum „%1“ ist kein Datum</translation>
+    </message>
+    <message>
+        <source>a reminder without a date, an odometer reading or a repeat</source>
+        <translation>eine Erinnerung ohne Datum, Kilometerstand oder Wiederholung</translation>
+    </message>
+    <message>
+        <source>the reminder `%1&apos; is there already</source>
+        <translation>die Erinnerung „%1“ gibt es schon</translation>
+    </message>
+    <message>
+        <source>already in %1</source>
+        <translation>schon in %1</translation>
+    </message>
+    <message>
+        <source>the %1 table&apos;s file could not be read (%2)</source>
+        <translation>die Datei der Tabelle %1 konnte nicht gelesen werden (%2)</translation>
+    </message>
+    <message>
+        <source>the %1 table would have %2 rows, more than %3</source>
+        <translation>die Tabelle %1 hätte %2 Zeilen, mehr als %3</translation>
+    </message>
+    <message>
+        <source>Distances in %1 are converted to %2, the vehicle&apos;s unit.</source>
+        <translation>Strecken in %1 werden in %2 umgerechnet, die Einheit des Fahrzeugs.</translation>
+    </message>
+    <message>
+        <source>Volumes in %1 are converted to %2, the vehicle&apos;s unit.</source>
+        <translation>Mengen in %1 werden in %2 umgerechnet, die Einheit des Fahrzeugs.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportFormats</name>
+    <message>
+        <source>aCar</source>
+        <translation>aCar</translation>
+    </message>
+    <message>
+        <source>Drivvo</source>
+        <translation>Drivvo</translation>
+    </message>
+    <message>
+        <source>Fuelio</source>
+        <translation>Fuelio</translation>
+    </message>
+    <message>
+        <source>Fuelly (app export)</source>
+        <translation>Fuelly (App-Export)</translation>
+    </message>
+    <message>
+        <source>Fuelly (services export)</source>
+        <translation>Fuelly (Wartungs-Export)</translation>
+    </message>
+    <message>
+        <source>Fuelly (web export)</source>
+        <translation>Fuelly (Web-Export)</translation>
+    </message>
+    <message>
+        <source>Other CSV file</source>
+        <translation>Andere CSV-Datei</translation>
+    </message>
+    <message>
+        <source>LubeLogger gas records</source>
+        <translation>LubeLogger Tankvorgänge</translation>
+    </message>
+    <message>
+        <source>LubeLogger service records</source>
+        <translation>LubeLogger Wartungen</translation>
+    </message>
+    <message>
+        <source>LubeLogger tax records</source>
+        <translation>LubeLogger Steuern</translation>
+    </message>
+    <message>
+        <source>My Cars</source>
+        <translation>My Cars</translation>
+    </message>
+    <message>
+        <source>Tukan export</source>
+        <translation>Tukan-Export</translation>
+    </message>
+    <message>
+        <source>Road Trip</source>
+        <translation>Road Trip</translation>
+    </message>
+    <message>
+        <source>Simply Auto</source>
+        <translation>Simply Auto</translation>
+    </message>
+    <message>
+        <source>Spritmonitor fuelings</source>
+        <translation>Spritmonitor Tankvorgänge</translation>
+    </message>
+    <message>
+        <source>Spritmonitor costs</source>
+        <translation>Spritmonitor Kosten</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1195,8 +1708,8 @@ Zuerst speichern?</translation>
         <translation>Fehler beim Füllen der Tabelle: </translation>
     </message>
     <message>
-        <source>).  Press `Yes' to continue, or `No' to terminate Tukan.</source>
-        <translation>).  Drücken Sie `Ja', um fortzufahren, oder `Nein', um Tukan zu beenden.</translation>
+        <source>).  Press `Yes&apos; to continue, or `No&apos; to terminate Tukan.</source>
+        <translation>).  Drücken Sie `Ja&apos;, um fortzufahren, oder `Nein&apos;, um Tukan zu beenden.</translation>
     </message>
     <message>
         <source>Typing</source>
@@ -1211,12 +1724,12 @@ Zuerst speichern?</translation>
         <translation>Zeile %1, %2</translation>
     </message>
     <message>
-        <source>%1: "%2" has no cell to go to</source>
-        <translation>%1: "%2" hat keine Zelle, in die es passt</translation>
+        <source>%1: &quot;%2&quot; has no cell to go to</source>
+        <translation>%1: &quot;%2&quot; hat keine Zelle, in die es passt</translation>
     </message>
     <message>
-        <source>%1: "%2" - %3</source>
-        <translation>%1: "%2" - %3</translation>
+        <source>%1: &quot;%2&quot; - %3</source>
+        <translation>%1: &quot;%2&quot; - %3</translation>
     </message>
     <message>
         <source>These cells were not pasted and keep what they held:</source>
@@ -1323,11 +1836,11 @@ Zuerst speichern?</translation>
         <translation>Fehler beim Einrichten der Anschaffungstabelle: </translation>
     </message>
     <message>
-        <source>Error setting `Other Expenses' table: </source>
-        <translation>Fehler beim Einrichten der Tabelle `Sonstige Ausgaben': </translation>
+        <source>Error setting `Other Expenses&apos; table: </source>
+        <translation>Fehler beim Einrichten der Tabelle `Sonstige Ausgaben&apos;: </translation>
     </message>
     <message>
-        <source>%1 is before %2's start date %3</source>
+        <source>%1 is before %2&apos;s start date %3</source>
         <translation>%1 liegt vor dem Startdatum %3 von %2</translation>
     </message>
     <message>
@@ -1347,8 +1860,8 @@ Zuerst speichern?</translation>
         <translation>Fehler im internen Datenspeicher: </translation>
     </message>
     <message>
-        <source>). Press `Yes' to continue, or `No' to terminate Tukan.</source>
-        <translation>). Drücken Sie `Ja', um fortzufahren, oder `Nein', um Tukan zu beenden.</translation>
+        <source>). Press `Yes&apos; to continue, or `No&apos; to terminate Tukan.</source>
+        <translation>). Drücken Sie `Ja&apos;, um fortzufahren, oder `Nein&apos;, um Tukan zu beenden.</translation>
     </message>
     <message>
         <source>Error loading Choose Vehicle form: </source>
@@ -1367,39 +1880,60 @@ Zuerst speichern?</translation>
         <translation>Fehler beim Speichern der Daten: </translation>
     </message>
     <message numerus="yes">
-        <source>Saved %n row of %1's gasoline table at %2</source>
-        <comment>Saved %n rows of %1's gasoline table at %2</comment>
-        <translation><numerusform>%n Zeile der Tanktabelle von %1 um %2 gespeichert</numerusform><numerusform>%n Zeilen der Tanktabelle von %1 um %2 gespeichert</numerusform></translation>
+        <source>Saved %n row of %1&apos;s gasoline table at %2</source>
+        <comment>Saved %n rows of %1&apos;s gasoline table at %2</comment>
+        <translation>
+            <numerusform>%n Zeile der Tanktabelle von %1 um %2 gespeichert</numerusform>
+            <numerusform>%n Zeilen der Tanktabelle von %1 um %2 gespeichert</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
-        <source>Saved %n row of %1's maintenance table at %2</source>
-        <comment>Saved %n rows of %1's maintenance table at %2</comment>
-        <translation><numerusform>%n Zeile der Wartungstabelle von %1 um %2 gespeichert</numerusform><numerusform>%n Zeilen der Wartungstabelle von %1 um %2 gespeichert</numerusform></translation>
+        <source>Saved %n row of %1&apos;s maintenance table at %2</source>
+        <comment>Saved %n rows of %1&apos;s maintenance table at %2</comment>
+        <translation>
+            <numerusform>%n Zeile der Wartungstabelle von %1 um %2 gespeichert</numerusform>
+            <numerusform>%n Zeilen der Wartungstabelle von %1 um %2 gespeichert</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
-        <source>Saved %n row of %1's insurance table at %2</source>
-        <comment>Saved %n rows of %1's insurance table at %2</comment>
-        <translation><numerusform>%n Zeile der Versicherungstabelle von %1 um %2 gespeichert</numerusform><numerusform>%n Zeilen der Versicherungstabelle von %1 um %2 gespeichert</numerusform></translation>
+        <source>Saved %n row of %1&apos;s insurance table at %2</source>
+        <comment>Saved %n rows of %1&apos;s insurance table at %2</comment>
+        <translation>
+            <numerusform>%n Zeile der Versicherungstabelle von %1 um %2 gespeichert</numerusform>
+            <numerusform>%n Zeilen der Versicherungstabelle von %1 um %2 gespeichert</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
-        <source>Saved %n row of %1's DMV table at %2</source>
-        <comment>Saved %n rows of %1's DMV table at %2</comment>
-        <translation><numerusform>%n Zeile der Zulassungstabelle von %1 um %2 gespeichert</numerusform><numerusform>%n Zeilen der Zulassungstabelle von %1 um %2 gespeichert</numerusform></translation>
+        <source>Saved %n row of %1&apos;s DMV table at %2</source>
+        <comment>Saved %n rows of %1&apos;s DMV table at %2</comment>
+        <translation>
+            <numerusform>%n Zeile der Zulassungstabelle von %1 um %2 gespeichert</numerusform>
+            <numerusform>%n Zeilen der Zulassungstabelle von %1 um %2 gespeichert</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
-        <source>Saved %n row of %1's purchase table at %2</source>
-        <comment>Saved %n rows of %1's purchase table at %2</comment>
-        <translation><numerusform>%n Zeile der Anschaffungstabelle von %1 um %2 gespeichert</numerusform><numerusform>%n Zeilen der Anschaffungstabelle von %1 um %2 gespeichert</numerusform></translation>
+        <source>Saved %n row of %1&apos;s purchase table at %2</source>
+        <comment>Saved %n rows of %1&apos;s purchase table at %2</comment>
+        <translation>
+            <numerusform>%n Zeile der Anschaffungstabelle von %1 um %2 gespeichert</numerusform>
+            <numerusform>%n Zeilen der Anschaffungstabelle von %1 um %2 gespeichert</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
-        <source>Saved %n row of %1's other expenses table at %2</source>
-        <comment>Saved %n rows of %1's other expenses table at %2</comment>
-        <translation><numerusform>%n Zeile der Tabelle sonstiger Ausgaben von %1 um %2 gespeichert</numerusform><numerusform>%n Zeilen der Tabelle sonstiger Ausgaben von %1 um %2 gespeichert</numerusform></translation>
+        <source>Saved %n row of %1&apos;s other expenses table at %2</source>
+        <comment>Saved %n rows of %1&apos;s other expenses table at %2</comment>
+        <translation>
+            <numerusform>%n Zeile der Tabelle sonstiger Ausgaben von %1 um %2 gespeichert</numerusform>
+            <numerusform>%n Zeilen der Tabelle sonstiger Ausgaben von %1 um %2 gespeichert</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
-        <source>Saved %n row of %1's  table at %2</source>
-        <comment>Saved %n rows of %1's  table at %2</comment>
-        <translation><numerusform>%n Zeile der Tabelle von %1 um %2 gespeichert</numerusform><numerusform>%n Zeilen der Tabelle von %1 um %2 gespeichert</numerusform></translation>
+        <source>Saved %n row of %1&apos;s  table at %2</source>
+        <comment>Saved %n rows of %1&apos;s  table at %2</comment>
+        <translation>
+            <numerusform>%n Zeile der Tabelle von %1 um %2 gespeichert</numerusform>
+            <numerusform>%n Zeilen der Tabelle von %1 um %2 gespeichert</numerusform>
+        </translation>
     </message>
     <message>
         <source>Tukan on-screen button error: </source>
@@ -1590,8 +2124,8 @@ Zuerst speichern?</translation>
         <translation>Ihre Kosten in einer anderen Fahrtenbuch-App geführt? Legen Sie zuerst das Fahrzeug an, dann holt Datei → Verlauf importieren... diesen Verlauf herein.</translation>
     </message>
     <message>
-        <source>&lt;a href="getting-started"&gt;Read the first steps in the manual&lt;/a&gt;</source>
-        <translation>&lt;a href="getting-started"&gt;Die ersten Schritte im Handbuch lesen&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;getting-started&quot;&gt;Read the first steps in the manual&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;getting-started&quot;&gt;Die ersten Schritte im Handbuch lesen&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Diesel</source>
@@ -1656,7 +2190,10 @@ Zuerst speichern?</translation>
     <message numerus="yes">
         <source>Economy since the last full fill-up, with the fuel of %n partial fill-up.</source>
         <comment>Economy since the last full fill-up, with the fuel of %n partial fill-ups.</comment>
-        <translation><numerusform>Verbrauch seit der letzten Volltankung, mit dem Kraftstoff von %n Teilbetankung.</numerusform><numerusform>Verbrauch seit der letzten Volltankung, mit dem Kraftstoff von %n Teilbetankungen.</numerusform></translation>
+        <translation>
+            <numerusform>Verbrauch seit der letzten Volltankung, mit dem Kraftstoff von %n Teilbetankung.</numerusform>
+            <numerusform>Verbrauch seit der letzten Volltankung, mit dem Kraftstoff von %n Teilbetankungen.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%2 For %1</source>
@@ -1671,9 +2208,12 @@ Zuerst speichern?</translation>
         <translation>%1 %2 liegt unter %3 %4</translation>
     </message>
     <message numerus="yes">
-        <source>Saved %n row of %1's %3 table at %2</source>
-        <comment>Saved %n rows of %1's %3 table at %2</comment>
-        <translation><numerusform>%n Zeile der Tabelle %3 von %1 um %2 gespeichert</numerusform><numerusform>%n Zeilen der Tabelle %3 von %1 um %2 gespeichert</numerusform></translation>
+        <source>Saved %n row of %1&apos;s %3 table at %2</source>
+        <comment>Saved %n rows of %1&apos;s %3 table at %2</comment>
+        <translation>
+            <numerusform>%n Zeile der Tabelle %3 von %1 um %2 gespeichert</numerusform>
+            <numerusform>%n Zeilen der Tabelle %3 von %1 um %2 gespeichert</numerusform>
+        </translation>
     </message>
     <message>
         <source>&amp;Compare Vehicles...</source>
@@ -1683,30 +2223,30 @@ Zuerst speichern?</translation>
 <context>
     <name>Platform</name>
     <message>
-        <source>Error accessing file `%1': %2 (Error #%3)</source>
-        <translation>Fehler beim Zugriff auf die Datei `%1': %2 (Fehler #%3)</translation>
+        <source>Error accessing file `%1&apos;: %2 (Error #%3)</source>
+        <translation>Fehler beim Zugriff auf die Datei `%1&apos;: %2 (Fehler #%3)</translation>
     </message>
     <message>
         <source>Tukan Error</source>
         <translation>Tukan Fehler</translation>
     </message>
     <message>
-        <source>Can't find Tukan's help file "TUKAN1.HLP".  Please be sure that it exists in the same directory as the other Tukan files.</source>
-        <translation>Tukans Hilfedatei "TUKAN1.HLP" wurde nicht gefunden.  Bitte prüfen Sie, dass sie im selben Verzeichnis wie die anderen Tukan-Dateien liegt.</translation>
+        <source>Can&apos;t find Tukan&apos;s help file &quot;TUKAN1.HLP&quot;.  Please be sure that it exists in the same directory as the other Tukan files.</source>
+        <translation>Tukans Hilfedatei &quot;TUKAN1.HLP&quot; wurde nicht gefunden.  Bitte prüfen Sie, dass sie im selben Verzeichnis wie die anderen Tukan-Dateien liegt.</translation>
     </message>
     <message>
-        <source>Can't seem to be able to open the Help file by this method.  Please press F1 instead.  (Error #%1%2)</source>
+        <source>Can&apos;t seem to be able to open the Help file by this method.  Please press F1 instead.  (Error #%1%2)</source>
         <translation>Die Hilfedatei lässt sich auf diesem Weg anscheinend nicht öffnen.  Bitte drücken Sie stattdessen F1.  (Fehler #%1%2)</translation>
     </message>
 </context>
 <context>
     <name>Printing</name>
     <message>
-        <source>Error: Tukan's graphing program, tukang1, is not installed.  Tukan looked for it where its package installs it, %2.  Install Tukan's package again (sudo apt install ./tukan_*_amd64.deb), or, in a build from Tukan's sources, build everything (scripts/build.sh) so that tukang1 lies beside tukan.</source>
+        <source>Error: Tukan&apos;s graphing program, tukang1, is not installed.  Tukan looked for it where its package installs it, %2.  Install Tukan&apos;s package again (sudo apt install ./tukan_*_amd64.deb), or, in a build from Tukan&apos;s sources, build everything (scripts/build.sh) so that tukang1 lies beside tukan.</source>
         <translation>Fehler: Tukans Diagrammprogramm tukang1 ist nicht installiert.  Tukan hat es dort gesucht, wo sein Paket es installiert, %2.  Installieren Sie Tukans Paket erneut (sudo apt install ./tukan_*_amd64.deb) oder bauen Sie, bei einem Build aus Tukans Quellen, alles (scripts/build.sh), damit tukang1 neben tukan liegt.</translation>
     </message>
     <message>
-        <source>Error: Tukan's graphing program, tukang1, is not installed.  Tukan looked for it in its own folder, %1, and where its package installs it, %2.  Install Tukan's package again (sudo apt install ./tukan_*_amd64.deb), or, in a build from Tukan's sources, build everything (scripts/build.sh) so that tukang1 lies beside tukan.</source>
+        <source>Error: Tukan&apos;s graphing program, tukang1, is not installed.  Tukan looked for it in its own folder, %1, and where its package installs it, %2.  Install Tukan&apos;s package again (sudo apt install ./tukan_*_amd64.deb), or, in a build from Tukan&apos;s sources, build everything (scripts/build.sh) so that tukang1 lies beside tukan.</source>
         <translation>Fehler: Tukans Diagrammprogramm tukang1 ist nicht installiert.  Tukan hat es in seinem eigenen Ordner, %1, und dort gesucht, wo sein Paket es installiert, %2.  Installieren Sie Tukans Paket erneut (sudo apt install ./tukan_*_amd64.deb) oder bauen Sie, bei einem Build aus Tukans Quellen, alles (scripts/build.sh), damit tukang1 neben tukan liegt.</translation>
     </message>
     <message>
@@ -1718,8 +2258,8 @@ Zuerst speichern?</translation>
         <translation>Tukan Fehler</translation>
     </message>
     <message>
-        <source>Error loading graphing module, `TUKANG1.EXE': %1</source>
-        <translation>Fehler beim Laden des Diagrammmoduls `TUKANG1.EXE': %1</translation>
+        <source>Error loading graphing module, `TUKANG1.EXE&apos;: %1</source>
+        <translation>Fehler beim Laden des Diagrammmoduls `TUKANG1.EXE&apos;: %1</translation>
     </message>
     <message>
         <source>Maintenance Data For: %1</source>
@@ -1738,8 +2278,8 @@ Zuerst speichern?</translation>
         <translation>Anschaffungskosten für: %1</translation>
     </message>
     <message>
-        <source>`Other' Expenses For: %1</source>
-        <translation>`Sonstige' Ausgaben für: %1</translation>
+        <source>`Other&apos; Expenses For: %1</source>
+        <translation>`Sonstige&apos; Ausgaben für: %1</translation>
     </message>
     <message>
         <source>Printer cancellation or error.  Cancelling print request...</source>
@@ -1750,16 +2290,16 @@ Zuerst speichern?</translation>
         <translation>).  Druckauftrag wird abgebrochen.</translation>
     </message>
     <message>
-        <source>Selected font, %1,is invalid for the selected printer.  Will attempt to use `Roman' font...</source>
-        <translation>Die gewählte Schrift %1 ist für den gewählten Drucker ungültig.  Es wird versucht, die Schrift `Roman' zu verwenden...</translation>
+        <source>Selected font, %1,is invalid for the selected printer.  Will attempt to use `Roman&apos; font...</source>
+        <translation>Die gewählte Schrift %1 ist für den gewählten Drucker ungültig.  Es wird versucht, die Schrift `Roman&apos; zu verwenden...</translation>
     </message>
     <message>
         <source>Tukan Printing Error</source>
         <translation>Tukan Druckfehler</translation>
     </message>
     <message>
-        <source>`Roman' font is invalid for selected printer.  Will use printer's default font.</source>
-        <translation>Die Schrift `Roman' ist für den gewählten Drucker ungültig.  Die Standardschrift des Druckers wird verwendet.</translation>
+        <source>`Roman&apos; font is invalid for selected printer.  Will use printer&apos;s default font.</source>
+        <translation>Die Schrift `Roman&apos; ist für den gewählten Drucker ungültig.  Die Standardschrift des Druckers wird verwendet.</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
@@ -1769,28 +2309,79 @@ Zuerst speichern?</translation>
         <source>[Gasoline] Data For: %1</source>
         <translation>[Gasoline]-Daten für: %1</translation>
     </message>
+    <message>
+        <source>Error while printing: </source>
+        <translation>Fehler beim Drucken: </translation>
+    </message>
+</context>
+<context>
+    <name>Recovery</name>
+    <message>
+        <source>Restore Unsaved Changes</source>
+        <translation>Ungespeicherte Änderungen wiederherstellen</translation>
+    </message>
+    <message>
+        <source>%1 should hold the unsaved changes of an earlier Tukan, but it cannot be read as such. It stays in the data folder as it is.</source>
+        <translation>%1 sollte die ungespeicherten Änderungen eines früheren Tukan enthalten, lässt sich aber nicht als solche lesen. Die Datei bleibt, wie sie ist, im Datenordner.</translation>
+    </message>
+    <message>
+        <source>Tukan</source>
+        <translation>Tukan</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Später</translation>
+    </message>
+    <message>
+        <source>The unsaved changes to %1 are back in the table; Save Data keeps them.</source>
+        <translation>Die ungespeicherten Änderungen an %1 sind wieder in der Tabelle; Daten speichern bewahrt sie.</translation>
+    </message>
+    <message>
+        <source>Error restoring unsaved changes: </source>
+        <translation>Fehler beim Wiederherstellen ungespeicherter Änderungen: </translation>
+    </message>
 </context>
 <context>
     <name>Reminders</name>
     <message numerus="yes">
         <source>%n day</source>
         <comment>%n days</comment>
-        <translation><numerusform>%n Tag</numerusform><numerusform>%n Tage</numerusform></translation>
+        <translation>
+            <numerusform>%n Tag</numerusform>
+            <numerusform>%n Tage</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n week</source>
         <comment>%n weeks</comment>
-        <translation><numerusform>%n Woche</numerusform><numerusform>%n Wochen</numerusform></translation>
+        <translation>
+            <numerusform>%n Woche</numerusform>
+            <numerusform>%n Wochen</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n month</source>
         <comment>%n months</comment>
-        <translation><numerusform>%n Monat</numerusform><numerusform>%n Monate</numerusform></translation>
+        <translation>
+            <numerusform>%n Monat</numerusform>
+            <numerusform>%n Monate</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n year</source>
         <comment>%n years</comment>
-        <translation><numerusform>%n Jahr</numerusform><numerusform>%n Jahre</numerusform></translation>
+        <translation>
+            <numerusform>%n Jahr</numerusform>
+            <numerusform>%n Jahre</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 km</source>
@@ -1799,7 +2390,10 @@ Zuerst speichern?</translation>
     <message numerus="yes">
         <source>%1 mile</source>
         <comment>%1 miles</comment>
-        <translation><numerusform>%1 Meile</numerusform><numerusform>%1 Meilen</numerusform></translation>
+        <translation>
+            <numerusform>%1 Meile</numerusform>
+            <numerusform>%1 Meilen</numerusform>
+        </translation>
     </message>
     <message>
         <source>no mileage yet</source>
@@ -1994,11 +2588,11 @@ Zuerst speichern?</translation>
         <translation>Geben Sie den Abstand in %1 als Zahl ein, z. B. 5000, oder lassen Sie ihn leer.</translation>
     </message>
     <message>
-        <source>Type the days of the due-soon window as a whole number from 0 to 3660, as 30, or leave it empty for the setup's %1.</source>
+        <source>Type the days of the due-soon window as a whole number from 0 to 3660, as 30, or leave it empty for the setup&apos;s %1.</source>
         <translation>Geben Sie die Tage des Bald-fällig-Fensters als ganze Zahl von 0 bis 3660 ein, z. B. 30, oder lassen Sie das Feld leer für die %1 der Einstellungen.</translation>
     </message>
     <message>
-        <source>Type the %1 of the due-soon window as a number, as 500, or leave it empty for the setup's %2.</source>
+        <source>Type the %1 of the due-soon window as a number, as 500, or leave it empty for the setup&apos;s %2.</source>
         <translation>Geben Sie die %1 des Bald-fällig-Fensters als Zahl ein, z. B. 500, oder lassen Sie das Feld leer für die %2 der Einstellungen.</translation>
     </message>
     <message>
@@ -2024,7 +2618,10 @@ Zuerst speichern?</translation>
     <message numerus="yes">
         <source>%1 %2 (and %n more)</source>
         <comment>%1 %2 (and %n more)</comment>
-        <translation><numerusform>%1 %2 (und %n weitere)</numerusform><numerusform>%1 %2 (und %n weitere)</numerusform></translation>
+        <translation>
+            <numerusform>%1 %2 (und %n weitere)</numerusform>
+            <numerusform>%1 %2 (und %n weitere)</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -2059,7 +2656,7 @@ Zuerst speichern?</translation>
         <translation>%1 war nicht vollständig geladen, daher wurde der alte Inhalt als %2 aufbewahrt.</translation>
     </message>
     <message>
-        <source>Error removing the vehicle's reminders: </source>
+        <source>Error removing the vehicle&apos;s reminders: </source>
         <translation>Fehler beim Entfernen der Erinnerungen des Fahrzeugs: </translation>
     </message>
     <message>
@@ -2107,24 +2704,24 @@ Zuerst speichern?</translation>
         <translation>Erledigt...</translation>
     </message>
     <message>
-        <source>Error preparing the reminder's row: </source>
+        <source>Error preparing the reminder&apos;s row: </source>
         <translation>Fehler beim Vorbereiten der Zeile der Erinnerung: </translation>
     </message>
     <message>
-        <source>The table has no free row for `%1'.</source>
-        <translation>Die Tabelle hat keine freie Zeile für `%1'.</translation>
+        <source>The table has no free row for `%1&apos;.</source>
+        <translation>Die Tabelle hat keine freie Zeile für `%1&apos;.</translation>
     </message>
     <message>
         <source>Error marking a reminder done: </source>
         <translation>Fehler beim Erledigen einer Erinnerung: </translation>
     </message>
     <message>
-        <source>Mark the reminder `%1' done on %2 at %3 %4?</source>
-        <translation>Die Erinnerung `%1' als erledigt am %2 bei %3 %4 markieren?</translation>
+        <source>Mark the reminder `%1&apos; done on %2 at %3 %4?</source>
+        <translation>Die Erinnerung `%1&apos; als erledigt am %2 bei %3 %4 markieren?</translation>
     </message>
     <message>
-        <source>Mark the reminder `%1' done on %2?</source>
-        <translation>Die Erinnerung `%1' als erledigt am %2 markieren?</translation>
+        <source>Mark the reminder `%1&apos; done on %2?</source>
+        <translation>Die Erinnerung `%1&apos; als erledigt am %2 markieren?</translation>
     </message>
     <message>
         <source>Due [Mileage]</source>
@@ -2144,10 +2741,6 @@ Zuerst speichern?</translation>
     <message>
         <source>As the desktop</source>
         <translation>Wie der Desktop</translation>
-    </message>
-    <message>
-        <source>Shown from the next start of Tukan.</source>
-        <translation>Gilt ab dem nächsten Start von Tukan.</translation>
     </message>
     <message>
         <source>Change Font...</source>
@@ -2174,8 +2767,8 @@ Zuerst speichern?</translation>
         <translation>Hinweis</translation>
     </message>
     <message>
-        <source>These settings have been called "Advanced", because careless settings can cause problems with Tukan.  Press "F1" for help and information.</source>
-        <translation>Diese Einstellungen heißen "Erweitert", weil unbedachte Einstellungen Tukan Probleme bereiten können.  Drücken Sie "F1" für Hilfe und Informationen.</translation>
+        <source>These settings have been called &quot;Advanced&quot;, because careless settings can cause problems with Tukan.  Press &quot;F1&quot; for help and information.</source>
+        <translation>Diese Einstellungen heißen &quot;Erweitert&quot;, weil unbedachte Einstellungen Tukan Probleme bereiten können.  Drücken Sie &quot;F1&quot; für Hilfe und Informationen.</translation>
     </message>
     <message>
         <source>Printer Font</source>
@@ -2230,8 +2823,8 @@ Zuerst speichern?</translation>
         <translation>Setzen</translation>
     </message>
     <message>
-        <source>Restore "Factory" Defaults</source>
-        <translation>"Werkseinstellungen" wiederherstellen</translation>
+        <source>Restore &quot;Factory&quot; Defaults</source>
+        <translation>&quot;Werkseinstellungen&quot; wiederherstellen</translation>
     </message>
     <message>
         <source>Close</source>
@@ -2298,8 +2891,8 @@ Zuerst speichern?</translation>
         <translation>Standardfahrzeug</translation>
     </message>
     <message>
-        <source>Last "Save Data"</source>
-        <translation>Letztes "Daten speichern"</translation>
+        <source>Last &quot;Save Data&quot;</source>
+        <translation>Letztes &quot;Daten speichern&quot;</translation>
     </message>
     <message>
         <source>None</source>
@@ -2330,8 +2923,8 @@ Zuerst speichern?</translation>
         <translation>Anschaffung</translation>
     </message>
     <message>
-        <source>"Other" Expenses</source>
-        <translation>"Sonstige" Ausgaben</translation>
+        <source>&quot;Other&quot; Expenses</source>
+        <translation>&quot;Sonstige&quot; Ausgaben</translation>
     </message>
     <message>
         <source>Reminders</source>
@@ -2381,6 +2974,22 @@ Zuerst speichern?</translation>
         <source>Reminders due soon within %1</source>
         <translation>Erinnerungen bald fällig innerhalb %1</translation>
     </message>
+    <message>
+        <source>Tukan speaks %1 from its next start; the graphs and the help opened from now on speak it already.</source>
+        <translation>Tukan spricht ab dem nächsten Start %1; die Diagramme und die Hilfe, die Sie ab jetzt öffnen, sprechen es schon.</translation>
+    </message>
+    <message>
+        <source>Tukan speaks the desktop&apos;s language, %1, from its next start; the graphs and the help opened from now on speak it already.</source>
+        <translation>Tukan spricht ab dem nächsten Start die Sprache des Desktops, %1; die Diagramme und die Hilfe, die Sie ab jetzt öffnen, sprechen sie schon.</translation>
+    </message>
+    <message>
+        <source>The last one used</source>
+        <translation>Das zuletzt verwendete</translation>
+    </message>
+    <message>
+        <source>Tukan shows it from its next start, the graphs and the help at once.</source>
+        <translation>Tukan zeigt sie ab dem nächsten Start, die Diagramme und die Hilfe sofort.</translation>
+    </message>
 </context>
 <context>
     <name>SharedFolder</name>
@@ -2389,7 +2998,7 @@ Zuerst speichern?</translation>
         <translation>Die Sperrdatei %1 wurde aus diesem Datenordner gelöscht, während Tukan ihn benutzte (vielleicht durch ein Synchronisationsprogramm). Tukan hat sie wiederhergestellt, damit ein hier gestartetes Tukan den Ordner als belegt erkennt.</translation>
     </message>
     <message>
-        <source>This data folder is read-only: Tukan may not write there (%1):<byte value="xd" />%2<byte value="xd" /><byte value="xd" />Open it read-only (nothing can be saved), or quit?</source>
+        <source>This data folder is read-only: Tukan may not write there (%1):<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Open it read-only (nothing can be saved), or quit?</source>
         <translation>Dieser Datenordner ist schreibgeschützt: Tukan darf dort nicht schreiben (%1):
 %2
 
@@ -2404,7 +3013,7 @@ Schreibgeschützt öffnen (nichts kann gespeichert werden) oder beenden?</transl
         <translation>Beenden</translation>
     </message>
     <message>
-        <source>Another Tukan (%1) is using this data folder:<byte value="xd" />%2<byte value="xd" /><byte value="xd" />Its lock was written %3 ago on another computer, so this one cannot tell whether that Tukan still runs. Open the folder read-only (nothing can be saved), take it over, or quit?<byte value="xd" /><byte value="xd" />Take over only when that Tukan has ended: two Tukans saving into one folder replace each other's changes. A lock not written for a day is taken over without asking.</source>
+        <source>Another Tukan (%1) is using this data folder:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Its lock was written %3 ago on another computer, so this one cannot tell whether that Tukan still runs. Open the folder read-only (nothing can be saved), take it over, or quit?<byte value="xd"/><byte value="xd"/>Take over only when that Tukan has ended: two Tukans saving into one folder replace each other&apos;s changes. A lock not written for a day is taken over without asking.</source>
         <translation>Ein anderes Tukan (%1) benutzt diesen Datenordner:
 %2
 
@@ -2417,14 +3026,14 @@ Seine Sperre wurde vor %3 auf einem anderen Rechner geschrieben, daher kann dies
         <translation>Übernehmen</translation>
     </message>
     <message>
-        <source>Another Tukan is using this data folder:<byte value="xd" />%1<byte value="xd" /><byte value="xd" />Open it read-only (nothing can be saved), or quit?</source>
+        <source>Another Tukan is using this data folder:<byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Open it read-only (nothing can be saved), or quit?</source>
         <translation>Ein anderes Tukan benutzt diesen Datenordner:
 %1
 
 Schreibgeschützt öffnen (nichts kann gespeichert werden) oder beenden?</translation>
     </message>
     <message>
-        <source>Another Tukan (%1) is using this data folder:<byte value="xd" />%2<byte value="xd" /><byte value="xd" />Open it read-only (nothing can be saved), or quit?</source>
+        <source>Another Tukan (%1) is using this data folder:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Open it read-only (nothing can be saved), or quit?</source>
         <translation>Ein anderes Tukan (%1) benutzt diesen Datenordner:
 %2
 
@@ -2435,7 +3044,7 @@ Schreibgeschützt öffnen (nichts kann gespeichert werden) oder beenden?</transl
         <translation>Ein anderes Tukan (%1) hat diesen Datenordner übernommen</translation>
     </message>
     <message>
-        <source>%1, so nothing was saved.<byte value="xd" />To save here, quit this Tukan, end the other one, and start Tukan again.</source>
+        <source>%1, so nothing was saved.<byte value="xd"/>To save here, quit this Tukan, end the other one, and start Tukan again.</source>
         <translation>%1, daher wurde nichts gespeichert.
 Um hier zu speichern, beenden Sie dieses Tukan, beenden Sie das andere und starten Sie Tukan erneut.</translation>
     </message>
@@ -2464,19 +3073,22 @@ Um hier zu speichern, beenden Sie dieses Tukan, beenden Sie das andere und start
         <translation>Ihre ungespeicherten Änderungen werden beim Speichern damit zusammengeführt.</translation>
     </message>
     <message numerus="yes">
-        <source>%1 (%2) was changed by another program after Tukan read it, and %n row was changed both there and here.<byte value="xd" /><byte value="xd" />Keep Both: save the changes of both, with both versions of that row.<byte value="xd" />Choose...: show that row side by side, to choose.<byte value="xd" />Reload: %3.<byte value="xd" />Cancel: save nothing now.</source>
-        <comment>%1 (%2) was changed by another program after Tukan read it, and %n rows were changed both there and here.<byte value="xd" /><byte value="xd" />Keep Both: save the changes of both, with both versions of those rows.<byte value="xd" />Choose...: show those rows side by side, to choose.<byte value="xd" />Reload: %3.<byte value="xd" />Cancel: save nothing now.</comment>
-        <translation><numerusform>%1 (%2) wurde von einem anderen Programm geändert, nachdem Tukan die Datei gelesen hat, und %n Zeile wurde dort und hier geändert.
+        <source>%1 (%2) was changed by another program after Tukan read it, and %n row was changed both there and here.<byte value="xd"/><byte value="xd"/>Keep Both: save the changes of both, with both versions of that row.<byte value="xd"/>Choose...: show that row side by side, to choose.<byte value="xd"/>Reload: %3.<byte value="xd"/>Cancel: save nothing now.</source>
+        <comment>%1 (%2) was changed by another program after Tukan read it, and %n rows were changed both there and here.<byte value="xd"/><byte value="xd"/>Keep Both: save the changes of both, with both versions of those rows.<byte value="xd"/>Choose...: show those rows side by side, to choose.<byte value="xd"/>Reload: %3.<byte value="xd"/>Cancel: save nothing now.</comment>
+        <translation>
+            <numerusform>%1 (%2) wurde von einem anderen Programm geändert, nachdem Tukan die Datei gelesen hat, und %n Zeile wurde dort und hier geändert.
 
 Beide behalten: die Änderungen beider speichern, mit beiden Fassungen dieser Zeile.
 Auswählen...: diese Zeile nebeneinander zeigen, zum Auswählen.
 Neu laden: %3.
-Abbrechen: jetzt nichts speichern.</numerusform><numerusform>%1 (%2) wurde von einem anderen Programm geändert, nachdem Tukan die Datei gelesen hat, und %n Zeilen wurden dort und hier geändert.
+Abbrechen: jetzt nichts speichern.</numerusform>
+            <numerusform>%1 (%2) wurde von einem anderen Programm geändert, nachdem Tukan die Datei gelesen hat, und %n Zeilen wurden dort und hier geändert.
 
 Beide behalten: die Änderungen beider speichern, mit beiden Fassungen dieser Zeilen.
 Auswählen...: diese Zeilen nebeneinander zeigen, zum Auswählen.
 Neu laden: %3.
-Abbrechen: jetzt nichts speichern.</numerusform></translation>
+Abbrechen: jetzt nichts speichern.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Keep Both</source>
@@ -2545,6 +3157,46 @@ Abbrechen: jetzt nichts speichern.</numerusform></translation>
     <message>
         <source>Later</source>
         <translation>Später</translation>
+    </message>
+    <message>
+        <source>process %1 on %2</source>
+        <translation>Prozess %1 auf %2</translation>
+    </message>
+    <message>
+        <source>less than a minute</source>
+        <translation>weniger als einer Minute</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute</source>
+        <comment>%n minutes</comment>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour</source>
+        <comment>%n hours</comment>
+        <translation>
+            <numerusform>%n Stunde</numerusform>
+            <numerusform>%n Stunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day</source>
+        <comment>%n days</comment>
+        <translation>
+            <numerusform>%n Tag</numerusform>
+            <numerusform>%n Tagen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tukan Warning</source>
+        <translation>Tukan Warnung</translation>
+    </message>
+    <message>
+        <source>%1 (%2) was changed by another program after Tukan read it.<byte value="xd"/><byte value="xd"/>Keep Both: save yours together with what the other program saved; its version stays in the history (Earlier Versions...).<byte value="xd"/>Reload: %3.<byte value="xd"/>Cancel: save nothing now.</source>
+        <translation>%1 (%2) wurde von einem anderen Programm geändert, nachdem Tukan es gelesen hatte.<byte value="xd"/><byte value="xd"/>Beide behalten: Ihre Änderungen zusammen mit dem speichern, was das andere Programm gespeichert hat; seine Version bleibt im Verlauf (Frühere Versionen...).<byte value="xd"/>Neu laden: %3.<byte value="xd"/>Abbrechen: jetzt nichts speichern.</translation>
     </message>
 </context>
 <context>
@@ -2653,8 +3305,8 @@ Abbrechen: jetzt nichts speichern.</numerusform></translation>
         <translation>Jahresverlauf</translation>
     </message>
     <message>
-        <source>"Fillup" Stats:</source>
-        <translation>"Tank"-Werte:</translation>
+        <source>&quot;Fillup&quot; Stats:</source>
+        <translation>&quot;Tank&quot;-Werte:</translation>
     </message>
     <message>
         <source>Error printing statistics: </source>
@@ -2665,12 +3317,12 @@ Abbrechen: jetzt nichts speichern.</numerusform></translation>
         <translation>Fehler beim Vorbereiten des Drucks: </translation>
     </message>
     <message>
-        <source>Selected printer font: %1, is invalid for this printer.  Will attempt to use `Roman'...</source>
-        <translation>Die gewählte Druckerschrift %1 ist für diesen Drucker ungültig.  Es wird versucht, `Roman' zu verwenden...</translation>
+        <source>Selected printer font: %1, is invalid for this printer.  Will attempt to use `Roman&apos;...</source>
+        <translation>Die gewählte Druckerschrift %1 ist für diesen Drucker ungültig.  Es wird versucht, `Roman&apos; zu verwenden...</translation>
     </message>
     <message>
-        <source>`Roman' font is invalid for this printer.  Will use printer's default font.</source>
-        <translation>Die Schrift `Roman' ist für diesen Drucker ungültig.  Die Standardschrift des Druckers wird verwendet.</translation>
+        <source>`Roman&apos; font is invalid for this printer.  Will use printer&apos;s default font.</source>
+        <translation>Die Schrift `Roman&apos; ist für diesen Drucker ungültig.  Die Standardschrift des Druckers wird verwendet.</translation>
     </message>
     <message>
         <source>Left out of the totals</source>
@@ -3083,7 +3735,10 @@ Abbrechen: jetzt nichts speichern.</numerusform></translation>
     <message numerus="yes">
         <source>%n %1 row %2 is outside the range</source>
         <comment>%n %1 rows %2 are outside the range</comment>
-        <translation><numerusform>%n Zeile (%1) %2 liegt außerhalb des Bereichs</numerusform><numerusform>%n Zeilen (%1) %2 liegen außerhalb des Bereichs</numerusform></translation>
+        <translation>
+            <numerusform>%n Zeile (%1) %2 liegt außerhalb des Bereichs</numerusform>
+            <numerusform>%n Zeilen (%1) %2 liegen außerhalb des Bereichs</numerusform>
+        </translation>
     </message>
     <message>
         <source>[Gasoline]:</source>
@@ -3113,15 +3768,15 @@ Abbrechen: jetzt nichts speichern.</numerusform></translation>
 <context>
     <name>Storage</name>
     <message>
-        <source>Error saving `last saved' data to disk: </source>
+        <source>Error saving `last saved&apos; data to disk: </source>
         <translation>Fehler beim Speichern der Daten der letzten Sitzung: </translation>
     </message>
     <message>
-        <source>Error loading `last saved' data: </source>
+        <source>Error loading `last saved&apos; data: </source>
         <translation>Fehler beim Laden der Daten der letzten Sitzung: </translation>
     </message>
     <message>
-        <source>Error loading `last saved' vehicle</source>
+        <source>Error loading `last saved&apos; vehicle</source>
         <translation>Fehler beim Laden des Fahrzeugs der letzten Sitzung</translation>
     </message>
     <message>
@@ -3153,7 +3808,7 @@ Abbrechen: jetzt nichts speichern.</numerusform></translation>
         <translation>Tukan Vorsicht</translation>
     </message>
     <message>
-        <source>Data has changed but has not been saved.<byte value="xd" />Save the changes before exiting?</source>
+        <source>Data has changed but has not been saved.<byte value="xd"/>Save the changes before exiting?</source>
         <translation>Die Daten wurden geändert, aber nicht gespeichert.
 Änderungen vor dem Beenden speichern?</translation>
     </message>
@@ -3200,16 +3855,16 @@ Abbrechen: jetzt nichts speichern.</numerusform></translation>
         <translation>Fehler beim Prüfen der Füllerdaten: </translation>
     </message>
     <message>
-        <source>"Total Cost" has not been entered</source>
-        <translation>"Gesamtkosten" wurden nicht eingegeben</translation>
+        <source>&quot;Total Cost&quot; has not been entered</source>
+        <translation>&quot;Gesamtkosten&quot; wurden nicht eingegeben</translation>
     </message>
     <message>
         <source>Total Cost entry is in an invalid format</source>
         <translation>Die Gesamtkosten haben kein gültiges Format</translation>
     </message>
     <message>
-        <source>"Starting Date" has not been entered</source>
-        <translation>"Startdatum" wurde nicht eingegeben</translation>
+        <source>&quot;Starting Date&quot; has not been entered</source>
+        <translation>&quot;Startdatum&quot; wurde nicht eingegeben</translation>
     </message>
     <message>
         <source>Starting Date is invalid. %1</source>
@@ -3220,8 +3875,8 @@ Abbrechen: jetzt nichts speichern.</numerusform></translation>
         <translation>Fehler: Das Startdatum liegt vor dem Startdatum des Fahrzeugs</translation>
     </message>
     <message>
-        <source>"Number of Months" has not been entered</source>
-        <translation>"Anzahl Monate" wurde nicht eingegeben</translation>
+        <source>&quot;Number of Months&quot; has not been entered</source>
+        <translation>&quot;Anzahl Monate&quot; wurde nicht eingegeben</translation>
     </message>
     <message>
         <source>Number of months is in an invalid format</source>
@@ -3336,8 +3991,8 @@ Abbrechen: jetzt nichts speichern.</numerusform></translation>
         <translation>Anschaffungstabelle sortieren nach:</translation>
     </message>
     <message>
-        <source>Sort `Other Expenses' Table By:</source>
-        <translation>Tabelle `Sonstige Ausgaben' sortieren nach:</translation>
+        <source>Sort `Other Expenses&apos; Table By:</source>
+        <translation>Tabelle `Sonstige Ausgaben&apos; sortieren nach:</translation>
     </message>
     <message>
         <source>Sorted by %1, descending</source>
@@ -3380,7 +4035,7 @@ Abbrechen: jetzt nichts speichern.</numerusform></translation>
         <translation>).  Tabelle nicht sortiert.</translation>
     </message>
     <message>
-        <source>Data has changed and has not been saved (and will be lost if it isn't).  Save the changes first?</source>
+        <source>Data has changed and has not been saved (and will be lost if it isn&apos;t).  Save the changes first?</source>
         <translation>Die Daten wurden geändert und nicht gespeichert (und gehen sonst verloren).  Zuerst die Änderungen speichern?</translation>
     </message>
     <message>
@@ -3487,10 +4142,6 @@ Abbrechen: jetzt nichts speichern.</numerusform></translation>
         <translation>Nur Zeilen mit Datum ab</translation>
     </message>
     <message>
-        <source>m/d/yyyy</source>
-        <translation>m/d/yyyy</translation>
-    </message>
-    <message>
         <source>to</source>
         <translation>bis</translation>
     </message>
@@ -3517,10 +4168,6 @@ Abbrechen: jetzt nichts speichern.</numerusform></translation>
     <message>
         <source>Error exporting tables: </source>
         <translation>Fehler beim Exportieren der Tabellen: </translation>
-    </message>
-    <message>
-        <source>Error: Invalid date format</source>
-        <translation>Fehler: Ungültiges Datumsformat</translation>
     </message>
     <message>
         <source>There is no folder %1.</source>
@@ -3639,7 +4286,7 @@ Abbrechen: jetzt nichts speichern.</numerusform></translation>
         <translation>Was der Import tun würde</translation>
     </message>
     <message>
-        <source>What the import converts into the vehicle's units</source>
+        <source>What the import converts into the vehicle&apos;s units</source>
         <translation>Was der Import in die Einheiten des Fahrzeugs umrechnet</translation>
     </message>
     <message>
@@ -3679,7 +4326,7 @@ Abbrechen: jetzt nichts speichern.</numerusform></translation>
         <translation>%1 neue Zeilen (%2 mit Warnung), %3 schon in den Tabellen, %4 übersprungen.</translation>
     </message>
     <message>
-        <source> Choose the date order: the file's dates fit both.</source>
+        <source> Choose the date order: the file&apos;s dates fit both.</source>
         <translation> Wählen Sie die Datumsreihenfolge: die Daten der Datei passen zu beiden.</translation>
     </message>
     <message>
@@ -3739,15 +4386,15 @@ Abbrechen: jetzt nichts speichern.</numerusform></translation>
         <translation>Verlauf importieren</translation>
     </message>
     <message>
-        <source>Error importing history from `%1': </source>
-        <translation>Fehler beim Importieren des Verlaufs aus `%1': </translation>
+        <source>Error importing history from `%1&apos;: </source>
+        <translation>Fehler beim Importieren des Verlaufs aus `%1&apos;: </translation>
     </message>
     <message>
         <source>%1 is not a file that can be imported: only regular files can.</source>
         <translation>%1 ist keine Datei, die importiert werden kann: nur normale Dateien können das.</translation>
     </message>
     <message>
-        <source>The file is too large to be a logbook's export.</source>
+        <source>The file is too large to be a logbook&apos;s export.</source>
         <translation>Die Datei ist zu groß für den Export eines Fahrtenbuchs.</translation>
     </message>
     <message>
@@ -3759,12 +4406,136 @@ Abbrechen: jetzt nichts speichern.</numerusform></translation>
         <translation>Als CSV &amp;exportieren...</translation>
     </message>
     <message>
-        <source>Error setting the vehicle's energy: </source>
+        <source>Error setting the vehicle&apos;s energy: </source>
         <translation>Fehler beim Setzen der Energie des Fahrzeugs: </translation>
     </message>
     <message>
-        <source>The file holds fill-ups of %1, which %2 does not run on. Make it "%3", so that they have a table of their own?</source>
-        <translation>Die Datei enthält Tankungen mit %1, womit %2 nicht fährt. Als "%3" einstellen, damit sie eine eigene Tabelle bekommen?</translation>
+        <source>The file holds fill-ups of %1, which %2 does not run on. Make it &quot;%3&quot;, so that they have a table of their own?</source>
+        <translation>Die Datei enthält Tankungen mit %1, womit %2 nicht fährt. Als &quot;%3&quot; einstellen, damit sie eine eigene Tabelle bekommen?</translation>
+    </message>
+    <message>
+        <source>Plain numbers, as any program reads them back: %1 and %2, commas between the fields</source>
+        <translation>Einfache Zahlen, wie jedes Programm sie wieder liest: %1 und %2, Kommas zwischen den Feldern</translation>
+    </message>
+    <message>
+        <source>As this vehicle writes numbers, for a spreadsheet: %1 and %2, semicolons between the fields</source>
+        <translation>Wie dieses Fahrzeug Zahlen schreibt, für eine Tabellenkalkulation: %1 und %2, Semikolons zwischen den Feldern</translation>
+    </message>
+    <message>
+        <source>As this vehicle writes numbers, for a spreadsheet: %1 and %2, commas between the fields</source>
+        <translation>Wie dieses Fahrzeug Zahlen schreibt, für eine Tabellenkalkulation: %1 und %2, Kommas zwischen den Feldern</translation>
+    </message>
+    <message>
+        <source>The open table: %1</source>
+        <translation>Die offene Tabelle: %1</translation>
+    </message>
+    <message>
+        <source>The open table</source>
+        <translation>Die offene Tabelle</translation>
+    </message>
+    <message>
+        <source>Numbers and dates</source>
+        <translation>Zahlen und Daten</translation>
+    </message>
+    <message>
+        <source>These files are there already:%1<byte value="xd"/>Replace them?</source>
+        <translation>Diese Dateien gibt es schon:%1<byte value="xd"/>Ersetzen?</translation>
+    </message>
+    <message>
+        <source>Not every table was exported:<byte value="xd"/>%1</source>
+        <translation>Nicht jede Tabelle wurde exportiert:<byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>Exported to %1:<byte value="xd"/>%2</source>
+        <translation>Exportiert nach %1:<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>semicolon</source>
+        <translation>Semikolon</translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <translation>Tabulator</translation>
+    </message>
+    <message>
+        <source>comma</source>
+        <translation>Komma</translation>
+    </message>
+    <message>
+        <source>Column for %1</source>
+        <translation>Spalte für %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2) refused</source>
+        <translation>%1 (%2) abgewiesen</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Refused: %1.</source>
+        <translation>Abgewiesen: %1.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s dates fit both orders: they are read as %1, the vehicle&apos;s order, in which Tukan wrote them.</source>
+        <translation>Die Daten der Datei passen zu beiden Reihenfolgen: sie werden als %1 gelesen, in der Reihenfolge des Fahrzeugs, in der Tukan sie geschrieben hat.</translation>
+    </message>
+    <message>
+        <source>Logbook files (*.csv *.txt);;All files (*)</source>
+        <translation>Fahrtenbuch-Dateien (*.csv *.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Vehicle</source>
+        <translation>Fahrzeug</translation>
+    </message>
+    <message>
+        <source>Odometer</source>
+        <translation>Kilometerstand</translation>
+    </message>
+    <message>
+        <source>Trip distance</source>
+        <translation>Tagesstrecke</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <source>Price per unit</source>
+        <translation>Preis pro Einheit</translation>
+    </message>
+    <message>
+        <source>Total cost</source>
+        <translation>Gesamtkosten</translation>
+    </message>
+    <message>
+        <source>Partial fill-up</source>
+        <translation>Teilbetankung</translation>
+    </message>
+    <message>
+        <source>Full tank</source>
+        <translation>Vollgetankt</translation>
+    </message>
+    <message>
+        <source>Missed fill-up</source>
+        <translation>Fehlender Tankvorgang</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>Tankstelle</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
     </message>
 </context>
 <context>
@@ -3969,6 +4740,46 @@ Abbrechen: jetzt nichts speichern.</numerusform></translation>
         <source>%1 has %2 days.</source>
         <translation>%1 hat %2 Tage.</translation>
     </message>
+    <message>
+        <source>kilometres</source>
+        <translation>Kilometer</translation>
+    </message>
+    <message>
+        <source>imperial gallons</source>
+        <translation>imperiale Gallonen</translation>
+    </message>
+    <message>
+        <source>litres</source>
+        <translation>Liter</translation>
+    </message>
+    <message>
+        <source>The currency symbol may have at most 3 characters.</source>
+        <translation>Das Währungssymbol darf höchstens 3 Zeichen haben.</translation>
+    </message>
+    <message>
+        <source>The currency symbol may not begin or end with a blank.</source>
+        <translation>Das Währungssymbol darf nicht mit einem Leerzeichen beginnen oder enden.</translation>
+    </message>
+    <message>
+        <source>The currency symbol may not hold a digit, a double quote or a control character.</source>
+        <translation>Das Währungssymbol darf keine Ziffer, kein doppeltes Anführungszeichen und kein Steuerzeichen enthalten.</translation>
+    </message>
+    <message>
+        <source>Error loading the units of vehicle %1: </source>
+        <translation>Fehler beim Laden der Einheiten des Fahrzeugs %1: </translation>
+    </message>
+    <message>
+        <source>The units file %1 is damaged: the vehicle is shown in miles, US gallons and dollars until its units are chosen again with Edit... in the vehicle list.</source>
+        <translation>Die Einheitendatei %1 ist beschädigt: das Fahrzeug wird in Meilen, US-Gallonen und Dollar gezeigt, bis seine Einheiten mit Bearbeiten... in der Fahrzeugliste neu gewählt sind.</translation>
+    </message>
+    <message>
+        <source>Tukan Warning</source>
+        <translation>Tukan Warnung</translation>
+    </message>
+    <message>
+        <source>Error saving the units of vehicle %1: </source>
+        <translation>Fehler beim Speichern der Einheiten des Fahrzeugs %1: </translation>
+    </message>
 </context>
 <context>
     <name>Vehicles</name>
@@ -4069,7 +4880,7 @@ Abbrechen: jetzt nichts speichern.</numerusform></translation>
         <translation>Meilenstand am Anfang:</translation>
     </message>
     <message>
-        <source>The license plate names this vehicle's data files, so it stays as it is.</source>
+        <source>The license plate names this vehicle&apos;s data files, so it stays as it is.</source>
         <translation>Das Kennzeichen benennt die Datendateien dieses Fahrzeugs, daher bleibt es, wie es ist.</translation>
     </message>
     <message>
@@ -4077,7 +4888,7 @@ Abbrechen: jetzt nichts speichern.</numerusform></translation>
         <translation>Schon eingegebene Werte werden nicht umgerechnet: eine neue Strecken- oder Volumeneinheit liest sie in der neuen Einheit.</translation>
     </message>
     <message>
-        <source>Guessed from your system's settings: check them before you enter the vehicle. The starting date and mileage are typed in this style.</source>
+        <source>Guessed from your system&apos;s settings: check them before you enter the vehicle. The starting date and mileage are typed in this style.</source>
         <translation>Aus den Einstellungen Ihres Systems geschätzt: prüfen Sie sie, bevor Sie das Fahrzeug eintragen. Startdatum und Kilometerstand werden in dieser Form eingegeben.</translation>
     </message>
     <message>
@@ -4217,7 +5028,7 @@ Abbrechen: jetzt nichts speichern.</numerusform></translation>
         <translation>Tukan Fehler</translation>
     </message>
     <message>
-        <source>TUKAN1VS.DAT holds more than 500 vehicles, the most one list can hold, so only the first 500 are shown and the list cannot be changed. To keep the others, move them to a second data folder: copy TUKAN1VS.DAT and their data files there, delete the extra vehicles' lines from each copy of TUKAN1VS.DAT with a text editor, and start Tukan in that folder.</source>
+        <source>TUKAN1VS.DAT holds more than 500 vehicles, the most one list can hold, so only the first 500 are shown and the list cannot be changed. To keep the others, move them to a second data folder: copy TUKAN1VS.DAT and their data files there, delete the extra vehicles&apos; lines from each copy of TUKAN1VS.DAT with a text editor, and start Tukan in that folder.</source>
         <translation>TUKAN1VS.DAT enthält mehr als 500 Fahrzeuge, die meisten, die eine Liste fassen kann, daher werden nur die ersten 500 angezeigt und die Liste kann nicht geändert werden. Um die anderen zu behalten, verschieben Sie sie in einen zweiten Datenordner: kopieren Sie TUKAN1VS.DAT und ihre Datendateien dorthin, löschen Sie die überzähligen Fahrzeugzeilen in jeder Kopie von TUKAN1VS.DAT mit einem Texteditor und starten Sie Tukan in diesem Ordner.</translation>
     </message>
     <message>
@@ -4235,7 +5046,10 @@ Abbrechen: jetzt nichts speichern.</numerusform></translation>
     <message numerus="yes">
         <source>Its %n attached file stays in the folder %1.</source>
         <comment>Its %n attached files stay in the folder %1.</comment>
-        <translation><numerusform>Seine %n angehängte Datei bleibt im Ordner %1.</numerusform><numerusform>Seine %n angehängten Dateien bleiben im Ordner %1.</numerusform></translation>
+        <translation>
+            <numerusform>Seine %n angehängte Datei bleibt im Ordner %1.</numerusform>
+            <numerusform>Seine %n angehängten Dateien bleiben im Ordner %1.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Tukan Warning</source>
@@ -4246,12 +5060,20 @@ Abbrechen: jetzt nichts speichern.</numerusform></translation>
         <translation>die Liste so anzeigen, wie sie jetzt ist, um das Fahrzeug neu zu wählen</translation>
     </message>
     <message>
-        <source>Note:  To completely remove the vehicle's files from your hard disk, the data files will also have to be deleted.</source>
+        <source>Note:  To completely remove the vehicle&apos;s files from your hard disk, the data files will also have to be deleted.</source>
         <translation>Hinweis:  Um die Dateien des Fahrzeugs vollständig von der Festplatte zu entfernen, müssen auch die Datendateien gelöscht werden.</translation>
     </message>
     <message>
-        <source>%1 (the vehicle list) was changed by another program after Tukan read it. Both are kept: this change, and the other program's%2.</source>
+        <source>%1 (the vehicle list) was changed by another program after Tukan read it. Both are kept: this change, and the other program&apos;s%2.</source>
         <translation>%1 (die Fahrzeugliste) wurde von einem anderen Programm geändert, nachdem Tukan sie gelesen hat. Beides bleibt erhalten: diese Änderung und die des anderen Programms%2.</translation>
+    </message>
+    <message>
+        <source>License plate as it will be kept</source>
+        <translation>Kennzeichen, wie es gespeichert wird</translation>
+    </message>
+    <message>
+        <source>Kept as %1: a license plate is its letters and digits, in capitals.</source>
+        <translation>Gespeichert als %1: ein Kennzeichen besteht aus seinen Buchstaben und Ziffern, in Großbuchstaben.</translation>
     </message>
 </context>
 </TS>

@@ -58,7 +58,10 @@
     <message numerus="yes">
         <source>Attached: %1 (%n not attached)</source>
         <comment>Attached: %1 (%n not attached)</comment>
-        <translation><numerusform>Adjunto: %1 (%n sin adjuntar)</numerusform><numerusform>Adjunto: %1 (%n sin adjuntar)</numerusform></translation>
+        <translation>
+            <numerusform>Adjunto: %1 (%n sin adjuntar)</numerusform>
+            <numerusform>Adjunto: %1 (%n sin adjuntar)</numerusform>
+        </translation>
     </message>
     <message>
         <source>row %1</source>
@@ -77,7 +80,7 @@
         <translation>Vista previa del archivo elegido</translation>
     </message>
     <message>
-        <source>Folder of the vehicle's attached files</source>
+        <source>Folder of the vehicle&apos;s attached files</source>
         <translation>Carpeta de los archivos adjuntos del vehículo</translation>
     </message>
     <message>
@@ -149,7 +152,7 @@
         <translation>Copia de %1 guardada como %2</translation>
     </message>
     <message>
-        <source>Remove %1 from this row?<byte value="xd" />The file stays in the folder %2, and Undo brings it back to the row.</source>
+        <source>Remove %1 from this row?<byte value="xd"/>The file stays in the folder %2, and Undo brings it back to the row.</source>
         <translation>¿Quitar %1 de esta fila?
 El archivo se queda en la carpeta %2, y Deshacer lo devuelve a la fila.</translation>
     </message>
@@ -216,7 +219,10 @@ El archivo se queda en la carpeta %2, y Deshacer lo devuelve a la fila.</transla
     <message numerus="yes">
         <source>%n attachment: %1</source>
         <comment>%n attachments: %1</comment>
-        <translation><numerusform>%n adjunto: %1</numerusform><numerusform>%n adjuntos: %1</numerusform></translation>
+        <translation>
+            <numerusform>%n adjunto: %1</numerusform>
+            <numerusform>%n adjuntos: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -277,7 +283,7 @@ El archivo se queda en la carpeta %2, y Deshacer lo devuelve a la fila.</transla
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>The first %1 of %2 vehicles in the table's order.</source>
+        <source>The first %1 of %2 vehicles in the table&apos;s order.</source>
         <translation>Los primeros %1 de %2 vehículos en el orden de la tabla.</translation>
     </message>
     <message>
@@ -441,28 +447,8 @@ El archivo se queda en la carpeta %2, y Deshacer lo devuelve a la fila.</transla
         <translation>dic</translation>
     </message>
     <message>
-        <source>gasoline</source>
-        <translation>gasolina</translation>
-    </message>
-    <message>
-        <source>maintenance</source>
-        <translation>mantenimiento</translation>
-    </message>
-    <message>
-        <source>insurance</source>
-        <translation>seguro</translation>
-    </message>
-    <message>
         <source>DMV</source>
         <translation>matriculación</translation>
-    </message>
-    <message>
-        <source>purchase</source>
-        <translation>compra</translation>
-    </message>
-    <message>
-        <source>other expenses</source>
-        <translation>otros gastos</translation>
     </message>
     <message>
         <source>Vehicle</source>
@@ -565,17 +551,20 @@ El archivo se queda en la carpeta %2, y Deshacer lo devuelve a la fila.</transla
         <translation>Totales</translation>
     </message>
     <message>
-        <source>Distance and economy come from the period's fill-ups; cost per month counts the months from a vehicle's start date where it falls in the period.</source>
+        <source>Distance and economy come from the period&apos;s fill-ups; cost per month counts the months from a vehicle&apos;s start date where it falls in the period.</source>
         <translation>La distancia y el consumo proceden de los repostajes del periodo; el coste por mes cuenta los meses desde la fecha de inicio de un vehículo cuando cae dentro del periodo.</translation>
     </message>
     <message>
-        <source>The vehicles measure in different units: the columns in %1, %2 and %3 convert each vehicle's figures, and the totals are in them.</source>
+        <source>The vehicles measure in different units: the columns in %1, %2 and %3 convert each vehicle&apos;s figures, and the totals are in them.</source>
         <translation>Los vehículos miden en unidades distintas: las columnas en %1, %2 y %3 convierten los valores de cada vehículo, y los totales están en ellas.</translation>
     </message>
     <message numerus="yes">
         <source>%n vehicle runs on an energy not measured in %1: its amount and economy are not converted.</source>
         <comment>%n vehicles run on an energy not measured in %1: their amounts and economies are not converted.</comment>
-        <translation><numerusform>%n vehículo usa una energía que no se mide en %1: su cantidad y consumo no se convierten.</numerusform><numerusform>%n vehículos usan una energía que no se mide en %1: sus cantidades y consumos no se convierten.</numerusform></translation>
+        <translation>
+            <numerusform>%n vehículo usa una energía que no se mide en %1: su cantidad y consumo no se convierten.</numerusform>
+            <numerusform>%n vehículos usan una energía que no se mide en %1: sus cantidades y consumos no se convierten.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The vehicles pay in %1: amounts are never converted, so each currency has a totals line of its own.</source>
@@ -584,7 +573,10 @@ El archivo se queda en la carpeta %2, y Deshacer lo devuelve a la fila.</transla
     <message numerus="yes">
         <source>%1 stands where a vehicle has no entry in the period (%n vehicle has none).</source>
         <comment>%1 stands where a vehicle has no entry in the period (%n vehicles have none).</comment>
-        <translation><numerusform>%1 aparece donde un vehículo no tiene ninguna entrada en el periodo (%n vehículo no tiene ninguna).</numerusform><numerusform>%1 aparece donde un vehículo no tiene ninguna entrada en el periodo (%n vehículos no tienen ninguna).</numerusform></translation>
+        <translation>
+            <numerusform>%1 aparece donde un vehículo no tiene ninguna entrada en el periodo (%n vehículo no tiene ninguna).</numerusform>
+            <numerusform>%1 aparece donde un vehículo no tiene ninguna entrada en el periodo (%n vehículos no tienen ninguna).</numerusform>
+        </translation>
     </message>
     <message>
         <source>Tables that could not be read whole count only what was read: %1.</source>
@@ -661,6 +653,61 @@ El archivo se queda en la carpeta %2, y Deshacer lo devuelve a la fila.</transla
     <message>
         <source>Error printing the comparison: </source>
         <translation>Error al imprimir la comparación: </translation>
+    </message>
+</context>
+<context>
+    <name>Export</name>
+    <message>
+        <source>Row %1, %2: &quot;%3&quot; is not a number and is written as text</source>
+        <translation>Fila %1, %2: «%3» no es un número y se escribe como texto</translation>
+    </message>
+    <message>
+        <source>Row %1, %2: too large for the column&apos;s form and written as the grid shows it</source>
+        <translation>Fila %1, %2: demasiado grande para el formato de la columna y se escribe como lo muestra la tabla</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row outside the date range left out</source>
+        <comment>%n rows outside the date range left out</comment>
+        <translation>
+            <numerusform>%n fila fuera del intervalo de fechas omitida</numerusform>
+            <numerusform>%n filas fuera del intervalo de fechas omitidas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The vehicle&apos;s license plate cannot name a file.</source>
+        <translation>La matrícula del vehículo no puede dar nombre a un archivo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n row</source>
+        <comment>%1: %n rows</comment>
+        <translation>
+            <numerusform>%1: %n fila</numerusform>
+            <numerusform>%1: %n filas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Error exporting %1: </source>
+        <translation>Error al exportar %1: </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n file</source>
+        <comment>%1: %n files</comment>
+        <translation>
+            <numerusform>%1: %n archivo</numerusform>
+            <numerusform>%1: %n archivos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: missing, not copied</source>
+        <translation>%1: falta, no se copió</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n reminder</source>
+        <comment>%1: %n reminders</comment>
+        <translation>
+            <numerusform>%1: %n recordatorio</numerusform>
+            <numerusform>%1: %n recordatorios</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -753,16 +800,25 @@ El archivo se queda en la carpeta %2, y Deshacer lo devuelve a la fila.</transla
         <source>Application-defined or object-defined error</source>
         <translation>Error definido por la aplicación o el objeto</translation>
     </message>
+    <message>
+        <source>File too large for the file-size limit of this session</source>
+        <translation>Archivo demasiado grande para el límite de tamaño de archivo de esta sesión</translation>
+    </message>
+    <message>
+        <source>%1%2 (Error #%3</source>
+        <extracomment>%1 says what was being done (&quot;Error saving data to disk: &quot;), %2 what failed (&quot;Disk full&quot;), %3 the error&apos;s number and steps (&quot; 61- 2&quot;). The closing bracket and what follows it come after, as texts of their own.</extracomment>
+        <translation>%1%2 (Error n.º%3</translation>
+    </message>
 </context>
 <context>
     <name>Graphs</name>
     <message>
-        <source>The file "TUKAN1XF.DAT" is not in the working directory, so there is no vehicle to show.  Start Tukan's graphs from Tukan's "Graphs..." menu entry.</source>
-        <translation>El archivo "TUKAN1XF.DAT" no está en el directorio de trabajo, así que no hay ningún vehículo que mostrar.  Abra los gráficos de Tukan desde la entrada de menú "Gráficos..." de Tukan.</translation>
+        <source>The file &quot;TUKAN1XF.DAT&quot; is not in the working directory, so there is no vehicle to show.  Start Tukan&apos;s graphs from Tukan&apos;s &quot;Graphs...&quot; menu entry.</source>
+        <translation>El archivo &quot;TUKAN1XF.DAT&quot; no está en el directorio de trabajo, así que no hay ningún vehículo que mostrar.  Abra los gráficos de Tukan desde la entrada de menú &quot;Gráficos...&quot; de Tukan.</translation>
     </message>
     <message>
-        <source>The file "TUKAN1XF.DAT" cannot be read, so there is no vehicle to show: %1 (Error #%2)</source>
-        <translation>El archivo "TUKAN1XF.DAT" no se puede leer, así que no hay ningún vehículo que mostrar: %1 (Error #%2)</translation>
+        <source>The file &quot;TUKAN1XF.DAT&quot; cannot be read, so there is no vehicle to show: %1 (Error #%2)</source>
+        <translation>El archivo &quot;TUKAN1XF.DAT&quot; no se puede leer, así que no hay ningún vehículo que mostrar: %1 (Error #%2)</translation>
     </message>
     <message>
         <source>The gasoline table (%1) cannot be read and is left out: %2 (Error #%3)</source>
@@ -957,8 +1013,8 @@ El archivo se queda en la carpeta %2, y Deshacer lo devuelve a la fila.</transla
         <translation>Peor %1</translation>
     </message>
     <message>
-        <source>The image could not be saved to "%1".</source>
-        <translation>No se pudo guardar la imagen en "%1".</translation>
+        <source>The image could not be saved to &quot;%1&quot;.</source>
+        <translation>No se pudo guardar la imagen en &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Save Image</source>
@@ -971,7 +1027,10 @@ El archivo se queda en la carpeta %2, y Deshacer lo devuelve a la fila.</transla
     <message numerus="yes">
         <source>%n row dated before %1 or after %2 is left out.</source>
         <comment>%n rows dated before %1 or after %2 are left out.</comment>
-        <translation><numerusform>Se omite %n fila con fecha anterior a %1 o posterior a %2.</numerusform><numerusform>Se omiten %n filas con fecha anterior a %1 o posterior a %2.</numerusform></translation>
+        <translation>
+            <numerusform>Se omite %n fila con fecha anterior a %1 o posterior a %2.</numerusform>
+            <numerusform>Se omiten %n filas con fecha anterior a %1 o posterior a %2.</numerusform>
+        </translation>
     </message>
     <message>
         <source>By year: the dates span more than %1 years, too many months for one chart.</source>
@@ -990,8 +1049,63 @@ El archivo se queda en la carpeta %2, y Deshacer lo devuelve a la fila.</transla
         <translation>mes/día/año</translation>
     </message>
     <message>
-        <source>The date in "%1" is not a valid date (%2).</source>
-        <translation>La fecha de "%1" no es una fecha válida (%2).</translation>
+        <source>The date in &quot;%1&quot; is not a valid date (%2).</source>
+        <translation>La fecha de &quot;%1&quot; no es una fecha válida (%2).</translation>
+    </message>
+    <message>
+        <source>%1 from %2 to %3: %4; all categories %5.</source>
+        <translation>%1 del %2 al %3: %4; todas las categorías %5.</translation>
+    </message>
+    <message>
+        <source>Charges</source>
+        <translation>Cargas</translation>
+    </message>
+    <message>
+        <source>The second energy&apos;s table (%1) cannot be read and is left out: %2 (Error #%3)</source>
+        <translation>La tabla de la segunda energía (%1) no se puede leer y se omite: %2 (Error n.º%3)</translation>
+    </message>
+    <message>
+        <source>%1 per charge</source>
+        <translation>%1 por carga</translation>
+    </message>
+    <message>
+        <source>Price per kWh</source>
+        <translation>Precio por kWh</translation>
+    </message>
+    <message>
+        <source>Price per kg</source>
+        <translation>Precio por kg</translation>
+    </message>
+    <message>
+        <source>Cost per mile per charge</source>
+        <translation>Coste por milla por carga</translation>
+    </message>
+    <message>
+        <source>Cost per km per charge</source>
+        <translation>Coste por km por carga</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n charge without an odometer reading has no point of its own: its kWh count in the statistics.</source>
+        <comment>%n charges without an odometer reading have no point of their own: their kWh count in the statistics.</comment>
+        <translation>
+            <numerusform>%n carga sin lectura del cuentakilómetros no tiene punto propio: sus kWh cuentan en las estadísticas.</numerusform>
+            <numerusform>%n cargas sin lectura del cuentakilómetros no tienen punto propio: sus kWh cuentan en las estadísticas.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Tukan&apos;s help viewer, tukanhelp, is not installed.  Tukan looked for it where its package installs it, %1.  Install Tukan&apos;s package again (sudo apt install ./tukan_*_amd64.deb), or, in a build from Tukan&apos;s sources, build everything (scripts/build.sh) so that tukanhelp lies beside tukan.</source>
+        <translation>El visor de ayuda de Tukan, tukanhelp, no está instalado.  Tukan lo buscó donde lo instala su paquete: %1.  Instale de nuevo el paquete de Tukan (sudo apt install ./tukan_*_amd64.deb) o, en una compilación desde las fuentes de Tukan, compile todo (scripts/build.sh) para que tukanhelp quede junto a tukan.</translation>
+    </message>
+    <message>
+        <source>Tukan&apos;s help viewer, tukanhelp, is not installed.  Tukan looked for it in its own folder, %1, and where its package installs it, %2.  Install Tukan&apos;s package again (sudo apt install ./tukan_*_amd64.deb), or, in a build from Tukan&apos;s sources, build everything (scripts/build.sh) so that tukanhelp lies beside tukan.</source>
+        <translation>El visor de ayuda de Tukan, tukanhelp, no está instalado.  Tukan lo buscó en su propia carpeta, %1, y donde lo instala su paquete: %2.  Instale de nuevo el paquete de Tukan (sudo apt install ./tukan_*_amd64.deb) o, en una compilación desde las fuentes de Tukan, compile todo (scripts/build.sh) para que tukanhelp quede junto a tukan.</translation>
     </message>
 </context>
 <context>
@@ -1100,7 +1214,7 @@ El archivo se queda en la carpeta %2, y Deshacer lo devuelve a la fila.</transla
         <translation>Error al mostrar las versiones anteriores: </translation>
     </message>
     <message>
-        <source>The table has unsaved edits, which the earlier version replaces.<byte value="xd" />Save them first?</source>
+        <source>The table has unsaved edits, which the earlier version replaces.<byte value="xd"/>Save them first?</source>
         <translation>La tabla tiene cambios sin guardar, que la versión anterior sustituye.
 ¿Guardarlos antes?</translation>
     </message>
@@ -1159,17 +1273,416 @@ El archivo se queda en la carpeta %2, y Deshacer lo devuelve a la fila.</transla
     <message numerus="yes">
         <source>%n added</source>
         <comment>%n added</comment>
-        <translation><numerusform>%n añadida</numerusform><numerusform>%n añadidas</numerusform></translation>
+        <translation>
+            <numerusform>%n añadida</numerusform>
+            <numerusform>%n añadidas</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n removed</source>
         <comment>%n removed</comment>
-        <translation><numerusform>%n quitada</numerusform><numerusform>%n quitadas</numerusform></translation>
+        <translation>
+            <numerusform>%n quitada</numerusform>
+            <numerusform>%n quitadas</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n changed</source>
         <comment>%n changed</comment>
-        <translation><numerusform>%n cambiada</numerusform><numerusform>%n cambiadas</numerusform></translation>
+        <translation>
+            <numerusform>%n cambiada</numerusform>
+            <numerusform>%n cambiadas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 was saved, but the version it replaced could not be kept in the history folder %2: %3 (Error #%4).<byte value="xd"/>The file itself is saved; only the version it replaced is missing from the history.</source>
+        <translation>%1 se guardó, pero la versión que reemplazó no se pudo conservar en la carpeta del historial %2: %3 (Error n.º%4).<byte value="xd"/>El archivo en sí está guardado; solo falta en el historial la versión que reemplazó.</translation>
+    </message>
+    <message>
+        <source>These files were saved, but the versions they replaced could not be kept in the history folder %1: %2 (Error #%3).<byte value="xd"/>%4<byte value="xd"/>The files themselves are saved; only the versions they replaced are missing from the history.</source>
+        <translation>Estos archivos se guardaron, pero las versiones que reemplazaron no se pudieron conservar en la carpeta del historial %1: %2 (Error n.º%3).<byte value="xd"/>%4<byte value="xd"/>Los archivos en sí están guardados; solo faltan en el historial las versiones que reemplazaron.</translation>
+    </message>
+</context>
+<context>
+    <name>Import</name>
+    <message>
+        <source>new</source>
+        <translation>nuevo</translation>
+    </message>
+    <message>
+        <source>duplicate</source>
+        <translation>duplicado</translation>
+    </message>
+    <message>
+        <source>skipped</source>
+        <translation>omitido</translation>
+    </message>
+    <message>
+        <source>new, with a warning</source>
+        <translation>nuevo, con un aviso</translation>
+    </message>
+    <message>
+        <source>Error saving data to disk: </source>
+        <translation>Error al guardar los datos en el disco: </translation>
+    </message>
+    <message>
+        <source>Import of &quot;%1&quot; (%2) into %3</source>
+        <translation>Importación de «%1» (%2) en %3</translation>
+    </message>
+    <message>
+        <source>Rows added:</source>
+        <translation>Filas añadidas:</translation>
+    </message>
+    <message>
+        <source>%1: %2 (refused: %3)</source>
+        <translation>%1: %2 (rechazada: %3)</translation>
+    </message>
+    <message>
+        <source>%1: %2 (not written: the table could not be read or saved)</source>
+        <translation>%1: %2 (no escrito: la tabla no se pudo leer ni guardar)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Reminders: %1 (not written: the reminders could not be saved)</source>
+        <translation>Recordatorios: %1 (no escritos: los recordatorios no se pudieron guardar)</translation>
+    </message>
+    <message>
+        <source>Reminders: %1</source>
+        <translation>Recordatorios: %1</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Línea %1: %2</translation>
+    </message>
+    <message>
+        <source>Line %1: duplicate, %2</source>
+        <translation>Línea %1: duplicada, %2</translation>
+    </message>
+    <message>
+        <source>Line %1: not written, the %2 table could not be saved</source>
+        <translation>Línea %1: no escrita, la tabla %2 no se pudo guardar</translation>
+    </message>
+    <message>
+        <source>Lines not imported:</source>
+        <translation>Líneas no importadas:</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>Imported with a warning:</source>
+        <translation>Importadas con un aviso:</translation>
+    </message>
+    <message>
+        <source>a value worked out from this line is beyond 900000000000000, the largest value a table holds</source>
+        <translation>un valor calculado a partir de esta línea supera 900000000000000, el mayor valor que admite una tabla</translation>
+    </message>
+    <message>
+        <source>a fill-up of %1, which this vehicle does not run on: kept as a cost</source>
+        <translation>un repostaje de %1, que este vehículo no usa: se conserva como gasto</translation>
+    </message>
+    <message>
+        <source>another vehicle (%1)</source>
+        <translation>otro vehículo (%1)</translation>
+    </message>
+    <message>
+        <source>no date</source>
+        <translation>sin fecha</translation>
+    </message>
+    <message>
+        <source>date &quot;%1&quot; is not a date</source>
+        <translation>la fecha «%1» no es una fecha</translation>
+    </message>
+    <message>
+        <source>a fill-up of another tank, whose energy the file does not name: kept as a cost</source>
+        <translation>un repostaje de otro depósito, cuya energía el archivo no nombra: se conserva como gasto</translation>
+    </message>
+    <message>
+        <source>The file holds fill-ups of %1, which this vehicle does not run on: they are kept as costs. Choose what the vehicle runs on with Edit... in the vehicle list and import the file again to have them as fill-ups of their own table.</source>
+        <translation>El archivo contiene repostajes de %1, que este vehículo no usa: se conservan como gastos. Elija con qué funciona el vehículo con Editar... en la lista de vehículos e importe de nuevo el archivo para tenerlos como repostajes en su propia tabla.</translation>
+    </message>
+    <message>
+        <source>Amounts are taken as they stand: currencies are not converted.</source>
+        <translation>Los importes se toman tal cual: las monedas no se convierten.</translation>
+    </message>
+    <message>
+        <source>trip records are not imported</source>
+        <translation>los viajes no se importan</translation>
+    </message>
+    <message>
+        <source>section &quot;%1&quot; is not imported</source>
+        <translation>la sección «%1» no se importa</translation>
+    </message>
+    <message>
+        <source>income is not an expense</source>
+        <translation>un ingreso no es un gasto</translation>
+    </message>
+    <message>
+        <source>record type &quot;%1&quot; is not a fill-up or a service</source>
+        <translation>el tipo «%1» no es un repostaje ni un mantenimiento</translation>
+    </message>
+    <message>
+        <source>the first line is not a header: one field per line naming each column (Date, Odometer, Gallons, Price ...) must come first</source>
+        <translation>la primera línea no es una cabecera: primero debe ir una línea que nombre cada columna (Date, Odometer, Gallons, Price ...)</translation>
+    </message>
+    <message>
+        <source>its second fuel (%1 at %2) is not imported: the file does not say which fuel it is or what it cost</source>
+        <translation>su segundo combustible (%1 a %2) no se importa: el archivo no dice qué combustible es ni cuánto costó</translation>
+    </message>
+    <message>
+        <source>entity &quot;%1&quot; is not imported</source>
+        <translation>la entidad «%1» no se importa</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is beyond 900000000000000, the largest value a table holds</source>
+        <translation>%1 «%2» supera 900000000000000, el mayor valor que admite una tabla</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a number</source>
+        <translation>%1 «%2» no es un número</translation>
+    </message>
+    <message>
+        <source>a valuation, not an expense</source>
+        <translation>una valoración, no un gasto</translation>
+    </message>
+    <message>
+        <source>an odometer reading without a cost</source>
+        <translation>una lectura del cuentakilómetros sin coste</translation>
+    </message>
+    <message>
+        <source>record type &quot;%1&quot; is not known</source>
+        <translation>el tipo «%1» es desconocido</translation>
+    </message>
+    <message>
+        <source>invalid fueling</source>
+        <translation>repostaje no válido</translation>
+    </message>
+    <message>
+        <source>no cost</source>
+        <translation>sin coste</translation>
+    </message>
+    <message>
+        <source>no cost and no description</source>
+        <translation>sin coste ni descripción</translation>
+    </message>
+    <message>
+        <source>a new distance chain: more than a year after the fill-up before (%1)</source>
+        <translation>una nueva cadena de distancias: más de un año después del repostaje anterior (%1)</translation>
+    </message>
+    <message>
+        <source>a new distance chain: %1 on %2 would be no distance driven</source>
+        <translation>una nueva cadena de distancias: %1 con %2 no sería ninguna distancia recorrida</translation>
+    </message>
+    <message>
+        <source>a new distance chain: %1 on %2 would be %3 %4</source>
+        <translation>una nueva cadena de distancias: %1 con %2 daría %3 %4</translation>
+    </message>
+    <message>
+        <source>odometer %1 is negative</source>
+        <translation>el cuentakilómetros %1 es negativo</translation>
+    </message>
+    <message>
+        <source>trip distance %1 is negative</source>
+        <translation>la distancia del trayecto %1 es negativa</translation>
+    </message>
+    <message>
+        <source>volume %1 is negative</source>
+        <translation>el volumen %1 es negativo</translation>
+    </message>
+    <message>
+        <source>the same fill-up as line %1 of the file</source>
+        <translation>el mismo repostaje que la línea %1 del archivo</translation>
+    </message>
+    <message>
+        <source>odometer %1 is out of line with the fill-ups before and after it (%2 and %3), so it is set aside</source>
+        <translation>el cuentakilómetros %1 no cuadra con los repostajes de antes y después (%2 y %3), así que se aparta</translation>
+    </message>
+    <message>
+        <source>odometer %1 is out of line with the fill-ups after it (%2 and %3), so it is set aside</source>
+        <translation>el cuentakilómetros %1 no cuadra con los repostajes siguientes (%2 y %3), así que se aparta</translation>
+    </message>
+    <message>
+        <source>a cost without a volume is not a fill-up</source>
+        <translation>un coste sin volumen no es un repostaje</translation>
+    </message>
+    <message>
+        <source>no volume</source>
+        <translation>sin volumen</translation>
+    </message>
+    <message>
+        <source>odometer %1 is below the previous fill-up&apos;s %2</source>
+        <translation>el cuentakilómetros %1 está por debajo de los %2 del repostaje anterior</translation>
+    </message>
+    <message>
+        <source>first fill-up: distance since the one before is not known</source>
+        <translation>primer repostaje: no se conoce la distancia desde el anterior</translation>
+    </message>
+    <message>
+        <source>the source starts a new distance chain here</source>
+        <translation>el origen empieza aquí una nueva cadena de distancias</translation>
+    </message>
+    <message>
+        <source>odometer worked out from the trip distance</source>
+        <translation>cuentakilómetros calculado a partir de la distancia del trayecto</translation>
+    </message>
+    <message>
+        <source>no odometer reading or trip distance</source>
+        <translation>sin lectura del cuentakilómetros ni distancia del trayecto</translation>
+    </message>
+    <message>
+        <source>partial fill-up</source>
+        <translation>repostaje parcial</translation>
+    </message>
+    <message>
+        <source>missed fill-up before</source>
+        <translation>repostaje omitido antes</translation>
+    </message>
+    <message>
+        <source>%1 x price does not give the total %2 to the cent</source>
+        <translation>%1 × precio no da el total %2 al céntimo</translation>
+    </message>
+    <message>
+        <source>a fill-up that cost nothing</source>
+        <translation>un repostaje que no costó nada</translation>
+    </message>
+    <message>
+        <source>no price</source>
+        <translation>sin precio</translation>
+    </message>
+    <message>
+        <source>a reminder: %1</source>
+        <translation>un recordatorio: %1</translation>
+    </message>
+    <message>
+        <source>a reminder: %1, %4</source>
+        <translation>un recordatorio: %1, %4</translation>
+    </message>
+    <message>
+        <source>a reminder: %1, due at %3</source>
+        <translation>un recordatorio: %1, vence a los %3</translation>
+    </message>
+    <message>
+        <source>a reminder: %1, due at %3, %4</source>
+        <translation>un recordatorio: %1, vence a los %3, %4</translation>
+    </message>
+    <message>
+        <source>a reminder: %1, due %2</source>
+        <translation>un recordatorio: %1, vence el %2</translation>
+    </message>
+    <message>
+        <source>a reminder: %1, due %2, %4</source>
+        <translation>un recordatorio: %1, vence el %2, %4</translation>
+    </message>
+    <message>
+        <source>a reminder: %1, due %2 or at %3</source>
+        <translation>un recordatorio: %1, vence el %2 o a los %3</translation>
+    </message>
+    <message>
+        <source>a reminder: %1, due %2 or at %3, %4</source>
+        <translation>un recordatorio: %1, vence el %2 o a los %3, %4</translation>
+    </message>
+    <message>
+        <source>reminder date &quot;%1&quot; is not a date</source>
+        <translation>la fecha del recordatorio «%1» no es una fecha</translation>
+    </message>
+    <message>
+        <source>a reminder without a date, an odometer reading or a repeat</source>
+        <translation>un recordatorio sin fecha, lectura del cuentakilómetros ni repetición</translation>
+    </message>
+    <message>
+        <source>the reminder `%1&apos; is there already</source>
+        <translation>el recordatorio «%1» ya existe</translation>
+    </message>
+    <message>
+        <source>already in %1</source>
+        <translation>ya está en %1</translation>
+    </message>
+    <message>
+        <source>the %1 table&apos;s file could not be read (%2)</source>
+        <translation>el archivo de la tabla %1 no se pudo leer (%2)</translation>
+    </message>
+    <message>
+        <source>the %1 table would have %2 rows, more than %3</source>
+        <translation>la tabla %1 tendría %2 filas, más de %3</translation>
+    </message>
+    <message>
+        <source>Distances in %1 are converted to %2, the vehicle&apos;s unit.</source>
+        <translation>Las distancias en %1 se convierten a %2, la unidad del vehículo.</translation>
+    </message>
+    <message>
+        <source>Volumes in %1 are converted to %2, the vehicle&apos;s unit.</source>
+        <translation>Los volúmenes en %1 se convierten a %2, la unidad del vehículo.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportFormats</name>
+    <message>
+        <source>aCar</source>
+        <translation>aCar</translation>
+    </message>
+    <message>
+        <source>Drivvo</source>
+        <translation>Drivvo</translation>
+    </message>
+    <message>
+        <source>Fuelio</source>
+        <translation>Fuelio</translation>
+    </message>
+    <message>
+        <source>Fuelly (app export)</source>
+        <translation>Fuelly (exportación de la app)</translation>
+    </message>
+    <message>
+        <source>Fuelly (services export)</source>
+        <translation>Fuelly (exportación de servicios)</translation>
+    </message>
+    <message>
+        <source>Fuelly (web export)</source>
+        <translation>Fuelly (exportación web)</translation>
+    </message>
+    <message>
+        <source>Other CSV file</source>
+        <translation>Otro archivo CSV</translation>
+    </message>
+    <message>
+        <source>LubeLogger gas records</source>
+        <translation>LubeLogger repostajes</translation>
+    </message>
+    <message>
+        <source>LubeLogger service records</source>
+        <translation>LubeLogger mantenimientos</translation>
+    </message>
+    <message>
+        <source>LubeLogger tax records</source>
+        <translation>LubeLogger impuestos</translation>
+    </message>
+    <message>
+        <source>My Cars</source>
+        <translation>My Cars</translation>
+    </message>
+    <message>
+        <source>Tukan export</source>
+        <translation>Exportación de Tukan</translation>
+    </message>
+    <message>
+        <source>Road Trip</source>
+        <translation>Road Trip</translation>
+    </message>
+    <message>
+        <source>Simply Auto</source>
+        <translation>Simply Auto</translation>
+    </message>
+    <message>
+        <source>Spritmonitor fuelings</source>
+        <translation>Spritmonitor repostajes</translation>
+    </message>
+    <message>
+        <source>Spritmonitor costs</source>
+        <translation>Spritmonitor gastos</translation>
     </message>
 </context>
 <context>
@@ -1195,8 +1708,8 @@ El archivo se queda en la carpeta %2, y Deshacer lo devuelve a la fila.</transla
         <translation>Error al rellenar la tabla: </translation>
     </message>
     <message>
-        <source>).  Press `Yes' to continue, or `No' to terminate Tukan.</source>
-        <translation>).  Pulse `Sí' para continuar o `No' para cerrar Tukan.</translation>
+        <source>).  Press `Yes&apos; to continue, or `No&apos; to terminate Tukan.</source>
+        <translation>).  Pulse `Sí&apos; para continuar o `No&apos; para cerrar Tukan.</translation>
     </message>
     <message>
         <source>Typing</source>
@@ -1211,12 +1724,12 @@ El archivo se queda en la carpeta %2, y Deshacer lo devuelve a la fila.</transla
         <translation>Fila %1, %2</translation>
     </message>
     <message>
-        <source>%1: "%2" has no cell to go to</source>
-        <translation>%1: "%2" no tiene celda a la que ir</translation>
+        <source>%1: &quot;%2&quot; has no cell to go to</source>
+        <translation>%1: &quot;%2&quot; no tiene celda a la que ir</translation>
     </message>
     <message>
-        <source>%1: "%2" - %3</source>
-        <translation>%1: "%2" - %3</translation>
+        <source>%1: &quot;%2&quot; - %3</source>
+        <translation>%1: &quot;%2&quot; - %3</translation>
     </message>
     <message>
         <source>These cells were not pasted and keep what they held:</source>
@@ -1323,11 +1836,11 @@ El archivo se queda en la carpeta %2, y Deshacer lo devuelve a la fila.</transla
         <translation>Error al preparar la tabla de compra: </translation>
     </message>
     <message>
-        <source>Error setting `Other Expenses' table: </source>
-        <translation>Error al preparar la tabla `Otros gastos': </translation>
+        <source>Error setting `Other Expenses&apos; table: </source>
+        <translation>Error al preparar la tabla `Otros gastos&apos;: </translation>
     </message>
     <message>
-        <source>%1 is before %2's start date %3</source>
+        <source>%1 is before %2&apos;s start date %3</source>
         <translation>%1 es anterior a la fecha de inicio %3 de %2</translation>
     </message>
     <message>
@@ -1347,8 +1860,8 @@ El archivo se queda en la carpeta %2, y Deshacer lo devuelve a la fila.</transla
         <translation>Error del almacenamiento interno de datos: </translation>
     </message>
     <message>
-        <source>). Press `Yes' to continue, or `No' to terminate Tukan.</source>
-        <translation>). Pulse `Sí' para continuar o `No' para cerrar Tukan.</translation>
+        <source>). Press `Yes&apos; to continue, or `No&apos; to terminate Tukan.</source>
+        <translation>). Pulse `Sí&apos; para continuar o `No&apos; para cerrar Tukan.</translation>
     </message>
     <message>
         <source>Error loading Choose Vehicle form: </source>
@@ -1367,39 +1880,60 @@ El archivo se queda en la carpeta %2, y Deshacer lo devuelve a la fila.</transla
         <translation>Error al guardar los datos: </translation>
     </message>
     <message numerus="yes">
-        <source>Saved %n row of %1's gasoline table at %2</source>
-        <comment>Saved %n rows of %1's gasoline table at %2</comment>
-        <translation><numerusform>Guardada %n fila de la tabla de repostajes de %1 a las %2</numerusform><numerusform>Guardadas %n filas de la tabla de repostajes de %1 a las %2</numerusform></translation>
+        <source>Saved %n row of %1&apos;s gasoline table at %2</source>
+        <comment>Saved %n rows of %1&apos;s gasoline table at %2</comment>
+        <translation>
+            <numerusform>Guardada %n fila de la tabla de repostajes de %1 a las %2</numerusform>
+            <numerusform>Guardadas %n filas de la tabla de repostajes de %1 a las %2</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
-        <source>Saved %n row of %1's maintenance table at %2</source>
-        <comment>Saved %n rows of %1's maintenance table at %2</comment>
-        <translation><numerusform>Guardada %n fila de la tabla de mantenimiento de %1 a las %2</numerusform><numerusform>Guardadas %n filas de la tabla de mantenimiento de %1 a las %2</numerusform></translation>
+        <source>Saved %n row of %1&apos;s maintenance table at %2</source>
+        <comment>Saved %n rows of %1&apos;s maintenance table at %2</comment>
+        <translation>
+            <numerusform>Guardada %n fila de la tabla de mantenimiento de %1 a las %2</numerusform>
+            <numerusform>Guardadas %n filas de la tabla de mantenimiento de %1 a las %2</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
-        <source>Saved %n row of %1's insurance table at %2</source>
-        <comment>Saved %n rows of %1's insurance table at %2</comment>
-        <translation><numerusform>Guardada %n fila de la tabla de seguro de %1 a las %2</numerusform><numerusform>Guardadas %n filas de la tabla de seguro de %1 a las %2</numerusform></translation>
+        <source>Saved %n row of %1&apos;s insurance table at %2</source>
+        <comment>Saved %n rows of %1&apos;s insurance table at %2</comment>
+        <translation>
+            <numerusform>Guardada %n fila de la tabla de seguro de %1 a las %2</numerusform>
+            <numerusform>Guardadas %n filas de la tabla de seguro de %1 a las %2</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
-        <source>Saved %n row of %1's DMV table at %2</source>
-        <comment>Saved %n rows of %1's DMV table at %2</comment>
-        <translation><numerusform>Guardada %n fila de la tabla de matriculación de %1 a las %2</numerusform><numerusform>Guardadas %n filas de la tabla de matriculación de %1 a las %2</numerusform></translation>
+        <source>Saved %n row of %1&apos;s DMV table at %2</source>
+        <comment>Saved %n rows of %1&apos;s DMV table at %2</comment>
+        <translation>
+            <numerusform>Guardada %n fila de la tabla de matriculación de %1 a las %2</numerusform>
+            <numerusform>Guardadas %n filas de la tabla de matriculación de %1 a las %2</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
-        <source>Saved %n row of %1's purchase table at %2</source>
-        <comment>Saved %n rows of %1's purchase table at %2</comment>
-        <translation><numerusform>Guardada %n fila de la tabla de compra de %1 a las %2</numerusform><numerusform>Guardadas %n filas de la tabla de compra de %1 a las %2</numerusform></translation>
+        <source>Saved %n row of %1&apos;s purchase table at %2</source>
+        <comment>Saved %n rows of %1&apos;s purchase table at %2</comment>
+        <translation>
+            <numerusform>Guardada %n fila de la tabla de compra de %1 a las %2</numerusform>
+            <numerusform>Guardadas %n filas de la tabla de compra de %1 a las %2</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
-        <source>Saved %n row of %1's other expenses table at %2</source>
-        <comment>Saved %n rows of %1's other expenses table at %2</comment>
-        <translation><numerusform>Guardada %n fila de la tabla de otros gastos de %1 a las %2</numerusform><numerusform>Guardadas %n filas de la tabla de otros gastos de %1 a las %2</numerusform></translation>
+        <source>Saved %n row of %1&apos;s other expenses table at %2</source>
+        <comment>Saved %n rows of %1&apos;s other expenses table at %2</comment>
+        <translation>
+            <numerusform>Guardada %n fila de la tabla de otros gastos de %1 a las %2</numerusform>
+            <numerusform>Guardadas %n filas de la tabla de otros gastos de %1 a las %2</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
-        <source>Saved %n row of %1's  table at %2</source>
-        <comment>Saved %n rows of %1's  table at %2</comment>
-        <translation><numerusform>Guardada %n fila de la tabla de %1 a las %2</numerusform><numerusform>Guardadas %n filas de la tabla de %1 a las %2</numerusform></translation>
+        <source>Saved %n row of %1&apos;s  table at %2</source>
+        <comment>Saved %n rows of %1&apos;s  table at %2</comment>
+        <translation>
+            <numerusform>Guardada %n fila de la tabla de %1 a las %2</numerusform>
+            <numerusform>Guardadas %n filas de la tabla de %1 a las %2</numerusform>
+        </translation>
     </message>
     <message>
         <source>Tukan on-screen button error: </source>
@@ -1590,8 +2124,8 @@ El archivo se queda en la carpeta %2, y Deshacer lo devuelve a la fila.</transla
         <translation>¿Llevaba sus gastos en otra aplicación? Añada primero el vehículo, luego Archivo → Importar historial... trae ese historial.</translation>
     </message>
     <message>
-        <source>&lt;a href="getting-started"&gt;Read the first steps in the manual&lt;/a&gt;</source>
-        <translation>&lt;a href="getting-started"&gt;Leer los primeros pasos en el manual&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;getting-started&quot;&gt;Read the first steps in the manual&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;getting-started&quot;&gt;Leer los primeros pasos en el manual&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Diesel</source>
@@ -1656,7 +2190,10 @@ El archivo se queda en la carpeta %2, y Deshacer lo devuelve a la fila.</transla
     <message numerus="yes">
         <source>Economy since the last full fill-up, with the fuel of %n partial fill-up.</source>
         <comment>Economy since the last full fill-up, with the fuel of %n partial fill-ups.</comment>
-        <translation><numerusform>Consumo desde el último depósito lleno, con el combustible de %n repostaje parcial.</numerusform><numerusform>Consumo desde el último depósito lleno, con el combustible de %n repostajes parciales.</numerusform></translation>
+        <translation>
+            <numerusform>Consumo desde el último depósito lleno, con el combustible de %n repostaje parcial.</numerusform>
+            <numerusform>Consumo desde el último depósito lleno, con el combustible de %n repostajes parciales.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%2 For %1</source>
@@ -1671,9 +2208,12 @@ El archivo se queda en la carpeta %2, y Deshacer lo devuelve a la fila.</transla
         <translation>%1 %2 es inferior a %3 %4</translation>
     </message>
     <message numerus="yes">
-        <source>Saved %n row of %1's %3 table at %2</source>
-        <comment>Saved %n rows of %1's %3 table at %2</comment>
-        <translation><numerusform>Guardada %n fila de la tabla de %3 de %1 a las %2</numerusform><numerusform>Guardadas %n filas de la tabla de %3 de %1 a las %2</numerusform></translation>
+        <source>Saved %n row of %1&apos;s %3 table at %2</source>
+        <comment>Saved %n rows of %1&apos;s %3 table at %2</comment>
+        <translation>
+            <numerusform>Guardada %n fila de la tabla de %3 de %1 a las %2</numerusform>
+            <numerusform>Guardadas %n filas de la tabla de %3 de %1 a las %2</numerusform>
+        </translation>
     </message>
     <message>
         <source>&amp;Compare Vehicles...</source>
@@ -1683,30 +2223,30 @@ El archivo se queda en la carpeta %2, y Deshacer lo devuelve a la fila.</transla
 <context>
     <name>Platform</name>
     <message>
-        <source>Error accessing file `%1': %2 (Error #%3)</source>
-        <translation>Error al acceder al archivo `%1': %2 (Error #%3)</translation>
+        <source>Error accessing file `%1&apos;: %2 (Error #%3)</source>
+        <translation>Error al acceder al archivo `%1&apos;: %2 (Error #%3)</translation>
     </message>
     <message>
         <source>Tukan Error</source>
         <translation>Error de Tukan</translation>
     </message>
     <message>
-        <source>Can't find Tukan's help file "TUKAN1.HLP".  Please be sure that it exists in the same directory as the other Tukan files.</source>
-        <translation>No se encuentra el archivo de ayuda de Tukan "TUKAN1.HLP".  Compruebe que está en el mismo directorio que los demás archivos de Tukan.</translation>
+        <source>Can&apos;t find Tukan&apos;s help file &quot;TUKAN1.HLP&quot;.  Please be sure that it exists in the same directory as the other Tukan files.</source>
+        <translation>No se encuentra el archivo de ayuda de Tukan &quot;TUKAN1.HLP&quot;.  Compruebe que está en el mismo directorio que los demás archivos de Tukan.</translation>
     </message>
     <message>
-        <source>Can't seem to be able to open the Help file by this method.  Please press F1 instead.  (Error #%1%2)</source>
+        <source>Can&apos;t seem to be able to open the Help file by this method.  Please press F1 instead.  (Error #%1%2)</source>
         <translation>Parece que el archivo de ayuda no se puede abrir de esta forma.  Pulse F1 en su lugar.  (Error #%1%2)</translation>
     </message>
 </context>
 <context>
     <name>Printing</name>
     <message>
-        <source>Error: Tukan's graphing program, tukang1, is not installed.  Tukan looked for it where its package installs it, %2.  Install Tukan's package again (sudo apt install ./tukan_*_amd64.deb), or, in a build from Tukan's sources, build everything (scripts/build.sh) so that tukang1 lies beside tukan.</source>
+        <source>Error: Tukan&apos;s graphing program, tukang1, is not installed.  Tukan looked for it where its package installs it, %2.  Install Tukan&apos;s package again (sudo apt install ./tukan_*_amd64.deb), or, in a build from Tukan&apos;s sources, build everything (scripts/build.sh) so that tukang1 lies beside tukan.</source>
         <translation>Error: el programa de gráficos de Tukan, tukang1, no está instalado.  Tukan lo buscó donde lo instala su paquete, %2.  Vuelva a instalar el paquete de Tukan (sudo apt install ./tukan_*_amd64.deb) o, en una compilación desde las fuentes de Tukan, compile todo (scripts/build.sh) para que tukang1 esté junto a tukan.</translation>
     </message>
     <message>
-        <source>Error: Tukan's graphing program, tukang1, is not installed.  Tukan looked for it in its own folder, %1, and where its package installs it, %2.  Install Tukan's package again (sudo apt install ./tukan_*_amd64.deb), or, in a build from Tukan's sources, build everything (scripts/build.sh) so that tukang1 lies beside tukan.</source>
+        <source>Error: Tukan&apos;s graphing program, tukang1, is not installed.  Tukan looked for it in its own folder, %1, and where its package installs it, %2.  Install Tukan&apos;s package again (sudo apt install ./tukan_*_amd64.deb), or, in a build from Tukan&apos;s sources, build everything (scripts/build.sh) so that tukang1 lies beside tukan.</source>
         <translation>Error: el programa de gráficos de Tukan, tukang1, no está instalado.  Tukan lo buscó en su propia carpeta, %1, y donde lo instala su paquete, %2.  Vuelva a instalar el paquete de Tukan (sudo apt install ./tukan_*_amd64.deb) o, en una compilación desde las fuentes de Tukan, compile todo (scripts/build.sh) para que tukang1 esté junto a tukan.</translation>
     </message>
     <message>
@@ -1718,8 +2258,8 @@ El archivo se queda en la carpeta %2, y Deshacer lo devuelve a la fila.</transla
         <translation>Error de Tukan</translation>
     </message>
     <message>
-        <source>Error loading graphing module, `TUKANG1.EXE': %1</source>
-        <translation>Error al cargar el módulo de gráficos `TUKANG1.EXE': %1</translation>
+        <source>Error loading graphing module, `TUKANG1.EXE&apos;: %1</source>
+        <translation>Error al cargar el módulo de gráficos `TUKANG1.EXE&apos;: %1</translation>
     </message>
     <message>
         <source>Maintenance Data For: %1</source>
@@ -1738,8 +2278,8 @@ El archivo se queda en la carpeta %2, y Deshacer lo devuelve a la fila.</transla
         <translation>Gastos de compra de: %1</translation>
     </message>
     <message>
-        <source>`Other' Expenses For: %1</source>
-        <translation>Gastos `Otros' de: %1</translation>
+        <source>`Other&apos; Expenses For: %1</source>
+        <translation>Gastos `Otros&apos; de: %1</translation>
     </message>
     <message>
         <source>Printer cancellation or error.  Cancelling print request...</source>
@@ -1750,16 +2290,16 @@ El archivo se queda en la carpeta %2, y Deshacer lo devuelve a la fila.</transla
         <translation>).  Cancelando la impresión.</translation>
     </message>
     <message>
-        <source>Selected font, %1,is invalid for the selected printer.  Will attempt to use `Roman' font...</source>
-        <translation>La fuente elegida, %1, no es válida para la impresora elegida.  Se intentará usar la fuente `Roman'...</translation>
+        <source>Selected font, %1,is invalid for the selected printer.  Will attempt to use `Roman&apos; font...</source>
+        <translation>La fuente elegida, %1, no es válida para la impresora elegida.  Se intentará usar la fuente `Roman&apos;...</translation>
     </message>
     <message>
         <source>Tukan Printing Error</source>
         <translation>Error de impresión de Tukan</translation>
     </message>
     <message>
-        <source>`Roman' font is invalid for selected printer.  Will use printer's default font.</source>
-        <translation>La fuente `Roman' no es válida para la impresora elegida.  Se usará la fuente predeterminada de la impresora.</translation>
+        <source>`Roman&apos; font is invalid for selected printer.  Will use printer&apos;s default font.</source>
+        <translation>La fuente `Roman&apos; no es válida para la impresora elegida.  Se usará la fuente predeterminada de la impresora.</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
@@ -1768,6 +2308,45 @@ El archivo se queda en la carpeta %2, y Deshacer lo devuelve a la fila.</transla
     <message>
         <source>[Gasoline] Data For: %1</source>
         <translation>Datos de [Gasoline] de: %1</translation>
+    </message>
+    <message>
+        <source>Error while printing: </source>
+        <translation>Error al imprimir: </translation>
+    </message>
+</context>
+<context>
+    <name>Recovery</name>
+    <message>
+        <source>Restore Unsaved Changes</source>
+        <translation>Restaurar los cambios no guardados</translation>
+    </message>
+    <message>
+        <source>%1 should hold the unsaved changes of an earlier Tukan, but it cannot be read as such. It stays in the data folder as it is.</source>
+        <translation>%1 debería contener los cambios no guardados de un Tukan anterior, pero no se puede leer como tal. Se queda tal cual en la carpeta de datos.</translation>
+    </message>
+    <message>
+        <source>Tukan</source>
+        <translation>Tukan</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Más tarde</translation>
+    </message>
+    <message>
+        <source>The unsaved changes to %1 are back in the table; Save Data keeps them.</source>
+        <translation>Los cambios no guardados de %1 vuelven a estar en la tabla; Guardar datos los conserva.</translation>
+    </message>
+    <message>
+        <source>Error restoring unsaved changes: </source>
+        <translation>Error al restaurar los cambios no guardados: </translation>
     </message>
 </context>
 <context>
@@ -1779,7 +2358,10 @@ El archivo se queda en la carpeta %2, y Deshacer lo devuelve a la fila.</transla
     <message numerus="yes">
         <source>%1 mile</source>
         <comment>%1 miles</comment>
-        <translation><numerusform>%1 milla</numerusform><numerusform>%1 millas</numerusform></translation>
+        <translation>
+            <numerusform>%1 milla</numerusform>
+            <numerusform>%1 millas</numerusform>
+        </translation>
     </message>
     <message>
         <source>no mileage yet</source>
@@ -1828,7 +2410,10 @@ El archivo se queda en la carpeta %2, y Deshacer lo devuelve a la fila.</transla
     <message numerus="yes">
         <source>%n month</source>
         <comment>%n months</comment>
-        <translation><numerusform>%n mes</numerusform><numerusform>%n meses</numerusform></translation>
+        <translation>
+            <numerusform>%n mes</numerusform>
+            <numerusform>%n meses</numerusform>
+        </translation>
     </message>
     <message>
         <source>every %1 or %2</source>
@@ -1979,11 +2564,11 @@ El archivo se queda en la carpeta %2, y Deshacer lo devuelve a la fila.</transla
         <translation>Escriba cada cuántos %1 como un número, por ejemplo 5000, o déjelo vacío.</translation>
     </message>
     <message>
-        <source>Type the days of the due-soon window as a whole number from 0 to 3660, as 30, or leave it empty for the setup's %1.</source>
+        <source>Type the days of the due-soon window as a whole number from 0 to 3660, as 30, or leave it empty for the setup&apos;s %1.</source>
         <translation>Escriba los días del aviso previo como un número entero de 0 a 3660, por ejemplo 30, o déjelo vacío para los %1 de la configuración.</translation>
     </message>
     <message>
-        <source>Type the %1 of the due-soon window as a number, as 500, or leave it empty for the setup's %2.</source>
+        <source>Type the %1 of the due-soon window as a number, as 500, or leave it empty for the setup&apos;s %2.</source>
         <translation>Escriba los %1 del aviso previo como un número, por ejemplo 500, o déjelo vacío para los %2 de la configuración.</translation>
     </message>
     <message>
@@ -2039,7 +2624,7 @@ El archivo se queda en la carpeta %2, y Deshacer lo devuelve a la fila.</transla
         <translation>%1 no se había cargado entero, así que su contenido anterior se guardó como %2.</translation>
     </message>
     <message>
-        <source>Error removing the vehicle's reminders: </source>
+        <source>Error removing the vehicle&apos;s reminders: </source>
         <translation>Error al quitar los recordatorios del vehículo: </translation>
     </message>
     <message>
@@ -2087,44 +2672,56 @@ El archivo se queda en la carpeta %2, y Deshacer lo devuelve a la fila.</transla
         <translation>Hecho...</translation>
     </message>
     <message>
-        <source>Error preparing the reminder's row: </source>
+        <source>Error preparing the reminder&apos;s row: </source>
         <translation>Error al preparar la fila del recordatorio: </translation>
     </message>
     <message>
-        <source>The table has no free row for `%1'.</source>
-        <translation>La tabla no tiene ninguna fila libre para `%1'.</translation>
+        <source>The table has no free row for `%1&apos;.</source>
+        <translation>La tabla no tiene ninguna fila libre para `%1&apos;.</translation>
     </message>
     <message>
         <source>Error marking a reminder done: </source>
         <translation>Error al marcar un recordatorio como hecho: </translation>
     </message>
     <message>
-        <source>Mark the reminder `%1' done on %2 at %3 %4?</source>
-        <translation>¿Marcar el recordatorio `%1' como hecho el %2 a %3 %4?</translation>
+        <source>Mark the reminder `%1&apos; done on %2 at %3 %4?</source>
+        <translation>¿Marcar el recordatorio `%1&apos; como hecho el %2 a %3 %4?</translation>
     </message>
     <message>
-        <source>Mark the reminder `%1' done on %2?</source>
-        <translation>¿Marcar el recordatorio `%1' como hecho el %2?</translation>
+        <source>Mark the reminder `%1&apos; done on %2?</source>
+        <translation>¿Marcar el recordatorio `%1&apos; como hecho el %2?</translation>
     </message>
     <message numerus="yes">
         <source>%n day</source>
         <comment>%n days</comment>
-        <translation><numerusform>%n día</numerusform><numerusform>%n días</numerusform></translation>
+        <translation>
+            <numerusform>%n día</numerusform>
+            <numerusform>%n días</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n week</source>
         <comment>%n weeks</comment>
-        <translation><numerusform>%n semana</numerusform><numerusform>%n semanas</numerusform></translation>
+        <translation>
+            <numerusform>%n semana</numerusform>
+            <numerusform>%n semanas</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n year</source>
         <comment>%n years</comment>
-        <translation><numerusform>%n año</numerusform><numerusform>%n años</numerusform></translation>
+        <translation>
+            <numerusform>%n año</numerusform>
+            <numerusform>%n años</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%1 %2 (and %n more)</source>
         <comment>%1 %2 (and %n more)</comment>
-        <translation><numerusform>%1 %2 (y %n más)</numerusform><numerusform>%1 %2 (y %n más)</numerusform></translation>
+        <translation>
+            <numerusform>%1 %2 (y %n más)</numerusform>
+            <numerusform>%1 %2 (y %n más)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Due [Mileage]</source>
@@ -2144,10 +2741,6 @@ El archivo se queda en la carpeta %2, y Deshacer lo devuelve a la fila.</transla
     <message>
         <source>As the desktop</source>
         <translation>Como el escritorio</translation>
-    </message>
-    <message>
-        <source>Shown from the next start of Tukan.</source>
-        <translation>Se aplica desde el próximo inicio de Tukan.</translation>
     </message>
     <message>
         <source>Change Font...</source>
@@ -2174,8 +2767,8 @@ El archivo se queda en la carpeta %2, y Deshacer lo devuelve a la fila.</transla
         <translation>Nota</translation>
     </message>
     <message>
-        <source>These settings have been called "Advanced", because careless settings can cause problems with Tukan.  Press "F1" for help and information.</source>
-        <translation>Estos ajustes se llaman "avanzados" porque unos ajustes descuidados pueden causar problemas a Tukan.  Pulse "F1" para obtener ayuda e información.</translation>
+        <source>These settings have been called &quot;Advanced&quot;, because careless settings can cause problems with Tukan.  Press &quot;F1&quot; for help and information.</source>
+        <translation>Estos ajustes se llaman &quot;avanzados&quot; porque unos ajustes descuidados pueden causar problemas a Tukan.  Pulse &quot;F1&quot; para obtener ayuda e información.</translation>
     </message>
     <message>
         <source>Printer Font</source>
@@ -2230,8 +2823,8 @@ El archivo se queda en la carpeta %2, y Deshacer lo devuelve a la fila.</transla
         <translation>Fijar</translation>
     </message>
     <message>
-        <source>Restore "Factory" Defaults</source>
-        <translation>Restaurar valores "de fábrica"</translation>
+        <source>Restore &quot;Factory&quot; Defaults</source>
+        <translation>Restaurar valores &quot;de fábrica&quot;</translation>
     </message>
     <message>
         <source>Close</source>
@@ -2298,8 +2891,8 @@ El archivo se queda en la carpeta %2, y Deshacer lo devuelve a la fila.</transla
         <translation>Vehículo predeterminado</translation>
     </message>
     <message>
-        <source>Last "Save Data"</source>
-        <translation>Último "Guardar datos"</translation>
+        <source>Last &quot;Save Data&quot;</source>
+        <translation>Último &quot;Guardar datos&quot;</translation>
     </message>
     <message>
         <source>None</source>
@@ -2330,8 +2923,8 @@ El archivo se queda en la carpeta %2, y Deshacer lo devuelve a la fila.</transla
         <translation>Compra</translation>
     </message>
     <message>
-        <source>"Other" Expenses</source>
-        <translation>Gastos "Otros"</translation>
+        <source>&quot;Other&quot; Expenses</source>
+        <translation>Gastos &quot;Otros&quot;</translation>
     </message>
     <message>
         <source>Reminders</source>
@@ -2381,6 +2974,22 @@ El archivo se queda en la carpeta %2, y Deshacer lo devuelve a la fila.</transla
         <source>Reminders due soon within %1</source>
         <translation>Recordatorios pronto dentro de %1</translation>
     </message>
+    <message>
+        <source>Tukan speaks %1 from its next start; the graphs and the help opened from now on speak it already.</source>
+        <translation>Tukan habla %1 desde su próximo inicio; los gráficos y la ayuda que se abran a partir de ahora ya lo hablan.</translation>
+    </message>
+    <message>
+        <source>Tukan speaks the desktop&apos;s language, %1, from its next start; the graphs and the help opened from now on speak it already.</source>
+        <translation>Tukan habla el idioma del escritorio, %1, desde su próximo inicio; los gráficos y la ayuda que se abran a partir de ahora ya lo hablan.</translation>
+    </message>
+    <message>
+        <source>The last one used</source>
+        <translation>El último usado</translation>
+    </message>
+    <message>
+        <source>Tukan shows it from its next start, the graphs and the help at once.</source>
+        <translation>Tukan lo muestra desde su próximo inicio; los gráficos y la ayuda, enseguida.</translation>
+    </message>
 </context>
 <context>
     <name>SharedFolder</name>
@@ -2389,7 +2998,7 @@ El archivo se queda en la carpeta %2, y Deshacer lo devuelve a la fila.</transla
         <translation>El archivo de bloqueo %1 se borró de esta carpeta de datos mientras Tukan la usaba (quizá una herramienta de sincronización). Tukan lo ha repuesto, para que un Tukan iniciado aquí encuentre la carpeta en uso.</translation>
     </message>
     <message>
-        <source>This data folder is read-only: Tukan may not write there (%1):<byte value="xd" />%2<byte value="xd" /><byte value="xd" />Open it read-only (nothing can be saved), or quit?</source>
+        <source>This data folder is read-only: Tukan may not write there (%1):<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Open it read-only (nothing can be saved), or quit?</source>
         <translation>Esta carpeta de datos es de solo lectura: Tukan no puede escribir en ella (%1):
 %2
 
@@ -2404,7 +3013,7 @@ El archivo se queda en la carpeta %2, y Deshacer lo devuelve a la fila.</transla
         <translation>Salir</translation>
     </message>
     <message>
-        <source>Another Tukan (%1) is using this data folder:<byte value="xd" />%2<byte value="xd" /><byte value="xd" />Its lock was written %3 ago on another computer, so this one cannot tell whether that Tukan still runs. Open the folder read-only (nothing can be saved), take it over, or quit?<byte value="xd" /><byte value="xd" />Take over only when that Tukan has ended: two Tukans saving into one folder replace each other's changes. A lock not written for a day is taken over without asking.</source>
+        <source>Another Tukan (%1) is using this data folder:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Its lock was written %3 ago on another computer, so this one cannot tell whether that Tukan still runs. Open the folder read-only (nothing can be saved), take it over, or quit?<byte value="xd"/><byte value="xd"/>Take over only when that Tukan has ended: two Tukans saving into one folder replace each other&apos;s changes. A lock not written for a day is taken over without asking.</source>
         <translation>Otro Tukan (%1) está usando esta carpeta de datos:
 %2
 
@@ -2417,14 +3026,14 @@ Tome el control solo cuando ese Tukan haya terminado: dos Tukan que guardan en u
         <translation>Tomar el control</translation>
     </message>
     <message>
-        <source>Another Tukan is using this data folder:<byte value="xd" />%1<byte value="xd" /><byte value="xd" />Open it read-only (nothing can be saved), or quit?</source>
+        <source>Another Tukan is using this data folder:<byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Open it read-only (nothing can be saved), or quit?</source>
         <translation>Otro Tukan está usando esta carpeta de datos:
 %1
 
 ¿Abrirla en solo lectura (no se puede guardar nada) o salir?</translation>
     </message>
     <message>
-        <source>Another Tukan (%1) is using this data folder:<byte value="xd" />%2<byte value="xd" /><byte value="xd" />Open it read-only (nothing can be saved), or quit?</source>
+        <source>Another Tukan (%1) is using this data folder:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Open it read-only (nothing can be saved), or quit?</source>
         <translation>Otro Tukan (%1) está usando esta carpeta de datos:
 %2
 
@@ -2435,7 +3044,7 @@ Tome el control solo cuando ese Tukan haya terminado: dos Tukan que guardan en u
         <translation>Otro Tukan (%1) tomó el control de esta carpeta de datos</translation>
     </message>
     <message>
-        <source>%1, so nothing was saved.<byte value="xd" />To save here, quit this Tukan, end the other one, and start Tukan again.</source>
+        <source>%1, so nothing was saved.<byte value="xd"/>To save here, quit this Tukan, end the other one, and start Tukan again.</source>
         <translation>%1, así que no se guardó nada.
 Para guardar aquí, salga de este Tukan, cierre el otro y vuelva a iniciar Tukan.</translation>
     </message>
@@ -2464,19 +3073,22 @@ Para guardar aquí, salga de este Tukan, cierre el otro y vuelva a iniciar Tukan
         <translation>Sus cambios sin guardar se fusionan con él al guardar.</translation>
     </message>
     <message numerus="yes">
-        <source>%1 (%2) was changed by another program after Tukan read it, and %n row was changed both there and here.<byte value="xd" /><byte value="xd" />Keep Both: save the changes of both, with both versions of that row.<byte value="xd" />Choose...: show that row side by side, to choose.<byte value="xd" />Reload: %3.<byte value="xd" />Cancel: save nothing now.</source>
-        <comment>%1 (%2) was changed by another program after Tukan read it, and %n rows were changed both there and here.<byte value="xd" /><byte value="xd" />Keep Both: save the changes of both, with both versions of those rows.<byte value="xd" />Choose...: show those rows side by side, to choose.<byte value="xd" />Reload: %3.<byte value="xd" />Cancel: save nothing now.</comment>
-        <translation><numerusform>Otro programa cambió %1 (%2) después de que Tukan lo leyera, y %n fila cambió allí y aquí.
+        <source>%1 (%2) was changed by another program after Tukan read it, and %n row was changed both there and here.<byte value="xd"/><byte value="xd"/>Keep Both: save the changes of both, with both versions of that row.<byte value="xd"/>Choose...: show that row side by side, to choose.<byte value="xd"/>Reload: %3.<byte value="xd"/>Cancel: save nothing now.</source>
+        <comment>%1 (%2) was changed by another program after Tukan read it, and %n rows were changed both there and here.<byte value="xd"/><byte value="xd"/>Keep Both: save the changes of both, with both versions of those rows.<byte value="xd"/>Choose...: show those rows side by side, to choose.<byte value="xd"/>Reload: %3.<byte value="xd"/>Cancel: save nothing now.</comment>
+        <translation>
+            <numerusform>Otro programa cambió %1 (%2) después de que Tukan lo leyera, y %n fila cambió allí y aquí.
 
 Conservar ambos: guardar los cambios de ambos, con las dos versiones de esa fila.
 Elegir...: mostrar esa fila lado a lado, para elegir.
 Recargar: %3.
-Cancelar: no guardar nada ahora.</numerusform><numerusform>Otro programa cambió %1 (%2) después de que Tukan lo leyera, y %n filas cambiaron allí y aquí.
+Cancelar: no guardar nada ahora.</numerusform>
+            <numerusform>Otro programa cambió %1 (%2) después de que Tukan lo leyera, y %n filas cambiaron allí y aquí.
 
 Conservar ambos: guardar los cambios de ambos, con las dos versiones de esas filas.
 Elegir...: mostrar esas filas lado a lado, para elegir.
 Recargar: %3.
-Cancelar: no guardar nada ahora.</numerusform></translation>
+Cancelar: no guardar nada ahora.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Keep Both</source>
@@ -2545,6 +3157,46 @@ Cancelar: no guardar nada ahora.</numerusform></translation>
     <message>
         <source>Later</source>
         <translation>Más tarde</translation>
+    </message>
+    <message>
+        <source>process %1 on %2</source>
+        <translation>proceso %1 en %2</translation>
+    </message>
+    <message>
+        <source>less than a minute</source>
+        <translation>menos de un minuto</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute</source>
+        <comment>%n minutes</comment>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour</source>
+        <comment>%n hours</comment>
+        <translation>
+            <numerusform>%n hora</numerusform>
+            <numerusform>%n horas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day</source>
+        <comment>%n days</comment>
+        <translation>
+            <numerusform>%n día</numerusform>
+            <numerusform>%n días</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tukan Warning</source>
+        <translation>Aviso de Tukan</translation>
+    </message>
+    <message>
+        <source>%1 (%2) was changed by another program after Tukan read it.<byte value="xd"/><byte value="xd"/>Keep Both: save yours together with what the other program saved; its version stays in the history (Earlier Versions...).<byte value="xd"/>Reload: %3.<byte value="xd"/>Cancel: save nothing now.</source>
+        <translation>%1 (%2) fue modificado por otro programa después de que Tukan lo leyera.<byte value="xd"/><byte value="xd"/>Conservar ambos: guardar lo suyo junto con lo que guardó el otro programa; su versión queda en el historial (Versiones anteriores...).<byte value="xd"/>Recargar: %3.<byte value="xd"/>Cancelar: no guardar nada ahora.</translation>
     </message>
 </context>
 <context>
@@ -2653,8 +3305,8 @@ Cancelar: no guardar nada ahora.</numerusform></translation>
         <translation>Historial anual</translation>
     </message>
     <message>
-        <source>"Fillup" Stats:</source>
-        <translation>Datos por "repostaje":</translation>
+        <source>&quot;Fillup&quot; Stats:</source>
+        <translation>Datos por &quot;repostaje&quot;:</translation>
     </message>
     <message>
         <source>Error printing statistics: </source>
@@ -2665,12 +3317,12 @@ Cancelar: no guardar nada ahora.</numerusform></translation>
         <translation>Error al preparar la impresión: </translation>
     </message>
     <message>
-        <source>Selected printer font: %1, is invalid for this printer.  Will attempt to use `Roman'...</source>
-        <translation>La fuente de impresora elegida, %1, no es válida para esta impresora.  Se intentará usar `Roman'...</translation>
+        <source>Selected printer font: %1, is invalid for this printer.  Will attempt to use `Roman&apos;...</source>
+        <translation>La fuente de impresora elegida, %1, no es válida para esta impresora.  Se intentará usar `Roman&apos;...</translation>
     </message>
     <message>
-        <source>`Roman' font is invalid for this printer.  Will use printer's default font.</source>
-        <translation>La fuente `Roman' no es válida para esta impresora.  Se usará la fuente predeterminada de la impresora.</translation>
+        <source>`Roman&apos; font is invalid for this printer.  Will use printer&apos;s default font.</source>
+        <translation>La fuente `Roman&apos; no es válida para esta impresora.  Se usará la fuente predeterminada de la impresora.</translation>
     </message>
     <message>
         <source>Left out of the totals</source>
@@ -3083,7 +3735,10 @@ Cancelar: no guardar nada ahora.</numerusform></translation>
     <message numerus="yes">
         <source>%n %1 row %2 is outside the range</source>
         <comment>%n %1 rows %2 are outside the range</comment>
-        <translation><numerusform>%n fila (%1) %2 está fuera del intervalo</numerusform><numerusform>%n filas (%1) %2 están fuera del intervalo</numerusform></translation>
+        <translation>
+            <numerusform>%n fila (%1) %2 está fuera del intervalo</numerusform>
+            <numerusform>%n filas (%1) %2 están fuera del intervalo</numerusform>
+        </translation>
     </message>
     <message>
         <source>[Gasoline]:</source>
@@ -3113,15 +3768,15 @@ Cancelar: no guardar nada ahora.</numerusform></translation>
 <context>
     <name>Storage</name>
     <message>
-        <source>Error saving `last saved' data to disk: </source>
+        <source>Error saving `last saved&apos; data to disk: </source>
         <translation>Error al guardar los datos de la última sesión: </translation>
     </message>
     <message>
-        <source>Error loading `last saved' data: </source>
+        <source>Error loading `last saved&apos; data: </source>
         <translation>Error al cargar los datos de la última sesión: </translation>
     </message>
     <message>
-        <source>Error loading `last saved' vehicle</source>
+        <source>Error loading `last saved&apos; vehicle</source>
         <translation>Error al cargar el vehículo de la última sesión</translation>
     </message>
     <message>
@@ -3153,7 +3808,7 @@ Cancelar: no guardar nada ahora.</numerusform></translation>
         <translation>Precaución de Tukan</translation>
     </message>
     <message>
-        <source>Data has changed but has not been saved.<byte value="xd" />Save the changes before exiting?</source>
+        <source>Data has changed but has not been saved.<byte value="xd"/>Save the changes before exiting?</source>
         <translation>Los datos han cambiado pero no se han guardado.
 ¿Guardar los cambios antes de salir?</translation>
     </message>
@@ -3200,16 +3855,16 @@ Cancelar: no guardar nada ahora.</numerusform></translation>
         <translation>Error al comprobar los datos del rellenador: </translation>
     </message>
     <message>
-        <source>"Total Cost" has not been entered</source>
-        <translation>No se ha escrito el "Coste total"</translation>
+        <source>&quot;Total Cost&quot; has not been entered</source>
+        <translation>No se ha escrito el &quot;Coste total&quot;</translation>
     </message>
     <message>
         <source>Total Cost entry is in an invalid format</source>
         <translation>El coste total no tiene un formato válido</translation>
     </message>
     <message>
-        <source>"Starting Date" has not been entered</source>
-        <translation>No se ha escrito la "Fecha inicial"</translation>
+        <source>&quot;Starting Date&quot; has not been entered</source>
+        <translation>No se ha escrito la &quot;Fecha inicial&quot;</translation>
     </message>
     <message>
         <source>Starting Date is invalid. %1</source>
@@ -3220,8 +3875,8 @@ Cancelar: no guardar nada ahora.</numerusform></translation>
         <translation>Error: la fecha inicial es anterior a la fecha de inicio del vehículo</translation>
     </message>
     <message>
-        <source>"Number of Months" has not been entered</source>
-        <translation>No se ha escrito el "Número de meses"</translation>
+        <source>&quot;Number of Months&quot; has not been entered</source>
+        <translation>No se ha escrito el &quot;Número de meses&quot;</translation>
     </message>
     <message>
         <source>Number of months is in an invalid format</source>
@@ -3336,8 +3991,8 @@ Cancelar: no guardar nada ahora.</numerusform></translation>
         <translation>Ordenar la tabla de compra por:</translation>
     </message>
     <message>
-        <source>Sort `Other Expenses' Table By:</source>
-        <translation>Ordenar la tabla `Otros gastos' por:</translation>
+        <source>Sort `Other Expenses&apos; Table By:</source>
+        <translation>Ordenar la tabla `Otros gastos&apos; por:</translation>
     </message>
     <message>
         <source>Sorted by %1, descending</source>
@@ -3380,7 +4035,7 @@ Cancelar: no guardar nada ahora.</numerusform></translation>
         <translation>).  Tabla no ordenada.</translation>
     </message>
     <message>
-        <source>Data has changed and has not been saved (and will be lost if it isn't).  Save the changes first?</source>
+        <source>Data has changed and has not been saved (and will be lost if it isn&apos;t).  Save the changes first?</source>
         <translation>Los datos han cambiado y no se han guardado (y se perderán si no).  ¿Guardar antes los cambios?</translation>
     </message>
     <message>
@@ -3487,10 +4142,6 @@ Cancelar: no guardar nada ahora.</numerusform></translation>
         <translation>Solo filas con fecha desde</translation>
     </message>
     <message>
-        <source>m/d/yyyy</source>
-        <translation>m/d/yyyy</translation>
-    </message>
-    <message>
         <source>to</source>
         <translation>a</translation>
     </message>
@@ -3517,10 +4168,6 @@ Cancelar: no guardar nada ahora.</numerusform></translation>
     <message>
         <source>Error exporting tables: </source>
         <translation>Error al exportar las tablas: </translation>
-    </message>
-    <message>
-        <source>Error: Invalid date format</source>
-        <translation>Error: formato de fecha no válido</translation>
     </message>
     <message>
         <source>There is no folder %1.</source>
@@ -3639,7 +4286,7 @@ Cancelar: no guardar nada ahora.</numerusform></translation>
         <translation>Lo que haría la importación</translation>
     </message>
     <message>
-        <source>What the import converts into the vehicle's units</source>
+        <source>What the import converts into the vehicle&apos;s units</source>
         <translation>Lo que la importación convierte a las unidades del vehículo</translation>
     </message>
     <message>
@@ -3679,7 +4326,7 @@ Cancelar: no guardar nada ahora.</numerusform></translation>
         <translation>%1 filas nuevas (%2 con aviso), %3 ya en las tablas, %4 omitidas.</translation>
     </message>
     <message>
-        <source> Choose the date order: the file's dates fit both.</source>
+        <source> Choose the date order: the file&apos;s dates fit both.</source>
         <translation> Elija el orden de las fechas: las fechas del archivo encajan en ambos.</translation>
     </message>
     <message>
@@ -3739,15 +4386,15 @@ Cancelar: no guardar nada ahora.</numerusform></translation>
         <translation>Importar historial</translation>
     </message>
     <message>
-        <source>Error importing history from `%1': </source>
-        <translation>Error al importar el historial de `%1': </translation>
+        <source>Error importing history from `%1&apos;: </source>
+        <translation>Error al importar el historial de `%1&apos;: </translation>
     </message>
     <message>
         <source>%1 is not a file that can be imported: only regular files can.</source>
         <translation>%1 no es un archivo que se pueda importar: solo se pueden los archivos normales.</translation>
     </message>
     <message>
-        <source>The file is too large to be a logbook's export.</source>
+        <source>The file is too large to be a logbook&apos;s export.</source>
         <translation>El archivo es demasiado grande para ser la exportación de un cuaderno.</translation>
     </message>
     <message>
@@ -3759,12 +4406,136 @@ Cancelar: no guardar nada ahora.</numerusform></translation>
         <translation>&amp;Exportar a CSV...</translation>
     </message>
     <message>
-        <source>Error setting the vehicle's energy: </source>
+        <source>Error setting the vehicle&apos;s energy: </source>
         <translation>Error al fijar la energía del vehículo: </translation>
     </message>
     <message>
-        <source>The file holds fill-ups of %1, which %2 does not run on. Make it "%3", so that they have a table of their own?</source>
-        <translation>El archivo tiene repostajes de %1, con el que %2 no funciona. ¿Ponerlo como "%3", para que tengan su propia tabla?</translation>
+        <source>The file holds fill-ups of %1, which %2 does not run on. Make it &quot;%3&quot;, so that they have a table of their own?</source>
+        <translation>El archivo tiene repostajes de %1, con el que %2 no funciona. ¿Ponerlo como &quot;%3&quot;, para que tengan su propia tabla?</translation>
+    </message>
+    <message>
+        <source>Plain numbers, as any program reads them back: %1 and %2, commas between the fields</source>
+        <translation>Números simples, como cualquier programa los vuelve a leer: %1 y %2, comas entre los campos</translation>
+    </message>
+    <message>
+        <source>As this vehicle writes numbers, for a spreadsheet: %1 and %2, semicolons between the fields</source>
+        <translation>Como este vehículo escribe los números, para una hoja de cálculo: %1 y %2, punto y coma entre los campos</translation>
+    </message>
+    <message>
+        <source>As this vehicle writes numbers, for a spreadsheet: %1 and %2, commas between the fields</source>
+        <translation>Como este vehículo escribe los números, para una hoja de cálculo: %1 y %2, comas entre los campos</translation>
+    </message>
+    <message>
+        <source>The open table: %1</source>
+        <translation>La tabla abierta: %1</translation>
+    </message>
+    <message>
+        <source>The open table</source>
+        <translation>La tabla abierta</translation>
+    </message>
+    <message>
+        <source>Numbers and dates</source>
+        <translation>Números y fechas</translation>
+    </message>
+    <message>
+        <source>These files are there already:%1<byte value="xd"/>Replace them?</source>
+        <translation>Estos archivos ya existen:%1<byte value="xd"/>¿Reemplazarlos?</translation>
+    </message>
+    <message>
+        <source>Not every table was exported:<byte value="xd"/>%1</source>
+        <translation>No se exportaron todas las tablas:<byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>Exported to %1:<byte value="xd"/>%2</source>
+        <translation>Exportado a %1:<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>semicolon</source>
+        <translation>punto y coma</translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <translation>tabulador</translation>
+    </message>
+    <message>
+        <source>comma</source>
+        <translation>coma</translation>
+    </message>
+    <message>
+        <source>Column for %1</source>
+        <translation>Columna para %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2) refused</source>
+        <translation>%1 (%2) rechazada</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Refused: %1.</source>
+        <translation>Rechazada: %1.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s dates fit both orders: they are read as %1, the vehicle&apos;s order, in which Tukan wrote them.</source>
+        <translation>Las fechas del archivo encajan en ambos órdenes: se leen como %1, el orden del vehículo, en el que Tukan las escribió.</translation>
+    </message>
+    <message>
+        <source>Logbook files (*.csv *.txt);;All files (*)</source>
+        <translation>Archivos de registro (*.csv *.txt);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Vehicle</source>
+        <translation>Vehículo</translation>
+    </message>
+    <message>
+        <source>Odometer</source>
+        <translation>Kilometraje</translation>
+    </message>
+    <message>
+        <source>Trip distance</source>
+        <translation>Distancia del trayecto</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+    <message>
+        <source>Price per unit</source>
+        <translation>Precio por unidad</translation>
+    </message>
+    <message>
+        <source>Total cost</source>
+        <translation>Coste total</translation>
+    </message>
+    <message>
+        <source>Partial fill-up</source>
+        <translation>Repostaje parcial</translation>
+    </message>
+    <message>
+        <source>Full tank</source>
+        <translation>Depósito lleno</translation>
+    </message>
+    <message>
+        <source>Missed fill-up</source>
+        <translation>Repostaje omitido</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>Gasolinera</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
     </message>
 </context>
 <context>
@@ -3969,6 +4740,46 @@ Cancelar: no guardar nada ahora.</numerusform></translation>
         <source>%1 has %2 days.</source>
         <translation>%1 tiene %2 días.</translation>
     </message>
+    <message>
+        <source>kilometres</source>
+        <translation>kilómetros</translation>
+    </message>
+    <message>
+        <source>imperial gallons</source>
+        <translation>galones imperiales</translation>
+    </message>
+    <message>
+        <source>litres</source>
+        <translation>litros</translation>
+    </message>
+    <message>
+        <source>The currency symbol may have at most 3 characters.</source>
+        <translation>El símbolo de moneda puede tener como máximo 3 caracteres.</translation>
+    </message>
+    <message>
+        <source>The currency symbol may not begin or end with a blank.</source>
+        <translation>El símbolo de moneda no puede empezar ni terminar con un espacio.</translation>
+    </message>
+    <message>
+        <source>The currency symbol may not hold a digit, a double quote or a control character.</source>
+        <translation>El símbolo de moneda no puede contener un dígito, una comilla doble ni un carácter de control.</translation>
+    </message>
+    <message>
+        <source>Error loading the units of vehicle %1: </source>
+        <translation>Error al cargar las unidades del vehículo %1: </translation>
+    </message>
+    <message>
+        <source>The units file %1 is damaged: the vehicle is shown in miles, US gallons and dollars until its units are chosen again with Edit... in the vehicle list.</source>
+        <translation>El archivo de unidades %1 está dañado: el vehículo se muestra en millas, galones EE. UU. y dólares hasta que se elijan de nuevo sus unidades con Editar... en la lista de vehículos.</translation>
+    </message>
+    <message>
+        <source>Tukan Warning</source>
+        <translation>Aviso de Tukan</translation>
+    </message>
+    <message>
+        <source>Error saving the units of vehicle %1: </source>
+        <translation>Error al guardar las unidades del vehículo %1: </translation>
+    </message>
 </context>
 <context>
     <name>Vehicles</name>
@@ -4069,7 +4880,7 @@ Cancelar: no guardar nada ahora.</numerusform></translation>
         <translation>Millaje inicial:</translation>
     </message>
     <message>
-        <source>The license plate names this vehicle's data files, so it stays as it is.</source>
+        <source>The license plate names this vehicle&apos;s data files, so it stays as it is.</source>
         <translation>La matrícula da nombre a los archivos de datos de este vehículo, así que se queda como está.</translation>
     </message>
     <message>
@@ -4077,7 +4888,7 @@ Cancelar: no guardar nada ahora.</numerusform></translation>
         <translation>Las cifras ya escritas no se convierten: una nueva unidad de distancia o volumen las lee en la nueva unidad.</translation>
     </message>
     <message>
-        <source>Guessed from your system's settings: check them before you enter the vehicle. The starting date and mileage are typed in this style.</source>
+        <source>Guessed from your system&apos;s settings: check them before you enter the vehicle. The starting date and mileage are typed in this style.</source>
         <translation>Deducido de los ajustes de su sistema: compruébelos antes de introducir el vehículo. La fecha de inicio y el kilometraje se escriben en este formato.</translation>
     </message>
     <message>
@@ -4217,7 +5028,7 @@ Cancelar: no guardar nada ahora.</numerusform></translation>
         <translation>Error de Tukan</translation>
     </message>
     <message>
-        <source>TUKAN1VS.DAT holds more than 500 vehicles, the most one list can hold, so only the first 500 are shown and the list cannot be changed. To keep the others, move them to a second data folder: copy TUKAN1VS.DAT and their data files there, delete the extra vehicles' lines from each copy of TUKAN1VS.DAT with a text editor, and start Tukan in that folder.</source>
+        <source>TUKAN1VS.DAT holds more than 500 vehicles, the most one list can hold, so only the first 500 are shown and the list cannot be changed. To keep the others, move them to a second data folder: copy TUKAN1VS.DAT and their data files there, delete the extra vehicles&apos; lines from each copy of TUKAN1VS.DAT with a text editor, and start Tukan in that folder.</source>
         <translation>TUKAN1VS.DAT tiene más de 500 vehículos, el máximo que cabe en una lista, así que solo se muestran los 500 primeros y la lista no se puede cambiar. Para conservar los demás, páselos a una segunda carpeta de datos: copie allí TUKAN1VS.DAT y sus archivos de datos, borre las líneas de los vehículos sobrantes de cada copia de TUKAN1VS.DAT con un editor de texto e inicie Tukan en esa carpeta.</translation>
     </message>
     <message>
@@ -4235,7 +5046,10 @@ Cancelar: no guardar nada ahora.</numerusform></translation>
     <message numerus="yes">
         <source>Its %n attached file stays in the folder %1.</source>
         <comment>Its %n attached files stay in the folder %1.</comment>
-        <translation><numerusform>Su %n archivo adjunto se queda en la carpeta %1.</numerusform><numerusform>Sus %n archivos adjuntos se quedan en la carpeta %1.</numerusform></translation>
+        <translation>
+            <numerusform>Su %n archivo adjunto se queda en la carpeta %1.</numerusform>
+            <numerusform>Sus %n archivos adjuntos se quedan en la carpeta %1.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Tukan Warning</source>
@@ -4246,12 +5060,20 @@ Cancelar: no guardar nada ahora.</numerusform></translation>
         <translation>mostrar la lista tal como está ahora, para elegir de nuevo el vehículo</translation>
     </message>
     <message>
-        <source>Note:  To completely remove the vehicle's files from your hard disk, the data files will also have to be deleted.</source>
+        <source>Note:  To completely remove the vehicle&apos;s files from your hard disk, the data files will also have to be deleted.</source>
         <translation>Nota:  para quitar del todo los archivos del vehículo del disco, también habrá que borrar los archivos de datos.</translation>
     </message>
     <message>
-        <source>%1 (the vehicle list) was changed by another program after Tukan read it. Both are kept: this change, and the other program's%2.</source>
+        <source>%1 (the vehicle list) was changed by another program after Tukan read it. Both are kept: this change, and the other program&apos;s%2.</source>
         <translation>Otro programa cambió %1 (la lista de vehículos) después de que Tukan lo leyera. Se conservan ambos: este cambio y el del otro programa%2.</translation>
+    </message>
+    <message>
+        <source>License plate as it will be kept</source>
+        <translation>Matrícula tal como se guardará</translation>
+    </message>
+    <message>
+        <source>Kept as %1: a license plate is its letters and digits, in capitals.</source>
+        <translation>Se guarda como %1: una matrícula son sus letras y cifras, en mayúsculas.</translation>
     </message>
 </context>
 </TS>

@@ -5,23 +5,23 @@
     <name>Attachments</name>
     <message>
         <source>%1 had not loaded whole, so its old content was kept as %2.</source>
-        <translation>%1 n'avait pas été chargé en entier, son ancien contenu a donc été conservé sous %2.</translation>
+        <translation>%1 n&apos;avait pas été chargé en entier, son ancien contenu a donc été conservé sous %2.</translation>
     </message>
     <message>
         <source>Error saving attachments to disk: </source>
-        <translation>Erreur lors de l'enregistrement des pièces jointes : </translation>
+        <translation>Erreur lors de l&apos;enregistrement des pièces jointes : </translation>
     </message>
     <message>
         <source>Type the row first: receipts are attached to a row that holds an entry.</source>
-        <translation>Saisissez d'abord la ligne : les justificatifs se joignent à une ligne qui contient une entrée.</translation>
+        <translation>Saisissez d&apos;abord la ligne : les justificatifs se joignent à une ligne qui contient une entrée.</translation>
     </message>
     <message>
         <source>Error attaching %1: </source>
-        <translation>Erreur lors de l'ajout de %1 : </translation>
+        <translation>Erreur lors de l&apos;ajout de %1 : </translation>
     </message>
     <message>
         <source>%1 is not a file: only files can be attached.</source>
-        <translation>%1 n'est pas un fichier : seuls des fichiers peuvent être joints.</translation>
+        <translation>%1 n&apos;est pas un fichier : seuls des fichiers peuvent être joints.</translation>
     </message>
     <message>
         <source>%1 is %2. Copy it into the data folder all the same?</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Error saving %1: </source>
-        <translation>Erreur lors de l'enregistrement de %1 : </translation>
+        <translation>Erreur lors de l&apos;enregistrement de %1 : </translation>
     </message>
     <message>
         <source>Error copying the attached files into %1: </source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Error attaching the imported files: </source>
-        <translation>Erreur lors de l'ajout des fichiers importés : </translation>
+        <translation>Erreur lors de l&apos;ajout des fichiers importés : </translation>
     </message>
     <message>
         <source>Nothing attached</source>
@@ -58,7 +58,10 @@
     <message numerus="yes">
         <source>Attached: %1 (%n not attached)</source>
         <comment>Attached: %1 (%n not attached)</comment>
-        <translation><numerusform>Joint : %1 (%n non joint)</numerusform><numerusform>Joint : %1 (%n non joints)</numerusform></translation>
+        <translation>
+            <numerusform>Joint : %1 (%n non joint)</numerusform>
+            <numerusform>Joint : %1 (%n non joints)</numerusform>
+        </translation>
     </message>
     <message>
         <source>row %1</source>
@@ -77,7 +80,7 @@
         <translation>Aperçu du fichier choisi</translation>
     </message>
     <message>
-        <source>Folder of the vehicle's attached files</source>
+        <source>Folder of the vehicle&apos;s attached files</source>
         <translation>Dossier des fichiers joints du véhicule</translation>
     </message>
     <message>
@@ -118,15 +121,15 @@
     </message>
     <message>
         <source>No file is attached to this row yet: Attach... adds one.</source>
-        <translation>Aucun fichier n'est encore joint à cette ligne : Joindre... en ajoute un.</translation>
+        <translation>Aucun fichier n&apos;est encore joint à cette ligne : Joindre... en ajoute un.</translation>
     </message>
     <message>
         <source>No preview</source>
-        <translation>Pas d'aperçu</translation>
+        <translation>Pas d&apos;aperçu</translation>
     </message>
     <message>
         <source>No preview for this kind of file</source>
-        <translation>Pas d'aperçu pour ce type de fichier</translation>
+        <translation>Pas d&apos;aperçu pour ce type de fichier</translation>
     </message>
     <message>
         <source>%1 is a program or a script: Tukan does not start it. Save As... puts a copy where you can look at it.</source>
@@ -134,7 +137,7 @@
     </message>
     <message>
         <source>The desktop has no program that opens %1.</source>
-        <translation>Le bureau n'a aucun programme qui ouvre %1.</translation>
+        <translation>Le bureau n&apos;a aucun programme qui ouvre %1.</translation>
     </message>
     <message>
         <source>Opened %1</source>
@@ -149,7 +152,7 @@
         <translation>Copie de %1 enregistrée sous %2</translation>
     </message>
     <message>
-        <source>Remove %1 from this row?<byte value="xd" />The file stays in the folder %2, and Undo brings it back to the row.</source>
+        <source>Remove %1 from this row?<byte value="xd"/>The file stays in the folder %2, and Undo brings it back to the row.</source>
         <translation>Retirer %1 de cette ligne ?
 Le fichier reste dans le dossier %2, et Annuler le remet dans la ligne.</translation>
     </message>
@@ -187,7 +190,7 @@ Le fichier reste dans le dossier %2, et Annuler le remet dans la ligne.</transla
     </message>
     <message>
         <source>Service History of %1</source>
-        <translation>Carnet d'entretien de %1</translation>
+        <translation>Carnet d&apos;entretien de %1</translation>
     </message>
     <message>
         <source>%1: missing from the folder %2</source>
@@ -195,7 +198,7 @@ Le fichier reste dans le dossier %2, et Annuler le remet dans la ligne.</transla
     </message>
     <message>
         <source>%1: listed by name, its kind of file is not printed</source>
-        <translation>%1 : cité par son nom, ce type de fichier n'est pas imprimé</translation>
+        <translation>%1 : cité par son nom, ce type de fichier n&apos;est pas imprimé</translation>
     </message>
     <message>
         <source>%1, page %2: could not be drawn</source>
@@ -207,16 +210,19 @@ Le fichier reste dans le dossier %2, et Annuler le remet dans la ligne.</transla
     </message>
     <message>
         <source>Error printing the service history: </source>
-        <translation>Erreur lors de l'impression du carnet d'entretien : </translation>
+        <translation>Erreur lors de l&apos;impression du carnet d&apos;entretien : </translation>
     </message>
     <message>
         <source>Print Service &amp;History...</source>
-        <translation>Imprimer le carnet d'&amp;entretien...</translation>
+        <translation>Imprimer le carnet d&apos;&amp;entretien...</translation>
     </message>
     <message numerus="yes">
         <source>%n attachment: %1</source>
         <comment>%n attachments: %1</comment>
-        <translation><numerusform>%n pièce jointe : %1</numerusform><numerusform>%n pièces jointes : %1</numerusform></translation>
+        <translation>
+            <numerusform>%n pièce jointe : %1</numerusform>
+            <numerusform>%n pièces jointes : %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -277,16 +283,16 @@ Le fichier reste dans le dossier %2, et Annuler le remet dans la ligne.</transla
         <translation>%1 : %2</translation>
     </message>
     <message>
-        <source>The first %1 of %2 vehicles in the table's order.</source>
-        <translation>Les %1 premiers des %2 véhicules dans l'ordre du tableau.</translation>
+        <source>The first %1 of %2 vehicles in the table&apos;s order.</source>
+        <translation>Les %1 premiers des %2 véhicules dans l&apos;ordre du tableau.</translation>
     </message>
     <message>
         <source>Amounts in other currencies are not converted.</source>
-        <translation>Les montants dans d'autres devises ne sont pas convertis.</translation>
+        <translation>Les montants dans d&apos;autres devises ne sont pas convertis.</translation>
     </message>
     <message>
         <source>No vehicle has a figure to chart in the period.</source>
-        <translation>Aucun véhicule n'a de valeur à représenter sur la période.</translation>
+        <translation>Aucun véhicule n&apos;a de valeur à représenter sur la période.</translation>
     </message>
     <message>
         <source>Error with the comparison: </source>
@@ -294,7 +300,7 @@ Le fichier reste dans le dossier %2, et Annuler le remet dans la ligne.</transla
     </message>
     <message>
         <source>There is no vehicle to compare yet: add one with File, Vehicle..., Add....</source>
-        <translation>Il n'y a encore aucun véhicule à comparer : ajoutez-en un avec Fichier, Véhicule..., Ajouter....</translation>
+        <translation>Il n&apos;y a encore aucun véhicule à comparer : ajoutez-en un avec Fichier, Véhicule..., Ajouter....</translation>
     </message>
     <message>
         <source>Tukan: Compare Vehicles</source>
@@ -322,7 +328,7 @@ Le fichier reste dans le dossier %2, et Annuler le remet dans la ligne.</transla
     </message>
     <message>
         <source>From a date to a date</source>
-        <translation>D'une date à une date</translation>
+        <translation>D&apos;une date à une date</translation>
     </message>
     <message>
         <source>Year</source>
@@ -366,15 +372,15 @@ Le fichier reste dans le dossier %2, et Annuler le remet dans la ligne.</transla
     </message>
     <message>
         <source>The first date of the period is not a date. Type the date as %1.</source>
-        <translation>La première date de la période n'est pas une date. Saisissez la date sous la forme %1.</translation>
+        <translation>La première date de la période n&apos;est pas une date. Saisissez la date sous la forme %1.</translation>
     </message>
     <message>
         <source>The last date of the period is not a date. Type the date as %1.</source>
-        <translation>La dernière date de la période n'est pas une date. Saisissez la date sous la forme %1.</translation>
+        <translation>La dernière date de la période n&apos;est pas une date. Saisissez la date sous la forme %1.</translation>
     </message>
     <message>
         <source>The period ends before it starts: type the earlier date first.</source>
-        <translation>La période se termine avant de commencer : saisissez d'abord la date la plus ancienne.</translation>
+        <translation>La période se termine avant de commencer : saisissez d&apos;abord la date la plus ancienne.</translation>
     </message>
     <message>
         <source>Error comparing vehicles: </source>
@@ -382,15 +388,15 @@ Le fichier reste dans le dossier %2, et Annuler le remet dans la ligne.</transla
     </message>
     <message>
         <source>Sorted by %1, highest first</source>
-        <translation>Trié par %1, le plus élevé d'abord</translation>
+        <translation>Trié par %1, le plus élevé d&apos;abord</translation>
     </message>
     <message>
         <source>Sorted by %1, lowest first</source>
-        <translation>Trié par %1, le plus bas d'abord</translation>
+        <translation>Trié par %1, le plus bas d&apos;abord</translation>
     </message>
     <message>
         <source>Error exporting the comparison: </source>
-        <translation>Erreur lors de l'export de la comparaison : </translation>
+        <translation>Erreur lors de l&apos;export de la comparaison : </translation>
     </message>
     <message>
         <source>Jan</source>
@@ -441,28 +447,8 @@ Le fichier reste dans le dossier %2, et Annuler le remet dans la ligne.</transla
         <translation>déc.</translation>
     </message>
     <message>
-        <source>gasoline</source>
-        <translation>essence</translation>
-    </message>
-    <message>
-        <source>maintenance</source>
-        <translation>entretien</translation>
-    </message>
-    <message>
-        <source>insurance</source>
-        <translation>assurance</translation>
-    </message>
-    <message>
         <source>DMV</source>
         <translation>immatriculation</translation>
-    </message>
-    <message>
-        <source>purchase</source>
-        <translation>achat</translation>
-    </message>
-    <message>
-        <source>other expenses</source>
-        <translation>autres dépenses</translation>
     </message>
     <message>
         <source>Vehicle</source>
@@ -565,17 +551,20 @@ Le fichier reste dans le dossier %2, et Annuler le remet dans la ligne.</transla
         <translation>Totaux</translation>
     </message>
     <message>
-        <source>Distance and economy come from the period's fill-ups; cost per month counts the months from a vehicle's start date where it falls in the period.</source>
-        <translation>La distance et la consommation viennent des pleins de la période ; le coût par mois compte les mois à partir de la date de début d'un véhicule lorsqu'elle tombe dans la période.</translation>
+        <source>Distance and economy come from the period&apos;s fill-ups; cost per month counts the months from a vehicle&apos;s start date where it falls in the period.</source>
+        <translation>La distance et la consommation viennent des pleins de la période ; le coût par mois compte les mois à partir de la date de début d&apos;un véhicule lorsqu&apos;elle tombe dans la période.</translation>
     </message>
     <message>
-        <source>The vehicles measure in different units: the columns in %1, %2 and %3 convert each vehicle's figures, and the totals are in them.</source>
+        <source>The vehicles measure in different units: the columns in %1, %2 and %3 convert each vehicle&apos;s figures, and the totals are in them.</source>
         <translation>Les véhicules se mesurent en unités différentes : les colonnes en %1, %2 et %3 convertissent les valeurs de chaque véhicule, et les totaux y sont exprimés.</translation>
     </message>
     <message numerus="yes">
         <source>%n vehicle runs on an energy not measured in %1: its amount and economy are not converted.</source>
         <comment>%n vehicles run on an energy not measured in %1: their amounts and economies are not converted.</comment>
-        <translation><numerusform>%n véhicule utilise une énergie qui ne se mesure pas en %1 : sa quantité et sa consommation ne sont pas converties.</numerusform><numerusform>%n véhicules utilisent une énergie qui ne se mesure pas en %1 : leurs quantités et consommations ne sont pas converties.</numerusform></translation>
+        <translation>
+            <numerusform>%n véhicule utilise une énergie qui ne se mesure pas en %1 : sa quantité et sa consommation ne sont pas converties.</numerusform>
+            <numerusform>%n véhicules utilisent une énergie qui ne se mesure pas en %1 : leurs quantités et consommations ne sont pas converties.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The vehicles pay in %1: amounts are never converted, so each currency has a totals line of its own.</source>
@@ -584,11 +573,14 @@ Le fichier reste dans le dossier %2, et Annuler le remet dans la ligne.</transla
     <message numerus="yes">
         <source>%1 stands where a vehicle has no entry in the period (%n vehicle has none).</source>
         <comment>%1 stands where a vehicle has no entry in the period (%n vehicles have none).</comment>
-        <translation><numerusform>%1 figure là où un véhicule n'a aucune entrée sur la période (%n véhicule n'en a aucune).</numerusform><numerusform>%1 figure là où un véhicule n'a aucune entrée sur la période (%n véhicules n'en ont aucune).</numerusform></translation>
+        <translation>
+            <numerusform>%1 figure là où un véhicule n&apos;a aucune entrée sur la période (%n véhicule n&apos;en a aucune).</numerusform>
+            <numerusform>%1 figure là où un véhicule n&apos;a aucune entrée sur la période (%n véhicules n&apos;en ont aucune).</numerusform>
+        </translation>
     </message>
     <message>
         <source>Tables that could not be read whole count only what was read: %1.</source>
-        <translation>Les tableaux qui n'ont pas pu être lus en entier ne comptent que ce qui a été lu : %1.</translation>
+        <translation>Les tableaux qui n&apos;ont pas pu être lus en entier ne comptent que ce qui a été lu : %1.</translation>
     </message>
     <message>
         <source>Ranked by %1 across %2: amounts in different currencies are not converted.</source>
@@ -620,7 +612,7 @@ Le fichier reste dans le dossier %2, et Annuler le remet dans la ligne.</transla
     </message>
     <message>
         <source>Energy Unit</source>
-        <translation>Unité d'énergie</translation>
+        <translation>Unité d&apos;énergie</translation>
     </message>
     <message>
         <source>Economy Unit</source>
@@ -660,7 +652,62 @@ Le fichier reste dans le dossier %2, et Annuler le remet dans la ligne.</transla
     </message>
     <message>
         <source>Error printing the comparison: </source>
-        <translation>Erreur lors de l'impression de la comparaison : </translation>
+        <translation>Erreur lors de l&apos;impression de la comparaison : </translation>
+    </message>
+</context>
+<context>
+    <name>Export</name>
+    <message>
+        <source>Row %1, %2: &quot;%3&quot; is not a number and is written as text</source>
+        <translation>Ligne %1, %2 : « %3 » n&apos;est pas un nombre et est écrit comme texte</translation>
+    </message>
+    <message>
+        <source>Row %1, %2: too large for the column&apos;s form and written as the grid shows it</source>
+        <translation>Ligne %1, %2 : trop grand pour le format de la colonne et écrit comme le tableau l&apos;affiche</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row outside the date range left out</source>
+        <comment>%n rows outside the date range left out</comment>
+        <translation>
+            <numerusform>%n ligne hors de la période omise</numerusform>
+            <numerusform>%n lignes hors de la période omises</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The vehicle&apos;s license plate cannot name a file.</source>
+        <translation>La plaque d&apos;immatriculation du véhicule ne peut pas nommer un fichier.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n row</source>
+        <comment>%1: %n rows</comment>
+        <translation>
+            <numerusform>%1 : %n ligne</numerusform>
+            <numerusform>%1 : %n lignes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Error exporting %1: </source>
+        <translation>Erreur lors de l&apos;export de %1 : </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n file</source>
+        <comment>%1: %n files</comment>
+        <translation>
+            <numerusform>%1 : %n fichier</numerusform>
+            <numerusform>%1 : %n fichiers</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: missing, not copied</source>
+        <translation>%1 : manquant, non copié</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n reminder</source>
+        <comment>%1: %n reminders</comment>
+        <translation>
+            <numerusform>%1 : %n rappel</numerusform>
+            <numerusform>%1 : %n rappels</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -703,7 +750,7 @@ Le fichier reste dans le dossier %2, et Annuler le remet dans la ligne.</transla
     </message>
     <message>
         <source>Device I/O error</source>
-        <translation>Erreur d'entrée/sortie de périphérique</translation>
+        <translation>Erreur d&apos;entrée/sortie de périphérique</translation>
     </message>
     <message>
         <source>File already exists</source>
@@ -739,7 +786,7 @@ Le fichier reste dans le dossier %2, et Annuler le remet dans la ligne.</transla
     </message>
     <message>
         <source>Path/File access error</source>
-        <translation>Erreur d'accès au chemin/fichier</translation>
+        <translation>Erreur d&apos;accès au chemin/fichier</translation>
     </message>
     <message>
         <source>Path not found</source>
@@ -747,22 +794,31 @@ Le fichier reste dans le dossier %2, et Annuler le remet dans la ligne.</transla
     </message>
     <message>
         <source>Printer error</source>
-        <translation>Erreur d'imprimante</translation>
+        <translation>Erreur d&apos;imprimante</translation>
     </message>
     <message>
         <source>Application-defined or object-defined error</source>
-        <translation>Erreur définie par l'application ou par l'objet</translation>
+        <translation>Erreur définie par l&apos;application ou par l&apos;objet</translation>
+    </message>
+    <message>
+        <source>File too large for the file-size limit of this session</source>
+        <translation>Fichier trop grand pour la limite de taille de fichier de cette session</translation>
+    </message>
+    <message>
+        <source>%1%2 (Error #%3</source>
+        <extracomment>%1 says what was being done (&quot;Error saving data to disk: &quot;), %2 what failed (&quot;Disk full&quot;), %3 the error&apos;s number and steps (&quot; 61- 2&quot;). The closing bracket and what follows it come after, as texts of their own.</extracomment>
+        <translation>%1%2 (Erreur n°%3</translation>
     </message>
 </context>
 <context>
     <name>Graphs</name>
     <message>
-        <source>The file "TUKAN1XF.DAT" is not in the working directory, so there is no vehicle to show.  Start Tukan's graphs from Tukan's "Graphs..." menu entry.</source>
-        <translation>Le fichier "TUKAN1XF.DAT" n'est pas dans le répertoire de travail, il n'y a donc aucun véhicule à afficher.  Lancez les graphiques de Tukan depuis l'entrée de menu "Graphiques..." de Tukan.</translation>
+        <source>The file &quot;TUKAN1XF.DAT&quot; is not in the working directory, so there is no vehicle to show.  Start Tukan&apos;s graphs from Tukan&apos;s &quot;Graphs...&quot; menu entry.</source>
+        <translation>Le fichier &quot;TUKAN1XF.DAT&quot; n&apos;est pas dans le répertoire de travail, il n&apos;y a donc aucun véhicule à afficher.  Lancez les graphiques de Tukan depuis l&apos;entrée de menu &quot;Graphiques...&quot; de Tukan.</translation>
     </message>
     <message>
-        <source>The file "TUKAN1XF.DAT" cannot be read, so there is no vehicle to show: %1 (Error #%2)</source>
-        <translation>Le fichier "TUKAN1XF.DAT" ne peut pas être lu, il n'y a donc aucun véhicule à afficher : %1 (Erreur #%2)</translation>
+        <source>The file &quot;TUKAN1XF.DAT&quot; cannot be read, so there is no vehicle to show: %1 (Error #%2)</source>
+        <translation>Le fichier &quot;TUKAN1XF.DAT&quot; ne peut pas être lu, il n&apos;y a donc aucun véhicule à afficher : %1 (Erreur #%2)</translation>
     </message>
     <message>
         <source>The gasoline table (%1) cannot be read and is left out: %2 (Error #%3)</source>
@@ -770,19 +826,19 @@ Le fichier reste dans le dossier %2, et Annuler le remet dans la ligne.</transla
     </message>
     <message>
         <source>The maintenance table (%1) cannot be read and is left out: %2 (Error #%3)</source>
-        <translation>Le tableau d'entretien (%1) ne peut pas être lu et est laissé de côté : %2 (Erreur #%3)</translation>
+        <translation>Le tableau d&apos;entretien (%1) ne peut pas être lu et est laissé de côté : %2 (Erreur #%3)</translation>
     </message>
     <message>
         <source>The insurance table (%1) cannot be read and is left out: %2 (Error #%3)</source>
-        <translation>Le tableau d'assurance (%1) ne peut pas être lu et est laissé de côté : %2 (Erreur #%3)</translation>
+        <translation>Le tableau d&apos;assurance (%1) ne peut pas être lu et est laissé de côté : %2 (Erreur #%3)</translation>
     </message>
     <message>
         <source>The DMV table (%1) cannot be read and is left out: %2 (Error #%3)</source>
-        <translation>Le tableau d'immatriculation (%1) ne peut pas être lu et est laissé de côté : %2 (Erreur #%3)</translation>
+        <translation>Le tableau d&apos;immatriculation (%1) ne peut pas être lu et est laissé de côté : %2 (Erreur #%3)</translation>
     </message>
     <message>
         <source>The purchase table (%1) cannot be read and is left out: %2 (Error #%3)</source>
-        <translation>Le tableau d'achat (%1) ne peut pas être lu et est laissé de côté : %2 (Erreur #%3)</translation>
+        <translation>Le tableau d&apos;achat (%1) ne peut pas être lu et est laissé de côté : %2 (Erreur #%3)</translation>
     </message>
     <message>
         <source>The other expenses table (%1) cannot be read and is left out: %2 (Error #%3)</source>
@@ -894,7 +950,7 @@ Le fichier reste dans le dossier %2, et Annuler le remet dans la ligne.</transla
     </message>
     <message>
         <source>Save &amp;Image...</source>
-        <translation>Enregistrer l'&amp;image...</translation>
+        <translation>Enregistrer l&apos;&amp;image...</translation>
     </message>
     <message>
         <source>Value under the pointer</source>
@@ -957,12 +1013,12 @@ Le fichier reste dans le dossier %2, et Annuler le remet dans la ligne.</transla
         <translation>Pire %1</translation>
     </message>
     <message>
-        <source>The image could not be saved to "%1".</source>
-        <translation>L'image n'a pas pu être enregistrée dans "%1".</translation>
+        <source>The image could not be saved to &quot;%1&quot;.</source>
+        <translation>L&apos;image n&apos;a pas pu être enregistrée dans &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Save Image</source>
-        <translation>Enregistrer l'image</translation>
+        <translation>Enregistrer l&apos;image</translation>
     </message>
     <message>
         <source>PNG images (*.png)</source>
@@ -971,7 +1027,10 @@ Le fichier reste dans le dossier %2, et Annuler le remet dans la ligne.</transla
     <message numerus="yes">
         <source>%n row dated before %1 or after %2 is left out.</source>
         <comment>%n rows dated before %1 or after %2 are left out.</comment>
-        <translation><numerusform>%n ligne datée d'avant %1 ou d'après %2 est laissée de côté.</numerusform><numerusform>%n lignes datées d'avant %1 ou d'après %2 sont laissées de côté.</numerusform></translation>
+        <translation>
+            <numerusform>%n ligne datée d&apos;avant %1 ou d&apos;après %2 est laissée de côté.</numerusform>
+            <numerusform>%n lignes datées d&apos;avant %1 ou d&apos;après %2 sont laissées de côté.</numerusform>
+        </translation>
     </message>
     <message>
         <source>By year: the dates span more than %1 years, too many months for one chart.</source>
@@ -990,8 +1049,63 @@ Le fichier reste dans le dossier %2, et Annuler le remet dans la ligne.</transla
         <translation>mois/jour/année</translation>
     </message>
     <message>
-        <source>The date in "%1" is not a valid date (%2).</source>
-        <translation>La date dans "%1" n'est pas une date valide (%2).</translation>
+        <source>The date in &quot;%1&quot; is not a valid date (%2).</source>
+        <translation>La date dans &quot;%1&quot; n&apos;est pas une date valide (%2).</translation>
+    </message>
+    <message>
+        <source>%1 from %2 to %3: %4; all categories %5.</source>
+        <translation>%1 du %2 au %3 : %4 ; toutes catégories %5.</translation>
+    </message>
+    <message>
+        <source>Charges</source>
+        <translation>Recharges</translation>
+    </message>
+    <message>
+        <source>The second energy&apos;s table (%1) cannot be read and is left out: %2 (Error #%3)</source>
+        <translation>Le tableau de la seconde énergie (%1) est illisible et laissé de côté : %2 (Erreur n°%3)</translation>
+    </message>
+    <message>
+        <source>%1 per charge</source>
+        <translation>%1 par recharge</translation>
+    </message>
+    <message>
+        <source>Price per kWh</source>
+        <translation>Prix par kWh</translation>
+    </message>
+    <message>
+        <source>Price per kg</source>
+        <translation>Prix par kg</translation>
+    </message>
+    <message>
+        <source>Cost per mile per charge</source>
+        <translation>Coût par mile par recharge</translation>
+    </message>
+    <message>
+        <source>Cost per km per charge</source>
+        <translation>Coût par km par recharge</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n charge without an odometer reading has no point of its own: its kWh count in the statistics.</source>
+        <comment>%n charges without an odometer reading have no point of their own: their kWh count in the statistics.</comment>
+        <translation>
+            <numerusform>%n recharge sans relevé du compteur n&apos;a pas de point propre : ses kWh comptent dans les statistiques.</numerusform>
+            <numerusform>%n recharges sans relevé du compteur n&apos;ont pas de point propre : leurs kWh comptent dans les statistiques.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Tukan&apos;s help viewer, tukanhelp, is not installed.  Tukan looked for it where its package installs it, %1.  Install Tukan&apos;s package again (sudo apt install ./tukan_*_amd64.deb), or, in a build from Tukan&apos;s sources, build everything (scripts/build.sh) so that tukanhelp lies beside tukan.</source>
+        <translation>La visionneuse d&apos;aide de Tukan, tukanhelp, n&apos;est pas installée.  Tukan l&apos;a cherchée là où son paquet l&apos;installe : %1.  Réinstallez le paquet de Tukan (sudo apt install ./tukan_*_amd64.deb) ou, dans une compilation des sources de Tukan, compilez tout (scripts/build.sh) pour que tukanhelp soit à côté de tukan.</translation>
+    </message>
+    <message>
+        <source>Tukan&apos;s help viewer, tukanhelp, is not installed.  Tukan looked for it in its own folder, %1, and where its package installs it, %2.  Install Tukan&apos;s package again (sudo apt install ./tukan_*_amd64.deb), or, in a build from Tukan&apos;s sources, build everything (scripts/build.sh) so that tukanhelp lies beside tukan.</source>
+        <translation>La visionneuse d&apos;aide de Tukan, tukanhelp, n&apos;est pas installée.  Tukan l&apos;a cherchée dans son propre dossier, %1, et là où son paquet l&apos;installe : %2.  Réinstallez le paquet de Tukan (sudo apt install ./tukan_*_amd64.deb) ou, dans une compilation des sources de Tukan, compilez tout (scripts/build.sh) pour que tukanhelp soit à côté de tukan.</translation>
     </message>
 </context>
 <context>
@@ -1034,7 +1148,7 @@ Le fichier reste dans le dossier %2, et Annuler le remet dans la ligne.</transla
     </message>
     <message>
         <source>&lt;h1&gt;Tukan Help&lt;/h1&gt;&lt;p&gt;The help file &lt;b&gt;%1&lt;/b&gt; cannot be opened.  It belongs in the same folder as the program &lt;tt&gt;tukan&lt;/tt&gt;.&lt;/p&gt;</source>
-        <translation>&lt;h1&gt;Aide de Tukan&lt;/h1&gt;&lt;p&gt;Le fichier d'aide &lt;b&gt;%1&lt;/b&gt; ne peut pas être ouvert.  Il doit se trouver dans le même dossier que le programme &lt;tt&gt;tukan&lt;/tt&gt;.&lt;/p&gt;</translation>
+        <translation>&lt;h1&gt;Aide de Tukan&lt;/h1&gt;&lt;p&gt;Le fichier d&apos;aide &lt;b&gt;%1&lt;/b&gt; ne peut pas être ouvert.  Il doit se trouver dans le même dossier que le programme &lt;tt&gt;tukan&lt;/tt&gt;.&lt;/p&gt;</translation>
     </message>
     <message>
         <source> Not found</source>
@@ -1081,11 +1195,11 @@ Le fichier reste dans le dossier %2, et Annuler le remet dans la ligne.</transla
     </message>
     <message>
         <source>No earlier version of %1 has been kept yet. Each save keeps the one it replaces in %2.</source>
-        <translation>Aucune version antérieure de %1 n'a encore été conservée. Chaque enregistrement conserve celle qu'il remplace dans %2.</translation>
+        <translation>Aucune version antérieure de %1 n&apos;a encore été conservée. Chaque enregistrement conserve celle qu&apos;il remplace dans %2.</translation>
     </message>
     <message>
         <source>Each save of %1 kept the one it replaced, in %2.</source>
-        <translation>Chaque enregistrement de %1 a conservé celle qu'il remplaçait, dans %2.</translation>
+        <translation>Chaque enregistrement de %1 a conservé celle qu&apos;il remplaçait, dans %2.</translation>
     </message>
     <message>
         <source>This version cannot be read any more.</source>
@@ -1093,16 +1207,16 @@ Le fichier reste dans le dossier %2, et Annuler le remet dans la ligne.</transla
     </message>
     <message>
         <source>Error restoring an earlier version: </source>
-        <translation>Erreur lors de la restauration d'une version antérieure : </translation>
+        <translation>Erreur lors de la restauration d&apos;une version antérieure : </translation>
     </message>
     <message>
         <source>Error showing earlier versions: </source>
-        <translation>Erreur lors de l'affichage des versions antérieures : </translation>
+        <translation>Erreur lors de l&apos;affichage des versions antérieures : </translation>
     </message>
     <message>
-        <source>The table has unsaved edits, which the earlier version replaces.<byte value="xd" />Save them first?</source>
+        <source>The table has unsaved edits, which the earlier version replaces.<byte value="xd"/>Save them first?</source>
         <translation>Le tableau a des modifications non enregistrées, que la version antérieure remplace.
-Les enregistrer d'abord ?</translation>
+Les enregistrer d&apos;abord ?</translation>
     </message>
     <message>
         <source>Restore Earlier Version</source>
@@ -1110,7 +1224,7 @@ Les enregistrer d'abord ?</translation>
     </message>
     <message>
         <source>The earlier version is in the grid now. Save Data writes it; the table it replaces stays among the earlier versions.</source>
-        <translation>La version antérieure est maintenant dans la grille. Enregistrer les données l'écrit ; le tableau qu'elle remplace reste parmi les versions antérieures.</translation>
+        <translation>La version antérieure est maintenant dans la grille. Enregistrer les données l&apos;écrit ; le tableau qu&apos;elle remplace reste parmi les versions antérieures.</translation>
     </message>
     <message>
         <source>Ea&amp;rlier Versions...</source>
@@ -1154,22 +1268,421 @@ Les enregistrer d'abord ?</translation>
     </message>
     <message>
         <source>show the list as it is now</source>
-        <translation>afficher la liste telle qu'elle est maintenant</translation>
+        <translation>afficher la liste telle qu&apos;elle est maintenant</translation>
     </message>
     <message numerus="yes">
         <source>%n added</source>
         <comment>%n added</comment>
-        <translation><numerusform>%n ajoutée</numerusform><numerusform>%n ajoutées</numerusform></translation>
+        <translation>
+            <numerusform>%n ajoutée</numerusform>
+            <numerusform>%n ajoutées</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n removed</source>
         <comment>%n removed</comment>
-        <translation><numerusform>%n retirée</numerusform><numerusform>%n retirées</numerusform></translation>
+        <translation>
+            <numerusform>%n retirée</numerusform>
+            <numerusform>%n retirées</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n changed</source>
         <comment>%n changed</comment>
-        <translation><numerusform>%n modifiée</numerusform><numerusform>%n modifiées</numerusform></translation>
+        <translation>
+            <numerusform>%n modifiée</numerusform>
+            <numerusform>%n modifiées</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 was saved, but the version it replaced could not be kept in the history folder %2: %3 (Error #%4).<byte value="xd"/>The file itself is saved; only the version it replaced is missing from the history.</source>
+        <translation>%1 a été enregistré, mais la version remplacée n&apos;a pas pu être gardée dans le dossier d&apos;historique %2 : %3 (Erreur n°%4).<byte value="xd"/>Le fichier lui-même est enregistré ; seule la version remplacée manque dans l&apos;historique.</translation>
+    </message>
+    <message>
+        <source>These files were saved, but the versions they replaced could not be kept in the history folder %1: %2 (Error #%3).<byte value="xd"/>%4<byte value="xd"/>The files themselves are saved; only the versions they replaced are missing from the history.</source>
+        <translation>Ces fichiers ont été enregistrés, mais les versions remplacées n&apos;ont pas pu être gardées dans le dossier d&apos;historique %1 : %2 (Erreur n°%3).<byte value="xd"/>%4<byte value="xd"/>Les fichiers eux-mêmes sont enregistrés ; seules les versions remplacées manquent dans l&apos;historique.</translation>
+    </message>
+</context>
+<context>
+    <name>Import</name>
+    <message>
+        <source>new</source>
+        <translation>nouveau</translation>
+    </message>
+    <message>
+        <source>duplicate</source>
+        <translation>doublon</translation>
+    </message>
+    <message>
+        <source>skipped</source>
+        <translation>ignoré</translation>
+    </message>
+    <message>
+        <source>new, with a warning</source>
+        <translation>nouveau, avec un avertissement</translation>
+    </message>
+    <message>
+        <source>Error saving data to disk: </source>
+        <translation>Erreur lors de l&apos;enregistrement des données : </translation>
+    </message>
+    <message>
+        <source>Import of &quot;%1&quot; (%2) into %3</source>
+        <translation>Import de « %1 » (%2) dans %3</translation>
+    </message>
+    <message>
+        <source>Rows added:</source>
+        <translation>Lignes ajoutées :</translation>
+    </message>
+    <message>
+        <source>%1: %2 (refused: %3)</source>
+        <translation>%1 : %2 (refusé : %3)</translation>
+    </message>
+    <message>
+        <source>%1: %2 (not written: the table could not be read or saved)</source>
+        <translation>%1 : %2 (non écrit : le tableau n&apos;a pas pu être lu ou enregistré)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Reminders: %1 (not written: the reminders could not be saved)</source>
+        <translation>Rappels : %1 (non écrits : les rappels n&apos;ont pas pu être enregistrés)</translation>
+    </message>
+    <message>
+        <source>Reminders: %1</source>
+        <translation>Rappels : %1</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>Line %1: duplicate, %2</source>
+        <translation>Ligne %1 : doublon, %2</translation>
+    </message>
+    <message>
+        <source>Line %1: not written, the %2 table could not be saved</source>
+        <translation>Ligne %1 : non écrite, le tableau %2 n&apos;a pas pu être enregistré</translation>
+    </message>
+    <message>
+        <source>Lines not imported:</source>
+        <translation>Lignes non importées :</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>Imported with a warning:</source>
+        <translation>Importées avec un avertissement :</translation>
+    </message>
+    <message>
+        <source>a value worked out from this line is beyond 900000000000000, the largest value a table holds</source>
+        <translation>une valeur calculée à partir de cette ligne dépasse 900000000000000, la plus grande valeur qu&apos;un tableau contient</translation>
+    </message>
+    <message>
+        <source>a fill-up of %1, which this vehicle does not run on: kept as a cost</source>
+        <translation>un plein de %1, que ce véhicule n&apos;utilise pas : gardé comme dépense</translation>
+    </message>
+    <message>
+        <source>another vehicle (%1)</source>
+        <translation>un autre véhicule (%1)</translation>
+    </message>
+    <message>
+        <source>no date</source>
+        <translation>pas de date</translation>
+    </message>
+    <message>
+        <source>date &quot;%1&quot; is not a date</source>
+        <translation>la date « %1 » n&apos;est pas une date</translation>
+    </message>
+    <message>
+        <source>a fill-up of another tank, whose energy the file does not name: kept as a cost</source>
+        <translation>un plein d&apos;un autre réservoir, dont le fichier ne nomme pas l&apos;énergie : gardé comme dépense</translation>
+    </message>
+    <message>
+        <source>The file holds fill-ups of %1, which this vehicle does not run on: they are kept as costs. Choose what the vehicle runs on with Edit... in the vehicle list and import the file again to have them as fill-ups of their own table.</source>
+        <translation>Le fichier contient des pleins de %1, que ce véhicule n&apos;utilise pas : ils sont gardés comme dépenses. Choisissez l&apos;énergie du véhicule avec Modifier... dans la liste des véhicules et importez de nouveau le fichier pour les avoir comme pleins dans leur propre tableau.</translation>
+    </message>
+    <message>
+        <source>Amounts are taken as they stand: currencies are not converted.</source>
+        <translation>Les montants sont repris tels quels : les devises ne sont pas converties.</translation>
+    </message>
+    <message>
+        <source>trip records are not imported</source>
+        <translation>les trajets ne sont pas importés</translation>
+    </message>
+    <message>
+        <source>section &quot;%1&quot; is not imported</source>
+        <translation>la section « %1 » n&apos;est pas importée</translation>
+    </message>
+    <message>
+        <source>income is not an expense</source>
+        <translation>un revenu n&apos;est pas une dépense</translation>
+    </message>
+    <message>
+        <source>record type &quot;%1&quot; is not a fill-up or a service</source>
+        <translation>le type « %1 » n&apos;est ni un plein ni un entretien</translation>
+    </message>
+    <message>
+        <source>the first line is not a header: one field per line naming each column (Date, Odometer, Gallons, Price ...) must come first</source>
+        <translation>la première ligne n&apos;est pas un en-tête : une ligne nommant chaque colonne (Date, Odometer, Gallons, Price ...) doit venir en premier</translation>
+    </message>
+    <message>
+        <source>its second fuel (%1 at %2) is not imported: the file does not say which fuel it is or what it cost</source>
+        <translation>son second carburant (%1 à %2) n&apos;est pas importé : le fichier ne dit pas de quel carburant il s&apos;agit ni ce qu&apos;il a coûté</translation>
+    </message>
+    <message>
+        <source>entity &quot;%1&quot; is not imported</source>
+        <translation>l&apos;entité « %1 » n&apos;est pas importée</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is beyond 900000000000000, the largest value a table holds</source>
+        <translation>%1 « %2 » dépasse 900000000000000, la plus grande valeur qu&apos;un tableau contient</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a number</source>
+        <translation>%1 « %2 » n&apos;est pas un nombre</translation>
+    </message>
+    <message>
+        <source>a valuation, not an expense</source>
+        <translation>une estimation de valeur, pas une dépense</translation>
+    </message>
+    <message>
+        <source>an odometer reading without a cost</source>
+        <translation>un relevé du compteur sans dépense</translation>
+    </message>
+    <message>
+        <source>record type &quot;%1&quot; is not known</source>
+        <translation>le type « %1 » est inconnu</translation>
+    </message>
+    <message>
+        <source>invalid fueling</source>
+        <translation>plein invalide</translation>
+    </message>
+    <message>
+        <source>no cost</source>
+        <translation>pas de coût</translation>
+    </message>
+    <message>
+        <source>no cost and no description</source>
+        <translation>ni coût ni description</translation>
+    </message>
+    <message>
+        <source>a new distance chain: more than a year after the fill-up before (%1)</source>
+        <translation>une nouvelle chaîne de distance : plus d&apos;un an après le plein précédent (%1)</translation>
+    </message>
+    <message>
+        <source>a new distance chain: %1 on %2 would be no distance driven</source>
+        <translation>une nouvelle chaîne de distance : %1 avec %2 ne ferait aucune distance parcourue</translation>
+    </message>
+    <message>
+        <source>a new distance chain: %1 on %2 would be %3 %4</source>
+        <translation>une nouvelle chaîne de distance : %1 avec %2 donnerait %3 %4</translation>
+    </message>
+    <message>
+        <source>odometer %1 is negative</source>
+        <translation>le compteur %1 est négatif</translation>
+    </message>
+    <message>
+        <source>trip distance %1 is negative</source>
+        <translation>la distance du trajet %1 est négative</translation>
+    </message>
+    <message>
+        <source>volume %1 is negative</source>
+        <translation>le volume %1 est négatif</translation>
+    </message>
+    <message>
+        <source>the same fill-up as line %1 of the file</source>
+        <translation>le même plein que la ligne %1 du fichier</translation>
+    </message>
+    <message>
+        <source>odometer %1 is out of line with the fill-ups before and after it (%2 and %3), so it is set aside</source>
+        <translation>le compteur %1 ne concorde pas avec les pleins avant et après (%2 et %3), il est donc mis de côté</translation>
+    </message>
+    <message>
+        <source>odometer %1 is out of line with the fill-ups after it (%2 and %3), so it is set aside</source>
+        <translation>le compteur %1 ne concorde pas avec les pleins suivants (%2 et %3), il est donc mis de côté</translation>
+    </message>
+    <message>
+        <source>a cost without a volume is not a fill-up</source>
+        <translation>une dépense sans volume n&apos;est pas un plein</translation>
+    </message>
+    <message>
+        <source>no volume</source>
+        <translation>pas de volume</translation>
+    </message>
+    <message>
+        <source>odometer %1 is below the previous fill-up&apos;s %2</source>
+        <translation>le compteur %1 est inférieur aux %2 du plein précédent</translation>
+    </message>
+    <message>
+        <source>first fill-up: distance since the one before is not known</source>
+        <translation>premier plein : la distance depuis le précédent n&apos;est pas connue</translation>
+    </message>
+    <message>
+        <source>the source starts a new distance chain here</source>
+        <translation>la source commence ici une nouvelle chaîne de distance</translation>
+    </message>
+    <message>
+        <source>odometer worked out from the trip distance</source>
+        <translation>compteur calculé à partir de la distance du trajet</translation>
+    </message>
+    <message>
+        <source>no odometer reading or trip distance</source>
+        <translation>ni relevé du compteur ni distance du trajet</translation>
+    </message>
+    <message>
+        <source>partial fill-up</source>
+        <translation>plein partiel</translation>
+    </message>
+    <message>
+        <source>missed fill-up before</source>
+        <translation>plein manqué avant</translation>
+    </message>
+    <message>
+        <source>%1 x price does not give the total %2 to the cent</source>
+        <translation>%1 × prix ne donne pas le total %2 au centime près</translation>
+    </message>
+    <message>
+        <source>a fill-up that cost nothing</source>
+        <translation>un plein qui n&apos;a rien coûté</translation>
+    </message>
+    <message>
+        <source>no price</source>
+        <translation>pas de prix</translation>
+    </message>
+    <message>
+        <source>a reminder: %1</source>
+        <translation>un rappel : %1</translation>
+    </message>
+    <message>
+        <source>a reminder: %1, %4</source>
+        <translation>un rappel : %1, %4</translation>
+    </message>
+    <message>
+        <source>a reminder: %1, due at %3</source>
+        <translation>un rappel : %1, dû à %3</translation>
+    </message>
+    <message>
+        <source>a reminder: %1, due at %3, %4</source>
+        <translation>un rappel : %1, dû à %3, %4</translation>
+    </message>
+    <message>
+        <source>a reminder: %1, due %2</source>
+        <translation>un rappel : %1, dû le %2</translation>
+    </message>
+    <message>
+        <source>a reminder: %1, due %2, %4</source>
+        <translation>un rappel : %1, dû le %2, %4</translation>
+    </message>
+    <message>
+        <source>a reminder: %1, due %2 or at %3</source>
+        <translation>un rappel : %1, dû le %2 ou à %3</translation>
+    </message>
+    <message>
+        <source>a reminder: %1, due %2 or at %3, %4</source>
+        <translation>un rappel : %1, dû le %2 ou à %3, %4</translation>
+    </message>
+    <message>
+        <source>reminder date &quot;%1&quot; is not a date</source>
+        <translation>la date du rappel « %1 » n&apos;est pas une date</translation>
+    </message>
+    <message>
+        <source>a reminder without a date, an odometer reading or a repeat</source>
+        <translation>un rappel sans date, relevé du compteur ni répétition</translation>
+    </message>
+    <message>
+        <source>the reminder `%1&apos; is there already</source>
+        <translation>le rappel « %1 » existe déjà</translation>
+    </message>
+    <message>
+        <source>already in %1</source>
+        <translation>déjà dans %1</translation>
+    </message>
+    <message>
+        <source>the %1 table&apos;s file could not be read (%2)</source>
+        <translation>le fichier du tableau %1 n&apos;a pas pu être lu (%2)</translation>
+    </message>
+    <message>
+        <source>the %1 table would have %2 rows, more than %3</source>
+        <translation>le tableau %1 aurait %2 lignes, plus que %3</translation>
+    </message>
+    <message>
+        <source>Distances in %1 are converted to %2, the vehicle&apos;s unit.</source>
+        <translation>Les distances en %1 sont converties en %2, l&apos;unité du véhicule.</translation>
+    </message>
+    <message>
+        <source>Volumes in %1 are converted to %2, the vehicle&apos;s unit.</source>
+        <translation>Les volumes en %1 sont convertis en %2, l&apos;unité du véhicule.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportFormats</name>
+    <message>
+        <source>aCar</source>
+        <translation>aCar</translation>
+    </message>
+    <message>
+        <source>Drivvo</source>
+        <translation>Drivvo</translation>
+    </message>
+    <message>
+        <source>Fuelio</source>
+        <translation>Fuelio</translation>
+    </message>
+    <message>
+        <source>Fuelly (app export)</source>
+        <translation>Fuelly (export de l&apos;appli)</translation>
+    </message>
+    <message>
+        <source>Fuelly (services export)</source>
+        <translation>Fuelly (export des entretiens)</translation>
+    </message>
+    <message>
+        <source>Fuelly (web export)</source>
+        <translation>Fuelly (export web)</translation>
+    </message>
+    <message>
+        <source>Other CSV file</source>
+        <translation>Autre fichier CSV</translation>
+    </message>
+    <message>
+        <source>LubeLogger gas records</source>
+        <translation>LubeLogger pleins</translation>
+    </message>
+    <message>
+        <source>LubeLogger service records</source>
+        <translation>LubeLogger entretiens</translation>
+    </message>
+    <message>
+        <source>LubeLogger tax records</source>
+        <translation>LubeLogger taxes</translation>
+    </message>
+    <message>
+        <source>My Cars</source>
+        <translation>My Cars</translation>
+    </message>
+    <message>
+        <source>Tukan export</source>
+        <translation>Export de Tukan</translation>
+    </message>
+    <message>
+        <source>Road Trip</source>
+        <translation>Road Trip</translation>
+    </message>
+    <message>
+        <source>Simply Auto</source>
+        <translation>Simply Auto</translation>
+    </message>
+    <message>
+        <source>Spritmonitor fuelings</source>
+        <translation>Spritmonitor pleins</translation>
+    </message>
+    <message>
+        <source>Spritmonitor costs</source>
+        <translation>Spritmonitor dépenses</translation>
     </message>
 </context>
 <context>
@@ -1195,8 +1708,8 @@ Les enregistrer d'abord ?</translation>
         <translation>Erreur lors du remplissage du tableau : </translation>
     </message>
     <message>
-        <source>).  Press `Yes' to continue, or `No' to terminate Tukan.</source>
-        <translation>).  Appuyez sur `Oui' pour continuer, ou sur `Non' pour quitter Tukan.</translation>
+        <source>).  Press `Yes&apos; to continue, or `No&apos; to terminate Tukan.</source>
+        <translation>).  Appuyez sur `Oui&apos; pour continuer, ou sur `Non&apos; pour quitter Tukan.</translation>
     </message>
     <message>
         <source>Typing</source>
@@ -1211,16 +1724,16 @@ Les enregistrer d'abord ?</translation>
         <translation>Ligne %1, %2</translation>
     </message>
     <message>
-        <source>%1: "%2" has no cell to go to</source>
-        <translation>%1 : "%2" n'a aucune cellule où aller</translation>
+        <source>%1: &quot;%2&quot; has no cell to go to</source>
+        <translation>%1 : &quot;%2&quot; n&apos;a aucune cellule où aller</translation>
     </message>
     <message>
-        <source>%1: "%2" - %3</source>
-        <translation>%1 : "%2" - %3</translation>
+        <source>%1: &quot;%2&quot; - %3</source>
+        <translation>%1 : &quot;%2&quot; - %3</translation>
     </message>
     <message>
         <source>These cells were not pasted and keep what they held:</source>
-        <translation>Ces cellules n'ont pas été collées et gardent leur contenu :</translation>
+        <translation>Ces cellules n&apos;ont pas été collées et gardent leur contenu :</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
@@ -1256,7 +1769,7 @@ Les enregistrer d'abord ?</translation>
     </message>
     <message>
         <source>Error clearing cells: </source>
-        <translation>Erreur lors de l'effacement des cellules : </translation>
+        <translation>Erreur lors de l&apos;effacement des cellules : </translation>
     </message>
     <message>
         <source>Delete</source>
@@ -1288,15 +1801,15 @@ Les enregistrer d'abord ?</translation>
     </message>
     <message>
         <source>Insurance Expenses For %1</source>
-        <translation>Frais d'assurance pour %1</translation>
+        <translation>Frais d&apos;assurance pour %1</translation>
     </message>
     <message>
         <source>DMV Expenses For %1</source>
-        <translation>Frais d'immatriculation pour %1</translation>
+        <translation>Frais d&apos;immatriculation pour %1</translation>
     </message>
     <message>
         <source>Purchase Expenses For  %1</source>
-        <translation>Frais d'achat pour  %1</translation>
+        <translation>Frais d&apos;achat pour  %1</translation>
     </message>
     <message>
         <source>Other Expenses For %1</source>
@@ -1308,26 +1821,26 @@ Les enregistrer d'abord ?</translation>
     </message>
     <message>
         <source>Error setting Maintenance table: </source>
-        <translation>Erreur lors de la mise en place du tableau d'entretien : </translation>
+        <translation>Erreur lors de la mise en place du tableau d&apos;entretien : </translation>
     </message>
     <message>
         <source>Error setting Insurance table: </source>
-        <translation>Erreur lors de la mise en place du tableau d'assurance : </translation>
+        <translation>Erreur lors de la mise en place du tableau d&apos;assurance : </translation>
     </message>
     <message>
         <source>Error setting DMV table: </source>
-        <translation>Erreur lors de la mise en place du tableau d'immatriculation : </translation>
+        <translation>Erreur lors de la mise en place du tableau d&apos;immatriculation : </translation>
     </message>
     <message>
         <source>Error setting purchase table: </source>
-        <translation>Erreur lors de la mise en place du tableau d'achat : </translation>
+        <translation>Erreur lors de la mise en place du tableau d&apos;achat : </translation>
     </message>
     <message>
-        <source>Error setting `Other Expenses' table: </source>
-        <translation>Erreur lors de la mise en place du tableau `Autres dépenses' : </translation>
+        <source>Error setting `Other Expenses&apos; table: </source>
+        <translation>Erreur lors de la mise en place du tableau `Autres dépenses&apos; : </translation>
     </message>
     <message>
-        <source>%1 is before %2's start date %3</source>
+        <source>%1 is before %2&apos;s start date %3</source>
         <translation>%1 est antérieur à la date de début %3 de %2</translation>
     </message>
     <message>
@@ -1347,8 +1860,8 @@ Les enregistrer d'abord ?</translation>
         <translation>Erreur du stockage interne des données : </translation>
     </message>
     <message>
-        <source>). Press `Yes' to continue, or `No' to terminate Tukan.</source>
-        <translation>). Appuyez sur `Oui' pour continuer, ou sur `Non' pour quitter Tukan.</translation>
+        <source>). Press `Yes&apos; to continue, or `No&apos; to terminate Tukan.</source>
+        <translation>). Appuyez sur `Oui&apos; pour continuer, ou sur `Non&apos; pour quitter Tukan.</translation>
     </message>
     <message>
         <source>Error loading Choose Vehicle form: </source>
@@ -1356,7 +1869,7 @@ Les enregistrer d'abord ?</translation>
     </message>
     <message>
         <source>Error adding new vehicle: </source>
-        <translation>Erreur lors de l'ajout du nouveau véhicule : </translation>
+        <translation>Erreur lors de l&apos;ajout du nouveau véhicule : </translation>
     </message>
     <message>
         <source>Error with setup form: </source>
@@ -1364,46 +1877,67 @@ Les enregistrer d'abord ?</translation>
     </message>
     <message>
         <source>Error while saving data: </source>
-        <translation>Erreur lors de l'enregistrement des données : </translation>
+        <translation>Erreur lors de l&apos;enregistrement des données : </translation>
     </message>
     <message numerus="yes">
-        <source>Saved %n row of %1's gasoline table at %2</source>
-        <comment>Saved %n rows of %1's gasoline table at %2</comment>
-        <translation><numerusform>%n ligne du tableau des pleins de %1 enregistrée à %2</numerusform><numerusform>%n lignes du tableau des pleins de %1 enregistrées à %2</numerusform></translation>
+        <source>Saved %n row of %1&apos;s gasoline table at %2</source>
+        <comment>Saved %n rows of %1&apos;s gasoline table at %2</comment>
+        <translation>
+            <numerusform>%n ligne du tableau des pleins de %1 enregistrée à %2</numerusform>
+            <numerusform>%n lignes du tableau des pleins de %1 enregistrées à %2</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
-        <source>Saved %n row of %1's maintenance table at %2</source>
-        <comment>Saved %n rows of %1's maintenance table at %2</comment>
-        <translation><numerusform>%n ligne du tableau d'entretien de %1 enregistrée à %2</numerusform><numerusform>%n lignes du tableau d'entretien de %1 enregistrées à %2</numerusform></translation>
+        <source>Saved %n row of %1&apos;s maintenance table at %2</source>
+        <comment>Saved %n rows of %1&apos;s maintenance table at %2</comment>
+        <translation>
+            <numerusform>%n ligne du tableau d&apos;entretien de %1 enregistrée à %2</numerusform>
+            <numerusform>%n lignes du tableau d&apos;entretien de %1 enregistrées à %2</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
-        <source>Saved %n row of %1's insurance table at %2</source>
-        <comment>Saved %n rows of %1's insurance table at %2</comment>
-        <translation><numerusform>%n ligne du tableau d'assurance de %1 enregistrée à %2</numerusform><numerusform>%n lignes du tableau d'assurance de %1 enregistrées à %2</numerusform></translation>
+        <source>Saved %n row of %1&apos;s insurance table at %2</source>
+        <comment>Saved %n rows of %1&apos;s insurance table at %2</comment>
+        <translation>
+            <numerusform>%n ligne du tableau d&apos;assurance de %1 enregistrée à %2</numerusform>
+            <numerusform>%n lignes du tableau d&apos;assurance de %1 enregistrées à %2</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
-        <source>Saved %n row of %1's DMV table at %2</source>
-        <comment>Saved %n rows of %1's DMV table at %2</comment>
-        <translation><numerusform>%n ligne du tableau d'immatriculation de %1 enregistrée à %2</numerusform><numerusform>%n lignes du tableau d'immatriculation de %1 enregistrées à %2</numerusform></translation>
+        <source>Saved %n row of %1&apos;s DMV table at %2</source>
+        <comment>Saved %n rows of %1&apos;s DMV table at %2</comment>
+        <translation>
+            <numerusform>%n ligne du tableau d&apos;immatriculation de %1 enregistrée à %2</numerusform>
+            <numerusform>%n lignes du tableau d&apos;immatriculation de %1 enregistrées à %2</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
-        <source>Saved %n row of %1's purchase table at %2</source>
-        <comment>Saved %n rows of %1's purchase table at %2</comment>
-        <translation><numerusform>%n ligne du tableau d'achat de %1 enregistrée à %2</numerusform><numerusform>%n lignes du tableau d'achat de %1 enregistrées à %2</numerusform></translation>
+        <source>Saved %n row of %1&apos;s purchase table at %2</source>
+        <comment>Saved %n rows of %1&apos;s purchase table at %2</comment>
+        <translation>
+            <numerusform>%n ligne du tableau d&apos;achat de %1 enregistrée à %2</numerusform>
+            <numerusform>%n lignes du tableau d&apos;achat de %1 enregistrées à %2</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
-        <source>Saved %n row of %1's other expenses table at %2</source>
-        <comment>Saved %n rows of %1's other expenses table at %2</comment>
-        <translation><numerusform>%n ligne du tableau des autres dépenses de %1 enregistrée à %2</numerusform><numerusform>%n lignes du tableau des autres dépenses de %1 enregistrées à %2</numerusform></translation>
+        <source>Saved %n row of %1&apos;s other expenses table at %2</source>
+        <comment>Saved %n rows of %1&apos;s other expenses table at %2</comment>
+        <translation>
+            <numerusform>%n ligne du tableau des autres dépenses de %1 enregistrée à %2</numerusform>
+            <numerusform>%n lignes du tableau des autres dépenses de %1 enregistrées à %2</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
-        <source>Saved %n row of %1's  table at %2</source>
-        <comment>Saved %n rows of %1's  table at %2</comment>
-        <translation><numerusform>%n ligne du tableau de %1 enregistrée à %2</numerusform><numerusform>%n lignes du tableau de %1 enregistrées à %2</numerusform></translation>
+        <source>Saved %n row of %1&apos;s  table at %2</source>
+        <comment>Saved %n rows of %1&apos;s  table at %2</comment>
+        <translation>
+            <numerusform>%n ligne du tableau de %1 enregistrée à %2</numerusform>
+            <numerusform>%n lignes du tableau de %1 enregistrées à %2</numerusform>
+        </translation>
     </message>
     <message>
         <source>Tukan on-screen button error: </source>
-        <translation>Erreur d'un bouton de Tukan : </translation>
+        <translation>Erreur d&apos;un bouton de Tukan : </translation>
     </message>
     <message>
         <source>Error deleting row: </source>
@@ -1571,11 +2105,11 @@ Les enregistrer d'abord ?</translation>
     </message>
     <message>
         <source>Error adjusting columns: </source>
-        <translation>Erreur lors de l'ajustement des colonnes : </translation>
+        <translation>Erreur lors de l&apos;ajustement des colonnes : </translation>
     </message>
     <message>
         <source>Error adjusting column widths: </source>
-        <translation>Erreur lors de l'ajustement des largeurs de colonnes : </translation>
+        <translation>Erreur lors de l&apos;ajustement des largeurs de colonnes : </translation>
     </message>
     <message>
         <source>Welcome to Tukan, the logbook of what your vehicles cost to run.</source>
@@ -1587,11 +2121,11 @@ Les enregistrer d'abord ?</translation>
     </message>
     <message>
         <source>Kept your costs in another logbook app? Add the vehicle first, then File → Import History... brings that history in.</source>
-        <translation>Vous teniez vos frais dans une autre application ? Ajoutez d'abord le véhicule, puis Fichier → Importer l'historique... fait entrer cet historique.</translation>
+        <translation>Vous teniez vos frais dans une autre application ? Ajoutez d&apos;abord le véhicule, puis Fichier → Importer l&apos;historique... fait entrer cet historique.</translation>
     </message>
     <message>
-        <source>&lt;a href="getting-started"&gt;Read the first steps in the manual&lt;/a&gt;</source>
-        <translation>&lt;a href="getting-started"&gt;Lire les premiers pas dans le manuel&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;getting-started&quot;&gt;Read the first steps in the manual&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;getting-started&quot;&gt;Lire les premiers pas dans le manuel&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Diesel</source>
@@ -1623,7 +2157,7 @@ Les enregistrer d'abord ?</translation>
     </message>
     <message>
         <source>Row %1 is no longer marked as a partial fill-up.</source>
-        <translation>La ligne %1 n'est plus marquée comme plein partiel.</translation>
+        <translation>La ligne %1 n&apos;est plus marquée comme plein partiel.</translation>
     </message>
     <message>
         <source>Row %1 is marked: a fill-up before it was missed.</source>
@@ -1631,7 +2165,7 @@ Les enregistrer d'abord ?</translation>
     </message>
     <message>
         <source>Row %1 is no longer marked as following a missed fill-up.</source>
-        <translation>La ligne %1 n'est plus marquée comme suivant un plein manqué.</translation>
+        <translation>La ligne %1 n&apos;est plus marquée comme suivant un plein manqué.</translation>
     </message>
     <message>
         <source>partial</source>
@@ -1647,16 +2181,19 @@ Les enregistrer d'abord ?</translation>
     </message>
     <message>
         <source>A fill-up before this one was not logged: this fill-up shows no economy.</source>
-        <translation>Un plein avant celui-ci n'a pas été noté : ce plein n'indique pas de consommation.</translation>
+        <translation>Un plein avant celui-ci n&apos;a pas été noté : ce plein n&apos;indique pas de consommation.</translation>
     </message>
     <message>
         <source>No economy: a fill-up was not logged before the partial fill-ups ahead of this one.</source>
-        <translation>Pas de consommation : un plein n'a pas été noté avant les pleins partiels qui précèdent celui-ci.</translation>
+        <translation>Pas de consommation : un plein n&apos;a pas été noté avant les pleins partiels qui précèdent celui-ci.</translation>
     </message>
     <message numerus="yes">
         <source>Economy since the last full fill-up, with the fuel of %n partial fill-up.</source>
         <comment>Economy since the last full fill-up, with the fuel of %n partial fill-ups.</comment>
-        <translation><numerusform>Consommation depuis le dernier plein complet, avec le carburant de %n plein partiel.</numerusform><numerusform>Consommation depuis le dernier plein complet, avec le carburant de %n pleins partiels.</numerusform></translation>
+        <translation>
+            <numerusform>Consommation depuis le dernier plein complet, avec le carburant de %n plein partiel.</numerusform>
+            <numerusform>Consommation depuis le dernier plein complet, avec le carburant de %n pleins partiels.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%2 For %1</source>
@@ -1671,9 +2208,12 @@ Les enregistrer d'abord ?</translation>
         <translation>%1 %2 est inférieur à %3 %4</translation>
     </message>
     <message numerus="yes">
-        <source>Saved %n row of %1's %3 table at %2</source>
-        <comment>Saved %n rows of %1's %3 table at %2</comment>
-        <translation><numerusform>%n ligne du tableau %3 de %1 enregistrée à %2</numerusform><numerusform>%n lignes du tableau %3 de %1 enregistrées à %2</numerusform></translation>
+        <source>Saved %n row of %1&apos;s %3 table at %2</source>
+        <comment>Saved %n rows of %1&apos;s %3 table at %2</comment>
+        <translation>
+            <numerusform>%n ligne du tableau %3 de %1 enregistrée à %2</numerusform>
+            <numerusform>%n lignes du tableau %3 de %1 enregistrées à %2</numerusform>
+        </translation>
     </message>
     <message>
         <source>&amp;Compare Vehicles...</source>
@@ -1683,83 +2223,83 @@ Les enregistrer d'abord ?</translation>
 <context>
     <name>Platform</name>
     <message>
-        <source>Error accessing file `%1': %2 (Error #%3)</source>
-        <translation>Erreur d'accès au fichier `%1' : %2 (Erreur #%3)</translation>
+        <source>Error accessing file `%1&apos;: %2 (Error #%3)</source>
+        <translation>Erreur d&apos;accès au fichier `%1&apos; : %2 (Erreur #%3)</translation>
     </message>
     <message>
         <source>Tukan Error</source>
         <translation>Erreur Tukan</translation>
     </message>
     <message>
-        <source>Can't find Tukan's help file "TUKAN1.HLP".  Please be sure that it exists in the same directory as the other Tukan files.</source>
-        <translation>Impossible de trouver le fichier d'aide de Tukan "TUKAN1.HLP".  Vérifiez qu'il se trouve dans le même répertoire que les autres fichiers de Tukan.</translation>
+        <source>Can&apos;t find Tukan&apos;s help file &quot;TUKAN1.HLP&quot;.  Please be sure that it exists in the same directory as the other Tukan files.</source>
+        <translation>Impossible de trouver le fichier d&apos;aide de Tukan &quot;TUKAN1.HLP&quot;.  Vérifiez qu&apos;il se trouve dans le même répertoire que les autres fichiers de Tukan.</translation>
     </message>
     <message>
-        <source>Can't seem to be able to open the Help file by this method.  Please press F1 instead.  (Error #%1%2)</source>
-        <translation>Impossible, semble-t-il, d'ouvrir le fichier d'aide de cette manière.  Appuyez plutôt sur F1.  (Erreur #%1%2)</translation>
+        <source>Can&apos;t seem to be able to open the Help file by this method.  Please press F1 instead.  (Error #%1%2)</source>
+        <translation>Impossible, semble-t-il, d&apos;ouvrir le fichier d&apos;aide de cette manière.  Appuyez plutôt sur F1.  (Erreur #%1%2)</translation>
     </message>
 </context>
 <context>
     <name>Printing</name>
     <message>
-        <source>Error: Tukan's graphing program, tukang1, is not installed.  Tukan looked for it where its package installs it, %2.  Install Tukan's package again (sudo apt install ./tukan_*_amd64.deb), or, in a build from Tukan's sources, build everything (scripts/build.sh) so that tukang1 lies beside tukan.</source>
-        <translation>Erreur : le programme de graphiques de Tukan, tukang1, n'est pas installé.  Tukan l'a cherché là où son paquet l'installe, %2.  Réinstallez le paquet de Tukan (sudo apt install ./tukan_*_amd64.deb) ou, dans une compilation des sources de Tukan, compilez tout (scripts/build.sh) pour que tukang1 soit à côté de tukan.</translation>
+        <source>Error: Tukan&apos;s graphing program, tukang1, is not installed.  Tukan looked for it where its package installs it, %2.  Install Tukan&apos;s package again (sudo apt install ./tukan_*_amd64.deb), or, in a build from Tukan&apos;s sources, build everything (scripts/build.sh) so that tukang1 lies beside tukan.</source>
+        <translation>Erreur : le programme de graphiques de Tukan, tukang1, n&apos;est pas installé.  Tukan l&apos;a cherché là où son paquet l&apos;installe, %2.  Réinstallez le paquet de Tukan (sudo apt install ./tukan_*_amd64.deb) ou, dans une compilation des sources de Tukan, compilez tout (scripts/build.sh) pour que tukang1 soit à côté de tukan.</translation>
     </message>
     <message>
-        <source>Error: Tukan's graphing program, tukang1, is not installed.  Tukan looked for it in its own folder, %1, and where its package installs it, %2.  Install Tukan's package again (sudo apt install ./tukan_*_amd64.deb), or, in a build from Tukan's sources, build everything (scripts/build.sh) so that tukang1 lies beside tukan.</source>
-        <translation>Erreur : le programme de graphiques de Tukan, tukang1, n'est pas installé.  Tukan l'a cherché dans son propre dossier, %1, et là où son paquet l'installe, %2.  Réinstallez le paquet de Tukan (sudo apt install ./tukan_*_amd64.deb) ou, dans une compilation des sources de Tukan, compilez tout (scripts/build.sh) pour que tukang1 soit à côté de tukan.</translation>
+        <source>Error: Tukan&apos;s graphing program, tukang1, is not installed.  Tukan looked for it in its own folder, %1, and where its package installs it, %2.  Install Tukan&apos;s package again (sudo apt install ./tukan_*_amd64.deb), or, in a build from Tukan&apos;s sources, build everything (scripts/build.sh) so that tukang1 lies beside tukan.</source>
+        <translation>Erreur : le programme de graphiques de Tukan, tukang1, n&apos;est pas installé.  Tukan l&apos;a cherché dans son propre dossier, %1, et là où son paquet l&apos;installe, %2.  Réinstallez le paquet de Tukan (sudo apt install ./tukan_*_amd64.deb) ou, dans une compilation des sources de Tukan, compilez tout (scripts/build.sh) pour que tukang1 soit à côté de tukan.</translation>
     </message>
     <message>
         <source>  The %1 in the data folder, %2, was not started: Tukan never runs a program from the data folder, which a sync tool or another computer may have put there.</source>
-        <translation>  %1 du dossier de données, %2, n'a pas été lancé : Tukan ne lance jamais un programme du dossier de données, qu'un outil de synchronisation ou un autre ordinateur a pu y mettre.</translation>
+        <translation>  %1 du dossier de données, %2, n&apos;a pas été lancé : Tukan ne lance jamais un programme du dossier de données, qu&apos;un outil de synchronisation ou un autre ordinateur a pu y mettre.</translation>
     </message>
     <message>
         <source>Tukan Error</source>
         <translation>Erreur Tukan</translation>
     </message>
     <message>
-        <source>Error loading graphing module, `TUKANG1.EXE': %1</source>
-        <translation>Erreur lors du chargement du module de graphiques `TUKANG1.EXE' : %1</translation>
+        <source>Error loading graphing module, `TUKANG1.EXE&apos;: %1</source>
+        <translation>Erreur lors du chargement du module de graphiques `TUKANG1.EXE&apos; : %1</translation>
     </message>
     <message>
         <source>Maintenance Data For: %1</source>
-        <translation>Données d'entretien pour : %1</translation>
+        <translation>Données d&apos;entretien pour : %1</translation>
     </message>
     <message>
         <source>Insurance Expenses For: %1</source>
-        <translation>Frais d'assurance pour : %1</translation>
+        <translation>Frais d&apos;assurance pour : %1</translation>
     </message>
     <message>
         <source>DMV Expenses For: %1</source>
-        <translation>Frais d'immatriculation pour : %1</translation>
+        <translation>Frais d&apos;immatriculation pour : %1</translation>
     </message>
     <message>
         <source>Purchase Expenses For: %1</source>
-        <translation>Frais d'achat pour : %1</translation>
+        <translation>Frais d&apos;achat pour : %1</translation>
     </message>
     <message>
-        <source>`Other' Expenses For: %1</source>
-        <translation>`Autres' dépenses pour : %1</translation>
+        <source>`Other&apos; Expenses For: %1</source>
+        <translation>`Autres&apos; dépenses pour : %1</translation>
     </message>
     <message>
         <source>Printer cancellation or error.  Cancelling print request...</source>
-        <translation>Annulation ou erreur de l'imprimante.  Annulation de l'impression...</translation>
+        <translation>Annulation ou erreur de l&apos;imprimante.  Annulation de l&apos;impression...</translation>
     </message>
     <message>
         <source>).  Cancelling print request.</source>
-        <translation>).  Annulation de l'impression.</translation>
+        <translation>).  Annulation de l&apos;impression.</translation>
     </message>
     <message>
-        <source>Selected font, %1,is invalid for the selected printer.  Will attempt to use `Roman' font...</source>
-        <translation>La police choisie, %1, n'est pas valable pour l'imprimante choisie.  Tentative avec la police `Roman'...</translation>
+        <source>Selected font, %1,is invalid for the selected printer.  Will attempt to use `Roman&apos; font...</source>
+        <translation>La police choisie, %1, n&apos;est pas valable pour l&apos;imprimante choisie.  Tentative avec la police `Roman&apos;...</translation>
     </message>
     <message>
         <source>Tukan Printing Error</source>
-        <translation>Erreur d'impression Tukan</translation>
+        <translation>Erreur d&apos;impression Tukan</translation>
     </message>
     <message>
-        <source>`Roman' font is invalid for selected printer.  Will use printer's default font.</source>
-        <translation>La police `Roman' n'est pas valable pour l'imprimante choisie.  La police par défaut de l'imprimante sera utilisée.</translation>
+        <source>`Roman&apos; font is invalid for selected printer.  Will use printer&apos;s default font.</source>
+        <translation>La police `Roman&apos; n&apos;est pas valable pour l&apos;imprimante choisie.  La police par défaut de l&apos;imprimante sera utilisée.</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
@@ -1768,6 +2308,45 @@ Les enregistrer d'abord ?</translation>
     <message>
         <source>[Gasoline] Data For: %1</source>
         <translation>Données [Gasoline] pour : %1</translation>
+    </message>
+    <message>
+        <source>Error while printing: </source>
+        <translation>Erreur lors de l&apos;impression : </translation>
+    </message>
+</context>
+<context>
+    <name>Recovery</name>
+    <message>
+        <source>Restore Unsaved Changes</source>
+        <translation>Restaurer les modifications non enregistrées</translation>
+    </message>
+    <message>
+        <source>%1 should hold the unsaved changes of an earlier Tukan, but it cannot be read as such. It stays in the data folder as it is.</source>
+        <translation>%1 devrait contenir les modifications non enregistrées d&apos;un Tukan précédent, mais ne peut pas être lu comme tel. Il reste tel quel dans le dossier de données.</translation>
+    </message>
+    <message>
+        <source>Tukan</source>
+        <translation>Tukan</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Abandonner</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Plus tard</translation>
+    </message>
+    <message>
+        <source>The unsaved changes to %1 are back in the table; Save Data keeps them.</source>
+        <translation>Les modifications non enregistrées de %1 sont de retour dans le tableau ; Enregistrer les conserve.</translation>
+    </message>
+    <message>
+        <source>Error restoring unsaved changes: </source>
+        <translation>Erreur lors de la restauration des modifications non enregistrées : </translation>
     </message>
 </context>
 <context>
@@ -1779,7 +2358,10 @@ Les enregistrer d'abord ?</translation>
     <message numerus="yes">
         <source>%1 mile</source>
         <comment>%1 miles</comment>
-        <translation><numerusform>%1 mile</numerusform><numerusform>%1 miles</numerusform></translation>
+        <translation>
+            <numerusform>%1 mile</numerusform>
+            <numerusform>%1 miles</numerusform>
+        </translation>
     </message>
     <message>
         <source>no mileage yet</source>
@@ -1807,7 +2389,7 @@ Les enregistrer d'abord ?</translation>
     </message>
     <message>
         <source>due today</source>
-        <translation>à faire aujourd'hui</translation>
+        <translation>à faire aujourd&apos;hui</translation>
     </message>
     <message>
         <source>due in %1 / %2</source>
@@ -1828,7 +2410,10 @@ Les enregistrer d'abord ?</translation>
     <message numerus="yes">
         <source>%n month</source>
         <comment>%n months</comment>
-        <translation><numerusform>%n mois</numerusform><numerusform>%n mois</numerusform></translation>
+        <translation>
+            <numerusform>%n mois</numerusform>
+            <numerusform>%n mois</numerusform>
+        </translation>
     </message>
     <message>
         <source>every %1 or %2</source>
@@ -1876,7 +2461,7 @@ Les enregistrer d'abord ?</translation>
     </message>
     <message>
         <source>Due date</source>
-        <translation>Date d'échéance</translation>
+        <translation>Date d&apos;échéance</translation>
     </message>
     <message>
         <source>or at mileage:</source>
@@ -1884,7 +2469,7 @@ Les enregistrer d'abord ?</translation>
     </message>
     <message>
         <source>Due mileage</source>
-        <translation>Kilométrage d'échéance</translation>
+        <translation>Kilométrage d&apos;échéance</translation>
     </message>
     <message>
         <source>Repeats every (months):</source>
@@ -1904,7 +2489,7 @@ Les enregistrer d'abord ?</translation>
     </message>
     <message>
         <source>Fixed schedule: the next due counts from the last due, not from when it was done</source>
-        <translation>Calendrier fixe : l'échéance suivante compte depuis la dernière échéance, pas depuis la réalisation</translation>
+        <translation>Calendrier fixe : l&apos;échéance suivante compte depuis la dernière échéance, pas depuis la réalisation</translation>
     </message>
     <message>
         <source>Due soon within (days):</source>
@@ -1964,31 +2549,31 @@ Les enregistrer d'abord ?</translation>
     </message>
     <message>
         <source>Type the due date as %1, as %2, or leave it empty.</source>
-        <translation>Saisissez la date d'échéance sous la forme %1, par exemple %2, ou laissez-la vide.</translation>
+        <translation>Saisissez la date d&apos;échéance sous la forme %1, par exemple %2, ou laissez-la vide.</translation>
     </message>
     <message>
         <source>Type the due mileage as a number of %1, as 25000, or leave it empty.</source>
-        <translation>Saisissez le kilométrage d'échéance en nombre de %1, par exemple 25000, ou laissez-le vide.</translation>
+        <translation>Saisissez le kilométrage d&apos;échéance en nombre de %1, par exemple 25000, ou laissez-le vide.</translation>
     </message>
     <message>
         <source>Type how many months apart as a whole number from 0 to 1200, as 6, or leave it empty.</source>
-        <translation>Saisissez l'écart en mois par un nombre entier de 0 à 1200, par exemple 6, ou laissez-le vide.</translation>
+        <translation>Saisissez l&apos;écart en mois par un nombre entier de 0 à 1200, par exemple 6, ou laissez-le vide.</translation>
     </message>
     <message>
         <source>Type how many %1 apart as a number, as 5000, or leave it empty.</source>
-        <translation>Saisissez l'écart en %1 par un nombre, par exemple 5000, ou laissez-le vide.</translation>
+        <translation>Saisissez l&apos;écart en %1 par un nombre, par exemple 5000, ou laissez-le vide.</translation>
     </message>
     <message>
-        <source>Type the days of the due-soon window as a whole number from 0 to 3660, as 30, or leave it empty for the setup's %1.</source>
+        <source>Type the days of the due-soon window as a whole number from 0 to 3660, as 30, or leave it empty for the setup&apos;s %1.</source>
         <translation>Saisissez les jours de la fenêtre « bientôt dû » par un nombre entier de 0 à 3660, par exemple 30, ou laissez vide pour les %1 de la configuration.</translation>
     </message>
     <message>
-        <source>Type the %1 of the due-soon window as a number, as 500, or leave it empty for the setup's %2.</source>
+        <source>Type the %1 of the due-soon window as a number, as 500, or leave it empty for the setup&apos;s %2.</source>
         <translation>Saisissez les %1 de la fenêtre « bientôt dû » par un nombre, par exemple 500, ou laissez vide pour les %2 de la configuration.</translation>
     </message>
     <message>
         <source>Give a due date, a due mileage or how often it repeats, so that the reminder knows when it is due.</source>
-        <translation>Indiquez une date d'échéance, un kilométrage d'échéance ou une répétition, pour que le rappel sache quand il est dû.</translation>
+        <translation>Indiquez une date d&apos;échéance, un kilométrage d&apos;échéance ou une répétition, pour que le rappel sache quand il est dû.</translation>
     </message>
     <message>
         <source>Type the days of the due-soon window as a whole number from 0 to 3660, as 30.</source>
@@ -2000,11 +2585,11 @@ Les enregistrer d'abord ?</translation>
     </message>
     <message>
         <source>Error saving reminder defaults to disk: </source>
-        <translation>Erreur lors de l'enregistrement des réglages des rappels : </translation>
+        <translation>Erreur lors de l&apos;enregistrement des réglages des rappels : </translation>
     </message>
     <message>
         <source>%1 could not be read whole</source>
-        <translation>%1 n'a pas pu être lu en entier</translation>
+        <translation>%1 n&apos;a pas pu être lu en entier</translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -2024,22 +2609,22 @@ Les enregistrer d'abord ?</translation>
     </message>
     <message>
         <source>%1 in record %2</source>
-        <translation>%1 dans l'enregistrement %2</translation>
+        <translation>%1 dans l&apos;enregistrement %2</translation>
     </message>
     <message>
         <source>%1 could not be read whole (%2): the reminders before the fault are shown, and a change keeps the old file as a backup.</source>
-        <translation>%1 n'a pas pu être lu en entier (%2) : les rappels avant le défaut sont affichés, et une modification conserve l'ancien fichier en sauvegarde.</translation>
+        <translation>%1 n&apos;a pas pu être lu en entier (%2) : les rappels avant le défaut sont affichés, et une modification conserve l&apos;ancien fichier en sauvegarde.</translation>
     </message>
     <message>
         <source>Error saving reminders to disk: </source>
-        <translation>Erreur lors de l'enregistrement des rappels : </translation>
+        <translation>Erreur lors de l&apos;enregistrement des rappels : </translation>
     </message>
     <message>
         <source>%1 had not loaded whole, so its old content was kept as %2.</source>
-        <translation>%1 n'avait pas été chargé en entier, son ancien contenu a donc été conservé sous %2.</translation>
+        <translation>%1 n&apos;avait pas été chargé en entier, son ancien contenu a donc été conservé sous %2.</translation>
     </message>
     <message>
-        <source>Error removing the vehicle's reminders: </source>
+        <source>Error removing the vehicle&apos;s reminders: </source>
         <translation>Erreur lors de la suppression des rappels du véhicule : </translation>
     </message>
     <message>
@@ -2087,48 +2672,60 @@ Les enregistrer d'abord ?</translation>
         <translation>Fait...</translation>
     </message>
     <message>
-        <source>Error preparing the reminder's row: </source>
+        <source>Error preparing the reminder&apos;s row: </source>
         <translation>Erreur lors de la préparation de la ligne du rappel : </translation>
     </message>
     <message>
-        <source>The table has no free row for `%1'.</source>
-        <translation>Le tableau n'a pas de ligne libre pour `%1'.</translation>
+        <source>The table has no free row for `%1&apos;.</source>
+        <translation>Le tableau n&apos;a pas de ligne libre pour `%1&apos;.</translation>
     </message>
     <message>
         <source>Error marking a reminder done: </source>
-        <translation>Erreur lors du marquage d'un rappel comme fait : </translation>
+        <translation>Erreur lors du marquage d&apos;un rappel comme fait : </translation>
     </message>
     <message>
-        <source>Mark the reminder `%1' done on %2 at %3 %4?</source>
-        <translation>Marquer le rappel `%1' comme fait le %2 à %3 %4 ?</translation>
+        <source>Mark the reminder `%1&apos; done on %2 at %3 %4?</source>
+        <translation>Marquer le rappel `%1&apos; comme fait le %2 à %3 %4 ?</translation>
     </message>
     <message>
-        <source>Mark the reminder `%1' done on %2?</source>
-        <translation>Marquer le rappel `%1' comme fait le %2 ?</translation>
+        <source>Mark the reminder `%1&apos; done on %2?</source>
+        <translation>Marquer le rappel `%1&apos; comme fait le %2 ?</translation>
     </message>
     <message numerus="yes">
         <source>%n day</source>
         <comment>%n days</comment>
-        <translation><numerusform>%n jour</numerusform><numerusform>%n jours</numerusform></translation>
+        <translation>
+            <numerusform>%n jour</numerusform>
+            <numerusform>%n jours</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n week</source>
         <comment>%n weeks</comment>
-        <translation><numerusform>%n semaine</numerusform><numerusform>%n semaines</numerusform></translation>
+        <translation>
+            <numerusform>%n semaine</numerusform>
+            <numerusform>%n semaines</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n year</source>
         <comment>%n years</comment>
-        <translation><numerusform>%n an</numerusform><numerusform>%n ans</numerusform></translation>
+        <translation>
+            <numerusform>%n an</numerusform>
+            <numerusform>%n ans</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%1 %2 (and %n more)</source>
         <comment>%1 %2 (and %n more)</comment>
-        <translation><numerusform>%1 %2 (et %n autre)</numerusform><numerusform>%1 %2 (et %n autres)</numerusform></translation>
+        <translation>
+            <numerusform>%1 %2 (et %n autre)</numerusform>
+            <numerusform>%1 %2 (et %n autres)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Due [Mileage]</source>
-        <translation>[Mileage] d'échéance</translation>
+        <translation>[Mileage] d&apos;échéance</translation>
     </message>
 </context>
 <context>
@@ -2139,15 +2736,11 @@ Les enregistrer d'abord ?</translation>
     </message>
     <message>
         <source>Language of the interface</source>
-        <translation>Langue de l'interface</translation>
+        <translation>Langue de l&apos;interface</translation>
     </message>
     <message>
         <source>As the desktop</source>
         <translation>Comme le bureau</translation>
-    </message>
-    <message>
-        <source>Shown from the next start of Tukan.</source>
-        <translation>Appliqué au prochain démarrage de Tukan.</translation>
     </message>
     <message>
         <source>Change Font...</source>
@@ -2174,24 +2767,24 @@ Les enregistrer d'abord ?</translation>
         <translation>Remarque</translation>
     </message>
     <message>
-        <source>These settings have been called "Advanced", because careless settings can cause problems with Tukan.  Press "F1" for help and information.</source>
-        <translation>Ces réglages sont dits "avancés", car des réglages imprudents peuvent poser des problèmes à Tukan.  Appuyez sur "F1" pour l'aide et les informations.</translation>
+        <source>These settings have been called &quot;Advanced&quot;, because careless settings can cause problems with Tukan.  Press &quot;F1&quot; for help and information.</source>
+        <translation>Ces réglages sont dits &quot;avancés&quot;, car des réglages imprudents peuvent poser des problèmes à Tukan.  Appuyez sur &quot;F1&quot; pour l&apos;aide et les informations.</translation>
     </message>
     <message>
         <source>Printer Font</source>
-        <translation>Police d'impression</translation>
+        <translation>Police d&apos;impression</translation>
     </message>
     <message>
         <source>Current printer font name</source>
-        <translation>Police d'impression actuelle</translation>
+        <translation>Police d&apos;impression actuelle</translation>
     </message>
     <message>
         <source>Current printer font size</source>
-        <translation>Taille actuelle de la police d'impression</translation>
+        <translation>Taille actuelle de la police d&apos;impression</translation>
     </message>
     <message>
         <source>On-Screen Table Font</source>
-        <translation>Police du tableau à l'écran</translation>
+        <translation>Police du tableau à l&apos;écran</translation>
     </message>
     <message>
         <source>Current table font name</source>
@@ -2230,8 +2823,8 @@ Les enregistrer d'abord ?</translation>
         <translation>Appliquer</translation>
     </message>
     <message>
-        <source>Restore "Factory" Defaults</source>
-        <translation>Rétablir les réglages "d'usine"</translation>
+        <source>Restore &quot;Factory&quot; Defaults</source>
+        <translation>Rétablir les réglages &quot;d&apos;usine&quot;</translation>
     </message>
     <message>
         <source>Close</source>
@@ -2247,7 +2840,7 @@ Les enregistrer d'abord ?</translation>
     </message>
     <message>
         <source>Error setting printer font: </source>
-        <translation>Erreur lors du réglage de la police d'impression : </translation>
+        <translation>Erreur lors du réglage de la police d&apos;impression : </translation>
     </message>
     <message>
         <source>Type the number of rows in digits, for example 500</source>
@@ -2267,7 +2860,7 @@ Les enregistrer d'abord ?</translation>
     </message>
     <message>
         <source>Error saving advanced setup settings to disk: </source>
-        <translation>Erreur lors de l'enregistrement de la configuration avancée : </translation>
+        <translation>Erreur lors de l&apos;enregistrement de la configuration avancée : </translation>
     </message>
     <message>
         <source>Error loading default setup data: </source>
@@ -2298,8 +2891,8 @@ Les enregistrer d'abord ?</translation>
         <translation>Véhicule par défaut</translation>
     </message>
     <message>
-        <source>Last "Save Data"</source>
-        <translation>Dernier "Enregistrer"</translation>
+        <source>Last &quot;Save Data&quot;</source>
+        <translation>Dernier &quot;Enregistrer&quot;</translation>
     </message>
     <message>
         <source>None</source>
@@ -2330,8 +2923,8 @@ Les enregistrer d'abord ?</translation>
         <translation>Achat</translation>
     </message>
     <message>
-        <source>"Other" Expenses</source>
-        <translation>Dépenses "Autres"</translation>
+        <source>&quot;Other&quot; Expenses</source>
+        <translation>Dépenses &quot;Autres&quot;</translation>
     </message>
     <message>
         <source>Reminders</source>
@@ -2371,29 +2964,45 @@ Les enregistrer d'abord ?</translation>
     </message>
     <message>
         <source>Error saving column widths to disk: </source>
-        <translation>Erreur lors de l'enregistrement des largeurs de colonnes : </translation>
+        <translation>Erreur lors de l&apos;enregistrement des largeurs de colonnes : </translation>
     </message>
     <message>
         <source>Error saving settings to disk: </source>
-        <translation>Erreur lors de l'enregistrement des réglages : </translation>
+        <translation>Erreur lors de l&apos;enregistrement des réglages : </translation>
     </message>
     <message>
         <source>Reminders due soon within %1</source>
         <translation>Rappels bientôt dus dans %1</translation>
+    </message>
+    <message>
+        <source>Tukan speaks %1 from its next start; the graphs and the help opened from now on speak it already.</source>
+        <translation>Tukan parle %1 à partir de son prochain démarrage ; les graphiques et l&apos;aide ouverts dès maintenant le parlent déjà.</translation>
+    </message>
+    <message>
+        <source>Tukan speaks the desktop&apos;s language, %1, from its next start; the graphs and the help opened from now on speak it already.</source>
+        <translation>Tukan parle la langue du bureau, %1, à partir de son prochain démarrage ; les graphiques et l&apos;aide ouverts dès maintenant la parlent déjà.</translation>
+    </message>
+    <message>
+        <source>The last one used</source>
+        <translation>Le dernier utilisé</translation>
+    </message>
+    <message>
+        <source>Tukan shows it from its next start, the graphs and the help at once.</source>
+        <translation>Tukan l&apos;affiche dès son prochain démarrage, les graphiques et l&apos;aide tout de suite.</translation>
     </message>
 </context>
 <context>
     <name>SharedFolder</name>
     <message>
         <source>The lock file %1 had been deleted from this data folder while Tukan was using it (a sync tool may have done so). Tukan has put it back, so that a Tukan started here finds the folder in use.</source>
-        <translation>Le fichier de verrou %1 a été supprimé de ce dossier de données pendant que Tukan l'utilisait (peut-être par un outil de synchronisation). Tukan l'a remis, pour qu'un Tukan lancé ici trouve le dossier occupé.</translation>
+        <translation>Le fichier de verrou %1 a été supprimé de ce dossier de données pendant que Tukan l&apos;utilisait (peut-être par un outil de synchronisation). Tukan l&apos;a remis, pour qu&apos;un Tukan lancé ici trouve le dossier occupé.</translation>
     </message>
     <message>
-        <source>This data folder is read-only: Tukan may not write there (%1):<byte value="xd" />%2<byte value="xd" /><byte value="xd" />Open it read-only (nothing can be saved), or quit?</source>
+        <source>This data folder is read-only: Tukan may not write there (%1):<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Open it read-only (nothing can be saved), or quit?</source>
         <translation>Ce dossier de données est en lecture seule : Tukan ne peut pas y écrire (%1) :
 %2
 
-L'ouvrir en lecture seule (rien ne peut être enregistré), ou quitter ?</translation>
+L&apos;ouvrir en lecture seule (rien ne peut être enregistré), ou quitter ?</translation>
     </message>
     <message>
         <source>Open Read-Only</source>
@@ -2404,40 +3013,40 @@ L'ouvrir en lecture seule (rien ne peut être enregistré), ou quitter ?</transl
         <translation>Quitter</translation>
     </message>
     <message>
-        <source>Another Tukan (%1) is using this data folder:<byte value="xd" />%2<byte value="xd" /><byte value="xd" />Its lock was written %3 ago on another computer, so this one cannot tell whether that Tukan still runs. Open the folder read-only (nothing can be saved), take it over, or quit?<byte value="xd" /><byte value="xd" />Take over only when that Tukan has ended: two Tukans saving into one folder replace each other's changes. A lock not written for a day is taken over without asking.</source>
+        <source>Another Tukan (%1) is using this data folder:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Its lock was written %3 ago on another computer, so this one cannot tell whether that Tukan still runs. Open the folder read-only (nothing can be saved), take it over, or quit?<byte value="xd"/><byte value="xd"/>Take over only when that Tukan has ended: two Tukans saving into one folder replace each other&apos;s changes. A lock not written for a day is taken over without asking.</source>
         <translation>Un autre Tukan (%1) utilise ce dossier de données :
 %2
 
 Son verrou a été écrit il y a %3 sur un autre ordinateur, celui-ci ne peut donc pas savoir si ce Tukan tourne encore. Ouvrir le dossier en lecture seule (rien ne peut être enregistré), en prendre la main, ou quitter ?
 
-Ne prenez la main que lorsque ce Tukan est terminé : deux Tukan qui enregistrent dans un même dossier remplacent les modifications l'un de l'autre. Un verrou non écrit depuis un jour est repris sans demander.</translation>
+Ne prenez la main que lorsque ce Tukan est terminé : deux Tukan qui enregistrent dans un même dossier remplacent les modifications l&apos;un de l&apos;autre. Un verrou non écrit depuis un jour est repris sans demander.</translation>
     </message>
     <message>
         <source>Take Over</source>
         <translation>Prendre la main</translation>
     </message>
     <message>
-        <source>Another Tukan is using this data folder:<byte value="xd" />%1<byte value="xd" /><byte value="xd" />Open it read-only (nothing can be saved), or quit?</source>
+        <source>Another Tukan is using this data folder:<byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Open it read-only (nothing can be saved), or quit?</source>
         <translation>Un autre Tukan utilise ce dossier de données :
 %1
 
-L'ouvrir en lecture seule (rien ne peut être enregistré), ou quitter ?</translation>
+L&apos;ouvrir en lecture seule (rien ne peut être enregistré), ou quitter ?</translation>
     </message>
     <message>
-        <source>Another Tukan (%1) is using this data folder:<byte value="xd" />%2<byte value="xd" /><byte value="xd" />Open it read-only (nothing can be saved), or quit?</source>
+        <source>Another Tukan (%1) is using this data folder:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Open it read-only (nothing can be saved), or quit?</source>
         <translation>Un autre Tukan (%1) utilise ce dossier de données :
 %2
 
-L'ouvrir en lecture seule (rien ne peut être enregistré), ou quitter ?</translation>
+L&apos;ouvrir en lecture seule (rien ne peut être enregistré), ou quitter ?</translation>
     </message>
     <message>
         <source>Another Tukan (%1) took over this data folder</source>
         <translation>Un autre Tukan (%1) a pris la main sur ce dossier de données</translation>
     </message>
     <message>
-        <source>%1, so nothing was saved.<byte value="xd" />To save here, quit this Tukan, end the other one, and start Tukan again.</source>
-        <translation>%1, donc rien n'a été enregistré.
-Pour enregistrer ici, quittez ce Tukan, terminez l'autre et relancez Tukan.</translation>
+        <source>%1, so nothing was saved.<byte value="xd"/>To save here, quit this Tukan, end the other one, and start Tukan again.</source>
+        <translation>%1, donc rien n&apos;a été enregistré.
+Pour enregistrer ici, quittez ce Tukan, terminez l&apos;autre et relancez Tukan.</translation>
     </message>
     <message>
         <source>nothing new</source>
@@ -2445,15 +3054,15 @@ Pour enregistrer ici, quittez ce Tukan, terminez l'autre et relancez Tukan.</tra
     </message>
     <message>
         <source>%1 could not be merged into %2: %3 (Error # %4). It stays beside it, and the next start tries again.</source>
-        <translation>%1 n'a pas pu être fusionné dans %2 : %3 (Erreur # %4). Il reste à côté, et le prochain démarrage réessaie.</translation>
+        <translation>%1 n&apos;a pas pu être fusionné dans %2 : %3 (Erreur # %4). Il reste à côté, et le prochain démarrage réessaie.</translation>
     </message>
     <message>
         <source>%1 stays as it is; its copy %2 is kept in the history.</source>
-        <translation>%1 reste tel quel ; sa copie %2 est conservée dans l'historique.</translation>
+        <translation>%1 reste tel quel ; sa copie %2 est conservée dans l&apos;historique.</translation>
     </message>
     <message>
         <source>Merged %1 into %2 (%3); the copy is kept in the history.</source>
-        <translation>%1 fusionné dans %2 (%3) ; la copie est conservée dans l'historique.</translation>
+        <translation>%1 fusionné dans %2 (%3) ; la copie est conservée dans l&apos;historique.</translation>
     </message>
     <message>
         <source>Merge</source>
@@ -2461,22 +3070,25 @@ Pour enregistrer ici, quittez ce Tukan, terminez l'autre et relancez Tukan.</tra
     </message>
     <message>
         <source>Your unsaved edits are merged with it when you save.</source>
-        <translation>Vos modifications non enregistrées y seront fusionnées à l'enregistrement.</translation>
+        <translation>Vos modifications non enregistrées y seront fusionnées à l&apos;enregistrement.</translation>
     </message>
     <message numerus="yes">
-        <source>%1 (%2) was changed by another program after Tukan read it, and %n row was changed both there and here.<byte value="xd" /><byte value="xd" />Keep Both: save the changes of both, with both versions of that row.<byte value="xd" />Choose...: show that row side by side, to choose.<byte value="xd" />Reload: %3.<byte value="xd" />Cancel: save nothing now.</source>
-        <comment>%1 (%2) was changed by another program after Tukan read it, and %n rows were changed both there and here.<byte value="xd" /><byte value="xd" />Keep Both: save the changes of both, with both versions of those rows.<byte value="xd" />Choose...: show those rows side by side, to choose.<byte value="xd" />Reload: %3.<byte value="xd" />Cancel: save nothing now.</comment>
-        <translation><numerusform>%1 (%2) a été modifié par un autre programme après sa lecture par Tukan, et %n ligne a été modifiée des deux côtés.
+        <source>%1 (%2) was changed by another program after Tukan read it, and %n row was changed both there and here.<byte value="xd"/><byte value="xd"/>Keep Both: save the changes of both, with both versions of that row.<byte value="xd"/>Choose...: show that row side by side, to choose.<byte value="xd"/>Reload: %3.<byte value="xd"/>Cancel: save nothing now.</source>
+        <comment>%1 (%2) was changed by another program after Tukan read it, and %n rows were changed both there and here.<byte value="xd"/><byte value="xd"/>Keep Both: save the changes of both, with both versions of those rows.<byte value="xd"/>Choose...: show those rows side by side, to choose.<byte value="xd"/>Reload: %3.<byte value="xd"/>Cancel: save nothing now.</comment>
+        <translation>
+            <numerusform>%1 (%2) a été modifié par un autre programme après sa lecture par Tukan, et %n ligne a été modifiée des deux côtés.
 
 Garder les deux : enregistrer les modifications des deux, avec les deux versions de cette ligne.
 Choisir... : montrer cette ligne côte à côte, pour choisir.
 Recharger : %3.
-Annuler : ne rien enregistrer maintenant.</numerusform><numerusform>%1 (%2) a été modifié par un autre programme après sa lecture par Tukan, et %n lignes ont été modifiées des deux côtés.
+Annuler : ne rien enregistrer maintenant.</numerusform>
+            <numerusform>%1 (%2) a été modifié par un autre programme après sa lecture par Tukan, et %n lignes ont été modifiées des deux côtés.
 
 Garder les deux : enregistrer les modifications des deux, avec les deux versions de ces lignes.
 Choisir... : montrer ces lignes côte à côte, pour choisir.
 Recharger : %3.
-Annuler : ne rien enregistrer maintenant.</numerusform></translation>
+Annuler : ne rien enregistrer maintenant.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Keep Both</source>
@@ -2496,7 +3108,7 @@ Annuler : ne rien enregistrer maintenant.</numerusform></translation>
     </message>
     <message>
         <source>%1 was changed by another program after Tukan read it. Choose what to keep of each row changed both there and here:</source>
-        <translation>%1 a été modifié par un autre programme après sa lecture par Tukan. Choisissez ce qu'il faut garder de chaque ligne modifiée des deux côtés :</translation>
+        <translation>%1 a été modifié par un autre programme après sa lecture par Tukan. Choisissez ce qu&apos;il faut garder de chaque ligne modifiée des deux côtés :</translation>
     </message>
     <message>
         <source>Here (not saved yet)</source>
@@ -2504,11 +3116,11 @@ Annuler : ne rien enregistrer maintenant.</numerusform></translation>
     </message>
     <message>
         <source>Saved by the other program</source>
-        <translation>Enregistré par l'autre programme</translation>
+        <translation>Enregistré par l&apos;autre programme</translation>
     </message>
     <message>
         <source>merged with the changes another program saved meanwhile (%1)</source>
-        <translation>fusionné avec les modifications qu'un autre programme a enregistrées entre-temps (%1)</translation>
+        <translation>fusionné avec les modifications qu&apos;un autre programme a enregistrées entre-temps (%1)</translation>
     </message>
     <message>
         <source>(removed)</source>
@@ -2532,11 +3144,11 @@ Annuler : ne rien enregistrer maintenant.</numerusform></translation>
     </message>
     <message>
         <source>Keep The Other</source>
-        <translation>Garder l'autre</translation>
+        <translation>Garder l&apos;autre</translation>
     </message>
     <message>
         <source>What to keep of row %1</source>
-        <translation>Ce qu'il faut garder de la ligne %1</translation>
+        <translation>Ce qu&apos;il faut garder de la ligne %1</translation>
     </message>
     <message>
         <source>Keep These</source>
@@ -2545,6 +3157,46 @@ Annuler : ne rien enregistrer maintenant.</numerusform></translation>
     <message>
         <source>Later</source>
         <translation>Plus tard</translation>
+    </message>
+    <message>
+        <source>process %1 on %2</source>
+        <translation>processus %1 sur %2</translation>
+    </message>
+    <message>
+        <source>less than a minute</source>
+        <translation>moins d&apos;une minute</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute</source>
+        <comment>%n minutes</comment>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour</source>
+        <comment>%n hours</comment>
+        <translation>
+            <numerusform>%n heure</numerusform>
+            <numerusform>%n heures</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day</source>
+        <comment>%n days</comment>
+        <translation>
+            <numerusform>%n jour</numerusform>
+            <numerusform>%n jours</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tukan Warning</source>
+        <translation>Avertissement Tukan</translation>
+    </message>
+    <message>
+        <source>%1 (%2) was changed by another program after Tukan read it.<byte value="xd"/><byte value="xd"/>Keep Both: save yours together with what the other program saved; its version stays in the history (Earlier Versions...).<byte value="xd"/>Reload: %3.<byte value="xd"/>Cancel: save nothing now.</source>
+        <translation>%1 (%2) a été modifié par un autre programme après que Tukan l&apos;a lu.<byte value="xd"/><byte value="xd"/>Garder les deux : enregistrer vos modifications avec ce que l&apos;autre programme a enregistré ; sa version reste dans l&apos;historique (Versions antérieures...).<byte value="xd"/>Recharger : %3.<byte value="xd"/>Annuler : ne rien enregistrer maintenant.</translation>
     </message>
 </context>
 <context>
@@ -2582,11 +3234,11 @@ Annuler : ne rien enregistrer maintenant.</numerusform></translation>
     </message>
     <message>
         <source>Error with summary line eliminator: </source>
-        <translation>Erreur de l'éliminateur de ligne du résumé : </translation>
+        <translation>Erreur de l&apos;éliminateur de ligne du résumé : </translation>
     </message>
     <message>
         <source>Error setting line eliminator: </source>
-        <translation>Erreur lors du réglage de l'éliminateur de ligne : </translation>
+        <translation>Erreur lors du réglage de l&apos;éliminateur de ligne : </translation>
     </message>
     <message>
         <source>Error with statistics form: </source>
@@ -2598,7 +3250,7 @@ Annuler : ne rien enregistrer maintenant.</numerusform></translation>
     </message>
     <message>
         <source># of Entries</source>
-        <translation>Nb d'entrées</translation>
+        <translation>Nb d&apos;entrées</translation>
     </message>
     <message>
         <source> Avg. </source>
@@ -2614,7 +3266,7 @@ Annuler : ne rien enregistrer maintenant.</numerusform></translation>
     </message>
     <message>
         <source>Printer cancellation or error.  Cancelling print request...</source>
-        <translation>Annulation ou erreur de l'imprimante.  Annulation de l'impression...</translation>
+        <translation>Annulation ou erreur de l&apos;imprimante.  Annulation de l&apos;impression...</translation>
     </message>
     <message>
         <source>Other Expenses:</source>
@@ -2653,24 +3305,24 @@ Annuler : ne rien enregistrer maintenant.</numerusform></translation>
         <translation>Historique annuel</translation>
     </message>
     <message>
-        <source>"Fillup" Stats:</source>
-        <translation>Valeurs par "plein" :</translation>
+        <source>&quot;Fillup&quot; Stats:</source>
+        <translation>Valeurs par &quot;plein&quot; :</translation>
     </message>
     <message>
         <source>Error printing statistics: </source>
-        <translation>Erreur lors de l'impression des statistiques : </translation>
+        <translation>Erreur lors de l&apos;impression des statistiques : </translation>
     </message>
     <message>
         <source>Error preparing to print: </source>
-        <translation>Erreur lors de la préparation de l'impression : </translation>
+        <translation>Erreur lors de la préparation de l&apos;impression : </translation>
     </message>
     <message>
-        <source>Selected printer font: %1, is invalid for this printer.  Will attempt to use `Roman'...</source>
-        <translation>La police d'impression choisie, %1, n'est pas valable pour cette imprimante.  Tentative avec `Roman'...</translation>
+        <source>Selected printer font: %1, is invalid for this printer.  Will attempt to use `Roman&apos;...</source>
+        <translation>La police d&apos;impression choisie, %1, n&apos;est pas valable pour cette imprimante.  Tentative avec `Roman&apos;...</translation>
     </message>
     <message>
-        <source>`Roman' font is invalid for this printer.  Will use printer's default font.</source>
-        <translation>La police `Roman' n'est pas valable pour cette imprimante.  La police par défaut de l'imprimante sera utilisée.</translation>
+        <source>`Roman&apos; font is invalid for this printer.  Will use printer&apos;s default font.</source>
+        <translation>La police `Roman&apos; n&apos;est pas valable pour cette imprimante.  La police par défaut de l&apos;imprimante sera utilisée.</translation>
     </message>
     <message>
         <source>Left out of the totals</source>
@@ -2742,15 +3394,15 @@ Annuler : ne rien enregistrer maintenant.</numerusform></translation>
     </message>
     <message>
         <source>Annual History year of column %1</source>
-        <translation>Année de la colonne %1 de l'historique annuel</translation>
+        <translation>Année de la colonne %1 de l&apos;historique annuel</translation>
     </message>
     <message>
         <source>Count %1 in the annual history totals</source>
-        <translation>Compter %1 dans les totaux de l'historique annuel</translation>
+        <translation>Compter %1 dans les totaux de l&apos;historique annuel</translation>
     </message>
     <message>
         <source>Total # of Entries:</source>
-        <translation>Nombre total d'entrées :</translation>
+        <translation>Nombre total d&apos;entrées :</translation>
     </message>
     <message>
         <source>Total:</source>
@@ -2786,15 +3438,15 @@ Annuler : ne rien enregistrer maintenant.</numerusform></translation>
     </message>
     <message>
         <source>Error calculating statistics for Insurance:</source>
-        <translation>Erreur lors du calcul des statistiques d'assurance :</translation>
+        <translation>Erreur lors du calcul des statistiques d&apos;assurance :</translation>
     </message>
     <message>
         <source>Error calculating statistics for DMV Charges:</source>
-        <translation>Erreur lors du calcul des statistiques d'immatriculation :</translation>
+        <translation>Erreur lors du calcul des statistiques d&apos;immatriculation :</translation>
     </message>
     <message>
         <source>Error calculating statistics for Purchase Expenses:</source>
-        <translation>Erreur lors du calcul des statistiques d'achat :</translation>
+        <translation>Erreur lors du calcul des statistiques d&apos;achat :</translation>
     </message>
     <message>
         <source>Error calculating statistics for Other Expenses:</source>
@@ -2822,19 +3474,19 @@ Annuler : ne rien enregistrer maintenant.</numerusform></translation>
     </message>
     <message>
         <source>Starting mileage is not in a valid format</source>
-        <translation>Le compteur de début n'a pas un format valable</translation>
+        <translation>Le compteur de début n&apos;a pas un format valable</translation>
     </message>
     <message>
         <source>Starting date is not in a valid format. %1</source>
-        <translation>La date de début n'a pas un format valable. %1</translation>
+        <translation>La date de début n&apos;a pas un format valable. %1</translation>
     </message>
     <message>
         <source>Ending mileage is not in a valid format</source>
-        <translation>Le compteur de fin n'a pas un format valable</translation>
+        <translation>Le compteur de fin n&apos;a pas un format valable</translation>
     </message>
     <message>
         <source>Ending date is not in a valid format. %1</source>
-        <translation>La date de fin n'a pas un format valable. %1</translation>
+        <translation>La date de fin n&apos;a pas un format valable. %1</translation>
     </message>
     <message>
         <source>Ending date must succeed starting date</source>
@@ -2858,15 +3510,15 @@ Annuler : ne rien enregistrer maintenant.</numerusform></translation>
     </message>
     <message>
         <source>Error calculating maintenance statistics: </source>
-        <translation>Erreur lors du calcul des statistiques d'entretien : </translation>
+        <translation>Erreur lors du calcul des statistiques d&apos;entretien : </translation>
     </message>
     <message>
         <source>Error tabulating summary table: </source>
-        <translation>Erreur lors de l'établissement du résumé : </translation>
+        <translation>Erreur lors de l&apos;établissement du résumé : </translation>
     </message>
     <message>
         <source>Error calculating annual history: </source>
-        <translation>Erreur lors du calcul de l'historique annuel : </translation>
+        <translation>Erreur lors du calcul de l&apos;historique annuel : </translation>
     </message>
     <message>
         <source>Maintenance:</source>
@@ -2890,11 +3542,11 @@ Annuler : ne rien enregistrer maintenant.</numerusform></translation>
     </message>
     <message>
         <source>Share of the energy cost: %1 %</source>
-        <translation>Part du coût d'énergie : %1 %</translation>
+        <translation>Part du coût d&apos;énergie : %1 %</translation>
     </message>
     <message>
         <source>%1 share of the energy cost in percent</source>
-        <translation>Part de %1 dans le coût d'énergie en pour cent</translation>
+        <translation>Part de %1 dans le coût d&apos;énergie en pour cent</translation>
     </message>
     <message>
         <source>%1 %</source>
@@ -2902,7 +3554,7 @@ Annuler : ne rien enregistrer maintenant.</numerusform></translation>
     </message>
     <message>
         <source>%1: Total # of Entries</source>
-        <translation>%1 : nombre total d'entrées</translation>
+        <translation>%1 : nombre total d&apos;entrées</translation>
     </message>
     <message>
         <source>Error calculating second energy statistics: </source>
@@ -3026,7 +3678,7 @@ Annuler : ne rien enregistrer maintenant.</numerusform></translation>
     </message>
     <message>
         <source>[Gasoline]: Total # of Entries</source>
-        <translation>[Gasoline] : nombre total d'entrées</translation>
+        <translation>[Gasoline] : nombre total d&apos;entrées</translation>
     </message>
     <message>
         <source>[Gallons] Used</source>
@@ -3083,7 +3735,10 @@ Annuler : ne rien enregistrer maintenant.</numerusform></translation>
     <message numerus="yes">
         <source>%n %1 row %2 is outside the range</source>
         <comment>%n %1 rows %2 are outside the range</comment>
-        <translation><numerusform>%n ligne (%1) %2 est hors de la plage</numerusform><numerusform>%n lignes (%1) %2 sont hors de la plage</numerusform></translation>
+        <translation>
+            <numerusform>%n ligne (%1) %2 est hors de la plage</numerusform>
+            <numerusform>%n lignes (%1) %2 sont hors de la plage</numerusform>
+        </translation>
     </message>
     <message>
         <source>[Gasoline]:</source>
@@ -3107,21 +3762,21 @@ Annuler : ne rien enregistrer maintenant.</numerusform></translation>
     </message>
     <message>
         <source>Both energies: %1 %2; %3 %4 %, %5 %6 % of the energy cost.</source>
-        <translation>Deux énergies : %1 %2 ; %3 %4 %, %5 %6 % du coût d'énergie.</translation>
+        <translation>Deux énergies : %1 %2 ; %3 %4 %, %5 %6 % du coût d&apos;énergie.</translation>
     </message>
 </context>
 <context>
     <name>Storage</name>
     <message>
-        <source>Error saving `last saved' data to disk: </source>
-        <translation>Erreur lors de l'enregistrement des données de la dernière session : </translation>
+        <source>Error saving `last saved&apos; data to disk: </source>
+        <translation>Erreur lors de l&apos;enregistrement des données de la dernière session : </translation>
     </message>
     <message>
-        <source>Error loading `last saved' data: </source>
+        <source>Error loading `last saved&apos; data: </source>
         <translation>Erreur lors du chargement des données de la dernière session : </translation>
     </message>
     <message>
-        <source>Error loading `last saved' vehicle</source>
+        <source>Error loading `last saved&apos; vehicle</source>
         <translation>Erreur lors du chargement du véhicule de la dernière session</translation>
     </message>
     <message>
@@ -3130,11 +3785,11 @@ Annuler : ne rien enregistrer maintenant.</numerusform></translation>
     </message>
     <message>
         <source>%1 holds more than %2 rows: only the first %2 are shown, and saving keeps the whole file as a backup.</source>
-        <translation>%1 contient plus de %2 lignes : seules les %2 premières sont affichées, et l'enregistrement conserve le fichier entier en sauvegarde.</translation>
+        <translation>%1 contient plus de %2 lignes : seules les %2 premières sont affichées, et l&apos;enregistrement conserve le fichier entier en sauvegarde.</translation>
     </message>
     <message>
         <source>Error saving data to disk: </source>
-        <translation>Erreur lors de l'enregistrement des données : </translation>
+        <translation>Erreur lors de l&apos;enregistrement des données : </translation>
     </message>
     <message>
         <source>the table shown</source>
@@ -3146,15 +3801,15 @@ Annuler : ne rien enregistrer maintenant.</numerusform></translation>
     </message>
     <message>
         <source>%1 had not loaded whole, so its old content was kept as %2.</source>
-        <translation>%1 n'avait pas été chargé en entier, son ancien contenu a donc été conservé sous %2.</translation>
+        <translation>%1 n&apos;avait pas été chargé en entier, son ancien contenu a donc été conservé sous %2.</translation>
     </message>
     <message>
         <source>Tukan Caution</source>
         <translation>Attention Tukan</translation>
     </message>
     <message>
-        <source>Data has changed but has not been saved.<byte value="xd" />Save the changes before exiting?</source>
-        <translation>Les données ont changé mais n'ont pas été enregistrées.
+        <source>Data has changed but has not been saved.<byte value="xd"/>Save the changes before exiting?</source>
+        <translation>Les données ont changé mais n&apos;ont pas été enregistrées.
 Enregistrer les modifications avant de quitter ?</translation>
     </message>
     <message>
@@ -3200,16 +3855,16 @@ Enregistrer les modifications avant de quitter ?</translation>
         <translation>Erreur lors du contrôle des données du remplisseur : </translation>
     </message>
     <message>
-        <source>"Total Cost" has not been entered</source>
-        <translation>"Coût total" n'a pas été saisi</translation>
+        <source>&quot;Total Cost&quot; has not been entered</source>
+        <translation>&quot;Coût total&quot; n&apos;a pas été saisi</translation>
     </message>
     <message>
         <source>Total Cost entry is in an invalid format</source>
-        <translation>Le coût total n'a pas un format valable</translation>
+        <translation>Le coût total n&apos;a pas un format valable</translation>
     </message>
     <message>
-        <source>"Starting Date" has not been entered</source>
-        <translation>"Date de début" n'a pas été saisie</translation>
+        <source>&quot;Starting Date&quot; has not been entered</source>
+        <translation>&quot;Date de début&quot; n&apos;a pas été saisie</translation>
     </message>
     <message>
         <source>Starting Date is invalid. %1</source>
@@ -3220,12 +3875,12 @@ Enregistrer les modifications avant de quitter ?</translation>
         <translation>Erreur : la date de début précède la date de début du véhicule</translation>
     </message>
     <message>
-        <source>"Number of Months" has not been entered</source>
-        <translation>"Nombre de mois" n'a pas été saisi</translation>
+        <source>&quot;Number of Months&quot; has not been entered</source>
+        <translation>&quot;Nombre de mois&quot; n&apos;a pas été saisi</translation>
     </message>
     <message>
         <source>Number of months is in an invalid format</source>
-        <translation>Le nombre de mois n'a pas un format valable</translation>
+        <translation>Le nombre de mois n&apos;a pas un format valable</translation>
     </message>
     <message>
         <source>Divide expense into %1 months?</source>
@@ -3261,7 +3916,7 @@ Enregistrer les modifications avant de quitter ?</translation>
     </message>
     <message>
         <source>).  Will re-load origional data...</source>
-        <translation>).  Les données d'origine vont être rechargées...</translation>
+        <translation>).  Les données d&apos;origine vont être rechargées...</translation>
     </message>
     <message>
         <source>Date</source>
@@ -3321,23 +3976,23 @@ Enregistrer les modifications avant de quitter ?</translation>
     </message>
     <message>
         <source>Sort Maintenance Table By:</source>
-        <translation>Trier le tableau d'entretien par :</translation>
+        <translation>Trier le tableau d&apos;entretien par :</translation>
     </message>
     <message>
         <source>Sort Insurance Table By:</source>
-        <translation>Trier le tableau d'assurance par :</translation>
+        <translation>Trier le tableau d&apos;assurance par :</translation>
     </message>
     <message>
         <source>Sort DMV Expenses Table By:</source>
-        <translation>Trier le tableau d'immatriculation par :</translation>
+        <translation>Trier le tableau d&apos;immatriculation par :</translation>
     </message>
     <message>
         <source>Sort Purchase Expenses Table By:</source>
-        <translation>Trier le tableau d'achat par :</translation>
+        <translation>Trier le tableau d&apos;achat par :</translation>
     </message>
     <message>
-        <source>Sort `Other Expenses' Table By:</source>
-        <translation>Trier le tableau `Autres dépenses' par :</translation>
+        <source>Sort `Other Expenses&apos; Table By:</source>
+        <translation>Trier le tableau `Autres dépenses&apos; par :</translation>
     </message>
     <message>
         <source>Sorted by %1, descending</source>
@@ -3380,8 +4035,8 @@ Enregistrer les modifications avant de quitter ?</translation>
         <translation>).  Tableau non trié.</translation>
     </message>
     <message>
-        <source>Data has changed and has not been saved (and will be lost if it isn't).  Save the changes first?</source>
-        <translation>Les données ont changé et n'ont pas été enregistrées (et seront perdues sinon).  Enregistrer d'abord les modifications ?</translation>
+        <source>Data has changed and has not been saved (and will be lost if it isn&apos;t).  Save the changes first?</source>
+        <translation>Les données ont changé et n&apos;ont pas été enregistrées (et seront perdues sinon).  Enregistrer d&apos;abord les modifications ?</translation>
     </message>
     <message>
         <source>Tukan Table Sorter</source>
@@ -3487,16 +4142,12 @@ Enregistrer les modifications avant de quitter ?</translation>
         <translation>Seulement les lignes datées à partir du</translation>
     </message>
     <message>
-        <source>m/d/yyyy</source>
-        <translation>m/d/yyyy</translation>
-    </message>
-    <message>
         <source>to</source>
         <translation>au</translation>
     </message>
     <message>
         <source>Mark the files as UTF-8 for spreadsheets (byte-order mark)</source>
-        <translation>Marquer les fichiers comme UTF-8 pour les tableurs (indicateur d'ordre des octets)</translation>
+        <translation>Marquer les fichiers comme UTF-8 pour les tableurs (indicateur d&apos;ordre des octets)</translation>
     </message>
     <message>
         <source>Copy the attached receipts into a folder beside them</source>
@@ -3516,15 +4167,11 @@ Enregistrer les modifications avant de quitter ?</translation>
     </message>
     <message>
         <source>Error exporting tables: </source>
-        <translation>Erreur lors de l'export des tableaux : </translation>
-    </message>
-    <message>
-        <source>Error: Invalid date format</source>
-        <translation>Erreur : format de date incorrect</translation>
+        <translation>Erreur lors de l&apos;export des tableaux : </translation>
     </message>
     <message>
         <source>There is no folder %1.</source>
-        <translation>Le dossier %1 n'existe pas.</translation>
+        <translation>Le dossier %1 n&apos;existe pas.</translation>
     </message>
     <message>
         <source>Tukan Warning</source>
@@ -3536,7 +4183,7 @@ Enregistrer les modifications avant de quitter ?</translation>
     </message>
     <message>
         <source>Tukan:  Import History</source>
-        <translation>Tukan :  Importer l'historique</translation>
+        <translation>Tukan :  Importer l&apos;historique</translation>
     </message>
     <message>
         <source>File format</source>
@@ -3636,11 +4283,11 @@ Enregistrer les modifications avant de quitter ?</translation>
     </message>
     <message>
         <source>What the import would do</source>
-        <translation>Ce que ferait l'import</translation>
+        <translation>Ce que ferait l&apos;import</translation>
     </message>
     <message>
-        <source>What the import converts into the vehicle's units</source>
-        <translation>Ce que l'import convertit dans les unités du véhicule</translation>
+        <source>What the import converts into the vehicle&apos;s units</source>
+        <translation>Ce que l&apos;import convertit dans les unités du véhicule</translation>
     </message>
     <message>
         <source>&amp;Import</source>
@@ -3652,11 +4299,11 @@ Enregistrer les modifications avant de quitter ?</translation>
     </message>
     <message>
         <source>Month first (m/d/y)</source>
-        <translation>Mois d'abord (m/d/y)</translation>
+        <translation>Mois d&apos;abord (m/d/y)</translation>
     </message>
     <message>
         <source>Day first (d/m/y)</source>
-        <translation>Jour d'abord (d/m/y)</translation>
+        <translation>Jour d&apos;abord (d/m/y)</translation>
     </message>
     <message>
         <source>Table for %1</source>
@@ -3679,24 +4326,24 @@ Enregistrer les modifications avant de quitter ?</translation>
         <translation>%1 nouvelles lignes (%2 avec un avertissement), %3 déjà dans les tableaux, %4 ignorées.</translation>
     </message>
     <message>
-        <source> Choose the date order: the file's dates fit both.</source>
-        <translation> Choisissez l'ordre des dates : les dates du fichier conviennent aux deux.</translation>
+        <source> Choose the date order: the file&apos;s dates fit both.</source>
+        <translation> Choisissez l&apos;ordre des dates : les dates du fichier conviennent aux deux.</translation>
     </message>
     <message>
         <source> The file does not name its units: check them.</source>
-        <translation> Le fichier n'indique pas ses unités : vérifiez-les.</translation>
+        <translation> Le fichier n&apos;indique pas ses unités : vérifiez-les.</translation>
     </message>
     <message>
         <source>Error importing history: </source>
-        <translation>Erreur lors de l'import de l'historique : </translation>
+        <translation>Erreur lors de l&apos;import de l&apos;historique : </translation>
     </message>
     <message>
         <source>Tukan:  Import Report</source>
-        <translation>Tukan :  Rapport d'import</translation>
+        <translation>Tukan :  Rapport d&apos;import</translation>
     </message>
     <message>
         <source>Report of the import</source>
-        <translation>Rapport de l'import</translation>
+        <translation>Rapport de l&apos;import</translation>
     </message>
     <message>
         <source>C&amp;opy</source>
@@ -3712,7 +4359,7 @@ Enregistrer les modifications avant de quitter ?</translation>
     </message>
     <message>
         <source>Error saving the report: </source>
-        <translation>Erreur lors de l'enregistrement du rapport : </translation>
+        <translation>Erreur lors de l&apos;enregistrement du rapport : </translation>
     </message>
     <message>
         <source>Save Report</source>
@@ -3736,35 +4383,159 @@ Enregistrer les modifications avant de quitter ?</translation>
     </message>
     <message>
         <source>Import History</source>
-        <translation>Importer l'historique</translation>
+        <translation>Importer l&apos;historique</translation>
     </message>
     <message>
-        <source>Error importing history from `%1': </source>
-        <translation>Erreur lors de l'import de l'historique depuis `%1' : </translation>
+        <source>Error importing history from `%1&apos;: </source>
+        <translation>Erreur lors de l&apos;import de l&apos;historique depuis `%1&apos; : </translation>
     </message>
     <message>
         <source>%1 is not a file that can be imported: only regular files can.</source>
-        <translation>%1 n'est pas un fichier importable : seuls les fichiers ordinaires le sont.</translation>
+        <translation>%1 n&apos;est pas un fichier importable : seuls les fichiers ordinaires le sont.</translation>
     </message>
     <message>
-        <source>The file is too large to be a logbook's export.</source>
-        <translation>Le fichier est trop grand pour être l'export d'un carnet de bord.</translation>
+        <source>The file is too large to be a logbook&apos;s export.</source>
+        <translation>Le fichier est trop grand pour être l&apos;export d&apos;un carnet de bord.</translation>
     </message>
     <message>
         <source>&amp;Import History...</source>
-        <translation>&amp;Importer l'historique...</translation>
+        <translation>&amp;Importer l&apos;historique...</translation>
     </message>
     <message>
         <source>&amp;Export to CSV...</source>
         <translation>&amp;Exporter en CSV...</translation>
     </message>
     <message>
-        <source>Error setting the vehicle's energy: </source>
-        <translation>Erreur lors du réglage de l'énergie du véhicule : </translation>
+        <source>Error setting the vehicle&apos;s energy: </source>
+        <translation>Erreur lors du réglage de l&apos;énergie du véhicule : </translation>
     </message>
     <message>
-        <source>The file holds fill-ups of %1, which %2 does not run on. Make it "%3", so that they have a table of their own?</source>
-        <translation>Le fichier contient des pleins de %1, dont %2 ne se sert pas. Le régler sur "%3", pour qu'ils aient leur propre tableau ?</translation>
+        <source>The file holds fill-ups of %1, which %2 does not run on. Make it &quot;%3&quot;, so that they have a table of their own?</source>
+        <translation>Le fichier contient des pleins de %1, dont %2 ne se sert pas. Le régler sur &quot;%3&quot;, pour qu&apos;ils aient leur propre tableau ?</translation>
+    </message>
+    <message>
+        <source>Plain numbers, as any program reads them back: %1 and %2, commas between the fields</source>
+        <translation>Nombres simples, comme tout programme les relit : %1 et %2, des virgules entre les champs</translation>
+    </message>
+    <message>
+        <source>As this vehicle writes numbers, for a spreadsheet: %1 and %2, semicolons between the fields</source>
+        <translation>Comme ce véhicule écrit les nombres, pour un tableur : %1 et %2, des points-virgules entre les champs</translation>
+    </message>
+    <message>
+        <source>As this vehicle writes numbers, for a spreadsheet: %1 and %2, commas between the fields</source>
+        <translation>Comme ce véhicule écrit les nombres, pour un tableur : %1 et %2, des virgules entre les champs</translation>
+    </message>
+    <message>
+        <source>The open table: %1</source>
+        <translation>Le tableau ouvert : %1</translation>
+    </message>
+    <message>
+        <source>The open table</source>
+        <translation>Le tableau ouvert</translation>
+    </message>
+    <message>
+        <source>Numbers and dates</source>
+        <translation>Nombres et dates</translation>
+    </message>
+    <message>
+        <source>These files are there already:%1<byte value="xd"/>Replace them?</source>
+        <translation>Ces fichiers existent déjà :%1<byte value="xd"/>Les remplacer ?</translation>
+    </message>
+    <message>
+        <source>Not every table was exported:<byte value="xd"/>%1</source>
+        <translation>Tous les tableaux n&apos;ont pas été exportés :<byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>Exported to %1:<byte value="xd"/>%2</source>
+        <translation>Exporté vers %1 :<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>semicolon</source>
+        <translation>point-virgule</translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <translation>tabulation</translation>
+    </message>
+    <message>
+        <source>comma</source>
+        <translation>virgule</translation>
+    </message>
+    <message>
+        <source>Column for %1</source>
+        <translation>Colonne pour %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2) refused</source>
+        <translation>%1 (%2) refusé</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Refused: %1.</source>
+        <translation>Refusé : %1.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s dates fit both orders: they are read as %1, the vehicle&apos;s order, in which Tukan wrote them.</source>
+        <translation>Les dates du fichier conviennent aux deux ordres : elles sont lues en %1, l&apos;ordre du véhicule, dans lequel Tukan les a écrites.</translation>
+    </message>
+    <message>
+        <source>Logbook files (*.csv *.txt);;All files (*)</source>
+        <translation>Fichiers de carnet (*.csv *.txt);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Vehicle</source>
+        <translation>Véhicule</translation>
+    </message>
+    <message>
+        <source>Odometer</source>
+        <translation>Kilométrage</translation>
+    </message>
+    <message>
+        <source>Trip distance</source>
+        <translation>Distance du trajet</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Price per unit</source>
+        <translation>Prix unitaire</translation>
+    </message>
+    <message>
+        <source>Total cost</source>
+        <translation>Coût total</translation>
+    </message>
+    <message>
+        <source>Partial fill-up</source>
+        <translation>Plein partiel</translation>
+    </message>
+    <message>
+        <source>Full tank</source>
+        <translation>Plein complet</translation>
+    </message>
+    <message>
+        <source>Missed fill-up</source>
+        <translation>Plein manqué</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>Station</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
     </message>
 </context>
 <context>
@@ -3969,6 +4740,46 @@ Enregistrer les modifications avant de quitter ?</translation>
         <source>%1 has %2 days.</source>
         <translation>%1 a %2 jours.</translation>
     </message>
+    <message>
+        <source>kilometres</source>
+        <translation>kilomètres</translation>
+    </message>
+    <message>
+        <source>imperial gallons</source>
+        <translation>gallons impériaux</translation>
+    </message>
+    <message>
+        <source>litres</source>
+        <translation>litres</translation>
+    </message>
+    <message>
+        <source>The currency symbol may have at most 3 characters.</source>
+        <translation>Le symbole monétaire peut avoir au plus 3 caractères.</translation>
+    </message>
+    <message>
+        <source>The currency symbol may not begin or end with a blank.</source>
+        <translation>Le symbole monétaire ne peut pas commencer ni finir par une espace.</translation>
+    </message>
+    <message>
+        <source>The currency symbol may not hold a digit, a double quote or a control character.</source>
+        <translation>Le symbole monétaire ne peut contenir ni chiffre, ni guillemet double, ni caractère de contrôle.</translation>
+    </message>
+    <message>
+        <source>Error loading the units of vehicle %1: </source>
+        <translation>Erreur lors du chargement des unités du véhicule %1 : </translation>
+    </message>
+    <message>
+        <source>The units file %1 is damaged: the vehicle is shown in miles, US gallons and dollars until its units are chosen again with Edit... in the vehicle list.</source>
+        <translation>Le fichier d&apos;unités %1 est endommagé : le véhicule est affiché en miles, gallons US et dollars jusqu&apos;à ce que ses unités soient choisies de nouveau avec Modifier... dans la liste des véhicules.</translation>
+    </message>
+    <message>
+        <source>Tukan Warning</source>
+        <translation>Avertissement Tukan</translation>
+    </message>
+    <message>
+        <source>Error saving the units of vehicle %1: </source>
+        <translation>Erreur lors de l&apos;enregistrement des unités du véhicule %1 : </translation>
+    </message>
 </context>
 <context>
     <name>Vehicles</name>
@@ -3998,7 +4809,7 @@ Enregistrer les modifications avant de quitter ?</translation>
     </message>
     <message>
         <source>The vehicle list could not be read whole, so vehicles cannot be added, edited or removed.</source>
-        <translation>La liste des véhicules n'a pas pu être lue en entier, les véhicules ne peuvent donc pas être ajoutés, modifiés ou retirés.</translation>
+        <translation>La liste des véhicules n&apos;a pas pu être lue en entier, les véhicules ne peuvent donc pas être ajoutés, modifiés ou retirés.</translation>
     </message>
     <message>
         <source>Close</source>
@@ -4038,7 +4849,7 @@ Enregistrer les modifications avant de quitter ?</translation>
     </message>
     <message>
         <source>Error adding new vehicle: </source>
-        <translation>Erreur lors de l'ajout du nouveau véhicule : </translation>
+        <translation>Erreur lors de l&apos;ajout du nouveau véhicule : </translation>
     </message>
     <message>
         <source>Error changing vehicle: </source>
@@ -4069,15 +4880,15 @@ Enregistrer les modifications avant de quitter ?</translation>
         <translation>Compteur au début :</translation>
     </message>
     <message>
-        <source>The license plate names this vehicle's data files, so it stays as it is.</source>
-        <translation>L'immatriculation nomme les fichiers de données de ce véhicule, elle reste donc telle quelle.</translation>
+        <source>The license plate names this vehicle&apos;s data files, so it stays as it is.</source>
+        <translation>L&apos;immatriculation nomme les fichiers de données de ce véhicule, elle reste donc telle quelle.</translation>
     </message>
     <message>
         <source>Figures already typed are not converted: a new distance or volume reads them in the new unit.</source>
         <translation>Les valeurs déjà saisies ne sont pas converties : une nouvelle unité de distance ou de volume les lit dans la nouvelle unité.</translation>
     </message>
     <message>
-        <source>Guessed from your system's settings: check them before you enter the vehicle. The starting date and mileage are typed in this style.</source>
+        <source>Guessed from your system&apos;s settings: check them before you enter the vehicle. The starting date and mileage are typed in this style.</source>
         <translation>Déduit des réglages de votre système : vérifiez-les avant de saisir le véhicule. La date de début et le kilométrage se saisissent dans ce format.</translation>
     </message>
     <message>
@@ -4086,7 +4897,7 @@ Enregistrer les modifications avant de quitter ?</translation>
     </message>
     <message>
         <source>Error filtering license plate input: </source>
-        <translation>Erreur lors du filtrage de l'immatriculation : </translation>
+        <translation>Erreur lors du filtrage de l&apos;immatriculation : </translation>
     </message>
     <message>
         <source>Error filtering start date input: </source>
@@ -4118,11 +4929,11 @@ Enregistrer les modifications avant de quitter ?</translation>
     </message>
     <message>
         <source>Date is not in a valid format. %1</source>
-        <translation>La date n'a pas un format valable. %1</translation>
+        <translation>La date n&apos;a pas un format valable. %1</translation>
     </message>
     <message>
         <source>Start mileage is not in a valid format</source>
-        <translation>Le kilométrage de départ n'a pas un format valable</translation>
+        <translation>Le kilométrage de départ n&apos;a pas un format valable</translation>
     </message>
     <message>
         <source>Start mileage must be between 0 and 1,000,000 miles</source>
@@ -4138,11 +4949,11 @@ Enregistrer les modifications avant de quitter ?</translation>
     </message>
     <message>
         <source>Date is not in a valid format: type it as %1.</source>
-        <translation>La date n'a pas un format valable : saisissez-la sous la forme %1.</translation>
+        <translation>La date n&apos;a pas un format valable : saisissez-la sous la forme %1.</translation>
     </message>
     <message>
         <source>Error testing for license plate copy: </source>
-        <translation>Erreur lors de la recherche d'une immatriculation en double : </translation>
+        <translation>Erreur lors de la recherche d&apos;une immatriculation en double : </translation>
     </message>
     <message>
         <source>the vehicle list</source>
@@ -4190,11 +5001,11 @@ Enregistrer les modifications avant de quitter ?</translation>
     </message>
     <message>
         <source>Numbers are written:</source>
-        <translation>Les nombres s'écrivent :</translation>
+        <translation>Les nombres s&apos;écrivent :</translation>
     </message>
     <message>
         <source>Dates are written:</source>
-        <translation>Les dates s'écrivent :</translation>
+        <translation>Les dates s&apos;écrivent :</translation>
     </message>
     <message>
         <source>Example of a fill-up in these units</source>
@@ -4217,8 +5028,8 @@ Enregistrer les modifications avant de quitter ?</translation>
         <translation>Erreur Tukan</translation>
     </message>
     <message>
-        <source>TUKAN1VS.DAT holds more than 500 vehicles, the most one list can hold, so only the first 500 are shown and the list cannot be changed. To keep the others, move them to a second data folder: copy TUKAN1VS.DAT and their data files there, delete the extra vehicles' lines from each copy of TUKAN1VS.DAT with a text editor, and start Tukan in that folder.</source>
-        <translation>TUKAN1VS.DAT contient plus de 500 véhicules, le maximum qu'une liste peut contenir : seuls les 500 premiers sont affichés et la liste ne peut pas être modifiée. Pour garder les autres, déplacez-les dans un second dossier de données : copiez-y TUKAN1VS.DAT et leurs fichiers de données, supprimez dans chaque copie de TUKAN1VS.DAT les lignes des véhicules en trop avec un éditeur de texte, et lancez Tukan dans ce dossier.</translation>
+        <source>TUKAN1VS.DAT holds more than 500 vehicles, the most one list can hold, so only the first 500 are shown and the list cannot be changed. To keep the others, move them to a second data folder: copy TUKAN1VS.DAT and their data files there, delete the extra vehicles&apos; lines from each copy of TUKAN1VS.DAT with a text editor, and start Tukan in that folder.</source>
+        <translation>TUKAN1VS.DAT contient plus de 500 véhicules, le maximum qu&apos;une liste peut contenir : seuls les 500 premiers sont affichés et la liste ne peut pas être modifiée. Pour garder les autres, déplacez-les dans un second dossier de données : copiez-y TUKAN1VS.DAT et leurs fichiers de données, supprimez dans chaque copie de TUKAN1VS.DAT les lignes des véhicules en trop avec un éditeur de texte, et lancez Tukan dans ce dossier.</translation>
     </message>
     <message>
         <source>License Plate</source>
@@ -4235,7 +5046,10 @@ Enregistrer les modifications avant de quitter ?</translation>
     <message numerus="yes">
         <source>Its %n attached file stays in the folder %1.</source>
         <comment>Its %n attached files stay in the folder %1.</comment>
-        <translation><numerusform>Son %n fichier joint reste dans le dossier %1.</numerusform><numerusform>Ses %n fichiers joints restent dans le dossier %1.</numerusform></translation>
+        <translation>
+            <numerusform>Son %n fichier joint reste dans le dossier %1.</numerusform>
+            <numerusform>Ses %n fichiers joints restent dans le dossier %1.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Tukan Warning</source>
@@ -4243,15 +5057,23 @@ Enregistrer les modifications avant de quitter ?</translation>
     </message>
     <message>
         <source>show the list as it is now, to choose the vehicle again</source>
-        <translation>afficher la liste telle qu'elle est maintenant, pour choisir à nouveau le véhicule</translation>
+        <translation>afficher la liste telle qu&apos;elle est maintenant, pour choisir à nouveau le véhicule</translation>
     </message>
     <message>
-        <source>Note:  To completely remove the vehicle's files from your hard disk, the data files will also have to be deleted.</source>
+        <source>Note:  To completely remove the vehicle&apos;s files from your hard disk, the data files will also have to be deleted.</source>
         <translation>Remarque :  pour supprimer complètement les fichiers du véhicule de votre disque, il faudra aussi supprimer les fichiers de données.</translation>
     </message>
     <message>
-        <source>%1 (the vehicle list) was changed by another program after Tukan read it. Both are kept: this change, and the other program's%2.</source>
-        <translation>%1 (la liste des véhicules) a été modifié par un autre programme après sa lecture par Tukan. Les deux sont gardés : cette modification et celle de l'autre programme%2.</translation>
+        <source>%1 (the vehicle list) was changed by another program after Tukan read it. Both are kept: this change, and the other program&apos;s%2.</source>
+        <translation>%1 (la liste des véhicules) a été modifié par un autre programme après sa lecture par Tukan. Les deux sont gardés : cette modification et celle de l&apos;autre programme%2.</translation>
+    </message>
+    <message>
+        <source>License plate as it will be kept</source>
+        <translation>Plaque telle qu&apos;elle sera gardée</translation>
+    </message>
+    <message>
+        <source>Kept as %1: a license plate is its letters and digits, in capitals.</source>
+        <translation>Gardée comme %1 : une plaque, ce sont ses lettres et ses chiffres, en majuscules.</translation>
     </message>
 </context>
 </TS>

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Error attaching %1: </source>
-        <translation>Errore nell'allegare %1: </translation>
+        <translation>Errore nell&apos;allegare %1: </translation>
     </message>
     <message>
         <source>%1 is not a file: only files can be attached.</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Error attaching the imported files: </source>
-        <translation>Errore nell'allegare i file importati: </translation>
+        <translation>Errore nell&apos;allegare i file importati: </translation>
     </message>
     <message>
         <source>Nothing attached</source>
@@ -58,7 +58,10 @@
     <message numerus="yes">
         <source>Attached: %1 (%n not attached)</source>
         <comment>Attached: %1 (%n not attached)</comment>
-        <translation><numerusform>Allegato: %1 (%n non allegato)</numerusform><numerusform>Allegato: %1 (%n non allegati)</numerusform></translation>
+        <translation>
+            <numerusform>Allegato: %1 (%n non allegato)</numerusform>
+            <numerusform>Allegato: %1 (%n non allegati)</numerusform>
+        </translation>
     </message>
     <message>
         <source>row %1</source>
@@ -77,7 +80,7 @@
         <translation>Anteprima del file scelto</translation>
     </message>
     <message>
-        <source>Folder of the vehicle's attached files</source>
+        <source>Folder of the vehicle&apos;s attached files</source>
         <translation>Cartella dei file allegati del veicolo</translation>
     </message>
     <message>
@@ -149,7 +152,7 @@
         <translation>Salvata una copia di %1 come %2</translation>
     </message>
     <message>
-        <source>Remove %1 from this row?<byte value="xd" />The file stays in the folder %2, and Undo brings it back to the row.</source>
+        <source>Remove %1 from this row?<byte value="xd"/>The file stays in the folder %2, and Undo brings it back to the row.</source>
         <translation>Rimuovere %1 da questa riga?
 Il file resta nella cartella %2, e Annulla lo riporta nella riga.</translation>
     </message>
@@ -216,7 +219,10 @@ Il file resta nella cartella %2, e Annulla lo riporta nella riga.</translation>
     <message numerus="yes">
         <source>%n attachment: %1</source>
         <comment>%n attachments: %1</comment>
-        <translation><numerusform>%n allegato: %1</numerusform><numerusform>%n allegati: %1</numerusform></translation>
+        <translation>
+            <numerusform>%n allegato: %1</numerusform>
+            <numerusform>%n allegati: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -277,8 +283,8 @@ Il file resta nella cartella %2, e Annulla lo riporta nella riga.</translation>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>The first %1 of %2 vehicles in the table's order.</source>
-        <translation>I primi %1 di %2 veicoli nell'ordine della tabella.</translation>
+        <source>The first %1 of %2 vehicles in the table&apos;s order.</source>
+        <translation>I primi %1 di %2 veicoli nell&apos;ordine della tabella.</translation>
     </message>
     <message>
         <source>Amounts in other currencies are not converted.</source>
@@ -294,7 +300,7 @@ Il file resta nella cartella %2, e Annulla lo riporta nella riga.</translation>
     </message>
     <message>
         <source>There is no vehicle to compare yet: add one with File, Vehicle..., Add....</source>
-        <translation>Non c'è ancora nessun veicolo da confrontare: aggiungerne uno con File, Veicolo..., Aggiungi....</translation>
+        <translation>Non c&apos;è ancora nessun veicolo da confrontare: aggiungerne uno con File, Veicolo..., Aggiungi....</translation>
     </message>
     <message>
         <source>Tukan: Compare Vehicles</source>
@@ -370,7 +376,7 @@ Il file resta nella cartella %2, e Annulla lo riporta nella riga.</translation>
     </message>
     <message>
         <source>The last date of the period is not a date. Type the date as %1.</source>
-        <translation>L'ultima data del periodo non è una data. Scrivere la data come %1.</translation>
+        <translation>L&apos;ultima data del periodo non è una data. Scrivere la data come %1.</translation>
     </message>
     <message>
         <source>The period ends before it starts: type the earlier date first.</source>
@@ -390,7 +396,7 @@ Il file resta nella cartella %2, e Annulla lo riporta nella riga.</translation>
     </message>
     <message>
         <source>Error exporting the comparison: </source>
-        <translation>Errore nell'esportazione del confronto: </translation>
+        <translation>Errore nell&apos;esportazione del confronto: </translation>
     </message>
     <message>
         <source>Jan</source>
@@ -441,28 +447,8 @@ Il file resta nella cartella %2, e Annulla lo riporta nella riga.</translation>
         <translation>dic</translation>
     </message>
     <message>
-        <source>gasoline</source>
-        <translation>benzina</translation>
-    </message>
-    <message>
-        <source>maintenance</source>
-        <translation>manutenzione</translation>
-    </message>
-    <message>
-        <source>insurance</source>
-        <translation>assicurazione</translation>
-    </message>
-    <message>
         <source>DMV</source>
         <translation>bollo</translation>
-    </message>
-    <message>
-        <source>purchase</source>
-        <translation>acquisto</translation>
-    </message>
-    <message>
-        <source>other expenses</source>
-        <translation>altre spese</translation>
     </message>
     <message>
         <source>Vehicle</source>
@@ -565,17 +551,20 @@ Il file resta nella cartella %2, e Annulla lo riporta nella riga.</translation>
         <translation>Totali</translation>
     </message>
     <message>
-        <source>Distance and economy come from the period's fill-ups; cost per month counts the months from a vehicle's start date where it falls in the period.</source>
+        <source>Distance and economy come from the period&apos;s fill-ups; cost per month counts the months from a vehicle&apos;s start date where it falls in the period.</source>
         <translation>Distanza e consumo vengono dai rifornimenti del periodo; il costo al mese conta i mesi dalla data di inizio di un veicolo quando cade nel periodo.</translation>
     </message>
     <message>
-        <source>The vehicles measure in different units: the columns in %1, %2 and %3 convert each vehicle's figures, and the totals are in them.</source>
+        <source>The vehicles measure in different units: the columns in %1, %2 and %3 convert each vehicle&apos;s figures, and the totals are in them.</source>
         <translation>I veicoli misurano in unità diverse: le colonne in %1, %2 e %3 convertono i valori di ogni veicolo, e i totali sono in quelle.</translation>
     </message>
     <message numerus="yes">
         <source>%n vehicle runs on an energy not measured in %1: its amount and economy are not converted.</source>
         <comment>%n vehicles run on an energy not measured in %1: their amounts and economies are not converted.</comment>
-        <translation><numerusform>%n veicolo va con un'energia che non si misura in %1: quantità e consumo non vengono convertiti.</numerusform><numerusform>%n veicoli vanno con un'energia che non si misura in %1: quantità e consumi non vengono convertiti.</numerusform></translation>
+        <translation>
+            <numerusform>%n veicolo va con un&apos;energia che non si misura in %1: quantità e consumo non vengono convertiti.</numerusform>
+            <numerusform>%n veicoli vanno con un&apos;energia che non si misura in %1: quantità e consumi non vengono convertiti.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The vehicles pay in %1: amounts are never converted, so each currency has a totals line of its own.</source>
@@ -584,7 +573,10 @@ Il file resta nella cartella %2, e Annulla lo riporta nella riga.</translation>
     <message numerus="yes">
         <source>%1 stands where a vehicle has no entry in the period (%n vehicle has none).</source>
         <comment>%1 stands where a vehicle has no entry in the period (%n vehicles have none).</comment>
-        <translation><numerusform>%1 compare dove un veicolo non ha voci nel periodo (%n veicolo non ne ha).</numerusform><numerusform>%1 compare dove un veicolo non ha voci nel periodo (%n veicoli non ne hanno).</numerusform></translation>
+        <translation>
+            <numerusform>%1 compare dove un veicolo non ha voci nel periodo (%n veicolo non ne ha).</numerusform>
+            <numerusform>%1 compare dove un veicolo non ha voci nel periodo (%n veicoli non ne hanno).</numerusform>
+        </translation>
     </message>
     <message>
         <source>Tables that could not be read whole count only what was read: %1.</source>
@@ -664,6 +656,61 @@ Il file resta nella cartella %2, e Annulla lo riporta nella riga.</translation>
     </message>
 </context>
 <context>
+    <name>Export</name>
+    <message>
+        <source>Row %1, %2: &quot;%3&quot; is not a number and is written as text</source>
+        <translation>Riga %1, %2: &quot;%3&quot; non è un numero ed è scritto come testo</translation>
+    </message>
+    <message>
+        <source>Row %1, %2: too large for the column&apos;s form and written as the grid shows it</source>
+        <translation>Riga %1, %2: troppo grande per il formato della colonna e scritto come lo mostra la tabella</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row outside the date range left out</source>
+        <comment>%n rows outside the date range left out</comment>
+        <translation>
+            <numerusform>%n riga fuori dall&apos;intervallo di date tralasciata</numerusform>
+            <numerusform>%n righe fuori dall&apos;intervallo di date tralasciate</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The vehicle&apos;s license plate cannot name a file.</source>
+        <translation>La targa del veicolo non può dare il nome a un file.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n row</source>
+        <comment>%1: %n rows</comment>
+        <translation>
+            <numerusform>%1: %n riga</numerusform>
+            <numerusform>%1: %n righe</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Error exporting %1: </source>
+        <translation>Errore nell&apos;esportazione di %1: </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n file</source>
+        <comment>%1: %n files</comment>
+        <translation>
+            <numerusform>%1: %n file</numerusform>
+            <numerusform>%1: %n file</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: missing, not copied</source>
+        <translation>%1: mancante, non copiato</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n reminder</source>
+        <comment>%1: %n reminders</comment>
+        <translation>
+            <numerusform>%1: %n promemoria</numerusform>
+            <numerusform>%1: %n promemoria</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Failure</name>
     <message>
         <source>Illegal function call</source>
@@ -679,7 +726,7 @@ Il file resta nella cartella %2, e Annulla lo riporta nella riga.</translation>
     </message>
     <message>
         <source>Subscript out of range</source>
-        <translation>Indice non compreso nell'intervallo</translation>
+        <translation>Indice non compreso nell&apos;intervallo</translation>
     </message>
     <message>
         <source>Division by zero</source>
@@ -751,18 +798,27 @@ Il file resta nella cartella %2, e Annulla lo riporta nella riga.</translation>
     </message>
     <message>
         <source>Application-defined or object-defined error</source>
-        <translation>Errore definito dall'applicazione o dall'oggetto</translation>
+        <translation>Errore definito dall&apos;applicazione o dall&apos;oggetto</translation>
+    </message>
+    <message>
+        <source>File too large for the file-size limit of this session</source>
+        <translation>File troppo grande per il limite di dimensione dei file di questa sessione</translation>
+    </message>
+    <message>
+        <source>%1%2 (Error #%3</source>
+        <extracomment>%1 says what was being done (&quot;Error saving data to disk: &quot;), %2 what failed (&quot;Disk full&quot;), %3 the error&apos;s number and steps (&quot; 61- 2&quot;). The closing bracket and what follows it come after, as texts of their own.</extracomment>
+        <translation>%1%2 (Errore n.%3</translation>
     </message>
 </context>
 <context>
     <name>Graphs</name>
     <message>
-        <source>The file "TUKAN1XF.DAT" is not in the working directory, so there is no vehicle to show.  Start Tukan's graphs from Tukan's "Graphs..." menu entry.</source>
-        <translation>Il file "TUKAN1XF.DAT" non è nella cartella di lavoro, quindi non c'è nessun veicolo da mostrare.  Avviare i grafici di Tukan dalla voce di menu "Grafici..." di Tukan.</translation>
+        <source>The file &quot;TUKAN1XF.DAT&quot; is not in the working directory, so there is no vehicle to show.  Start Tukan&apos;s graphs from Tukan&apos;s &quot;Graphs...&quot; menu entry.</source>
+        <translation>Il file &quot;TUKAN1XF.DAT&quot; non è nella cartella di lavoro, quindi non c&apos;è nessun veicolo da mostrare.  Avviare i grafici di Tukan dalla voce di menu &quot;Grafici...&quot; di Tukan.</translation>
     </message>
     <message>
-        <source>The file "TUKAN1XF.DAT" cannot be read, so there is no vehicle to show: %1 (Error #%2)</source>
-        <translation>Il file "TUKAN1XF.DAT" non si può leggere, quindi non c'è nessun veicolo da mostrare: %1 (Errore #%2)</translation>
+        <source>The file &quot;TUKAN1XF.DAT&quot; cannot be read, so there is no vehicle to show: %1 (Error #%2)</source>
+        <translation>Il file &quot;TUKAN1XF.DAT&quot; non si può leggere, quindi non c&apos;è nessun veicolo da mostrare: %1 (Errore #%2)</translation>
     </message>
     <message>
         <source>The gasoline table (%1) cannot be read and is left out: %2 (Error #%3)</source>
@@ -774,7 +830,7 @@ Il file resta nella cartella %2, e Annulla lo riporta nella riga.</translation>
     </message>
     <message>
         <source>The insurance table (%1) cannot be read and is left out: %2 (Error #%3)</source>
-        <translation>La tabella dell'assicurazione (%1) non si può leggere e viene esclusa: %2 (Errore #%3)</translation>
+        <translation>La tabella dell&apos;assicurazione (%1) non si può leggere e viene esclusa: %2 (Errore #%3)</translation>
     </message>
     <message>
         <source>The DMV table (%1) cannot be read and is left out: %2 (Error #%3)</source>
@@ -782,7 +838,7 @@ Il file resta nella cartella %2, e Annulla lo riporta nella riga.</translation>
     </message>
     <message>
         <source>The purchase table (%1) cannot be read and is left out: %2 (Error #%3)</source>
-        <translation>La tabella dell'acquisto (%1) non si può leggere e viene esclusa: %2 (Errore #%3)</translation>
+        <translation>La tabella dell&apos;acquisto (%1) non si può leggere e viene esclusa: %2 (Errore #%3)</translation>
     </message>
     <message>
         <source>The other expenses table (%1) cannot be read and is left out: %2 (Error #%3)</source>
@@ -957,8 +1013,8 @@ Il file resta nella cartella %2, e Annulla lo riporta nella riga.</translation>
         <translation>Peggiore %1</translation>
     </message>
     <message>
-        <source>The image could not be saved to "%1".</source>
-        <translation>Impossibile salvare l'immagine in "%1".</translation>
+        <source>The image could not be saved to &quot;%1&quot;.</source>
+        <translation>Impossibile salvare l&apos;immagine in &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Save Image</source>
@@ -971,7 +1027,10 @@ Il file resta nella cartella %2, e Annulla lo riporta nella riga.</translation>
     <message numerus="yes">
         <source>%n row dated before %1 or after %2 is left out.</source>
         <comment>%n rows dated before %1 or after %2 are left out.</comment>
-        <translation><numerusform>%n riga con data prima del %1 o dopo il %2 viene esclusa.</numerusform><numerusform>%n righe con data prima del %1 o dopo il %2 vengono escluse.</numerusform></translation>
+        <translation>
+            <numerusform>%n riga con data prima del %1 o dopo il %2 viene esclusa.</numerusform>
+            <numerusform>%n righe con data prima del %1 o dopo il %2 vengono escluse.</numerusform>
+        </translation>
     </message>
     <message>
         <source>By year: the dates span more than %1 years, too many months for one chart.</source>
@@ -990,8 +1049,63 @@ Il file resta nella cartella %2, e Annulla lo riporta nella riga.</translation>
         <translation>mese/giorno/anno</translation>
     </message>
     <message>
-        <source>The date in "%1" is not a valid date (%2).</source>
-        <translation>La data in "%1" non è una data valida (%2).</translation>
+        <source>The date in &quot;%1&quot; is not a valid date (%2).</source>
+        <translation>La data in &quot;%1&quot; non è una data valida (%2).</translation>
+    </message>
+    <message>
+        <source>%1 from %2 to %3: %4; all categories %5.</source>
+        <translation>%1 dal %2 al %3: %4; tutte le categorie %5.</translation>
+    </message>
+    <message>
+        <source>Charges</source>
+        <translation>Ricariche</translation>
+    </message>
+    <message>
+        <source>The second energy&apos;s table (%1) cannot be read and is left out: %2 (Error #%3)</source>
+        <translation>La tabella della seconda energia (%1) non si può leggere ed è tralasciata: %2 (Errore n.%3)</translation>
+    </message>
+    <message>
+        <source>%1 per charge</source>
+        <translation>%1 per ricarica</translation>
+    </message>
+    <message>
+        <source>Price per kWh</source>
+        <translation>Prezzo per kWh</translation>
+    </message>
+    <message>
+        <source>Price per kg</source>
+        <translation>Prezzo per kg</translation>
+    </message>
+    <message>
+        <source>Cost per mile per charge</source>
+        <translation>Costo per miglio per ricarica</translation>
+    </message>
+    <message>
+        <source>Cost per km per charge</source>
+        <translation>Costo per km per ricarica</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n charge without an odometer reading has no point of its own: its kWh count in the statistics.</source>
+        <comment>%n charges without an odometer reading have no point of their own: their kWh count in the statistics.</comment>
+        <translation>
+            <numerusform>%n ricarica senza lettura del contachilometri non ha un punto proprio: i suoi kWh contano nelle statistiche.</numerusform>
+            <numerusform>%n ricariche senza lettura del contachilometri non hanno un punto proprio: i loro kWh contano nelle statistiche.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Tukan&apos;s help viewer, tukanhelp, is not installed.  Tukan looked for it where its package installs it, %1.  Install Tukan&apos;s package again (sudo apt install ./tukan_*_amd64.deb), or, in a build from Tukan&apos;s sources, build everything (scripts/build.sh) so that tukanhelp lies beside tukan.</source>
+        <translation>Il visualizzatore della guida di Tukan, tukanhelp, non è installato.  Tukan l&apos;ha cercato dove lo installa il suo pacchetto: %1.  Reinstallare il pacchetto di Tukan (sudo apt install ./tukan_*_amd64.deb) oppure, in una compilazione dai sorgenti di Tukan, compilare tutto (scripts/build.sh) perché tukanhelp stia accanto a tukan.</translation>
+    </message>
+    <message>
+        <source>Tukan&apos;s help viewer, tukanhelp, is not installed.  Tukan looked for it in its own folder, %1, and where its package installs it, %2.  Install Tukan&apos;s package again (sudo apt install ./tukan_*_amd64.deb), or, in a build from Tukan&apos;s sources, build everything (scripts/build.sh) so that tukanhelp lies beside tukan.</source>
+        <translation>Il visualizzatore della guida di Tukan, tukanhelp, non è installato.  Tukan l&apos;ha cercato nella propria cartella, %1, e dove lo installa il suo pacchetto: %2.  Reinstallare il pacchetto di Tukan (sudo apt install ./tukan_*_amd64.deb) oppure, in una compilazione dai sorgenti di Tukan, compilare tutto (scripts/build.sh) perché tukanhelp stia accanto a tukan.</translation>
     </message>
 </context>
 <context>
@@ -1030,7 +1144,7 @@ Il file resta nella cartella %2, e Annulla lo riporta nella riga.</translation>
     </message>
     <message>
         <source>Result of the last find</source>
-        <translation>Risultato dell'ultima ricerca</translation>
+        <translation>Risultato dell&apos;ultima ricerca</translation>
     </message>
     <message>
         <source>&lt;h1&gt;Tukan Help&lt;/h1&gt;&lt;p&gt;The help file &lt;b&gt;%1&lt;/b&gt; cannot be opened.  It belongs in the same folder as the program &lt;tt&gt;tukan&lt;/tt&gt;.&lt;/p&gt;</source>
@@ -1100,7 +1214,7 @@ Il file resta nella cartella %2, e Annulla lo riporta nella riga.</translation>
         <translation>Errore nella visualizzazione delle versioni precedenti: </translation>
     </message>
     <message>
-        <source>The table has unsaved edits, which the earlier version replaces.<byte value="xd" />Save them first?</source>
+        <source>The table has unsaved edits, which the earlier version replaces.<byte value="xd"/>Save them first?</source>
         <translation>La tabella ha modifiche non salvate, che la versione precedente sostituisce.
 Salvarle prima?</translation>
     </message>
@@ -1150,26 +1264,425 @@ Salvarle prima?</translation>
     </message>
     <message>
         <source>the vehicle list</source>
-        <translation>l'elenco dei veicoli</translation>
+        <translation>l&apos;elenco dei veicoli</translation>
     </message>
     <message>
         <source>show the list as it is now</source>
-        <translation>mostrare l'elenco com'è ora</translation>
+        <translation>mostrare l&apos;elenco com&apos;è ora</translation>
     </message>
     <message numerus="yes">
         <source>%n added</source>
         <comment>%n added</comment>
-        <translation><numerusform>%n aggiunta</numerusform><numerusform>%n aggiunte</numerusform></translation>
+        <translation>
+            <numerusform>%n aggiunta</numerusform>
+            <numerusform>%n aggiunte</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n removed</source>
         <comment>%n removed</comment>
-        <translation><numerusform>%n rimossa</numerusform><numerusform>%n rimosse</numerusform></translation>
+        <translation>
+            <numerusform>%n rimossa</numerusform>
+            <numerusform>%n rimosse</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n changed</source>
         <comment>%n changed</comment>
-        <translation><numerusform>%n cambiata</numerusform><numerusform>%n cambiate</numerusform></translation>
+        <translation>
+            <numerusform>%n cambiata</numerusform>
+            <numerusform>%n cambiate</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 was saved, but the version it replaced could not be kept in the history folder %2: %3 (Error #%4).<byte value="xd"/>The file itself is saved; only the version it replaced is missing from the history.</source>
+        <translation>%1 è stato salvato, ma la versione sostituita non si è potuta conservare nella cartella della cronologia %2: %3 (Errore n.%4).<byte value="xd"/>Il file stesso è salvato; manca dalla cronologia solo la versione sostituita.</translation>
+    </message>
+    <message>
+        <source>These files were saved, but the versions they replaced could not be kept in the history folder %1: %2 (Error #%3).<byte value="xd"/>%4<byte value="xd"/>The files themselves are saved; only the versions they replaced are missing from the history.</source>
+        <translation>Questi file sono stati salvati, ma le versioni sostituite non si sono potute conservare nella cartella della cronologia %1: %2 (Errore n.%3).<byte value="xd"/>%4<byte value="xd"/>I file stessi sono salvati; mancano dalla cronologia solo le versioni sostituite.</translation>
+    </message>
+</context>
+<context>
+    <name>Import</name>
+    <message>
+        <source>new</source>
+        <translation>nuovo</translation>
+    </message>
+    <message>
+        <source>duplicate</source>
+        <translation>duplicato</translation>
+    </message>
+    <message>
+        <source>skipped</source>
+        <translation>saltato</translation>
+    </message>
+    <message>
+        <source>new, with a warning</source>
+        <translation>nuovo, con un avviso</translation>
+    </message>
+    <message>
+        <source>Error saving data to disk: </source>
+        <translation>Errore nel salvataggio dei dati su disco: </translation>
+    </message>
+    <message>
+        <source>Import of &quot;%1&quot; (%2) into %3</source>
+        <translation>Importazione di &quot;%1&quot; (%2) in %3</translation>
+    </message>
+    <message>
+        <source>Rows added:</source>
+        <translation>Righe aggiunte:</translation>
+    </message>
+    <message>
+        <source>%1: %2 (refused: %3)</source>
+        <translation>%1: %2 (rifiutata: %3)</translation>
+    </message>
+    <message>
+        <source>%1: %2 (not written: the table could not be read or saved)</source>
+        <translation>%1: %2 (non scritto: la tabella non si è potuta leggere o salvare)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Reminders: %1 (not written: the reminders could not be saved)</source>
+        <translation>Promemoria: %1 (non scritti: i promemoria non si sono potuti salvare)</translation>
+    </message>
+    <message>
+        <source>Reminders: %1</source>
+        <translation>Promemoria: %1</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Riga %1: %2</translation>
+    </message>
+    <message>
+        <source>Line %1: duplicate, %2</source>
+        <translation>Riga %1: duplicata, %2</translation>
+    </message>
+    <message>
+        <source>Line %1: not written, the %2 table could not be saved</source>
+        <translation>Riga %1: non scritta, la tabella %2 non si è potuta salvare</translation>
+    </message>
+    <message>
+        <source>Lines not imported:</source>
+        <translation>Righe non importate:</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nessuna</translation>
+    </message>
+    <message>
+        <source>Imported with a warning:</source>
+        <translation>Importate con un avviso:</translation>
+    </message>
+    <message>
+        <source>a value worked out from this line is beyond 900000000000000, the largest value a table holds</source>
+        <translation>un valore ricavato da questa riga supera 900000000000000, il valore più grande che una tabella contiene</translation>
+    </message>
+    <message>
+        <source>a fill-up of %1, which this vehicle does not run on: kept as a cost</source>
+        <translation>un rifornimento di %1, che questo veicolo non usa: tenuto come spesa</translation>
+    </message>
+    <message>
+        <source>another vehicle (%1)</source>
+        <translation>un altro veicolo (%1)</translation>
+    </message>
+    <message>
+        <source>no date</source>
+        <translation>nessuna data</translation>
+    </message>
+    <message>
+        <source>date &quot;%1&quot; is not a date</source>
+        <translation>la data &quot;%1&quot; non è una data</translation>
+    </message>
+    <message>
+        <source>a fill-up of another tank, whose energy the file does not name: kept as a cost</source>
+        <translation>un rifornimento di un altro serbatoio, di cui il file non nomina l&apos;energia: tenuto come spesa</translation>
+    </message>
+    <message>
+        <source>The file holds fill-ups of %1, which this vehicle does not run on: they are kept as costs. Choose what the vehicle runs on with Edit... in the vehicle list and import the file again to have them as fill-ups of their own table.</source>
+        <translation>Il file contiene rifornimenti di %1, che questo veicolo non usa: sono tenuti come spese. Scegliere con che cosa va il veicolo con Modifica... nell&apos;elenco dei veicoli e importare di nuovo il file per averli come rifornimenti in una tabella propria.</translation>
+    </message>
+    <message>
+        <source>Amounts are taken as they stand: currencies are not converted.</source>
+        <translation>Gli importi sono presi così come sono: le valute non vengono convertite.</translation>
+    </message>
+    <message>
+        <source>trip records are not imported</source>
+        <translation>i viaggi non vengono importati</translation>
+    </message>
+    <message>
+        <source>section &quot;%1&quot; is not imported</source>
+        <translation>la sezione &quot;%1&quot; non viene importata</translation>
+    </message>
+    <message>
+        <source>income is not an expense</source>
+        <translation>un&apos;entrata non è una spesa</translation>
+    </message>
+    <message>
+        <source>record type &quot;%1&quot; is not a fill-up or a service</source>
+        <translation>il tipo &quot;%1&quot; non è un rifornimento né una manutenzione</translation>
+    </message>
+    <message>
+        <source>the first line is not a header: one field per line naming each column (Date, Odometer, Gallons, Price ...) must come first</source>
+        <translation>la prima riga non è un&apos;intestazione: deve venire prima una riga che nomina ogni colonna (Date, Odometer, Gallons, Price ...)</translation>
+    </message>
+    <message>
+        <source>its second fuel (%1 at %2) is not imported: the file does not say which fuel it is or what it cost</source>
+        <translation>il suo secondo carburante (%1 a %2) non viene importato: il file non dice quale carburante sia né quanto sia costato</translation>
+    </message>
+    <message>
+        <source>entity &quot;%1&quot; is not imported</source>
+        <translation>l&apos;entità &quot;%1&quot; non viene importata</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is beyond 900000000000000, the largest value a table holds</source>
+        <translation>%1 &quot;%2&quot; supera 900000000000000, il valore più grande che una tabella contiene</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a number</source>
+        <translation>%1 &quot;%2&quot; non è un numero</translation>
+    </message>
+    <message>
+        <source>a valuation, not an expense</source>
+        <translation>una valutazione, non una spesa</translation>
+    </message>
+    <message>
+        <source>an odometer reading without a cost</source>
+        <translation>una lettura del contachilometri senza costo</translation>
+    </message>
+    <message>
+        <source>record type &quot;%1&quot; is not known</source>
+        <translation>il tipo &quot;%1&quot; è sconosciuto</translation>
+    </message>
+    <message>
+        <source>invalid fueling</source>
+        <translation>rifornimento non valido</translation>
+    </message>
+    <message>
+        <source>no cost</source>
+        <translation>nessun costo</translation>
+    </message>
+    <message>
+        <source>no cost and no description</source>
+        <translation>nessun costo e nessuna descrizione</translation>
+    </message>
+    <message>
+        <source>a new distance chain: more than a year after the fill-up before (%1)</source>
+        <translation>una nuova catena di distanze: più di un anno dopo il rifornimento precedente (%1)</translation>
+    </message>
+    <message>
+        <source>a new distance chain: %1 on %2 would be no distance driven</source>
+        <translation>una nuova catena di distanze: %1 con %2 non sarebbe alcuna distanza percorsa</translation>
+    </message>
+    <message>
+        <source>a new distance chain: %1 on %2 would be %3 %4</source>
+        <translation>una nuova catena di distanze: %1 con %2 darebbe %3 %4</translation>
+    </message>
+    <message>
+        <source>odometer %1 is negative</source>
+        <translation>il contachilometri %1 è negativo</translation>
+    </message>
+    <message>
+        <source>trip distance %1 is negative</source>
+        <translation>la distanza del tragitto %1 è negativa</translation>
+    </message>
+    <message>
+        <source>volume %1 is negative</source>
+        <translation>il volume %1 è negativo</translation>
+    </message>
+    <message>
+        <source>the same fill-up as line %1 of the file</source>
+        <translation>lo stesso rifornimento della riga %1 del file</translation>
+    </message>
+    <message>
+        <source>odometer %1 is out of line with the fill-ups before and after it (%2 and %3), so it is set aside</source>
+        <translation>il contachilometri %1 non è in linea con i rifornimenti prima e dopo (%2 e %3), perciò è messo da parte</translation>
+    </message>
+    <message>
+        <source>odometer %1 is out of line with the fill-ups after it (%2 and %3), so it is set aside</source>
+        <translation>il contachilometri %1 non è in linea con i rifornimenti successivi (%2 e %3), perciò è messo da parte</translation>
+    </message>
+    <message>
+        <source>a cost without a volume is not a fill-up</source>
+        <translation>un costo senza volume non è un rifornimento</translation>
+    </message>
+    <message>
+        <source>no volume</source>
+        <translation>nessun volume</translation>
+    </message>
+    <message>
+        <source>odometer %1 is below the previous fill-up&apos;s %2</source>
+        <translation>il contachilometri %1 è inferiore ai %2 del rifornimento precedente</translation>
+    </message>
+    <message>
+        <source>first fill-up: distance since the one before is not known</source>
+        <translation>primo rifornimento: la distanza dal precedente non è nota</translation>
+    </message>
+    <message>
+        <source>the source starts a new distance chain here</source>
+        <translation>l&apos;origine inizia qui una nuova catena di distanze</translation>
+    </message>
+    <message>
+        <source>odometer worked out from the trip distance</source>
+        <translation>contachilometri ricavato dalla distanza del tragitto</translation>
+    </message>
+    <message>
+        <source>no odometer reading or trip distance</source>
+        <translation>nessuna lettura del contachilometri né distanza del tragitto</translation>
+    </message>
+    <message>
+        <source>partial fill-up</source>
+        <translation>rifornimento parziale</translation>
+    </message>
+    <message>
+        <source>missed fill-up before</source>
+        <translation>rifornimento mancante prima</translation>
+    </message>
+    <message>
+        <source>%1 x price does not give the total %2 to the cent</source>
+        <translation>%1 × prezzo non dà il totale %2 al centesimo</translation>
+    </message>
+    <message>
+        <source>a fill-up that cost nothing</source>
+        <translation>un rifornimento che non è costato nulla</translation>
+    </message>
+    <message>
+        <source>no price</source>
+        <translation>nessun prezzo</translation>
+    </message>
+    <message>
+        <source>a reminder: %1</source>
+        <translation>un promemoria: %1</translation>
+    </message>
+    <message>
+        <source>a reminder: %1, %4</source>
+        <translation>un promemoria: %1, %4</translation>
+    </message>
+    <message>
+        <source>a reminder: %1, due at %3</source>
+        <translation>un promemoria: %1, in scadenza a %3</translation>
+    </message>
+    <message>
+        <source>a reminder: %1, due at %3, %4</source>
+        <translation>un promemoria: %1, in scadenza a %3, %4</translation>
+    </message>
+    <message>
+        <source>a reminder: %1, due %2</source>
+        <translation>un promemoria: %1, in scadenza il %2</translation>
+    </message>
+    <message>
+        <source>a reminder: %1, due %2, %4</source>
+        <translation>un promemoria: %1, in scadenza il %2, %4</translation>
+    </message>
+    <message>
+        <source>a reminder: %1, due %2 or at %3</source>
+        <translation>un promemoria: %1, in scadenza il %2 o a %3</translation>
+    </message>
+    <message>
+        <source>a reminder: %1, due %2 or at %3, %4</source>
+        <translation>un promemoria: %1, in scadenza il %2 o a %3, %4</translation>
+    </message>
+    <message>
+        <source>reminder date &quot;%1&quot; is not a date</source>
+        <translation>la data del promemoria &quot;%1&quot; non è una data</translation>
+    </message>
+    <message>
+        <source>a reminder without a date, an odometer reading or a repeat</source>
+        <translation>un promemoria senza data, lettura del contachilometri né ripetizione</translation>
+    </message>
+    <message>
+        <source>the reminder `%1&apos; is there already</source>
+        <translation>il promemoria &quot;%1&quot; esiste già</translation>
+    </message>
+    <message>
+        <source>already in %1</source>
+        <translation>già in %1</translation>
+    </message>
+    <message>
+        <source>the %1 table&apos;s file could not be read (%2)</source>
+        <translation>il file della tabella %1 non si è potuto leggere (%2)</translation>
+    </message>
+    <message>
+        <source>the %1 table would have %2 rows, more than %3</source>
+        <translation>la tabella %1 avrebbe %2 righe, più di %3</translation>
+    </message>
+    <message>
+        <source>Distances in %1 are converted to %2, the vehicle&apos;s unit.</source>
+        <translation>Le distanze in %1 sono convertite in %2, l&apos;unità del veicolo.</translation>
+    </message>
+    <message>
+        <source>Volumes in %1 are converted to %2, the vehicle&apos;s unit.</source>
+        <translation>I volumi in %1 sono convertiti in %2, l&apos;unità del veicolo.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportFormats</name>
+    <message>
+        <source>aCar</source>
+        <translation>aCar</translation>
+    </message>
+    <message>
+        <source>Drivvo</source>
+        <translation>Drivvo</translation>
+    </message>
+    <message>
+        <source>Fuelio</source>
+        <translation>Fuelio</translation>
+    </message>
+    <message>
+        <source>Fuelly (app export)</source>
+        <translation>Fuelly (esportazione dell&apos;app)</translation>
+    </message>
+    <message>
+        <source>Fuelly (services export)</source>
+        <translation>Fuelly (esportazione delle manutenzioni)</translation>
+    </message>
+    <message>
+        <source>Fuelly (web export)</source>
+        <translation>Fuelly (esportazione web)</translation>
+    </message>
+    <message>
+        <source>Other CSV file</source>
+        <translation>Altro file CSV</translation>
+    </message>
+    <message>
+        <source>LubeLogger gas records</source>
+        <translation>LubeLogger rifornimenti</translation>
+    </message>
+    <message>
+        <source>LubeLogger service records</source>
+        <translation>LubeLogger manutenzioni</translation>
+    </message>
+    <message>
+        <source>LubeLogger tax records</source>
+        <translation>LubeLogger tasse</translation>
+    </message>
+    <message>
+        <source>My Cars</source>
+        <translation>My Cars</translation>
+    </message>
+    <message>
+        <source>Tukan export</source>
+        <translation>Esportazione di Tukan</translation>
+    </message>
+    <message>
+        <source>Road Trip</source>
+        <translation>Road Trip</translation>
+    </message>
+    <message>
+        <source>Simply Auto</source>
+        <translation>Simply Auto</translation>
+    </message>
+    <message>
+        <source>Spritmonitor fuelings</source>
+        <translation>Spritmonitor rifornimenti</translation>
+    </message>
+    <message>
+        <source>Spritmonitor costs</source>
+        <translation>Spritmonitor spese</translation>
     </message>
 </context>
 <context>
@@ -1195,8 +1708,8 @@ Salvarle prima?</translation>
         <translation>Errore nel riempimento della tabella: </translation>
     </message>
     <message>
-        <source>).  Press `Yes' to continue, or `No' to terminate Tukan.</source>
-        <translation>).  Premere `Sì' per continuare o `No' per chiudere Tukan.</translation>
+        <source>).  Press `Yes&apos; to continue, or `No&apos; to terminate Tukan.</source>
+        <translation>).  Premere `Sì&apos; per continuare o `No&apos; per chiudere Tukan.</translation>
     </message>
     <message>
         <source>Typing</source>
@@ -1211,12 +1724,12 @@ Salvarle prima?</translation>
         <translation>Riga %1, %2</translation>
     </message>
     <message>
-        <source>%1: "%2" has no cell to go to</source>
-        <translation>%1: "%2" non ha una cella in cui andare</translation>
+        <source>%1: &quot;%2&quot; has no cell to go to</source>
+        <translation>%1: &quot;%2&quot; non ha una cella in cui andare</translation>
     </message>
     <message>
-        <source>%1: "%2" - %3</source>
-        <translation>%1: "%2" - %3</translation>
+        <source>%1: &quot;%2&quot; - %3</source>
+        <translation>%1: &quot;%2&quot; - %3</translation>
     </message>
     <message>
         <source>These cells were not pasted and keep what they held:</source>
@@ -1264,7 +1777,7 @@ Salvarle prima?</translation>
     </message>
     <message>
         <source>Error pasting cells: </source>
-        <translation>Errore nell'incollare le celle: </translation>
+        <translation>Errore nell&apos;incollare le celle: </translation>
     </message>
     <message>
         <source>Paste</source>
@@ -1272,7 +1785,7 @@ Salvarle prima?</translation>
     </message>
     <message>
         <source>Error while preparing to sort table: </source>
-        <translation>Errore nella preparazione dell'ordinamento della tabella: </translation>
+        <translation>Errore nella preparazione dell&apos;ordinamento della tabella: </translation>
     </message>
     <message>
         <source>Sort</source>
@@ -1304,30 +1817,30 @@ Salvarle prima?</translation>
     </message>
     <message>
         <source>Error setting gasoline table: </source>
-        <translation>Errore nell'impostare la tabella dei rifornimenti: </translation>
+        <translation>Errore nell&apos;impostare la tabella dei rifornimenti: </translation>
     </message>
     <message>
         <source>Error setting Maintenance table: </source>
-        <translation>Errore nell'impostare la tabella della manutenzione: </translation>
+        <translation>Errore nell&apos;impostare la tabella della manutenzione: </translation>
     </message>
     <message>
         <source>Error setting Insurance table: </source>
-        <translation>Errore nell'impostare la tabella dell'assicurazione: </translation>
+        <translation>Errore nell&apos;impostare la tabella dell&apos;assicurazione: </translation>
     </message>
     <message>
         <source>Error setting DMV table: </source>
-        <translation>Errore nell'impostare la tabella del bollo: </translation>
+        <translation>Errore nell&apos;impostare la tabella del bollo: </translation>
     </message>
     <message>
         <source>Error setting purchase table: </source>
-        <translation>Errore nell'impostare la tabella dell'acquisto: </translation>
+        <translation>Errore nell&apos;impostare la tabella dell&apos;acquisto: </translation>
     </message>
     <message>
-        <source>Error setting `Other Expenses' table: </source>
-        <translation>Errore nell'impostare la tabella `Altre spese': </translation>
+        <source>Error setting `Other Expenses&apos; table: </source>
+        <translation>Errore nell&apos;impostare la tabella `Altre spese&apos;: </translation>
     </message>
     <message>
-        <source>%1 is before %2's start date %3</source>
+        <source>%1 is before %2&apos;s start date %3</source>
         <translation>%1 è prima della data di inizio %3 di %2</translation>
     </message>
     <message>
@@ -1340,15 +1853,15 @@ Salvarle prima?</translation>
     </message>
     <message>
         <source>Error testing format of input: </source>
-        <translation>Errore nel controllo del formato dell'input: </translation>
+        <translation>Errore nel controllo del formato dell&apos;input: </translation>
     </message>
     <message>
         <source>Error with internal data storage: </source>
         <translation>Errore nella memoria interna dei dati: </translation>
     </message>
     <message>
-        <source>). Press `Yes' to continue, or `No' to terminate Tukan.</source>
-        <translation>). Premere `Sì' per continuare o `No' per chiudere Tukan.</translation>
+        <source>). Press `Yes&apos; to continue, or `No&apos; to terminate Tukan.</source>
+        <translation>). Premere `Sì&apos; per continuare o `No&apos; per chiudere Tukan.</translation>
     </message>
     <message>
         <source>Error loading Choose Vehicle form: </source>
@@ -1356,7 +1869,7 @@ Salvarle prima?</translation>
     </message>
     <message>
         <source>Error adding new vehicle: </source>
-        <translation>Errore nell'aggiunta del nuovo veicolo: </translation>
+        <translation>Errore nell&apos;aggiunta del nuovo veicolo: </translation>
     </message>
     <message>
         <source>Error with setup form: </source>
@@ -1367,39 +1880,60 @@ Salvarle prima?</translation>
         <translation>Errore nel salvataggio dei dati: </translation>
     </message>
     <message numerus="yes">
-        <source>Saved %n row of %1's gasoline table at %2</source>
-        <comment>Saved %n rows of %1's gasoline table at %2</comment>
-        <translation><numerusform>Salvata %n riga della tabella rifornimenti di %1 alle %2</numerusform><numerusform>Salvate %n righe della tabella rifornimenti di %1 alle %2</numerusform></translation>
+        <source>Saved %n row of %1&apos;s gasoline table at %2</source>
+        <comment>Saved %n rows of %1&apos;s gasoline table at %2</comment>
+        <translation>
+            <numerusform>Salvata %n riga della tabella rifornimenti di %1 alle %2</numerusform>
+            <numerusform>Salvate %n righe della tabella rifornimenti di %1 alle %2</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
-        <source>Saved %n row of %1's maintenance table at %2</source>
-        <comment>Saved %n rows of %1's maintenance table at %2</comment>
-        <translation><numerusform>Salvata %n riga della tabella manutenzione di %1 alle %2</numerusform><numerusform>Salvate %n righe della tabella manutenzione di %1 alle %2</numerusform></translation>
+        <source>Saved %n row of %1&apos;s maintenance table at %2</source>
+        <comment>Saved %n rows of %1&apos;s maintenance table at %2</comment>
+        <translation>
+            <numerusform>Salvata %n riga della tabella manutenzione di %1 alle %2</numerusform>
+            <numerusform>Salvate %n righe della tabella manutenzione di %1 alle %2</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
-        <source>Saved %n row of %1's insurance table at %2</source>
-        <comment>Saved %n rows of %1's insurance table at %2</comment>
-        <translation><numerusform>Salvata %n riga della tabella assicurazione di %1 alle %2</numerusform><numerusform>Salvate %n righe della tabella assicurazione di %1 alle %2</numerusform></translation>
+        <source>Saved %n row of %1&apos;s insurance table at %2</source>
+        <comment>Saved %n rows of %1&apos;s insurance table at %2</comment>
+        <translation>
+            <numerusform>Salvata %n riga della tabella assicurazione di %1 alle %2</numerusform>
+            <numerusform>Salvate %n righe della tabella assicurazione di %1 alle %2</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
-        <source>Saved %n row of %1's DMV table at %2</source>
-        <comment>Saved %n rows of %1's DMV table at %2</comment>
-        <translation><numerusform>Salvata %n riga della tabella bollo di %1 alle %2</numerusform><numerusform>Salvate %n righe della tabella bollo di %1 alle %2</numerusform></translation>
+        <source>Saved %n row of %1&apos;s DMV table at %2</source>
+        <comment>Saved %n rows of %1&apos;s DMV table at %2</comment>
+        <translation>
+            <numerusform>Salvata %n riga della tabella bollo di %1 alle %2</numerusform>
+            <numerusform>Salvate %n righe della tabella bollo di %1 alle %2</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
-        <source>Saved %n row of %1's purchase table at %2</source>
-        <comment>Saved %n rows of %1's purchase table at %2</comment>
-        <translation><numerusform>Salvata %n riga della tabella acquisto di %1 alle %2</numerusform><numerusform>Salvate %n righe della tabella acquisto di %1 alle %2</numerusform></translation>
+        <source>Saved %n row of %1&apos;s purchase table at %2</source>
+        <comment>Saved %n rows of %1&apos;s purchase table at %2</comment>
+        <translation>
+            <numerusform>Salvata %n riga della tabella acquisto di %1 alle %2</numerusform>
+            <numerusform>Salvate %n righe della tabella acquisto di %1 alle %2</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
-        <source>Saved %n row of %1's other expenses table at %2</source>
-        <comment>Saved %n rows of %1's other expenses table at %2</comment>
-        <translation><numerusform>Salvata %n riga della tabella altre spese di %1 alle %2</numerusform><numerusform>Salvate %n righe della tabella altre spese di %1 alle %2</numerusform></translation>
+        <source>Saved %n row of %1&apos;s other expenses table at %2</source>
+        <comment>Saved %n rows of %1&apos;s other expenses table at %2</comment>
+        <translation>
+            <numerusform>Salvata %n riga della tabella altre spese di %1 alle %2</numerusform>
+            <numerusform>Salvate %n righe della tabella altre spese di %1 alle %2</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
-        <source>Saved %n row of %1's  table at %2</source>
-        <comment>Saved %n rows of %1's  table at %2</comment>
-        <translation><numerusform>Salvata %n riga della tabella di %1 alle %2</numerusform><numerusform>Salvate %n righe della tabella di %1 alle %2</numerusform></translation>
+        <source>Saved %n row of %1&apos;s  table at %2</source>
+        <comment>Saved %n rows of %1&apos;s  table at %2</comment>
+        <translation>
+            <numerusform>Salvata %n riga della tabella di %1 alle %2</numerusform>
+            <numerusform>Salvate %n righe della tabella di %1 alle %2</numerusform>
+        </translation>
     </message>
     <message>
         <source>Tukan on-screen button error: </source>
@@ -1407,7 +1941,7 @@ Salvarle prima?</translation>
     </message>
     <message>
         <source>Error deleting row: </source>
-        <translation>Errore nell'eliminazione della riga: </translation>
+        <translation>Errore nell&apos;eliminazione della riga: </translation>
     </message>
     <message>
         <source>Delete the highlighted row?</source>
@@ -1543,7 +2077,7 @@ Salvarle prima?</translation>
     </message>
     <message>
         <source>Error setting window: </source>
-        <translation>Errore nell'impostare la finestra: </translation>
+        <translation>Errore nell&apos;impostare la finestra: </translation>
     </message>
     <message>
         <source>Table Filler</source>
@@ -1559,7 +2093,7 @@ Salvarle prima?</translation>
     </message>
     <message>
         <source>Error setting column widths: </source>
-        <translation>Errore nell'impostare le larghezze delle colonne: </translation>
+        <translation>Errore nell&apos;impostare le larghezze delle colonne: </translation>
     </message>
     <message>
         <source>Error saving column widths to array: </source>
@@ -1571,11 +2105,11 @@ Salvarle prima?</translation>
     </message>
     <message>
         <source>Error adjusting columns: </source>
-        <translation>Errore nell'adattare le colonne: </translation>
+        <translation>Errore nell&apos;adattare le colonne: </translation>
     </message>
     <message>
         <source>Error adjusting column widths: </source>
-        <translation>Errore nell'adattare le larghezze delle colonne: </translation>
+        <translation>Errore nell&apos;adattare le larghezze delle colonne: </translation>
     </message>
     <message>
         <source>Welcome to Tukan, the logbook of what your vehicles cost to run.</source>
@@ -1587,11 +2121,11 @@ Salvarle prima?</translation>
     </message>
     <message>
         <source>Kept your costs in another logbook app? Add the vehicle first, then File → Import History... brings that history in.</source>
-        <translation>Teneva le spese in un'altra app? Aggiunga prima il veicolo, poi File → Importa storico... porta dentro quello storico.</translation>
+        <translation>Teneva le spese in un&apos;altra app? Aggiunga prima il veicolo, poi File → Importa storico... porta dentro quello storico.</translation>
     </message>
     <message>
-        <source>&lt;a href="getting-started"&gt;Read the first steps in the manual&lt;/a&gt;</source>
-        <translation>&lt;a href="getting-started"&gt;Leggere i primi passi nel manuale&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;getting-started&quot;&gt;Read the first steps in the manual&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;getting-started&quot;&gt;Leggere i primi passi nel manuale&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Diesel</source>
@@ -1656,7 +2190,10 @@ Salvarle prima?</translation>
     <message numerus="yes">
         <source>Economy since the last full fill-up, with the fuel of %n partial fill-up.</source>
         <comment>Economy since the last full fill-up, with the fuel of %n partial fill-ups.</comment>
-        <translation><numerusform>Consumo dall'ultimo pieno, con il carburante di %n rifornimento parziale.</numerusform><numerusform>Consumo dall'ultimo pieno, con il carburante di %n rifornimenti parziali.</numerusform></translation>
+        <translation>
+            <numerusform>Consumo dall&apos;ultimo pieno, con il carburante di %n rifornimento parziale.</numerusform>
+            <numerusform>Consumo dall&apos;ultimo pieno, con il carburante di %n rifornimenti parziali.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%2 For %1</source>
@@ -1664,16 +2201,19 @@ Salvarle prima?</translation>
     </message>
     <message>
         <source>Error setting second energy table: </source>
-        <translation>Errore nell'impostare la tabella della seconda energia: </translation>
+        <translation>Errore nell&apos;impostare la tabella della seconda energia: </translation>
     </message>
     <message>
         <source>%1 %2 is below %3 %4</source>
         <translation>%1 %2 è sotto %3 %4</translation>
     </message>
     <message numerus="yes">
-        <source>Saved %n row of %1's %3 table at %2</source>
-        <comment>Saved %n rows of %1's %3 table at %2</comment>
-        <translation><numerusform>Salvata %n riga della tabella %3 di %1 alle %2</numerusform><numerusform>Salvate %n righe della tabella %3 di %1 alle %2</numerusform></translation>
+        <source>Saved %n row of %1&apos;s %3 table at %2</source>
+        <comment>Saved %n rows of %1&apos;s %3 table at %2</comment>
+        <translation>
+            <numerusform>Salvata %n riga della tabella %3 di %1 alle %2</numerusform>
+            <numerusform>Salvate %n righe della tabella %3 di %1 alle %2</numerusform>
+        </translation>
     </message>
     <message>
         <source>&amp;Compare Vehicles...</source>
@@ -1683,31 +2223,31 @@ Salvarle prima?</translation>
 <context>
     <name>Platform</name>
     <message>
-        <source>Error accessing file `%1': %2 (Error #%3)</source>
-        <translation>Errore di accesso al file `%1': %2 (Errore #%3)</translation>
+        <source>Error accessing file `%1&apos;: %2 (Error #%3)</source>
+        <translation>Errore di accesso al file `%1&apos;: %2 (Errore #%3)</translation>
     </message>
     <message>
         <source>Tukan Error</source>
         <translation>Errore di Tukan</translation>
     </message>
     <message>
-        <source>Can't find Tukan's help file "TUKAN1.HLP".  Please be sure that it exists in the same directory as the other Tukan files.</source>
-        <translation>Impossibile trovare il file della guida di Tukan "TUKAN1.HLP".  Verificare che si trovi nella stessa cartella degli altri file di Tukan.</translation>
+        <source>Can&apos;t find Tukan&apos;s help file &quot;TUKAN1.HLP&quot;.  Please be sure that it exists in the same directory as the other Tukan files.</source>
+        <translation>Impossibile trovare il file della guida di Tukan &quot;TUKAN1.HLP&quot;.  Verificare che si trovi nella stessa cartella degli altri file di Tukan.</translation>
     </message>
     <message>
-        <source>Can't seem to be able to open the Help file by this method.  Please press F1 instead.  (Error #%1%2)</source>
+        <source>Can&apos;t seem to be able to open the Help file by this method.  Please press F1 instead.  (Error #%1%2)</source>
         <translation>Sembra impossibile aprire il file della guida in questo modo.  Premere invece F1.  (Errore #%1%2)</translation>
     </message>
 </context>
 <context>
     <name>Printing</name>
     <message>
-        <source>Error: Tukan's graphing program, tukang1, is not installed.  Tukan looked for it where its package installs it, %2.  Install Tukan's package again (sudo apt install ./tukan_*_amd64.deb), or, in a build from Tukan's sources, build everything (scripts/build.sh) so that tukang1 lies beside tukan.</source>
-        <translation>Errore: il programma dei grafici di Tukan, tukang1, non è installato.  Tukan l'ha cercato dove lo installa il suo pacchetto, %2.  Reinstallare il pacchetto di Tukan (sudo apt install ./tukan_*_amd64.deb) oppure, in una compilazione dai sorgenti di Tukan, compilare tutto (scripts/build.sh) perché tukang1 stia accanto a tukan.</translation>
+        <source>Error: Tukan&apos;s graphing program, tukang1, is not installed.  Tukan looked for it where its package installs it, %2.  Install Tukan&apos;s package again (sudo apt install ./tukan_*_amd64.deb), or, in a build from Tukan&apos;s sources, build everything (scripts/build.sh) so that tukang1 lies beside tukan.</source>
+        <translation>Errore: il programma dei grafici di Tukan, tukang1, non è installato.  Tukan l&apos;ha cercato dove lo installa il suo pacchetto, %2.  Reinstallare il pacchetto di Tukan (sudo apt install ./tukan_*_amd64.deb) oppure, in una compilazione dai sorgenti di Tukan, compilare tutto (scripts/build.sh) perché tukang1 stia accanto a tukan.</translation>
     </message>
     <message>
-        <source>Error: Tukan's graphing program, tukang1, is not installed.  Tukan looked for it in its own folder, %1, and where its package installs it, %2.  Install Tukan's package again (sudo apt install ./tukan_*_amd64.deb), or, in a build from Tukan's sources, build everything (scripts/build.sh) so that tukang1 lies beside tukan.</source>
-        <translation>Errore: il programma dei grafici di Tukan, tukang1, non è installato.  Tukan l'ha cercato nella sua cartella, %1, e dove lo installa il suo pacchetto, %2.  Reinstallare il pacchetto di Tukan (sudo apt install ./tukan_*_amd64.deb) oppure, in una compilazione dai sorgenti di Tukan, compilare tutto (scripts/build.sh) perché tukang1 stia accanto a tukan.</translation>
+        <source>Error: Tukan&apos;s graphing program, tukang1, is not installed.  Tukan looked for it in its own folder, %1, and where its package installs it, %2.  Install Tukan&apos;s package again (sudo apt install ./tukan_*_amd64.deb), or, in a build from Tukan&apos;s sources, build everything (scripts/build.sh) so that tukang1 lies beside tukan.</source>
+        <translation>Errore: il programma dei grafici di Tukan, tukang1, non è installato.  Tukan l&apos;ha cercato nella sua cartella, %1, e dove lo installa il suo pacchetto, %2.  Reinstallare il pacchetto di Tukan (sudo apt install ./tukan_*_amd64.deb) oppure, in una compilazione dai sorgenti di Tukan, compilare tutto (scripts/build.sh) perché tukang1 stia accanto a tukan.</translation>
     </message>
     <message>
         <source>  The %1 in the data folder, %2, was not started: Tukan never runs a program from the data folder, which a sync tool or another computer may have put there.</source>
@@ -1718,8 +2258,8 @@ Salvarle prima?</translation>
         <translation>Errore di Tukan</translation>
     </message>
     <message>
-        <source>Error loading graphing module, `TUKANG1.EXE': %1</source>
-        <translation>Errore nel caricamento del modulo grafici `TUKANG1.EXE': %1</translation>
+        <source>Error loading graphing module, `TUKANG1.EXE&apos;: %1</source>
+        <translation>Errore nel caricamento del modulo grafici `TUKANG1.EXE&apos;: %1</translation>
     </message>
     <message>
         <source>Maintenance Data For: %1</source>
@@ -1738,8 +2278,8 @@ Salvarle prima?</translation>
         <translation>Spese di acquisto di: %1</translation>
     </message>
     <message>
-        <source>`Other' Expenses For: %1</source>
-        <translation>Spese `Altre' di: %1</translation>
+        <source>`Other&apos; Expenses For: %1</source>
+        <translation>Spese `Altre&apos; di: %1</translation>
     </message>
     <message>
         <source>Printer cancellation or error.  Cancelling print request...</source>
@@ -1750,16 +2290,16 @@ Salvarle prima?</translation>
         <translation>).  Annullamento della stampa.</translation>
     </message>
     <message>
-        <source>Selected font, %1,is invalid for the selected printer.  Will attempt to use `Roman' font...</source>
-        <translation>Il carattere scelto, %1, non è valido per la stampante scelta.  Si proverà il carattere `Roman'...</translation>
+        <source>Selected font, %1,is invalid for the selected printer.  Will attempt to use `Roman&apos; font...</source>
+        <translation>Il carattere scelto, %1, non è valido per la stampante scelta.  Si proverà il carattere `Roman&apos;...</translation>
     </message>
     <message>
         <source>Tukan Printing Error</source>
         <translation>Errore di stampa di Tukan</translation>
     </message>
     <message>
-        <source>`Roman' font is invalid for selected printer.  Will use printer's default font.</source>
-        <translation>Il carattere `Roman' non è valido per la stampante scelta.  Si userà il carattere predefinito della stampante.</translation>
+        <source>`Roman&apos; font is invalid for selected printer.  Will use printer&apos;s default font.</source>
+        <translation>Il carattere `Roman&apos; non è valido per la stampante scelta.  Si userà il carattere predefinito della stampante.</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
@@ -1768,6 +2308,45 @@ Salvarle prima?</translation>
     <message>
         <source>[Gasoline] Data For: %1</source>
         <translation>Dati [Gasoline] di: %1</translation>
+    </message>
+    <message>
+        <source>Error while printing: </source>
+        <translation>Errore durante la stampa: </translation>
+    </message>
+</context>
+<context>
+    <name>Recovery</name>
+    <message>
+        <source>Restore Unsaved Changes</source>
+        <translation>Ripristina le modifiche non salvate</translation>
+    </message>
+    <message>
+        <source>%1 should hold the unsaved changes of an earlier Tukan, but it cannot be read as such. It stays in the data folder as it is.</source>
+        <translation>%1 dovrebbe contenere le modifiche non salvate di un Tukan precedente, ma non si può leggere come tale. Resta così com&apos;è nella cartella dei dati.</translation>
+    </message>
+    <message>
+        <source>Tukan</source>
+        <translation>Tukan</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Scarta</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Più tardi</translation>
+    </message>
+    <message>
+        <source>The unsaved changes to %1 are back in the table; Save Data keeps them.</source>
+        <translation>Le modifiche non salvate di %1 sono di nuovo nella tabella; Salva dati le conserva.</translation>
+    </message>
+    <message>
+        <source>Error restoring unsaved changes: </source>
+        <translation>Errore nel ripristino delle modifiche non salvate: </translation>
     </message>
 </context>
 <context>
@@ -1779,7 +2358,10 @@ Salvarle prima?</translation>
     <message numerus="yes">
         <source>%1 mile</source>
         <comment>%1 miles</comment>
-        <translation><numerusform>%1 miglio</numerusform><numerusform>%1 miglia</numerusform></translation>
+        <translation>
+            <numerusform>%1 miglio</numerusform>
+            <numerusform>%1 miglia</numerusform>
+        </translation>
     </message>
     <message>
         <source>no mileage yet</source>
@@ -1828,7 +2410,10 @@ Salvarle prima?</translation>
     <message numerus="yes">
         <source>%n month</source>
         <comment>%n months</comment>
-        <translation><numerusform>%n mese</numerusform><numerusform>%n mesi</numerusform></translation>
+        <translation>
+            <numerusform>%n mese</numerusform>
+            <numerusform>%n mesi</numerusform>
+        </translation>
     </message>
     <message>
         <source>every %1 or %2</source>
@@ -1904,7 +2489,7 @@ Salvarle prima?</translation>
     </message>
     <message>
         <source>Fixed schedule: the next due counts from the last due, not from when it was done</source>
-        <translation>Calendario fisso: la scadenza successiva conta dall'ultima scadenza, non da quando è stato fatto</translation>
+        <translation>Calendario fisso: la scadenza successiva conta dall&apos;ultima scadenza, non da quando è stato fatto</translation>
     </message>
     <message>
         <source>Due soon within (days):</source>
@@ -1979,11 +2564,11 @@ Salvarle prima?</translation>
         <translation>Scrivere ogni quante %1 come numero, per esempio 5000, o lasciarlo vuoto.</translation>
     </message>
     <message>
-        <source>Type the days of the due-soon window as a whole number from 0 to 3660, as 30, or leave it empty for the setup's %1.</source>
+        <source>Type the days of the due-soon window as a whole number from 0 to 3660, as 30, or leave it empty for the setup&apos;s %1.</source>
         <translation>Scrivere i giorni del preavviso come numero intero da 0 a 3660, per esempio 30, o lasciarlo vuoto per i %1 delle impostazioni.</translation>
     </message>
     <message>
-        <source>Type the %1 of the due-soon window as a number, as 500, or leave it empty for the setup's %2.</source>
+        <source>Type the %1 of the due-soon window as a number, as 500, or leave it empty for the setup&apos;s %2.</source>
         <translation>Scrivere le %1 del preavviso come numero, per esempio 500, o lasciarlo vuoto per le %2 delle impostazioni.</translation>
     </message>
     <message>
@@ -2039,7 +2624,7 @@ Salvarle prima?</translation>
         <translation>%1 non era stato caricato per intero, quindi il suo vecchio contenuto è stato conservato come %2.</translation>
     </message>
     <message>
-        <source>Error removing the vehicle's reminders: </source>
+        <source>Error removing the vehicle&apos;s reminders: </source>
         <translation>Errore nella rimozione dei promemoria del veicolo: </translation>
     </message>
     <message>
@@ -2087,44 +2672,56 @@ Salvarle prima?</translation>
         <translation>Fatto...</translation>
     </message>
     <message>
-        <source>Error preparing the reminder's row: </source>
+        <source>Error preparing the reminder&apos;s row: </source>
         <translation>Errore nella preparazione della riga del promemoria: </translation>
     </message>
     <message>
-        <source>The table has no free row for `%1'.</source>
-        <translation>La tabella non ha righe libere per `%1'.</translation>
+        <source>The table has no free row for `%1&apos;.</source>
+        <translation>La tabella non ha righe libere per `%1&apos;.</translation>
     </message>
     <message>
         <source>Error marking a reminder done: </source>
         <translation>Errore nel segnare un promemoria come fatto: </translation>
     </message>
     <message>
-        <source>Mark the reminder `%1' done on %2 at %3 %4?</source>
-        <translation>Segnare il promemoria `%1' come fatto il %2 a %3 %4?</translation>
+        <source>Mark the reminder `%1&apos; done on %2 at %3 %4?</source>
+        <translation>Segnare il promemoria `%1&apos; come fatto il %2 a %3 %4?</translation>
     </message>
     <message>
-        <source>Mark the reminder `%1' done on %2?</source>
-        <translation>Segnare il promemoria `%1' come fatto il %2?</translation>
+        <source>Mark the reminder `%1&apos; done on %2?</source>
+        <translation>Segnare il promemoria `%1&apos; come fatto il %2?</translation>
     </message>
     <message numerus="yes">
         <source>%n day</source>
         <comment>%n days</comment>
-        <translation><numerusform>%n giorno</numerusform><numerusform>%n giorni</numerusform></translation>
+        <translation>
+            <numerusform>%n giorno</numerusform>
+            <numerusform>%n giorni</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n week</source>
         <comment>%n weeks</comment>
-        <translation><numerusform>%n settimana</numerusform><numerusform>%n settimane</numerusform></translation>
+        <translation>
+            <numerusform>%n settimana</numerusform>
+            <numerusform>%n settimane</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n year</source>
         <comment>%n years</comment>
-        <translation><numerusform>%n anno</numerusform><numerusform>%n anni</numerusform></translation>
+        <translation>
+            <numerusform>%n anno</numerusform>
+            <numerusform>%n anni</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%1 %2 (and %n more)</source>
         <comment>%1 %2 (and %n more)</comment>
-        <translation><numerusform>%1 %2 (e %n altro)</numerusform><numerusform>%1 %2 (e altri %n)</numerusform></translation>
+        <translation>
+            <numerusform>%1 %2 (e %n altro)</numerusform>
+            <numerusform>%1 %2 (e altri %n)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Due [Mileage]</source>
@@ -2139,15 +2736,11 @@ Salvarle prima?</translation>
     </message>
     <message>
         <source>Language of the interface</source>
-        <translation>Lingua dell'interfaccia</translation>
+        <translation>Lingua dell&apos;interfaccia</translation>
     </message>
     <message>
         <source>As the desktop</source>
         <translation>Come il desktop</translation>
-    </message>
-    <message>
-        <source>Shown from the next start of Tukan.</source>
-        <translation>Vale dal prossimo avvio di Tukan.</translation>
     </message>
     <message>
         <source>Change Font...</source>
@@ -2174,8 +2767,8 @@ Salvarle prima?</translation>
         <translation>Nota</translation>
     </message>
     <message>
-        <source>These settings have been called "Advanced", because careless settings can cause problems with Tukan.  Press "F1" for help and information.</source>
-        <translation>Queste impostazioni si chiamano "avanzate" perché impostazioni incaute possono creare problemi a Tukan.  Premere "F1" per aiuto e informazioni.</translation>
+        <source>These settings have been called &quot;Advanced&quot;, because careless settings can cause problems with Tukan.  Press &quot;F1&quot; for help and information.</source>
+        <translation>Queste impostazioni si chiamano &quot;avanzate&quot; perché impostazioni incaute possono creare problemi a Tukan.  Premere &quot;F1&quot; per aiuto e informazioni.</translation>
     </message>
     <message>
         <source>Printer Font</source>
@@ -2230,8 +2823,8 @@ Salvarle prima?</translation>
         <translation>Imposta</translation>
     </message>
     <message>
-        <source>Restore "Factory" Defaults</source>
-        <translation>Ripristina le impostazioni "di fabbrica"</translation>
+        <source>Restore &quot;Factory&quot; Defaults</source>
+        <translation>Ripristina le impostazioni &quot;di fabbrica&quot;</translation>
     </message>
     <message>
         <source>Close</source>
@@ -2243,11 +2836,11 @@ Salvarle prima?</translation>
     </message>
     <message>
         <source>Error setting table font: </source>
-        <translation>Errore nell'impostare il carattere della tabella: </translation>
+        <translation>Errore nell&apos;impostare il carattere della tabella: </translation>
     </message>
     <message>
         <source>Error setting printer font: </source>
-        <translation>Errore nell'impostare il carattere di stampa: </translation>
+        <translation>Errore nell&apos;impostare il carattere di stampa: </translation>
     </message>
     <message>
         <source>Type the number of rows in digits, for example 500</source>
@@ -2263,7 +2856,7 @@ Salvarle prima?</translation>
     </message>
     <message>
         <source>Error setting new rows: </source>
-        <translation>Errore nell'impostare il nuovo numero di righe: </translation>
+        <translation>Errore nell&apos;impostare il nuovo numero di righe: </translation>
     </message>
     <message>
         <source>Error saving advanced setup settings to disk: </source>
@@ -2298,8 +2891,8 @@ Salvarle prima?</translation>
         <translation>Veicolo predefinito</translation>
     </message>
     <message>
-        <source>Last "Save Data"</source>
-        <translation>Ultimo "Salva dati"</translation>
+        <source>Last &quot;Save Data&quot;</source>
+        <translation>Ultimo &quot;Salva dati&quot;</translation>
     </message>
     <message>
         <source>None</source>
@@ -2330,8 +2923,8 @@ Salvarle prima?</translation>
         <translation>Acquisto</translation>
     </message>
     <message>
-        <source>"Other" Expenses</source>
-        <translation>Spese "Altre"</translation>
+        <source>&quot;Other&quot; Expenses</source>
+        <translation>Spese &quot;Altre&quot;</translation>
     </message>
     <message>
         <source>Reminders</source>
@@ -2367,7 +2960,7 @@ Salvarle prima?</translation>
     </message>
     <message>
         <source>Error setting color: </source>
-        <translation>Errore nell'impostare il colore: </translation>
+        <translation>Errore nell&apos;impostare il colore: </translation>
     </message>
     <message>
         <source>Error saving column widths to disk: </source>
@@ -2381,15 +2974,31 @@ Salvarle prima?</translation>
         <source>Reminders due soon within %1</source>
         <translation>Promemoria a breve entro %1</translation>
     </message>
+    <message>
+        <source>Tukan speaks %1 from its next start; the graphs and the help opened from now on speak it already.</source>
+        <translation>Tukan parla %1 dal prossimo avvio; i grafici e la guida aperti da ora in poi lo parlano già.</translation>
+    </message>
+    <message>
+        <source>Tukan speaks the desktop&apos;s language, %1, from its next start; the graphs and the help opened from now on speak it already.</source>
+        <translation>Tukan parla la lingua del desktop, %1, dal prossimo avvio; i grafici e la guida aperti da ora in poi la parlano già.</translation>
+    </message>
+    <message>
+        <source>The last one used</source>
+        <translation>L&apos;ultimo usato</translation>
+    </message>
+    <message>
+        <source>Tukan shows it from its next start, the graphs and the help at once.</source>
+        <translation>Tukan la mostra dal prossimo avvio, i grafici e la guida subito.</translation>
+    </message>
 </context>
 <context>
     <name>SharedFolder</name>
     <message>
         <source>The lock file %1 had been deleted from this data folder while Tukan was using it (a sync tool may have done so). Tukan has put it back, so that a Tukan started here finds the folder in use.</source>
-        <translation>Il file di blocco %1 è stato cancellato da questa cartella dei dati mentre Tukan la usava (forse da uno strumento di sincronizzazione). Tukan l'ha rimesso, perché un Tukan avviato qui trovi la cartella in uso.</translation>
+        <translation>Il file di blocco %1 è stato cancellato da questa cartella dei dati mentre Tukan la usava (forse da uno strumento di sincronizzazione). Tukan l&apos;ha rimesso, perché un Tukan avviato qui trovi la cartella in uso.</translation>
     </message>
     <message>
-        <source>This data folder is read-only: Tukan may not write there (%1):<byte value="xd" />%2<byte value="xd" /><byte value="xd" />Open it read-only (nothing can be saved), or quit?</source>
+        <source>This data folder is read-only: Tukan may not write there (%1):<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Open it read-only (nothing can be saved), or quit?</source>
         <translation>Questa cartella dei dati è di sola lettura: Tukan non può scriverci (%1):
 %2
 
@@ -2404,27 +3013,27 @@ Aprirla in sola lettura (non si può salvare nulla) o uscire?</translation>
         <translation>Esci</translation>
     </message>
     <message>
-        <source>Another Tukan (%1) is using this data folder:<byte value="xd" />%2<byte value="xd" /><byte value="xd" />Its lock was written %3 ago on another computer, so this one cannot tell whether that Tukan still runs. Open the folder read-only (nothing can be saved), take it over, or quit?<byte value="xd" /><byte value="xd" />Take over only when that Tukan has ended: two Tukans saving into one folder replace each other's changes. A lock not written for a day is taken over without asking.</source>
+        <source>Another Tukan (%1) is using this data folder:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Its lock was written %3 ago on another computer, so this one cannot tell whether that Tukan still runs. Open the folder read-only (nothing can be saved), take it over, or quit?<byte value="xd"/><byte value="xd"/>Take over only when that Tukan has ended: two Tukans saving into one folder replace each other&apos;s changes. A lock not written for a day is taken over without asking.</source>
         <translation>Un altro Tukan (%1) sta usando questa cartella dei dati:
 %2
 
 Il suo blocco è stato scritto %3 fa su un altro computer, quindi questo non può sapere se quel Tukan è ancora attivo. Aprire la cartella in sola lettura (non si può salvare nulla), subentrare o uscire?
 
-Subentrare solo quando quel Tukan è terminato: due Tukan che salvano in una cartella sostituiscono le modifiche l'uno dell'altro. Un blocco non scritto da un giorno viene rilevato senza chiedere.</translation>
+Subentrare solo quando quel Tukan è terminato: due Tukan che salvano in una cartella sostituiscono le modifiche l&apos;uno dell&apos;altro. Un blocco non scritto da un giorno viene rilevato senza chiedere.</translation>
     </message>
     <message>
         <source>Take Over</source>
         <translation>Subentra</translation>
     </message>
     <message>
-        <source>Another Tukan is using this data folder:<byte value="xd" />%1<byte value="xd" /><byte value="xd" />Open it read-only (nothing can be saved), or quit?</source>
+        <source>Another Tukan is using this data folder:<byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Open it read-only (nothing can be saved), or quit?</source>
         <translation>Un altro Tukan sta usando questa cartella dei dati:
 %1
 
 Aprirla in sola lettura (non si può salvare nulla) o uscire?</translation>
     </message>
     <message>
-        <source>Another Tukan (%1) is using this data folder:<byte value="xd" />%2<byte value="xd" /><byte value="xd" />Open it read-only (nothing can be saved), or quit?</source>
+        <source>Another Tukan (%1) is using this data folder:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Open it read-only (nothing can be saved), or quit?</source>
         <translation>Un altro Tukan (%1) sta usando questa cartella dei dati:
 %2
 
@@ -2435,9 +3044,9 @@ Aprirla in sola lettura (non si può salvare nulla) o uscire?</translation>
         <translation>Un altro Tukan (%1) è subentrato in questa cartella dei dati</translation>
     </message>
     <message>
-        <source>%1, so nothing was saved.<byte value="xd" />To save here, quit this Tukan, end the other one, and start Tukan again.</source>
+        <source>%1, so nothing was saved.<byte value="xd"/>To save here, quit this Tukan, end the other one, and start Tukan again.</source>
         <translation>%1, quindi non è stato salvato nulla.
-Per salvare qui, uscire da questo Tukan, chiudere l'altro e avviare di nuovo Tukan.</translation>
+Per salvare qui, uscire da questo Tukan, chiudere l&apos;altro e avviare di nuovo Tukan.</translation>
     </message>
     <message>
         <source>nothing new</source>
@@ -2449,7 +3058,7 @@ Per salvare qui, uscire da questo Tukan, chiudere l'altro e avviare di nuovo Tuk
     </message>
     <message>
         <source>%1 stays as it is; its copy %2 is kept in the history.</source>
-        <translation>%1 resta com'è; la sua copia %2 è conservata nello storico.</translation>
+        <translation>%1 resta com&apos;è; la sua copia %2 è conservata nello storico.</translation>
     </message>
     <message>
         <source>Merged %1 into %2 (%3); the copy is kept in the history.</source>
@@ -2464,19 +3073,22 @@ Per salvare qui, uscire da questo Tukan, chiudere l'altro e avviare di nuovo Tuk
         <translation>Le modifiche non salvate vi vengono unite al salvataggio.</translation>
     </message>
     <message numerus="yes">
-        <source>%1 (%2) was changed by another program after Tukan read it, and %n row was changed both there and here.<byte value="xd" /><byte value="xd" />Keep Both: save the changes of both, with both versions of that row.<byte value="xd" />Choose...: show that row side by side, to choose.<byte value="xd" />Reload: %3.<byte value="xd" />Cancel: save nothing now.</source>
-        <comment>%1 (%2) was changed by another program after Tukan read it, and %n rows were changed both there and here.<byte value="xd" /><byte value="xd" />Keep Both: save the changes of both, with both versions of those rows.<byte value="xd" />Choose...: show those rows side by side, to choose.<byte value="xd" />Reload: %3.<byte value="xd" />Cancel: save nothing now.</comment>
-        <translation><numerusform>Un altro programma ha cambiato %1 (%2) dopo che Tukan l'ha letto, e %n riga è stata cambiata sia lì sia qui.
+        <source>%1 (%2) was changed by another program after Tukan read it, and %n row was changed both there and here.<byte value="xd"/><byte value="xd"/>Keep Both: save the changes of both, with both versions of that row.<byte value="xd"/>Choose...: show that row side by side, to choose.<byte value="xd"/>Reload: %3.<byte value="xd"/>Cancel: save nothing now.</source>
+        <comment>%1 (%2) was changed by another program after Tukan read it, and %n rows were changed both there and here.<byte value="xd"/><byte value="xd"/>Keep Both: save the changes of both, with both versions of those rows.<byte value="xd"/>Choose...: show those rows side by side, to choose.<byte value="xd"/>Reload: %3.<byte value="xd"/>Cancel: save nothing now.</comment>
+        <translation>
+            <numerusform>Un altro programma ha cambiato %1 (%2) dopo che Tukan l&apos;ha letto, e %n riga è stata cambiata sia lì sia qui.
 
 Tieni entrambi: salvare le modifiche di entrambi, con le due versioni di quella riga.
 Scegli...: mostrare quella riga affiancata, per scegliere.
 Ricarica: %3.
-Annulla: non salvare nulla ora.</numerusform><numerusform>Un altro programma ha cambiato %1 (%2) dopo che Tukan l'ha letto, e %n righe sono state cambiate sia lì sia qui.
+Annulla: non salvare nulla ora.</numerusform>
+            <numerusform>Un altro programma ha cambiato %1 (%2) dopo che Tukan l&apos;ha letto, e %n righe sono state cambiate sia lì sia qui.
 
 Tieni entrambi: salvare le modifiche di entrambi, con le due versioni di quelle righe.
 Scegli...: mostrare quelle righe affiancate, per scegliere.
 Ricarica: %3.
-Annulla: non salvare nulla ora.</numerusform></translation>
+Annulla: non salvare nulla ora.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Keep Both</source>
@@ -2496,7 +3108,7 @@ Annulla: non salvare nulla ora.</numerusform></translation>
     </message>
     <message>
         <source>%1 was changed by another program after Tukan read it. Choose what to keep of each row changed both there and here:</source>
-        <translation>Un altro programma ha cambiato %1 dopo che Tukan l'ha letto. Scegliere cosa tenere di ogni riga cambiata sia lì sia qui:</translation>
+        <translation>Un altro programma ha cambiato %1 dopo che Tukan l&apos;ha letto. Scegliere cosa tenere di ogni riga cambiata sia lì sia qui:</translation>
     </message>
     <message>
         <source>Here (not saved yet)</source>
@@ -2504,7 +3116,7 @@ Annulla: non salvare nulla ora.</numerusform></translation>
     </message>
     <message>
         <source>Saved by the other program</source>
-        <translation>Salvato dall'altro programma</translation>
+        <translation>Salvato dall&apos;altro programma</translation>
     </message>
     <message>
         <source>merged with the changes another program saved meanwhile (%1)</source>
@@ -2532,7 +3144,7 @@ Annulla: non salvare nulla ora.</numerusform></translation>
     </message>
     <message>
         <source>Keep The Other</source>
-        <translation>Tieni l'altra</translation>
+        <translation>Tieni l&apos;altra</translation>
     </message>
     <message>
         <source>What to keep of row %1</source>
@@ -2546,6 +3158,46 @@ Annulla: non salvare nulla ora.</numerusform></translation>
         <source>Later</source>
         <translation>Più tardi</translation>
     </message>
+    <message>
+        <source>process %1 on %2</source>
+        <translation>processo %1 su %2</translation>
+    </message>
+    <message>
+        <source>less than a minute</source>
+        <translation>meno di un minuto</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute</source>
+        <comment>%n minutes</comment>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minuti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour</source>
+        <comment>%n hours</comment>
+        <translation>
+            <numerusform>%n ora</numerusform>
+            <numerusform>%n ore</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day</source>
+        <comment>%n days</comment>
+        <translation>
+            <numerusform>%n giorno</numerusform>
+            <numerusform>%n giorni</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tukan Warning</source>
+        <translation>Avviso di Tukan</translation>
+    </message>
+    <message>
+        <source>%1 (%2) was changed by another program after Tukan read it.<byte value="xd"/><byte value="xd"/>Keep Both: save yours together with what the other program saved; its version stays in the history (Earlier Versions...).<byte value="xd"/>Reload: %3.<byte value="xd"/>Cancel: save nothing now.</source>
+        <translation>%1 (%2) è stato modificato da un altro programma dopo che Tukan l&apos;aveva letto.<byte value="xd"/><byte value="xd"/>Tieni entrambi: salva le tue modifiche insieme a ciò che l&apos;altro programma ha salvato; la sua versione resta nella cronologia (Versioni precedenti...).<byte value="xd"/>Ricarica: %3.<byte value="xd"/>Annulla: non salvare nulla ora.</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -2555,7 +3207,7 @@ Annulla: non salvare nulla ora.</numerusform></translation>
     </message>
     <message>
         <source>Error starting Tukan: </source>
-        <translation>Errore all'avvio di Tukan: </translation>
+        <translation>Errore all&apos;avvio di Tukan: </translation>
     </message>
     <message>
         <source>Error loading default settings: </source>
@@ -2566,7 +3218,7 @@ Annulla: non salvare nulla ora.</numerusform></translation>
     <name>Statistics</name>
     <message>
         <source>Error starting statistics form: </source>
-        <translation>Errore all'avvio del modulo delle statistiche: </translation>
+        <translation>Errore all&apos;avvio del modulo delle statistiche: </translation>
     </message>
     <message>
         <source>Error recalculating statistics: </source>
@@ -2582,11 +3234,11 @@ Annulla: non salvare nulla ora.</numerusform></translation>
     </message>
     <message>
         <source>Error with summary line eliminator: </source>
-        <translation>Errore dell'esclusione di righe del riepilogo: </translation>
+        <translation>Errore dell&apos;esclusione di righe del riepilogo: </translation>
     </message>
     <message>
         <source>Error setting line eliminator: </source>
-        <translation>Errore nell'impostare l'esclusione di righe: </translation>
+        <translation>Errore nell&apos;impostare l&apos;esclusione di righe: </translation>
     </message>
     <message>
         <source>Error with statistics form: </source>
@@ -2653,8 +3305,8 @@ Annulla: non salvare nulla ora.</numerusform></translation>
         <translation>Storico annuale</translation>
     </message>
     <message>
-        <source>"Fillup" Stats:</source>
-        <translation>Valori per "rifornimento":</translation>
+        <source>&quot;Fillup&quot; Stats:</source>
+        <translation>Valori per &quot;rifornimento&quot;:</translation>
     </message>
     <message>
         <source>Error printing statistics: </source>
@@ -2665,12 +3317,12 @@ Annulla: non salvare nulla ora.</numerusform></translation>
         <translation>Errore nella preparazione della stampa: </translation>
     </message>
     <message>
-        <source>Selected printer font: %1, is invalid for this printer.  Will attempt to use `Roman'...</source>
-        <translation>Il carattere di stampa scelto, %1, non è valido per questa stampante.  Si proverà `Roman'...</translation>
+        <source>Selected printer font: %1, is invalid for this printer.  Will attempt to use `Roman&apos;...</source>
+        <translation>Il carattere di stampa scelto, %1, non è valido per questa stampante.  Si proverà `Roman&apos;...</translation>
     </message>
     <message>
-        <source>`Roman' font is invalid for this printer.  Will use printer's default font.</source>
-        <translation>Il carattere `Roman' non è valido per questa stampante.  Si userà il carattere predefinito della stampante.</translation>
+        <source>`Roman&apos; font is invalid for this printer.  Will use printer&apos;s default font.</source>
+        <translation>Il carattere `Roman&apos; non è valido per questa stampante.  Si userà il carattere predefinito della stampante.</translation>
     </message>
     <message>
         <source>Left out of the totals</source>
@@ -2786,7 +3438,7 @@ Annulla: non salvare nulla ora.</numerusform></translation>
     </message>
     <message>
         <source>Error calculating statistics for Insurance:</source>
-        <translation>Errore nel calcolo delle statistiche dell'assicurazione:</translation>
+        <translation>Errore nel calcolo delle statistiche dell&apos;assicurazione:</translation>
     </message>
     <message>
         <source>Error calculating statistics for DMV Charges:</source>
@@ -2794,7 +3446,7 @@ Annulla: non salvare nulla ora.</numerusform></translation>
     </message>
     <message>
         <source>Error calculating statistics for Purchase Expenses:</source>
-        <translation>Errore nel calcolo delle statistiche dell'acquisto:</translation>
+        <translation>Errore nel calcolo delle statistiche dell&apos;acquisto:</translation>
     </message>
     <message>
         <source>Error calculating statistics for Other Expenses:</source>
@@ -2846,7 +3498,7 @@ Annulla: non salvare nulla ora.</numerusform></translation>
     </message>
     <message>
         <source>Error testing range constraints: </source>
-        <translation>Errore nel controllo dei limiti dell'intervallo: </translation>
+        <translation>Errore nel controllo dei limiti dell&apos;intervallo: </translation>
     </message>
     <message>
         <source>Error attempting to determine ending mileage: </source>
@@ -2890,11 +3542,11 @@ Annulla: non salvare nulla ora.</numerusform></translation>
     </message>
     <message>
         <source>Share of the energy cost: %1 %</source>
-        <translation>Quota del costo dell'energia: %1 %</translation>
+        <translation>Quota del costo dell&apos;energia: %1 %</translation>
     </message>
     <message>
         <source>%1 share of the energy cost in percent</source>
-        <translation>Quota di %1 nel costo dell'energia in percentuale</translation>
+        <translation>Quota di %1 nel costo dell&apos;energia in percentuale</translation>
     </message>
     <message>
         <source>%1 %</source>
@@ -2982,7 +3634,7 @@ Annulla: non salvare nulla ora.</numerusform></translation>
     </message>
     <message>
         <source>Rows outside the range</source>
-        <translation>Righe fuori dall'intervallo</translation>
+        <translation>Righe fuori dall&apos;intervallo</translation>
     </message>
     <message>
         <source>&amp;Include Them</source>
@@ -3006,7 +3658,7 @@ Annulla: non salvare nulla ora.</numerusform></translation>
     </message>
     <message>
         <source>Avg. [Miles] Per Year:</source>
-        <translation>Media [Miles] all'anno:</translation>
+        <translation>Media [Miles] all&apos;anno:</translation>
     </message>
     <message>
         <source>Avg. [Miles] Per Month:</source>
@@ -3070,11 +3722,11 @@ Annulla: non salvare nulla ora.</numerusform></translation>
     </message>
     <message>
         <source>before the start</source>
-        <translation>prima dell'inizio</translation>
+        <translation>prima dell&apos;inizio</translation>
     </message>
     <message>
         <source>after the last fill-up</source>
-        <translation>dopo l'ultimo rifornimento</translation>
+        <translation>dopo l&apos;ultimo rifornimento</translation>
     </message>
     <message>
         <source>after the ending date</source>
@@ -3083,7 +3735,10 @@ Annulla: non salvare nulla ora.</numerusform></translation>
     <message numerus="yes">
         <source>%n %1 row %2 is outside the range</source>
         <comment>%n %1 rows %2 are outside the range</comment>
-        <translation><numerusform>%n riga (%1) %2 è fuori dall'intervallo</numerusform><numerusform>%n righe (%1) %2 sono fuori dall'intervallo</numerusform></translation>
+        <translation>
+            <numerusform>%n riga (%1) %2 è fuori dall&apos;intervallo</numerusform>
+            <numerusform>%n righe (%1) %2 sono fuori dall&apos;intervallo</numerusform>
+        </translation>
     </message>
     <message>
         <source>[Gasoline]:</source>
@@ -3107,22 +3762,22 @@ Annulla: non salvare nulla ora.</numerusform></translation>
     </message>
     <message>
         <source>Both energies: %1 %2; %3 %4 %, %5 %6 % of the energy cost.</source>
-        <translation>Entrambe le energie: %1 %2; %3 %4 %, %5 %6 % del costo dell'energia.</translation>
+        <translation>Entrambe le energie: %1 %2; %3 %4 %, %5 %6 % del costo dell&apos;energia.</translation>
     </message>
 </context>
 <context>
     <name>Storage</name>
     <message>
-        <source>Error saving `last saved' data to disk: </source>
-        <translation>Errore nel salvataggio dei dati dell'ultima sessione: </translation>
+        <source>Error saving `last saved&apos; data to disk: </source>
+        <translation>Errore nel salvataggio dei dati dell&apos;ultima sessione: </translation>
     </message>
     <message>
-        <source>Error loading `last saved' data: </source>
-        <translation>Errore nel caricamento dei dati dell'ultima sessione: </translation>
+        <source>Error loading `last saved&apos; data: </source>
+        <translation>Errore nel caricamento dei dati dell&apos;ultima sessione: </translation>
     </message>
     <message>
-        <source>Error loading `last saved' vehicle</source>
-        <translation>Errore nel caricamento del veicolo dell'ultima sessione</translation>
+        <source>Error loading `last saved&apos; vehicle</source>
+        <translation>Errore nel caricamento del veicolo dell&apos;ultima sessione</translation>
     </message>
     <message>
         <source>Error loading data: </source>
@@ -3130,7 +3785,7 @@ Annulla: non salvare nulla ora.</numerusform></translation>
     </message>
     <message>
         <source>%1 holds more than %2 rows: only the first %2 are shown, and saving keeps the whole file as a backup.</source>
-        <translation>%1 ha più di %2 righe: vengono mostrate solo le prime %2, e il salvataggio conserva l'intero file come copia di sicurezza.</translation>
+        <translation>%1 ha più di %2 righe: vengono mostrate solo le prime %2, e il salvataggio conserva l&apos;intero file come copia di sicurezza.</translation>
     </message>
     <message>
         <source>Error saving data to disk: </source>
@@ -3153,7 +3808,7 @@ Annulla: non salvare nulla ora.</numerusform></translation>
         <translation>Attenzione Tukan</translation>
     </message>
     <message>
-        <source>Data has changed but has not been saved.<byte value="xd" />Save the changes before exiting?</source>
+        <source>Data has changed but has not been saved.<byte value="xd"/>Save the changes before exiting?</source>
         <translation>I dati sono cambiati ma non sono stati salvati.
 Salvare le modifiche prima di uscire?</translation>
     </message>
@@ -3200,16 +3855,16 @@ Salvare le modifiche prima di uscire?</translation>
         <translation>Errore nel controllo dei dati del riempitabella: </translation>
     </message>
     <message>
-        <source>"Total Cost" has not been entered</source>
-        <translation>"Costo totale" non è stato inserito</translation>
+        <source>&quot;Total Cost&quot; has not been entered</source>
+        <translation>&quot;Costo totale&quot; non è stato inserito</translation>
     </message>
     <message>
         <source>Total Cost entry is in an invalid format</source>
         <translation>Il costo totale non ha un formato valido</translation>
     </message>
     <message>
-        <source>"Starting Date" has not been entered</source>
-        <translation>"Data iniziale" non è stata inserita</translation>
+        <source>&quot;Starting Date&quot; has not been entered</source>
+        <translation>&quot;Data iniziale&quot; non è stata inserita</translation>
     </message>
     <message>
         <source>Starting Date is invalid. %1</source>
@@ -3220,8 +3875,8 @@ Salvare le modifiche prima di uscire?</translation>
         <translation>Errore: la data iniziale precede la data di inizio del veicolo</translation>
     </message>
     <message>
-        <source>"Number of Months" has not been entered</source>
-        <translation>"Numero di mesi" non è stato inserito</translation>
+        <source>&quot;Number of Months&quot; has not been entered</source>
+        <translation>&quot;Numero di mesi&quot; non è stato inserito</translation>
     </message>
     <message>
         <source>Number of months is in an invalid format</source>
@@ -3325,7 +3980,7 @@ Salvare le modifiche prima di uscire?</translation>
     </message>
     <message>
         <source>Sort Insurance Table By:</source>
-        <translation>Ordina la tabella dell'assicurazione per:</translation>
+        <translation>Ordina la tabella dell&apos;assicurazione per:</translation>
     </message>
     <message>
         <source>Sort DMV Expenses Table By:</source>
@@ -3333,11 +3988,11 @@ Salvare le modifiche prima di uscire?</translation>
     </message>
     <message>
         <source>Sort Purchase Expenses Table By:</source>
-        <translation>Ordina la tabella dell'acquisto per:</translation>
+        <translation>Ordina la tabella dell&apos;acquisto per:</translation>
     </message>
     <message>
-        <source>Sort `Other Expenses' Table By:</source>
-        <translation>Ordina la tabella `Altre spese' per:</translation>
+        <source>Sort `Other Expenses&apos; Table By:</source>
+        <translation>Ordina la tabella `Altre spese&apos; per:</translation>
     </message>
     <message>
         <source>Sorted by %1, descending</source>
@@ -3349,7 +4004,7 @@ Salvare le modifiche prima di uscire?</translation>
     </message>
     <message>
         <source>Error while preparing to sort table: </source>
-        <translation>Errore nella preparazione dell'ordinamento della tabella: </translation>
+        <translation>Errore nella preparazione dell&apos;ordinamento della tabella: </translation>
     </message>
     <message>
         <source>Note:  One or more of the dates is in an invalid format</source>
@@ -3365,7 +4020,7 @@ Salvare le modifiche prima di uscire?</translation>
     </message>
     <message>
         <source>Error during sorting: </source>
-        <translation>Errore durante l'ordinamento: </translation>
+        <translation>Errore durante l&apos;ordinamento: </translation>
     </message>
     <message>
         <source>).  Will restore previous data.</source>
@@ -3373,14 +4028,14 @@ Salvare le modifiche prima di uscire?</translation>
     </message>
     <message>
         <source>Error preparing for sorting: </source>
-        <translation>Errore nella preparazione dell'ordinamento: </translation>
+        <translation>Errore nella preparazione dell&apos;ordinamento: </translation>
     </message>
     <message>
         <source>).  Table not sorted.</source>
         <translation>).  Tabella non ordinata.</translation>
     </message>
     <message>
-        <source>Data has changed and has not been saved (and will be lost if it isn't).  Save the changes first?</source>
+        <source>Data has changed and has not been saved (and will be lost if it isn&apos;t).  Save the changes first?</source>
         <translation>I dati sono cambiati e non sono stati salvati (e andranno persi altrimenti).  Salvare prima le modifiche?</translation>
     </message>
     <message>
@@ -3389,7 +4044,7 @@ Salvare le modifiche prima di uscire?</translation>
     </message>
     <message>
         <source>Error setting up sorting form: </source>
-        <translation>Errore nell'impostare il modulo di ordinamento: </translation>
+        <translation>Errore nell&apos;impostare il modulo di ordinamento: </translation>
     </message>
     <message>
         <source>Sort Type</source>
@@ -3413,7 +4068,7 @@ Salvare le modifiche prima di uscire?</translation>
     </message>
     <message>
         <source>Error with table sorter: </source>
-        <translation>Errore dell'ordinatabella: </translation>
+        <translation>Errore dell&apos;ordinatabella: </translation>
     </message>
     <message>
         <source>Tukan Table Filler</source>
@@ -3457,7 +4112,7 @@ Salvare le modifiche prima di uscire?</translation>
     </message>
     <message>
         <source>Error filtering input: %1 (Error #%2%3)</source>
-        <translation>Errore nel filtrare l'input: %1 (Errore #%2%3)</translation>
+        <translation>Errore nel filtrare l&apos;input: %1 (Errore #%2%3)</translation>
     </message>
     <message>
         <source>Sort [Gasoline] Table By:</source>
@@ -3487,10 +4142,6 @@ Salvare le modifiche prima di uscire?</translation>
         <translation>Solo le righe con data dal</translation>
     </message>
     <message>
-        <source>m/d/yyyy</source>
-        <translation>m/d/yyyy</translation>
-    </message>
-    <message>
         <source>to</source>
         <translation>a</translation>
     </message>
@@ -3516,11 +4167,7 @@ Salvare le modifiche prima di uscire?</translation>
     </message>
     <message>
         <source>Error exporting tables: </source>
-        <translation>Errore nell'esportazione delle tabelle: </translation>
-    </message>
-    <message>
-        <source>Error: Invalid date format</source>
-        <translation>Errore: formato di data non valido</translation>
+        <translation>Errore nell&apos;esportazione delle tabelle: </translation>
     </message>
     <message>
         <source>There is no folder %1.</source>
@@ -3636,11 +4283,11 @@ Salvare le modifiche prima di uscire?</translation>
     </message>
     <message>
         <source>What the import would do</source>
-        <translation>Cosa farebbe l'importazione</translation>
+        <translation>Cosa farebbe l&apos;importazione</translation>
     </message>
     <message>
-        <source>What the import converts into the vehicle's units</source>
-        <translation>Cosa l'importazione converte nelle unità del veicolo</translation>
+        <source>What the import converts into the vehicle&apos;s units</source>
+        <translation>Cosa l&apos;importazione converte nelle unità del veicolo</translation>
     </message>
     <message>
         <source>&amp;Import</source>
@@ -3679,8 +4326,8 @@ Salvare le modifiche prima di uscire?</translation>
         <translation>%1 righe nuove (%2 con un avviso), %3 già nelle tabelle, %4 saltate.</translation>
     </message>
     <message>
-        <source> Choose the date order: the file's dates fit both.</source>
-        <translation> Scegliere l'ordine delle date: le date del file vanno bene per entrambi.</translation>
+        <source> Choose the date order: the file&apos;s dates fit both.</source>
+        <translation> Scegliere l&apos;ordine delle date: le date del file vanno bene per entrambi.</translation>
     </message>
     <message>
         <source> The file does not name its units: check them.</source>
@@ -3688,15 +4335,15 @@ Salvare le modifiche prima di uscire?</translation>
     </message>
     <message>
         <source>Error importing history: </source>
-        <translation>Errore nell'importazione dello storico: </translation>
+        <translation>Errore nell&apos;importazione dello storico: </translation>
     </message>
     <message>
         <source>Tukan:  Import Report</source>
-        <translation>Tukan:  Resoconto dell'importazione</translation>
+        <translation>Tukan:  Resoconto dell&apos;importazione</translation>
     </message>
     <message>
         <source>Report of the import</source>
-        <translation>Resoconto dell'importazione</translation>
+        <translation>Resoconto dell&apos;importazione</translation>
     </message>
     <message>
         <source>C&amp;opy</source>
@@ -3739,16 +4386,16 @@ Salvare le modifiche prima di uscire?</translation>
         <translation>Importa storico</translation>
     </message>
     <message>
-        <source>Error importing history from `%1': </source>
-        <translation>Errore nell'importazione dello storico da `%1': </translation>
+        <source>Error importing history from `%1&apos;: </source>
+        <translation>Errore nell&apos;importazione dello storico da `%1&apos;: </translation>
     </message>
     <message>
         <source>%1 is not a file that can be imported: only regular files can.</source>
         <translation>%1 non è un file importabile: lo sono solo i file normali.</translation>
     </message>
     <message>
-        <source>The file is too large to be a logbook's export.</source>
-        <translation>Il file è troppo grande per essere l'esportazione di un registro.</translation>
+        <source>The file is too large to be a logbook&apos;s export.</source>
+        <translation>Il file è troppo grande per essere l&apos;esportazione di un registro.</translation>
     </message>
     <message>
         <source>&amp;Import History...</source>
@@ -3759,12 +4406,136 @@ Salvare le modifiche prima di uscire?</translation>
         <translation>&amp;Esporta in CSV...</translation>
     </message>
     <message>
-        <source>Error setting the vehicle's energy: </source>
-        <translation>Errore nell'impostare l'energia del veicolo: </translation>
+        <source>Error setting the vehicle&apos;s energy: </source>
+        <translation>Errore nell&apos;impostare l&apos;energia del veicolo: </translation>
     </message>
     <message>
-        <source>The file holds fill-ups of %1, which %2 does not run on. Make it "%3", so that they have a table of their own?</source>
-        <translation>Il file contiene rifornimenti di %1, con cui %2 non va. Impostarlo su "%3", perché abbiano una tabella propria?</translation>
+        <source>The file holds fill-ups of %1, which %2 does not run on. Make it &quot;%3&quot;, so that they have a table of their own?</source>
+        <translation>Il file contiene rifornimenti di %1, con cui %2 non va. Impostarlo su &quot;%3&quot;, perché abbiano una tabella propria?</translation>
+    </message>
+    <message>
+        <source>Plain numbers, as any program reads them back: %1 and %2, commas between the fields</source>
+        <translation>Numeri semplici, come qualsiasi programma li rilegge: %1 e %2, virgole tra i campi</translation>
+    </message>
+    <message>
+        <source>As this vehicle writes numbers, for a spreadsheet: %1 and %2, semicolons between the fields</source>
+        <translation>Come questo veicolo scrive i numeri, per un foglio di calcolo: %1 e %2, punti e virgola tra i campi</translation>
+    </message>
+    <message>
+        <source>As this vehicle writes numbers, for a spreadsheet: %1 and %2, commas between the fields</source>
+        <translation>Come questo veicolo scrive i numeri, per un foglio di calcolo: %1 e %2, virgole tra i campi</translation>
+    </message>
+    <message>
+        <source>The open table: %1</source>
+        <translation>La tabella aperta: %1</translation>
+    </message>
+    <message>
+        <source>The open table</source>
+        <translation>La tabella aperta</translation>
+    </message>
+    <message>
+        <source>Numbers and dates</source>
+        <translation>Numeri e date</translation>
+    </message>
+    <message>
+        <source>These files are there already:%1<byte value="xd"/>Replace them?</source>
+        <translation>Questi file esistono già:%1<byte value="xd"/>Sostituirli?</translation>
+    </message>
+    <message>
+        <source>Not every table was exported:<byte value="xd"/>%1</source>
+        <translation>Non tutte le tabelle sono state esportate:<byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>Exported to %1:<byte value="xd"/>%2</source>
+        <translation>Esportato in %1:<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>semicolon</source>
+        <translation>punto e virgola</translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <translation>tabulazione</translation>
+    </message>
+    <message>
+        <source>comma</source>
+        <translation>virgola</translation>
+    </message>
+    <message>
+        <source>Column for %1</source>
+        <translation>Colonna per %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2) refused</source>
+        <translation>%1 (%2) rifiutata</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Refused: %1.</source>
+        <translation>Rifiutata: %1.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s dates fit both orders: they are read as %1, the vehicle&apos;s order, in which Tukan wrote them.</source>
+        <translation>Le date del file vanno bene in entrambi gli ordini: sono lette come %1, l&apos;ordine del veicolo, in cui Tukan le ha scritte.</translation>
+    </message>
+    <message>
+        <source>Logbook files (*.csv *.txt);;All files (*)</source>
+        <translation>File di registro (*.csv *.txt);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>Vehicle</source>
+        <translation>Veicolo</translation>
+    </message>
+    <message>
+        <source>Odometer</source>
+        <translation>Chilometraggio</translation>
+    </message>
+    <message>
+        <source>Trip distance</source>
+        <translation>Distanza del tragitto</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Price per unit</source>
+        <translation>Prezzo unitario</translation>
+    </message>
+    <message>
+        <source>Total cost</source>
+        <translation>Costo totale</translation>
+    </message>
+    <message>
+        <source>Partial fill-up</source>
+        <translation>Rifornimento parziale</translation>
+    </message>
+    <message>
+        <source>Full tank</source>
+        <translation>Pieno</translation>
+    </message>
+    <message>
+        <source>Missed fill-up</source>
+        <translation>Rifornimento mancante</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>Distributore</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Note</translation>
     </message>
 </context>
 <context>
@@ -3969,6 +4740,46 @@ Salvare le modifiche prima di uscire?</translation>
         <source>%1 has %2 days.</source>
         <translation>%1 ha %2 giorni.</translation>
     </message>
+    <message>
+        <source>kilometres</source>
+        <translation>chilometri</translation>
+    </message>
+    <message>
+        <source>imperial gallons</source>
+        <translation>galloni imperiali</translation>
+    </message>
+    <message>
+        <source>litres</source>
+        <translation>litri</translation>
+    </message>
+    <message>
+        <source>The currency symbol may have at most 3 characters.</source>
+        <translation>Il simbolo di valuta può avere al massimo 3 caratteri.</translation>
+    </message>
+    <message>
+        <source>The currency symbol may not begin or end with a blank.</source>
+        <translation>Il simbolo di valuta non può iniziare né finire con uno spazio.</translation>
+    </message>
+    <message>
+        <source>The currency symbol may not hold a digit, a double quote or a control character.</source>
+        <translation>Il simbolo di valuta non può contenere una cifra, una virgoletta doppia o un carattere di controllo.</translation>
+    </message>
+    <message>
+        <source>Error loading the units of vehicle %1: </source>
+        <translation>Errore nel caricamento delle unità del veicolo %1: </translation>
+    </message>
+    <message>
+        <source>The units file %1 is damaged: the vehicle is shown in miles, US gallons and dollars until its units are chosen again with Edit... in the vehicle list.</source>
+        <translation>Il file delle unità %1 è danneggiato: il veicolo è mostrato in miglia, galloni USA e dollari finché le sue unità non vengono scelte di nuovo con Modifica... nell&apos;elenco dei veicoli.</translation>
+    </message>
+    <message>
+        <source>Tukan Warning</source>
+        <translation>Avviso di Tukan</translation>
+    </message>
+    <message>
+        <source>Error saving the units of vehicle %1: </source>
+        <translation>Errore nel salvataggio delle unità del veicolo %1: </translation>
+    </message>
 </context>
 <context>
     <name>Vehicles</name>
@@ -3978,7 +4789,7 @@ Salvare le modifiche prima di uscire?</translation>
     </message>
     <message>
         <source>Error loading or setting up Choose Vehicle form: </source>
-        <translation>Errore nel caricamento o nell'impostazione del modulo Scelta veicolo: </translation>
+        <translation>Errore nel caricamento o nell&apos;impostazione del modulo Scelta veicolo: </translation>
     </message>
     <message>
         <source>Vehicle Name</source>
@@ -3998,7 +4809,7 @@ Salvare le modifiche prima di uscire?</translation>
     </message>
     <message>
         <source>The vehicle list could not be read whole, so vehicles cannot be added, edited or removed.</source>
-        <translation>L'elenco dei veicoli non si è potuto leggere per intero, quindi i veicoli non si possono aggiungere, modificare o rimuovere.</translation>
+        <translation>L&apos;elenco dei veicoli non si è potuto leggere per intero, quindi i veicoli non si possono aggiungere, modificare o rimuovere.</translation>
     </message>
     <message>
         <source>Close</source>
@@ -4034,11 +4845,11 @@ Salvare le modifiche prima di uscire?</translation>
     </message>
     <message>
         <source>Error removing vehicle from list: </source>
-        <translation>Errore nella rimozione del veicolo dall'elenco: </translation>
+        <translation>Errore nella rimozione del veicolo dall&apos;elenco: </translation>
     </message>
     <message>
         <source>Error adding new vehicle: </source>
-        <translation>Errore nell'aggiunta del nuovo veicolo: </translation>
+        <translation>Errore nell&apos;aggiunta del nuovo veicolo: </translation>
     </message>
     <message>
         <source>Error changing vehicle: </source>
@@ -4069,15 +4880,15 @@ Salvare le modifiche prima di uscire?</translation>
         <translation>Contamiglia iniziale:</translation>
     </message>
     <message>
-        <source>The license plate names this vehicle's data files, so it stays as it is.</source>
-        <translation>La targa dà il nome ai file di dati di questo veicolo, quindi resta com'è.</translation>
+        <source>The license plate names this vehicle&apos;s data files, so it stays as it is.</source>
+        <translation>La targa dà il nome ai file di dati di questo veicolo, quindi resta com&apos;è.</translation>
     </message>
     <message>
         <source>Figures already typed are not converted: a new distance or volume reads them in the new unit.</source>
         <translation>I valori già inseriti non vengono convertiti: una nuova unità di distanza o di volume li legge nella nuova unità.</translation>
     </message>
     <message>
-        <source>Guessed from your system's settings: check them before you enter the vehicle. The starting date and mileage are typed in this style.</source>
+        <source>Guessed from your system&apos;s settings: check them before you enter the vehicle. The starting date and mileage are typed in this style.</source>
         <translation>Ricavato dalle impostazioni del sistema: controllarle prima di inserire il veicolo. La data di inizio e il chilometraggio si scrivono in questo formato.</translation>
     </message>
     <message>
@@ -4110,7 +4921,7 @@ Salvare le modifiche prima di uscire?</translation>
     </message>
     <message>
         <source>Error entering new vehicle: </source>
-        <translation>Errore nell'inserimento del nuovo veicolo: </translation>
+        <translation>Errore nell&apos;inserimento del nuovo veicolo: </translation>
     </message>
     <message>
         <source>All information is necessary to enter a new vehicle</source>
@@ -4146,11 +4957,11 @@ Salvare le modifiche prima di uscire?</translation>
     </message>
     <message>
         <source>the vehicle list</source>
-        <translation>l'elenco dei veicoli</translation>
+        <translation>l&apos;elenco dei veicoli</translation>
     </message>
     <message>
         <source>Error: A vehicle with this license plate has already been entered into the list</source>
-        <translation>Errore: nell'elenco c'è già un veicolo con questa targa</translation>
+        <translation>Errore: nell&apos;elenco c&apos;è già un veicolo con questa targa</translation>
     </message>
     <message>
         <source>Energy, units, money and number style</source>
@@ -4182,11 +4993,11 @@ Salvare le modifiche prima di uscire?</translation>
     </message>
     <message>
         <source>before the amount</source>
-        <translation>prima dell'importo</translation>
+        <translation>prima dell&apos;importo</translation>
     </message>
     <message>
         <source>after the amount</source>
-        <translation>dopo l'importo</translation>
+        <translation>dopo l&apos;importo</translation>
     </message>
     <message>
         <source>Numbers are written:</source>
@@ -4206,19 +5017,19 @@ Salvare le modifiche prima di uscire?</translation>
     </message>
     <message>
         <source>Internal error with vehicle list data: </source>
-        <translation>Errore interno nei dati dell'elenco dei veicoli: </translation>
+        <translation>Errore interno nei dati dell&apos;elenco dei veicoli: </translation>
     </message>
     <message>
         <source>Error loading vehicle list: </source>
-        <translation>Errore nel caricamento dell'elenco dei veicoli: </translation>
+        <translation>Errore nel caricamento dell&apos;elenco dei veicoli: </translation>
     </message>
     <message>
         <source>Tukan Error</source>
         <translation>Errore di Tukan</translation>
     </message>
     <message>
-        <source>TUKAN1VS.DAT holds more than 500 vehicles, the most one list can hold, so only the first 500 are shown and the list cannot be changed. To keep the others, move them to a second data folder: copy TUKAN1VS.DAT and their data files there, delete the extra vehicles' lines from each copy of TUKAN1VS.DAT with a text editor, and start Tukan in that folder.</source>
-        <translation>TUKAN1VS.DAT contiene più di 500 veicoli, il massimo che un elenco può contenere, quindi vengono mostrati solo i primi 500 e l'elenco non si può cambiare. Per tenere gli altri, spostarli in una seconda cartella dei dati: copiarvi TUKAN1VS.DAT e i loro file di dati, cancellare le righe dei veicoli in più da ogni copia di TUKAN1VS.DAT con un editor di testo e avviare Tukan in quella cartella.</translation>
+        <source>TUKAN1VS.DAT holds more than 500 vehicles, the most one list can hold, so only the first 500 are shown and the list cannot be changed. To keep the others, move them to a second data folder: copy TUKAN1VS.DAT and their data files there, delete the extra vehicles&apos; lines from each copy of TUKAN1VS.DAT with a text editor, and start Tukan in that folder.</source>
+        <translation>TUKAN1VS.DAT contiene più di 500 veicoli, il massimo che un elenco può contenere, quindi vengono mostrati solo i primi 500 e l&apos;elenco non si può cambiare. Per tenere gli altri, spostarli in una seconda cartella dei dati: copiarvi TUKAN1VS.DAT e i loro file di dati, cancellare le righe dei veicoli in più da ogni copia di TUKAN1VS.DAT con un editor di testo e avviare Tukan in quella cartella.</translation>
     </message>
     <message>
         <source>License Plate</source>
@@ -4235,7 +5046,10 @@ Salvare le modifiche prima di uscire?</translation>
     <message numerus="yes">
         <source>Its %n attached file stays in the folder %1.</source>
         <comment>Its %n attached files stay in the folder %1.</comment>
-        <translation><numerusform>Il suo %n file allegato resta nella cartella %1.</numerusform><numerusform>I suoi %n file allegati restano nella cartella %1.</numerusform></translation>
+        <translation>
+            <numerusform>Il suo %n file allegato resta nella cartella %1.</numerusform>
+            <numerusform>I suoi %n file allegati restano nella cartella %1.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Tukan Warning</source>
@@ -4243,15 +5057,23 @@ Salvare le modifiche prima di uscire?</translation>
     </message>
     <message>
         <source>show the list as it is now, to choose the vehicle again</source>
-        <translation>mostrare l'elenco com'è ora, per scegliere di nuovo il veicolo</translation>
+        <translation>mostrare l&apos;elenco com&apos;è ora, per scegliere di nuovo il veicolo</translation>
     </message>
     <message>
-        <source>Note:  To completely remove the vehicle's files from your hard disk, the data files will also have to be deleted.</source>
+        <source>Note:  To completely remove the vehicle&apos;s files from your hard disk, the data files will also have to be deleted.</source>
         <translation>Nota:  per togliere del tutto i file del veicolo dal disco, occorre cancellare anche i file di dati.</translation>
     </message>
     <message>
-        <source>%1 (the vehicle list) was changed by another program after Tukan read it. Both are kept: this change, and the other program's%2.</source>
-        <translation>Un altro programma ha cambiato %1 (l'elenco dei veicoli) dopo che Tukan l'ha letto. Si tengono entrambi: questa modifica e quella dell'altro programma%2.</translation>
+        <source>%1 (the vehicle list) was changed by another program after Tukan read it. Both are kept: this change, and the other program&apos;s%2.</source>
+        <translation>Un altro programma ha cambiato %1 (l&apos;elenco dei veicoli) dopo che Tukan l&apos;ha letto. Si tengono entrambi: questa modifica e quella dell&apos;altro programma%2.</translation>
+    </message>
+    <message>
+        <source>License plate as it will be kept</source>
+        <translation>Targa come verrà conservata</translation>
+    </message>
+    <message>
+        <source>Kept as %1: a license plate is its letters and digits, in capitals.</source>
+        <translation>Conservata come %1: una targa è fatta delle sue lettere e cifre, in maiuscolo.</translation>
     </message>
 </context>
 </TS>

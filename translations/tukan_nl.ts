@@ -58,7 +58,10 @@
     <message numerus="yes">
         <source>Attached: %1 (%n not attached)</source>
         <comment>Attached: %1 (%n not attached)</comment>
-        <translation><numerusform>Bijgevoegd: %1 (%n niet bijgevoegd)</numerusform><numerusform>Bijgevoegd: %1 (%n niet bijgevoegd)</numerusform></translation>
+        <translation>
+            <numerusform>Bijgevoegd: %1 (%n niet bijgevoegd)</numerusform>
+            <numerusform>Bijgevoegd: %1 (%n niet bijgevoegd)</numerusform>
+        </translation>
     </message>
     <message>
         <source>row %1</source>
@@ -77,7 +80,7 @@
         <translation>Voorbeeld van het gekozen bestand</translation>
     </message>
     <message>
-        <source>Folder of the vehicle's attached files</source>
+        <source>Folder of the vehicle&apos;s attached files</source>
         <translation>Map van de bijgevoegde bestanden van het voertuig</translation>
     </message>
     <message>
@@ -149,7 +152,7 @@
         <translation>Kopie van %1 opgeslagen als %2</translation>
     </message>
     <message>
-        <source>Remove %1 from this row?<byte value="xd" />The file stays in the folder %2, and Undo brings it back to the row.</source>
+        <source>Remove %1 from this row?<byte value="xd"/>The file stays in the folder %2, and Undo brings it back to the row.</source>
         <translation>%1 uit deze rij verwijderen?
 Het bestand blijft in de map %2, en Ongedaan maken zet het terug in de rij.</translation>
     </message>
@@ -175,7 +178,7 @@ Het bestand blijft in de map %2, en Ongedaan maken zet het terug in de rij.</tra
     </message>
     <message>
         <source>Receipts and photos (*.pdf *.jpg *.jpeg *.png *.heic *.webp);;All files (*)</source>
-        <translation>Bonnen en foto's (*.pdf *.jpg *.jpeg *.png *.heic *.webp);;Alle bestanden (*)</translation>
+        <translation>Bonnen en foto&apos;s (*.pdf *.jpg *.jpeg *.png *.heic *.webp);;Alle bestanden (*)</translation>
     </message>
     <message>
         <source>Attach &amp;Receipt...</source>
@@ -216,7 +219,10 @@ Het bestand blijft in de map %2, en Ongedaan maken zet het terug in de rij.</tra
     <message numerus="yes">
         <source>%n attachment: %1</source>
         <comment>%n attachments: %1</comment>
-        <translation><numerusform>%n bijlage: %1</numerusform><numerusform>%n bijlagen: %1</numerusform></translation>
+        <translation>
+            <numerusform>%n bijlage: %1</numerusform>
+            <numerusform>%n bijlagen: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -277,7 +283,7 @@ Het bestand blijft in de map %2, en Ongedaan maken zet het terug in de rij.</tra
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>The first %1 of %2 vehicles in the table's order.</source>
+        <source>The first %1 of %2 vehicles in the table&apos;s order.</source>
         <translation>De eerste %1 van %2 voertuigen in de volgorde van de tabel.</translation>
     </message>
     <message>
@@ -441,28 +447,8 @@ Het bestand blijft in de map %2, en Ongedaan maken zet het terug in de rij.</tra
         <translation>dec</translation>
     </message>
     <message>
-        <source>gasoline</source>
-        <translation>benzine</translation>
-    </message>
-    <message>
-        <source>maintenance</source>
-        <translation>onderhoud</translation>
-    </message>
-    <message>
-        <source>insurance</source>
-        <translation>verzekering</translation>
-    </message>
-    <message>
         <source>DMV</source>
         <translation>belasting</translation>
-    </message>
-    <message>
-        <source>purchase</source>
-        <translation>aankoop</translation>
-    </message>
-    <message>
-        <source>other expenses</source>
-        <translation>overige kosten</translation>
     </message>
     <message>
         <source>Vehicle</source>
@@ -565,17 +551,20 @@ Het bestand blijft in de map %2, en Ongedaan maken zet het terug in de rij.</tra
         <translation>Totalen</translation>
     </message>
     <message>
-        <source>Distance and economy come from the period's fill-ups; cost per month counts the months from a vehicle's start date where it falls in the period.</source>
+        <source>Distance and economy come from the period&apos;s fill-ups; cost per month counts the months from a vehicle&apos;s start date where it falls in the period.</source>
         <translation>Afstand en verbruik komen uit de tankbeurten van de periode; de kosten per maand tellen de maanden vanaf de begindatum van een voertuig als die in de periode valt.</translation>
     </message>
     <message>
-        <source>The vehicles measure in different units: the columns in %1, %2 and %3 convert each vehicle's figures, and the totals are in them.</source>
+        <source>The vehicles measure in different units: the columns in %1, %2 and %3 convert each vehicle&apos;s figures, and the totals are in them.</source>
         <translation>De voertuigen meten in verschillende eenheden: de kolommen in %1, %2 en %3 rekenen de waarden van elk voertuig om, en de totalen staan daarin.</translation>
     </message>
     <message numerus="yes">
         <source>%n vehicle runs on an energy not measured in %1: its amount and economy are not converted.</source>
         <comment>%n vehicles run on an energy not measured in %1: their amounts and economies are not converted.</comment>
-        <translation><numerusform>%n voertuig rijdt op een energie die niet in %1 wordt gemeten: hoeveelheid en verbruik worden niet omgerekend.</numerusform><numerusform>%n voertuigen rijden op een energie die niet in %1 wordt gemeten: hoeveelheden en verbruik worden niet omgerekend.</numerusform></translation>
+        <translation>
+            <numerusform>%n voertuig rijdt op een energie die niet in %1 wordt gemeten: hoeveelheid en verbruik worden niet omgerekend.</numerusform>
+            <numerusform>%n voertuigen rijden op een energie die niet in %1 wordt gemeten: hoeveelheden en verbruik worden niet omgerekend.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The vehicles pay in %1: amounts are never converted, so each currency has a totals line of its own.</source>
@@ -584,7 +573,10 @@ Het bestand blijft in de map %2, en Ongedaan maken zet het terug in de rij.</tra
     <message numerus="yes">
         <source>%1 stands where a vehicle has no entry in the period (%n vehicle has none).</source>
         <comment>%1 stands where a vehicle has no entry in the period (%n vehicles have none).</comment>
-        <translation><numerusform>%1 staat waar een voertuig in de periode geen invoer heeft (%n voertuig heeft er geen).</numerusform><numerusform>%1 staat waar een voertuig in de periode geen invoer heeft (%n voertuigen hebben er geen).</numerusform></translation>
+        <translation>
+            <numerusform>%1 staat waar een voertuig in de periode geen invoer heeft (%n voertuig heeft er geen).</numerusform>
+            <numerusform>%1 staat waar een voertuig in de periode geen invoer heeft (%n voertuigen hebben er geen).</numerusform>
+        </translation>
     </message>
     <message>
         <source>Tables that could not be read whole count only what was read: %1.</source>
@@ -661,6 +653,61 @@ Het bestand blijft in de map %2, en Ongedaan maken zet het terug in de rij.</tra
     <message>
         <source>Error printing the comparison: </source>
         <translation>Fout bij het afdrukken van de vergelijking: </translation>
+    </message>
+</context>
+<context>
+    <name>Export</name>
+    <message>
+        <source>Row %1, %2: &quot;%3&quot; is not a number and is written as text</source>
+        <translation>Rij %1, %2: &quot;%3&quot; is geen getal en wordt als tekst geschreven</translation>
+    </message>
+    <message>
+        <source>Row %1, %2: too large for the column&apos;s form and written as the grid shows it</source>
+        <translation>Rij %1, %2: te groot voor de opmaak van de kolom en geschreven zoals de tabel het toont</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row outside the date range left out</source>
+        <comment>%n rows outside the date range left out</comment>
+        <translation>
+            <numerusform>%n rij buiten het datumbereik weggelaten</numerusform>
+            <numerusform>%n rijen buiten het datumbereik weggelaten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The vehicle&apos;s license plate cannot name a file.</source>
+        <translation>Het kenteken van het voertuig kan geen bestand benoemen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n row</source>
+        <comment>%1: %n rows</comment>
+        <translation>
+            <numerusform>%1: %n rij</numerusform>
+            <numerusform>%1: %n rijen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Error exporting %1: </source>
+        <translation>Fout bij het exporteren van %1: </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n file</source>
+        <comment>%1: %n files</comment>
+        <translation>
+            <numerusform>%1: %n bestand</numerusform>
+            <numerusform>%1: %n bestanden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: missing, not copied</source>
+        <translation>%1: ontbreekt, niet gekopieerd</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n reminder</source>
+        <comment>%1: %n reminders</comment>
+        <translation>
+            <numerusform>%1: %n herinnering</numerusform>
+            <numerusform>%1: %n herinneringen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -753,16 +800,25 @@ Het bestand blijft in de map %2, en Ongedaan maken zet het terug in de rij.</tra
         <source>Application-defined or object-defined error</source>
         <translation>Door toepassing of object gedefinieerde fout</translation>
     </message>
+    <message>
+        <source>File too large for the file-size limit of this session</source>
+        <translation>Bestand te groot voor de bestandsgroottelimiet van deze sessie</translation>
+    </message>
+    <message>
+        <source>%1%2 (Error #%3</source>
+        <extracomment>%1 says what was being done (&quot;Error saving data to disk: &quot;), %2 what failed (&quot;Disk full&quot;), %3 the error&apos;s number and steps (&quot; 61- 2&quot;). The closing bracket and what follows it come after, as texts of their own.</extracomment>
+        <translation>%1%2 (Fout nr.%3</translation>
+    </message>
 </context>
 <context>
     <name>Graphs</name>
     <message>
-        <source>The file "TUKAN1XF.DAT" is not in the working directory, so there is no vehicle to show.  Start Tukan's graphs from Tukan's "Graphs..." menu entry.</source>
-        <translation>Het bestand "TUKAN1XF.DAT" staat niet in de werkmap, dus er is geen voertuig om te tonen.  Start de grafieken van Tukan via het menu-item "Grafieken..." in Tukan.</translation>
+        <source>The file &quot;TUKAN1XF.DAT&quot; is not in the working directory, so there is no vehicle to show.  Start Tukan&apos;s graphs from Tukan&apos;s &quot;Graphs...&quot; menu entry.</source>
+        <translation>Het bestand &quot;TUKAN1XF.DAT&quot; staat niet in de werkmap, dus er is geen voertuig om te tonen.  Start de grafieken van Tukan via het menu-item &quot;Grafieken...&quot; in Tukan.</translation>
     </message>
     <message>
-        <source>The file "TUKAN1XF.DAT" cannot be read, so there is no vehicle to show: %1 (Error #%2)</source>
-        <translation>Het bestand "TUKAN1XF.DAT" kan niet worden gelezen, dus er is geen voertuig om te tonen: %1 (Fout #%2)</translation>
+        <source>The file &quot;TUKAN1XF.DAT&quot; cannot be read, so there is no vehicle to show: %1 (Error #%2)</source>
+        <translation>Het bestand &quot;TUKAN1XF.DAT&quot; kan niet worden gelezen, dus er is geen voertuig om te tonen: %1 (Fout #%2)</translation>
     </message>
     <message>
         <source>The gasoline table (%1) cannot be read and is left out: %2 (Error #%3)</source>
@@ -957,8 +1013,8 @@ Het bestand blijft in de map %2, en Ongedaan maken zet het terug in de rij.</tra
         <translation>Slechtste %1</translation>
     </message>
     <message>
-        <source>The image could not be saved to "%1".</source>
-        <translation>De afbeelding kon niet worden opgeslagen in "%1".</translation>
+        <source>The image could not be saved to &quot;%1&quot;.</source>
+        <translation>De afbeelding kon niet worden opgeslagen in &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Save Image</source>
@@ -971,7 +1027,10 @@ Het bestand blijft in de map %2, en Ongedaan maken zet het terug in de rij.</tra
     <message numerus="yes">
         <source>%n row dated before %1 or after %2 is left out.</source>
         <comment>%n rows dated before %1 or after %2 are left out.</comment>
-        <translation><numerusform>%n rij gedateerd vóór %1 of na %2 wordt weggelaten.</numerusform><numerusform>%n rijen gedateerd vóór %1 of na %2 worden weggelaten.</numerusform></translation>
+        <translation>
+            <numerusform>%n rij gedateerd vóór %1 of na %2 wordt weggelaten.</numerusform>
+            <numerusform>%n rijen gedateerd vóór %1 of na %2 worden weggelaten.</numerusform>
+        </translation>
     </message>
     <message>
         <source>By year: the dates span more than %1 years, too many months for one chart.</source>
@@ -990,8 +1049,63 @@ Het bestand blijft in de map %2, en Ongedaan maken zet het terug in de rij.</tra
         <translation>maand/dag/jaar</translation>
     </message>
     <message>
-        <source>The date in "%1" is not a valid date (%2).</source>
-        <translation>De datum in "%1" is geen geldige datum (%2).</translation>
+        <source>The date in &quot;%1&quot; is not a valid date (%2).</source>
+        <translation>De datum in &quot;%1&quot; is geen geldige datum (%2).</translation>
+    </message>
+    <message>
+        <source>%1 from %2 to %3: %4; all categories %5.</source>
+        <translation>%1 van %2 tot %3: %4; alle categorieën %5.</translation>
+    </message>
+    <message>
+        <source>Charges</source>
+        <translation>Laadbeurten</translation>
+    </message>
+    <message>
+        <source>The second energy&apos;s table (%1) cannot be read and is left out: %2 (Error #%3)</source>
+        <translation>De tabel van de tweede energie (%1) kan niet worden gelezen en wordt weggelaten: %2 (Fout nr.%3)</translation>
+    </message>
+    <message>
+        <source>%1 per charge</source>
+        <translation>%1 per laadbeurt</translation>
+    </message>
+    <message>
+        <source>Price per kWh</source>
+        <translation>Prijs per kWh</translation>
+    </message>
+    <message>
+        <source>Price per kg</source>
+        <translation>Prijs per kg</translation>
+    </message>
+    <message>
+        <source>Cost per mile per charge</source>
+        <translation>Kosten per mijl per laadbeurt</translation>
+    </message>
+    <message>
+        <source>Cost per km per charge</source>
+        <translation>Kosten per km per laadbeurt</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n charge without an odometer reading has no point of its own: its kWh count in the statistics.</source>
+        <comment>%n charges without an odometer reading have no point of their own: their kWh count in the statistics.</comment>
+        <translation>
+            <numerusform>%n laadbeurt zonder kilometerstand heeft geen eigen punt: de kWh tellen mee in de statistieken.</numerusform>
+            <numerusform>%n laadbeurten zonder kilometerstand hebben geen eigen punt: hun kWh tellen mee in de statistieken.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Tukan&apos;s help viewer, tukanhelp, is not installed.  Tukan looked for it where its package installs it, %1.  Install Tukan&apos;s package again (sudo apt install ./tukan_*_amd64.deb), or, in a build from Tukan&apos;s sources, build everything (scripts/build.sh) so that tukanhelp lies beside tukan.</source>
+        <translation>De helpviewer van Tukan, tukanhelp, is niet geïnstalleerd.  Tukan zocht hem waar zijn pakket hem installeert: %1.  Installeer het pakket van Tukan opnieuw (sudo apt install ./tukan_*_amd64.deb) of bouw, bij een build uit de bronnen van Tukan, alles (scripts/build.sh) zodat tukanhelp naast tukan staat.</translation>
+    </message>
+    <message>
+        <source>Tukan&apos;s help viewer, tukanhelp, is not installed.  Tukan looked for it in its own folder, %1, and where its package installs it, %2.  Install Tukan&apos;s package again (sudo apt install ./tukan_*_amd64.deb), or, in a build from Tukan&apos;s sources, build everything (scripts/build.sh) so that tukanhelp lies beside tukan.</source>
+        <translation>De helpviewer van Tukan, tukanhelp, is niet geïnstalleerd.  Tukan zocht hem in zijn eigen map, %1, en waar zijn pakket hem installeert: %2.  Installeer het pakket van Tukan opnieuw (sudo apt install ./tukan_*_amd64.deb) of bouw, bij een build uit de bronnen van Tukan, alles (scripts/build.sh) zodat tukanhelp naast tukan staat.</translation>
     </message>
 </context>
 <context>
@@ -1100,7 +1214,7 @@ Het bestand blijft in de map %2, en Ongedaan maken zet het terug in de rij.</tra
         <translation>Fout bij het tonen van eerdere versies: </translation>
     </message>
     <message>
-        <source>The table has unsaved edits, which the earlier version replaces.<byte value="xd" />Save them first?</source>
+        <source>The table has unsaved edits, which the earlier version replaces.<byte value="xd"/>Save them first?</source>
         <translation>De tabel heeft niet-opgeslagen wijzigingen, die de eerdere versie vervangt.
 Eerst opslaan?</translation>
     </message>
@@ -1159,17 +1273,416 @@ Eerst opslaan?</translation>
     <message numerus="yes">
         <source>%n added</source>
         <comment>%n added</comment>
-        <translation><numerusform>%n toegevoegd</numerusform><numerusform>%n toegevoegd</numerusform></translation>
+        <translation>
+            <numerusform>%n toegevoegd</numerusform>
+            <numerusform>%n toegevoegd</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n removed</source>
         <comment>%n removed</comment>
-        <translation><numerusform>%n verwijderd</numerusform><numerusform>%n verwijderd</numerusform></translation>
+        <translation>
+            <numerusform>%n verwijderd</numerusform>
+            <numerusform>%n verwijderd</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n changed</source>
         <comment>%n changed</comment>
-        <translation><numerusform>%n gewijzigd</numerusform><numerusform>%n gewijzigd</numerusform></translation>
+        <translation>
+            <numerusform>%n gewijzigd</numerusform>
+            <numerusform>%n gewijzigd</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 was saved, but the version it replaced could not be kept in the history folder %2: %3 (Error #%4).<byte value="xd"/>The file itself is saved; only the version it replaced is missing from the history.</source>
+        <translation>%1 is opgeslagen, maar de vervangen versie kon niet worden bewaard in de geschiedenismap %2: %3 (Fout nr.%4).<byte value="xd"/>Het bestand zelf is opgeslagen; alleen de vervangen versie ontbreekt in de geschiedenis.</translation>
+    </message>
+    <message>
+        <source>These files were saved, but the versions they replaced could not be kept in the history folder %1: %2 (Error #%3).<byte value="xd"/>%4<byte value="xd"/>The files themselves are saved; only the versions they replaced are missing from the history.</source>
+        <translation>Deze bestanden zijn opgeslagen, maar de vervangen versies konden niet worden bewaard in de geschiedenismap %1: %2 (Fout nr.%3).<byte value="xd"/>%4<byte value="xd"/>De bestanden zelf zijn opgeslagen; alleen de vervangen versies ontbreken in de geschiedenis.</translation>
+    </message>
+</context>
+<context>
+    <name>Import</name>
+    <message>
+        <source>new</source>
+        <translation>nieuw</translation>
+    </message>
+    <message>
+        <source>duplicate</source>
+        <translation>dubbel</translation>
+    </message>
+    <message>
+        <source>skipped</source>
+        <translation>overgeslagen</translation>
+    </message>
+    <message>
+        <source>new, with a warning</source>
+        <translation>nieuw, met een waarschuwing</translation>
+    </message>
+    <message>
+        <source>Error saving data to disk: </source>
+        <translation>Fout bij het opslaan van de gegevens: </translation>
+    </message>
+    <message>
+        <source>Import of &quot;%1&quot; (%2) into %3</source>
+        <translation>Import van &quot;%1&quot; (%2) in %3</translation>
+    </message>
+    <message>
+        <source>Rows added:</source>
+        <translation>Toegevoegde rijen:</translation>
+    </message>
+    <message>
+        <source>%1: %2 (refused: %3)</source>
+        <translation>%1: %2 (geweigerd: %3)</translation>
+    </message>
+    <message>
+        <source>%1: %2 (not written: the table could not be read or saved)</source>
+        <translation>%1: %2 (niet geschreven: de tabel kon niet worden gelezen of opgeslagen)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Reminders: %1 (not written: the reminders could not be saved)</source>
+        <translation>Herinneringen: %1 (niet geschreven: de herinneringen konden niet worden opgeslagen)</translation>
+    </message>
+    <message>
+        <source>Reminders: %1</source>
+        <translation>Herinneringen: %1</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Regel %1: %2</translation>
+    </message>
+    <message>
+        <source>Line %1: duplicate, %2</source>
+        <translation>Regel %1: dubbel, %2</translation>
+    </message>
+    <message>
+        <source>Line %1: not written, the %2 table could not be saved</source>
+        <translation>Regel %1: niet geschreven, de tabel %2 kon niet worden opgeslagen</translation>
+    </message>
+    <message>
+        <source>Lines not imported:</source>
+        <translation>Niet geïmporteerde regels:</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>geen</translation>
+    </message>
+    <message>
+        <source>Imported with a warning:</source>
+        <translation>Geïmporteerd met een waarschuwing:</translation>
+    </message>
+    <message>
+        <source>a value worked out from this line is beyond 900000000000000, the largest value a table holds</source>
+        <translation>een uit deze regel berekende waarde ligt boven 900000000000000, de grootste waarde die een tabel bevat</translation>
+    </message>
+    <message>
+        <source>a fill-up of %1, which this vehicle does not run on: kept as a cost</source>
+        <translation>een tankbeurt met %1, waarop dit voertuig niet rijdt: bewaard als kosten</translation>
+    </message>
+    <message>
+        <source>another vehicle (%1)</source>
+        <translation>een ander voertuig (%1)</translation>
+    </message>
+    <message>
+        <source>no date</source>
+        <translation>geen datum</translation>
+    </message>
+    <message>
+        <source>date &quot;%1&quot; is not a date</source>
+        <translation>datum &quot;%1&quot; is geen datum</translation>
+    </message>
+    <message>
+        <source>a fill-up of another tank, whose energy the file does not name: kept as a cost</source>
+        <translation>een tankbeurt van een andere tank, waarvan het bestand de energie niet noemt: bewaard als kosten</translation>
+    </message>
+    <message>
+        <source>The file holds fill-ups of %1, which this vehicle does not run on: they are kept as costs. Choose what the vehicle runs on with Edit... in the vehicle list and import the file again to have them as fill-ups of their own table.</source>
+        <translation>Het bestand bevat tankbeurten met %1, waarop dit voertuig niet rijdt: ze worden als kosten bewaard. Kies met Bewerken... in de voertuiglijst waarop het voertuig rijdt en importeer het bestand opnieuw om ze als tankbeurten in een eigen tabel te hebben.</translation>
+    </message>
+    <message>
+        <source>Amounts are taken as they stand: currencies are not converted.</source>
+        <translation>Bedragen worden overgenomen zoals ze zijn: valuta worden niet omgerekend.</translation>
+    </message>
+    <message>
+        <source>trip records are not imported</source>
+        <translation>ritten worden niet geïmporteerd</translation>
+    </message>
+    <message>
+        <source>section &quot;%1&quot; is not imported</source>
+        <translation>sectie &quot;%1&quot; wordt niet geïmporteerd</translation>
+    </message>
+    <message>
+        <source>income is not an expense</source>
+        <translation>inkomsten zijn geen uitgaven</translation>
+    </message>
+    <message>
+        <source>record type &quot;%1&quot; is not a fill-up or a service</source>
+        <translation>recordsoort &quot;%1&quot; is geen tankbeurt of onderhoud</translation>
+    </message>
+    <message>
+        <source>the first line is not a header: one field per line naming each column (Date, Odometer, Gallons, Price ...) must come first</source>
+        <translation>de eerste regel is geen kopregel: eerst moet een regel komen die elke kolom benoemt (Date, Odometer, Gallons, Price ...)</translation>
+    </message>
+    <message>
+        <source>its second fuel (%1 at %2) is not imported: the file does not say which fuel it is or what it cost</source>
+        <translation>de tweede brandstof (%1 à %2) wordt niet geïmporteerd: het bestand zegt niet welke brandstof het is of wat die kostte</translation>
+    </message>
+    <message>
+        <source>entity &quot;%1&quot; is not imported</source>
+        <translation>entiteit &quot;%1&quot; wordt niet geïmporteerd</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is beyond 900000000000000, the largest value a table holds</source>
+        <translation>%1 &quot;%2&quot; ligt boven 900000000000000, de grootste waarde die een tabel bevat</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a number</source>
+        <translation>%1 &quot;%2&quot; is geen getal</translation>
+    </message>
+    <message>
+        <source>a valuation, not an expense</source>
+        <translation>een waardebepaling, geen uitgave</translation>
+    </message>
+    <message>
+        <source>an odometer reading without a cost</source>
+        <translation>een kilometerstand zonder kosten</translation>
+    </message>
+    <message>
+        <source>record type &quot;%1&quot; is not known</source>
+        <translation>recordsoort &quot;%1&quot; is onbekend</translation>
+    </message>
+    <message>
+        <source>invalid fueling</source>
+        <translation>ongeldige tankbeurt</translation>
+    </message>
+    <message>
+        <source>no cost</source>
+        <translation>geen kosten</translation>
+    </message>
+    <message>
+        <source>no cost and no description</source>
+        <translation>geen kosten en geen omschrijving</translation>
+    </message>
+    <message>
+        <source>a new distance chain: more than a year after the fill-up before (%1)</source>
+        <translation>een nieuwe afstandsketen: meer dan een jaar na de vorige tankbeurt (%1)</translation>
+    </message>
+    <message>
+        <source>a new distance chain: %1 on %2 would be no distance driven</source>
+        <translation>een nieuwe afstandsketen: %1 op %2 zou geen gereden afstand zijn</translation>
+    </message>
+    <message>
+        <source>a new distance chain: %1 on %2 would be %3 %4</source>
+        <translation>een nieuwe afstandsketen: %1 op %2 zou %3 %4 zijn</translation>
+    </message>
+    <message>
+        <source>odometer %1 is negative</source>
+        <translation>kilometerstand %1 is negatief</translation>
+    </message>
+    <message>
+        <source>trip distance %1 is negative</source>
+        <translation>ritafstand %1 is negatief</translation>
+    </message>
+    <message>
+        <source>volume %1 is negative</source>
+        <translation>volume %1 is negatief</translation>
+    </message>
+    <message>
+        <source>the same fill-up as line %1 of the file</source>
+        <translation>dezelfde tankbeurt als regel %1 van het bestand</translation>
+    </message>
+    <message>
+        <source>odometer %1 is out of line with the fill-ups before and after it (%2 and %3), so it is set aside</source>
+        <translation>kilometerstand %1 past niet bij de tankbeurten ervoor en erna (%2 en %3) en wordt daarom apart gezet</translation>
+    </message>
+    <message>
+        <source>odometer %1 is out of line with the fill-ups after it (%2 and %3), so it is set aside</source>
+        <translation>kilometerstand %1 past niet bij de tankbeurten erna (%2 en %3) en wordt daarom apart gezet</translation>
+    </message>
+    <message>
+        <source>a cost without a volume is not a fill-up</source>
+        <translation>kosten zonder volume zijn geen tankbeurt</translation>
+    </message>
+    <message>
+        <source>no volume</source>
+        <translation>geen volume</translation>
+    </message>
+    <message>
+        <source>odometer %1 is below the previous fill-up&apos;s %2</source>
+        <translation>kilometerstand %1 ligt onder de %2 van de vorige tankbeurt</translation>
+    </message>
+    <message>
+        <source>first fill-up: distance since the one before is not known</source>
+        <translation>eerste tankbeurt: de afstand sinds de vorige is niet bekend</translation>
+    </message>
+    <message>
+        <source>the source starts a new distance chain here</source>
+        <translation>de bron begint hier een nieuwe afstandsketen</translation>
+    </message>
+    <message>
+        <source>odometer worked out from the trip distance</source>
+        <translation>kilometerstand berekend uit de ritafstand</translation>
+    </message>
+    <message>
+        <source>no odometer reading or trip distance</source>
+        <translation>geen kilometerstand of ritafstand</translation>
+    </message>
+    <message>
+        <source>partial fill-up</source>
+        <translation>gedeeltelijke tankbeurt</translation>
+    </message>
+    <message>
+        <source>missed fill-up before</source>
+        <translation>gemiste tankbeurt ervoor</translation>
+    </message>
+    <message>
+        <source>%1 x price does not give the total %2 to the cent</source>
+        <translation>%1 × prijs geeft niet op de cent het totaal %2</translation>
+    </message>
+    <message>
+        <source>a fill-up that cost nothing</source>
+        <translation>een tankbeurt die niets kostte</translation>
+    </message>
+    <message>
+        <source>no price</source>
+        <translation>geen prijs</translation>
+    </message>
+    <message>
+        <source>a reminder: %1</source>
+        <translation>een herinnering: %1</translation>
+    </message>
+    <message>
+        <source>a reminder: %1, %4</source>
+        <translation>een herinnering: %1, %4</translation>
+    </message>
+    <message>
+        <source>a reminder: %1, due at %3</source>
+        <translation>een herinnering: %1, vervalt bij %3</translation>
+    </message>
+    <message>
+        <source>a reminder: %1, due at %3, %4</source>
+        <translation>een herinnering: %1, vervalt bij %3, %4</translation>
+    </message>
+    <message>
+        <source>a reminder: %1, due %2</source>
+        <translation>een herinnering: %1, vervalt op %2</translation>
+    </message>
+    <message>
+        <source>a reminder: %1, due %2, %4</source>
+        <translation>een herinnering: %1, vervalt op %2, %4</translation>
+    </message>
+    <message>
+        <source>a reminder: %1, due %2 or at %3</source>
+        <translation>een herinnering: %1, vervalt op %2 of bij %3</translation>
+    </message>
+    <message>
+        <source>a reminder: %1, due %2 or at %3, %4</source>
+        <translation>een herinnering: %1, vervalt op %2 of bij %3, %4</translation>
+    </message>
+    <message>
+        <source>reminder date &quot;%1&quot; is not a date</source>
+        <translation>herinneringsdatum &quot;%1&quot; is geen datum</translation>
+    </message>
+    <message>
+        <source>a reminder without a date, an odometer reading or a repeat</source>
+        <translation>een herinnering zonder datum, kilometerstand of herhaling</translation>
+    </message>
+    <message>
+        <source>the reminder `%1&apos; is there already</source>
+        <translation>de herinnering &quot;%1&quot; bestaat al</translation>
+    </message>
+    <message>
+        <source>already in %1</source>
+        <translation>al in %1</translation>
+    </message>
+    <message>
+        <source>the %1 table&apos;s file could not be read (%2)</source>
+        <translation>het bestand van de tabel %1 kon niet worden gelezen (%2)</translation>
+    </message>
+    <message>
+        <source>the %1 table would have %2 rows, more than %3</source>
+        <translation>de tabel %1 zou %2 rijen hebben, meer dan %3</translation>
+    </message>
+    <message>
+        <source>Distances in %1 are converted to %2, the vehicle&apos;s unit.</source>
+        <translation>Afstanden in %1 worden omgerekend naar %2, de eenheid van het voertuig.</translation>
+    </message>
+    <message>
+        <source>Volumes in %1 are converted to %2, the vehicle&apos;s unit.</source>
+        <translation>Volumes in %1 worden omgerekend naar %2, de eenheid van het voertuig.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportFormats</name>
+    <message>
+        <source>aCar</source>
+        <translation>aCar</translation>
+    </message>
+    <message>
+        <source>Drivvo</source>
+        <translation>Drivvo</translation>
+    </message>
+    <message>
+        <source>Fuelio</source>
+        <translation>Fuelio</translation>
+    </message>
+    <message>
+        <source>Fuelly (app export)</source>
+        <translation>Fuelly (export van de app)</translation>
+    </message>
+    <message>
+        <source>Fuelly (services export)</source>
+        <translation>Fuelly (export van onderhoud)</translation>
+    </message>
+    <message>
+        <source>Fuelly (web export)</source>
+        <translation>Fuelly (webexport)</translation>
+    </message>
+    <message>
+        <source>Other CSV file</source>
+        <translation>Ander CSV-bestand</translation>
+    </message>
+    <message>
+        <source>LubeLogger gas records</source>
+        <translation>LubeLogger tankbeurten</translation>
+    </message>
+    <message>
+        <source>LubeLogger service records</source>
+        <translation>LubeLogger onderhoud</translation>
+    </message>
+    <message>
+        <source>LubeLogger tax records</source>
+        <translation>LubeLogger belastingen</translation>
+    </message>
+    <message>
+        <source>My Cars</source>
+        <translation>My Cars</translation>
+    </message>
+    <message>
+        <source>Tukan export</source>
+        <translation>Tukan-export</translation>
+    </message>
+    <message>
+        <source>Road Trip</source>
+        <translation>Road Trip</translation>
+    </message>
+    <message>
+        <source>Simply Auto</source>
+        <translation>Simply Auto</translation>
+    </message>
+    <message>
+        <source>Spritmonitor fuelings</source>
+        <translation>Spritmonitor tankbeurten</translation>
+    </message>
+    <message>
+        <source>Spritmonitor costs</source>
+        <translation>Spritmonitor kosten</translation>
     </message>
 </context>
 <context>
@@ -1195,8 +1708,8 @@ Eerst opslaan?</translation>
         <translation>Fout bij het vullen van de tabel: </translation>
     </message>
     <message>
-        <source>).  Press `Yes' to continue, or `No' to terminate Tukan.</source>
-        <translation>).  Druk op `Ja' om door te gaan of op `Nee' om Tukan te beëindigen.</translation>
+        <source>).  Press `Yes&apos; to continue, or `No&apos; to terminate Tukan.</source>
+        <translation>).  Druk op `Ja&apos; om door te gaan of op `Nee&apos; om Tukan te beëindigen.</translation>
     </message>
     <message>
         <source>Typing</source>
@@ -1211,12 +1724,12 @@ Eerst opslaan?</translation>
         <translation>Rij %1, %2</translation>
     </message>
     <message>
-        <source>%1: "%2" has no cell to go to</source>
-        <translation>%1: "%2" heeft geen cel om naartoe te gaan</translation>
+        <source>%1: &quot;%2&quot; has no cell to go to</source>
+        <translation>%1: &quot;%2&quot; heeft geen cel om naartoe te gaan</translation>
     </message>
     <message>
-        <source>%1: "%2" - %3</source>
-        <translation>%1: "%2" - %3</translation>
+        <source>%1: &quot;%2&quot; - %3</source>
+        <translation>%1: &quot;%2&quot; - %3</translation>
     </message>
     <message>
         <source>These cells were not pasted and keep what they held:</source>
@@ -1323,11 +1836,11 @@ Eerst opslaan?</translation>
         <translation>Fout bij het instellen van de aankooptabel: </translation>
     </message>
     <message>
-        <source>Error setting `Other Expenses' table: </source>
-        <translation>Fout bij het instellen van de tabel `Overige kosten': </translation>
+        <source>Error setting `Other Expenses&apos; table: </source>
+        <translation>Fout bij het instellen van de tabel `Overige kosten&apos;: </translation>
     </message>
     <message>
-        <source>%1 is before %2's start date %3</source>
+        <source>%1 is before %2&apos;s start date %3</source>
         <translation>%1 ligt vóór de begindatum %3 van %2</translation>
     </message>
     <message>
@@ -1347,8 +1860,8 @@ Eerst opslaan?</translation>
         <translation>Fout in de interne gegevensopslag: </translation>
     </message>
     <message>
-        <source>). Press `Yes' to continue, or `No' to terminate Tukan.</source>
-        <translation>). Druk op `Ja' om door te gaan of op `Nee' om Tukan te beëindigen.</translation>
+        <source>). Press `Yes&apos; to continue, or `No&apos; to terminate Tukan.</source>
+        <translation>). Druk op `Ja&apos; om door te gaan of op `Nee&apos; om Tukan te beëindigen.</translation>
     </message>
     <message>
         <source>Error loading Choose Vehicle form: </source>
@@ -1367,39 +1880,60 @@ Eerst opslaan?</translation>
         <translation>Fout bij het opslaan van de gegevens: </translation>
     </message>
     <message numerus="yes">
-        <source>Saved %n row of %1's gasoline table at %2</source>
-        <comment>Saved %n rows of %1's gasoline table at %2</comment>
-        <translation><numerusform>%n rij van de tanktabel van %1 opgeslagen om %2</numerusform><numerusform>%n rijen van de tanktabel van %1 opgeslagen om %2</numerusform></translation>
+        <source>Saved %n row of %1&apos;s gasoline table at %2</source>
+        <comment>Saved %n rows of %1&apos;s gasoline table at %2</comment>
+        <translation>
+            <numerusform>%n rij van de tanktabel van %1 opgeslagen om %2</numerusform>
+            <numerusform>%n rijen van de tanktabel van %1 opgeslagen om %2</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
-        <source>Saved %n row of %1's maintenance table at %2</source>
-        <comment>Saved %n rows of %1's maintenance table at %2</comment>
-        <translation><numerusform>%n rij van de onderhoudstabel van %1 opgeslagen om %2</numerusform><numerusform>%n rijen van de onderhoudstabel van %1 opgeslagen om %2</numerusform></translation>
+        <source>Saved %n row of %1&apos;s maintenance table at %2</source>
+        <comment>Saved %n rows of %1&apos;s maintenance table at %2</comment>
+        <translation>
+            <numerusform>%n rij van de onderhoudstabel van %1 opgeslagen om %2</numerusform>
+            <numerusform>%n rijen van de onderhoudstabel van %1 opgeslagen om %2</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
-        <source>Saved %n row of %1's insurance table at %2</source>
-        <comment>Saved %n rows of %1's insurance table at %2</comment>
-        <translation><numerusform>%n rij van de verzekeringstabel van %1 opgeslagen om %2</numerusform><numerusform>%n rijen van de verzekeringstabel van %1 opgeslagen om %2</numerusform></translation>
+        <source>Saved %n row of %1&apos;s insurance table at %2</source>
+        <comment>Saved %n rows of %1&apos;s insurance table at %2</comment>
+        <translation>
+            <numerusform>%n rij van de verzekeringstabel van %1 opgeslagen om %2</numerusform>
+            <numerusform>%n rijen van de verzekeringstabel van %1 opgeslagen om %2</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
-        <source>Saved %n row of %1's DMV table at %2</source>
-        <comment>Saved %n rows of %1's DMV table at %2</comment>
-        <translation><numerusform>%n rij van de belastingtabel van %1 opgeslagen om %2</numerusform><numerusform>%n rijen van de belastingtabel van %1 opgeslagen om %2</numerusform></translation>
+        <source>Saved %n row of %1&apos;s DMV table at %2</source>
+        <comment>Saved %n rows of %1&apos;s DMV table at %2</comment>
+        <translation>
+            <numerusform>%n rij van de belastingtabel van %1 opgeslagen om %2</numerusform>
+            <numerusform>%n rijen van de belastingtabel van %1 opgeslagen om %2</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
-        <source>Saved %n row of %1's purchase table at %2</source>
-        <comment>Saved %n rows of %1's purchase table at %2</comment>
-        <translation><numerusform>%n rij van de aankooptabel van %1 opgeslagen om %2</numerusform><numerusform>%n rijen van de aankooptabel van %1 opgeslagen om %2</numerusform></translation>
+        <source>Saved %n row of %1&apos;s purchase table at %2</source>
+        <comment>Saved %n rows of %1&apos;s purchase table at %2</comment>
+        <translation>
+            <numerusform>%n rij van de aankooptabel van %1 opgeslagen om %2</numerusform>
+            <numerusform>%n rijen van de aankooptabel van %1 opgeslagen om %2</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
-        <source>Saved %n row of %1's other expenses table at %2</source>
-        <comment>Saved %n rows of %1's other expenses table at %2</comment>
-        <translation><numerusform>%n rij van de tabel overige kosten van %1 opgeslagen om %2</numerusform><numerusform>%n rijen van de tabel overige kosten van %1 opgeslagen om %2</numerusform></translation>
+        <source>Saved %n row of %1&apos;s other expenses table at %2</source>
+        <comment>Saved %n rows of %1&apos;s other expenses table at %2</comment>
+        <translation>
+            <numerusform>%n rij van de tabel overige kosten van %1 opgeslagen om %2</numerusform>
+            <numerusform>%n rijen van de tabel overige kosten van %1 opgeslagen om %2</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
-        <source>Saved %n row of %1's  table at %2</source>
-        <comment>Saved %n rows of %1's  table at %2</comment>
-        <translation><numerusform>%n rij van de tabel van %1 opgeslagen om %2</numerusform><numerusform>%n rijen van de tabel van %1 opgeslagen om %2</numerusform></translation>
+        <source>Saved %n row of %1&apos;s  table at %2</source>
+        <comment>Saved %n rows of %1&apos;s  table at %2</comment>
+        <translation>
+            <numerusform>%n rij van de tabel van %1 opgeslagen om %2</numerusform>
+            <numerusform>%n rijen van de tabel van %1 opgeslagen om %2</numerusform>
+        </translation>
     </message>
     <message>
         <source>Tukan on-screen button error: </source>
@@ -1590,8 +2124,8 @@ Eerst opslaan?</translation>
         <translation>Hield u uw kosten bij in een andere app? Voeg eerst het voertuig toe, dan haalt Bestand → Geschiedenis importeren... die geschiedenis binnen.</translation>
     </message>
     <message>
-        <source>&lt;a href="getting-started"&gt;Read the first steps in the manual&lt;/a&gt;</source>
-        <translation>&lt;a href="getting-started"&gt;De eerste stappen in de handleiding lezen&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;getting-started&quot;&gt;Read the first steps in the manual&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;getting-started&quot;&gt;De eerste stappen in de handleiding lezen&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Diesel</source>
@@ -1656,7 +2190,10 @@ Eerst opslaan?</translation>
     <message numerus="yes">
         <source>Economy since the last full fill-up, with the fuel of %n partial fill-up.</source>
         <comment>Economy since the last full fill-up, with the fuel of %n partial fill-ups.</comment>
-        <translation><numerusform>Verbruik sinds de laatste volle tank, met de brandstof van %n gedeeltelijke tankbeurt.</numerusform><numerusform>Verbruik sinds de laatste volle tank, met de brandstof van %n gedeeltelijke tankbeurten.</numerusform></translation>
+        <translation>
+            <numerusform>Verbruik sinds de laatste volle tank, met de brandstof van %n gedeeltelijke tankbeurt.</numerusform>
+            <numerusform>Verbruik sinds de laatste volle tank, met de brandstof van %n gedeeltelijke tankbeurten.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%2 For %1</source>
@@ -1671,9 +2208,12 @@ Eerst opslaan?</translation>
         <translation>%1 %2 ligt onder %3 %4</translation>
     </message>
     <message numerus="yes">
-        <source>Saved %n row of %1's %3 table at %2</source>
-        <comment>Saved %n rows of %1's %3 table at %2</comment>
-        <translation><numerusform>%n rij van de tabel %3 van %1 opgeslagen om %2</numerusform><numerusform>%n rijen van de tabel %3 van %1 opgeslagen om %2</numerusform></translation>
+        <source>Saved %n row of %1&apos;s %3 table at %2</source>
+        <comment>Saved %n rows of %1&apos;s %3 table at %2</comment>
+        <translation>
+            <numerusform>%n rij van de tabel %3 van %1 opgeslagen om %2</numerusform>
+            <numerusform>%n rijen van de tabel %3 van %1 opgeslagen om %2</numerusform>
+        </translation>
     </message>
     <message>
         <source>&amp;Compare Vehicles...</source>
@@ -1683,30 +2223,30 @@ Eerst opslaan?</translation>
 <context>
     <name>Platform</name>
     <message>
-        <source>Error accessing file `%1': %2 (Error #%3)</source>
-        <translation>Fout bij toegang tot het bestand `%1': %2 (Fout #%3)</translation>
+        <source>Error accessing file `%1&apos;: %2 (Error #%3)</source>
+        <translation>Fout bij toegang tot het bestand `%1&apos;: %2 (Fout #%3)</translation>
     </message>
     <message>
         <source>Tukan Error</source>
         <translation>Tukan Fout</translation>
     </message>
     <message>
-        <source>Can't find Tukan's help file "TUKAN1.HLP".  Please be sure that it exists in the same directory as the other Tukan files.</source>
-        <translation>Het helpbestand van Tukan "TUKAN1.HLP" is niet gevonden.  Controleer of het in dezelfde map staat als de andere bestanden van Tukan.</translation>
+        <source>Can&apos;t find Tukan&apos;s help file &quot;TUKAN1.HLP&quot;.  Please be sure that it exists in the same directory as the other Tukan files.</source>
+        <translation>Het helpbestand van Tukan &quot;TUKAN1.HLP&quot; is niet gevonden.  Controleer of het in dezelfde map staat als de andere bestanden van Tukan.</translation>
     </message>
     <message>
-        <source>Can't seem to be able to open the Help file by this method.  Please press F1 instead.  (Error #%1%2)</source>
+        <source>Can&apos;t seem to be able to open the Help file by this method.  Please press F1 instead.  (Error #%1%2)</source>
         <translation>Het helpbestand lijkt op deze manier niet te openen.  Druk in plaats daarvan op F1.  (Fout #%1%2)</translation>
     </message>
 </context>
 <context>
     <name>Printing</name>
     <message>
-        <source>Error: Tukan's graphing program, tukang1, is not installed.  Tukan looked for it where its package installs it, %2.  Install Tukan's package again (sudo apt install ./tukan_*_amd64.deb), or, in a build from Tukan's sources, build everything (scripts/build.sh) so that tukang1 lies beside tukan.</source>
+        <source>Error: Tukan&apos;s graphing program, tukang1, is not installed.  Tukan looked for it where its package installs it, %2.  Install Tukan&apos;s package again (sudo apt install ./tukan_*_amd64.deb), or, in a build from Tukan&apos;s sources, build everything (scripts/build.sh) so that tukang1 lies beside tukan.</source>
         <translation>Fout: het grafiekprogramma van Tukan, tukang1, is niet geïnstalleerd.  Tukan zocht het waar zijn pakket het installeert, %2.  Installeer het pakket van Tukan opnieuw (sudo apt install ./tukan_*_amd64.deb) of bouw, bij een build uit de broncode van Tukan, alles (scripts/build.sh) zodat tukang1 naast tukan staat.</translation>
     </message>
     <message>
-        <source>Error: Tukan's graphing program, tukang1, is not installed.  Tukan looked for it in its own folder, %1, and where its package installs it, %2.  Install Tukan's package again (sudo apt install ./tukan_*_amd64.deb), or, in a build from Tukan's sources, build everything (scripts/build.sh) so that tukang1 lies beside tukan.</source>
+        <source>Error: Tukan&apos;s graphing program, tukang1, is not installed.  Tukan looked for it in its own folder, %1, and where its package installs it, %2.  Install Tukan&apos;s package again (sudo apt install ./tukan_*_amd64.deb), or, in a build from Tukan&apos;s sources, build everything (scripts/build.sh) so that tukang1 lies beside tukan.</source>
         <translation>Fout: het grafiekprogramma van Tukan, tukang1, is niet geïnstalleerd.  Tukan zocht het in zijn eigen map, %1, en waar zijn pakket het installeert, %2.  Installeer het pakket van Tukan opnieuw (sudo apt install ./tukan_*_amd64.deb) of bouw, bij een build uit de broncode van Tukan, alles (scripts/build.sh) zodat tukang1 naast tukan staat.</translation>
     </message>
     <message>
@@ -1718,8 +2258,8 @@ Eerst opslaan?</translation>
         <translation>Tukan Fout</translation>
     </message>
     <message>
-        <source>Error loading graphing module, `TUKANG1.EXE': %1</source>
-        <translation>Fout bij het laden van de grafiekmodule `TUKANG1.EXE': %1</translation>
+        <source>Error loading graphing module, `TUKANG1.EXE&apos;: %1</source>
+        <translation>Fout bij het laden van de grafiekmodule `TUKANG1.EXE&apos;: %1</translation>
     </message>
     <message>
         <source>Maintenance Data For: %1</source>
@@ -1738,8 +2278,8 @@ Eerst opslaan?</translation>
         <translation>Aankoopkosten voor: %1</translation>
     </message>
     <message>
-        <source>`Other' Expenses For: %1</source>
-        <translation>`Overige' kosten voor: %1</translation>
+        <source>`Other&apos; Expenses For: %1</source>
+        <translation>`Overige&apos; kosten voor: %1</translation>
     </message>
     <message>
         <source>Printer cancellation or error.  Cancelling print request...</source>
@@ -1750,16 +2290,16 @@ Eerst opslaan?</translation>
         <translation>).  Afdrukopdracht wordt geannuleerd.</translation>
     </message>
     <message>
-        <source>Selected font, %1,is invalid for the selected printer.  Will attempt to use `Roman' font...</source>
-        <translation>Het gekozen lettertype %1 is ongeldig voor de gekozen printer.  Er wordt geprobeerd het lettertype `Roman' te gebruiken...</translation>
+        <source>Selected font, %1,is invalid for the selected printer.  Will attempt to use `Roman&apos; font...</source>
+        <translation>Het gekozen lettertype %1 is ongeldig voor de gekozen printer.  Er wordt geprobeerd het lettertype `Roman&apos; te gebruiken...</translation>
     </message>
     <message>
         <source>Tukan Printing Error</source>
         <translation>Tukan Afdrukfout</translation>
     </message>
     <message>
-        <source>`Roman' font is invalid for selected printer.  Will use printer's default font.</source>
-        <translation>Het lettertype `Roman' is ongeldig voor de gekozen printer.  Het standaardlettertype van de printer wordt gebruikt.</translation>
+        <source>`Roman&apos; font is invalid for selected printer.  Will use printer&apos;s default font.</source>
+        <translation>Het lettertype `Roman&apos; is ongeldig voor de gekozen printer.  Het standaardlettertype van de printer wordt gebruikt.</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
@@ -1768,6 +2308,45 @@ Eerst opslaan?</translation>
     <message>
         <source>[Gasoline] Data For: %1</source>
         <translation>[Gasoline]gegevens voor: %1</translation>
+    </message>
+    <message>
+        <source>Error while printing: </source>
+        <translation>Fout bij het afdrukken: </translation>
+    </message>
+</context>
+<context>
+    <name>Recovery</name>
+    <message>
+        <source>Restore Unsaved Changes</source>
+        <translation>Niet-opgeslagen wijzigingen herstellen</translation>
+    </message>
+    <message>
+        <source>%1 should hold the unsaved changes of an earlier Tukan, but it cannot be read as such. It stays in the data folder as it is.</source>
+        <translation>%1 zou de niet-opgeslagen wijzigingen van een eerdere Tukan moeten bevatten, maar kan niet als zodanig worden gelezen. Het blijft zoals het is in de gegevensmap.</translation>
+    </message>
+    <message>
+        <source>Tukan</source>
+        <translation>Tukan</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Herstellen</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerpen</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Later</translation>
+    </message>
+    <message>
+        <source>The unsaved changes to %1 are back in the table; Save Data keeps them.</source>
+        <translation>De niet-opgeslagen wijzigingen aan %1 staan weer in de tabel; Gegevens opslaan bewaart ze.</translation>
+    </message>
+    <message>
+        <source>Error restoring unsaved changes: </source>
+        <translation>Fout bij het herstellen van niet-opgeslagen wijzigingen: </translation>
     </message>
 </context>
 <context>
@@ -1779,7 +2358,10 @@ Eerst opslaan?</translation>
     <message numerus="yes">
         <source>%1 mile</source>
         <comment>%1 miles</comment>
-        <translation><numerusform>%1 mijl</numerusform><numerusform>%1 mijl</numerusform></translation>
+        <translation>
+            <numerusform>%1 mijl</numerusform>
+            <numerusform>%1 mijl</numerusform>
+        </translation>
     </message>
     <message>
         <source>no mileage yet</source>
@@ -1828,7 +2410,10 @@ Eerst opslaan?</translation>
     <message numerus="yes">
         <source>%n month</source>
         <comment>%n months</comment>
-        <translation><numerusform>%n maand</numerusform><numerusform>%n maanden</numerusform></translation>
+        <translation>
+            <numerusform>%n maand</numerusform>
+            <numerusform>%n maanden</numerusform>
+        </translation>
     </message>
     <message>
         <source>every %1 or %2</source>
@@ -1979,11 +2564,11 @@ Eerst opslaan?</translation>
         <translation>Typ hoeveel %1 ertussen zit als getal, bijvoorbeeld 5000, of laat het leeg.</translation>
     </message>
     <message>
-        <source>Type the days of the due-soon window as a whole number from 0 to 3660, as 30, or leave it empty for the setup's %1.</source>
+        <source>Type the days of the due-soon window as a whole number from 0 to 3660, as 30, or leave it empty for the setup&apos;s %1.</source>
         <translation>Typ de dagen van de binnenkort-periode als heel getal van 0 tot 3660, bijvoorbeeld 30, of laat het leeg voor de %1 van de instellingen.</translation>
     </message>
     <message>
-        <source>Type the %1 of the due-soon window as a number, as 500, or leave it empty for the setup's %2.</source>
+        <source>Type the %1 of the due-soon window as a number, as 500, or leave it empty for the setup&apos;s %2.</source>
         <translation>Typ de %1 van de binnenkort-periode als getal, bijvoorbeeld 500, of laat het leeg voor de %2 van de instellingen.</translation>
     </message>
     <message>
@@ -2039,7 +2624,7 @@ Eerst opslaan?</translation>
         <translation>%1 was niet helemaal geladen, daarom is de oude inhoud bewaard als %2.</translation>
     </message>
     <message>
-        <source>Error removing the vehicle's reminders: </source>
+        <source>Error removing the vehicle&apos;s reminders: </source>
         <translation>Fout bij het verwijderen van de herinneringen van het voertuig: </translation>
     </message>
     <message>
@@ -2087,44 +2672,56 @@ Eerst opslaan?</translation>
         <translation>Gedaan...</translation>
     </message>
     <message>
-        <source>Error preparing the reminder's row: </source>
+        <source>Error preparing the reminder&apos;s row: </source>
         <translation>Fout bij het voorbereiden van de rij van de herinnering: </translation>
     </message>
     <message>
-        <source>The table has no free row for `%1'.</source>
-        <translation>De tabel heeft geen vrije rij voor `%1'.</translation>
+        <source>The table has no free row for `%1&apos;.</source>
+        <translation>De tabel heeft geen vrije rij voor `%1&apos;.</translation>
     </message>
     <message>
         <source>Error marking a reminder done: </source>
         <translation>Fout bij het afvinken van een herinnering: </translation>
     </message>
     <message>
-        <source>Mark the reminder `%1' done on %2 at %3 %4?</source>
-        <translation>De herinnering `%1' als gedaan markeren op %2 bij %3 %4?</translation>
+        <source>Mark the reminder `%1&apos; done on %2 at %3 %4?</source>
+        <translation>De herinnering `%1&apos; als gedaan markeren op %2 bij %3 %4?</translation>
     </message>
     <message>
-        <source>Mark the reminder `%1' done on %2?</source>
-        <translation>De herinnering `%1' als gedaan markeren op %2?</translation>
+        <source>Mark the reminder `%1&apos; done on %2?</source>
+        <translation>De herinnering `%1&apos; als gedaan markeren op %2?</translation>
     </message>
     <message numerus="yes">
         <source>%n day</source>
         <comment>%n days</comment>
-        <translation><numerusform>%n dag</numerusform><numerusform>%n dagen</numerusform></translation>
+        <translation>
+            <numerusform>%n dag</numerusform>
+            <numerusform>%n dagen</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n week</source>
         <comment>%n weeks</comment>
-        <translation><numerusform>%n week</numerusform><numerusform>%n weken</numerusform></translation>
+        <translation>
+            <numerusform>%n week</numerusform>
+            <numerusform>%n weken</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n year</source>
         <comment>%n years</comment>
-        <translation><numerusform>%n jaar</numerusform><numerusform>%n jaar</numerusform></translation>
+        <translation>
+            <numerusform>%n jaar</numerusform>
+            <numerusform>%n jaar</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%1 %2 (and %n more)</source>
         <comment>%1 %2 (and %n more)</comment>
-        <translation><numerusform>%1 %2 (en nog %n)</numerusform><numerusform>%1 %2 (en nog %n)</numerusform></translation>
+        <translation>
+            <numerusform>%1 %2 (en nog %n)</numerusform>
+            <numerusform>%1 %2 (en nog %n)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Due [Mileage]</source>
@@ -2144,10 +2741,6 @@ Eerst opslaan?</translation>
     <message>
         <source>As the desktop</source>
         <translation>Zoals de desktop</translation>
-    </message>
-    <message>
-        <source>Shown from the next start of Tukan.</source>
-        <translation>Geldt vanaf de volgende start van Tukan.</translation>
     </message>
     <message>
         <source>Change Font...</source>
@@ -2174,8 +2767,8 @@ Eerst opslaan?</translation>
         <translation>Opmerking</translation>
     </message>
     <message>
-        <source>These settings have been called "Advanced", because careless settings can cause problems with Tukan.  Press "F1" for help and information.</source>
-        <translation>Deze instellingen heten "geavanceerd" omdat onvoorzichtige instellingen Tukan problemen kunnen geven.  Druk op "F1" voor hulp en informatie.</translation>
+        <source>These settings have been called &quot;Advanced&quot;, because careless settings can cause problems with Tukan.  Press &quot;F1&quot; for help and information.</source>
+        <translation>Deze instellingen heten &quot;geavanceerd&quot; omdat onvoorzichtige instellingen Tukan problemen kunnen geven.  Druk op &quot;F1&quot; voor hulp en informatie.</translation>
     </message>
     <message>
         <source>Printer Font</source>
@@ -2230,8 +2823,8 @@ Eerst opslaan?</translation>
         <translation>Instellen</translation>
     </message>
     <message>
-        <source>Restore "Factory" Defaults</source>
-        <translation>"Fabrieks"instellingen herstellen</translation>
+        <source>Restore &quot;Factory&quot; Defaults</source>
+        <translation>&quot;Fabrieks&quot;instellingen herstellen</translation>
     </message>
     <message>
         <source>Close</source>
@@ -2298,8 +2891,8 @@ Eerst opslaan?</translation>
         <translation>Standaardvoertuig</translation>
     </message>
     <message>
-        <source>Last "Save Data"</source>
-        <translation>Laatste "Gegevens opslaan"</translation>
+        <source>Last &quot;Save Data&quot;</source>
+        <translation>Laatste &quot;Gegevens opslaan&quot;</translation>
     </message>
     <message>
         <source>None</source>
@@ -2330,8 +2923,8 @@ Eerst opslaan?</translation>
         <translation>Aankoop</translation>
     </message>
     <message>
-        <source>"Other" Expenses</source>
-        <translation>"Overige" kosten</translation>
+        <source>&quot;Other&quot; Expenses</source>
+        <translation>&quot;Overige&quot; kosten</translation>
     </message>
     <message>
         <source>Reminders</source>
@@ -2381,6 +2974,22 @@ Eerst opslaan?</translation>
         <source>Reminders due soon within %1</source>
         <translation>Herinneringen binnenkort binnen %1</translation>
     </message>
+    <message>
+        <source>Tukan speaks %1 from its next start; the graphs and the help opened from now on speak it already.</source>
+        <translation>Tukan spreekt %1 vanaf de volgende start; de grafieken en de help die u vanaf nu opent, spreken het al.</translation>
+    </message>
+    <message>
+        <source>Tukan speaks the desktop&apos;s language, %1, from its next start; the graphs and the help opened from now on speak it already.</source>
+        <translation>Tukan spreekt de taal van het bureaublad, %1, vanaf de volgende start; de grafieken en de help die u vanaf nu opent, spreken die al.</translation>
+    </message>
+    <message>
+        <source>The last one used</source>
+        <translation>Het laatst gebruikte</translation>
+    </message>
+    <message>
+        <source>Tukan shows it from its next start, the graphs and the help at once.</source>
+        <translation>Tukan toont die vanaf de volgende start, de grafieken en de help meteen.</translation>
+    </message>
 </context>
 <context>
     <name>SharedFolder</name>
@@ -2389,7 +2998,7 @@ Eerst opslaan?</translation>
         <translation>Het vergrendelbestand %1 is uit deze gegevensmap verwijderd terwijl Tukan die gebruikte (misschien door een synchronisatieprogramma). Tukan heeft het teruggezet, zodat een hier gestarte Tukan ziet dat de map in gebruik is.</translation>
     </message>
     <message>
-        <source>This data folder is read-only: Tukan may not write there (%1):<byte value="xd" />%2<byte value="xd" /><byte value="xd" />Open it read-only (nothing can be saved), or quit?</source>
+        <source>This data folder is read-only: Tukan may not write there (%1):<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Open it read-only (nothing can be saved), or quit?</source>
         <translation>Deze gegevensmap is alleen-lezen: Tukan mag er niet schrijven (%1):
 %2
 
@@ -2404,7 +3013,7 @@ Alleen-lezen openen (er kan niets worden opgeslagen) of afsluiten?</translation>
         <translation>Afsluiten</translation>
     </message>
     <message>
-        <source>Another Tukan (%1) is using this data folder:<byte value="xd" />%2<byte value="xd" /><byte value="xd" />Its lock was written %3 ago on another computer, so this one cannot tell whether that Tukan still runs. Open the folder read-only (nothing can be saved), take it over, or quit?<byte value="xd" /><byte value="xd" />Take over only when that Tukan has ended: two Tukans saving into one folder replace each other's changes. A lock not written for a day is taken over without asking.</source>
+        <source>Another Tukan (%1) is using this data folder:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Its lock was written %3 ago on another computer, so this one cannot tell whether that Tukan still runs. Open the folder read-only (nothing can be saved), take it over, or quit?<byte value="xd"/><byte value="xd"/>Take over only when that Tukan has ended: two Tukans saving into one folder replace each other&apos;s changes. A lock not written for a day is taken over without asking.</source>
         <translation>Een andere Tukan (%1) gebruikt deze gegevensmap:
 %2
 
@@ -2417,14 +3026,14 @@ Neem alleen over als die Tukan is afgesloten: twee Tukans die in één map opsla
         <translation>Overnemen</translation>
     </message>
     <message>
-        <source>Another Tukan is using this data folder:<byte value="xd" />%1<byte value="xd" /><byte value="xd" />Open it read-only (nothing can be saved), or quit?</source>
+        <source>Another Tukan is using this data folder:<byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Open it read-only (nothing can be saved), or quit?</source>
         <translation>Een andere Tukan gebruikt deze gegevensmap:
 %1
 
 Alleen-lezen openen (er kan niets worden opgeslagen) of afsluiten?</translation>
     </message>
     <message>
-        <source>Another Tukan (%1) is using this data folder:<byte value="xd" />%2<byte value="xd" /><byte value="xd" />Open it read-only (nothing can be saved), or quit?</source>
+        <source>Another Tukan (%1) is using this data folder:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Open it read-only (nothing can be saved), or quit?</source>
         <translation>Een andere Tukan (%1) gebruikt deze gegevensmap:
 %2
 
@@ -2435,7 +3044,7 @@ Alleen-lezen openen (er kan niets worden opgeslagen) of afsluiten?</translation>
         <translation>Een andere Tukan (%1) heeft deze gegevensmap overgenomen</translation>
     </message>
     <message>
-        <source>%1, so nothing was saved.<byte value="xd" />To save here, quit this Tukan, end the other one, and start Tukan again.</source>
+        <source>%1, so nothing was saved.<byte value="xd"/>To save here, quit this Tukan, end the other one, and start Tukan again.</source>
         <translation>%1, dus er is niets opgeslagen.
 Om hier op te slaan: sluit deze Tukan af, beëindig de andere en start Tukan opnieuw.</translation>
     </message>
@@ -2464,19 +3073,22 @@ Om hier op te slaan: sluit deze Tukan af, beëindig de andere en start Tukan opn
         <translation>Uw niet-opgeslagen wijzigingen worden bij het opslaan ermee samengevoegd.</translation>
     </message>
     <message numerus="yes">
-        <source>%1 (%2) was changed by another program after Tukan read it, and %n row was changed both there and here.<byte value="xd" /><byte value="xd" />Keep Both: save the changes of both, with both versions of that row.<byte value="xd" />Choose...: show that row side by side, to choose.<byte value="xd" />Reload: %3.<byte value="xd" />Cancel: save nothing now.</source>
-        <comment>%1 (%2) was changed by another program after Tukan read it, and %n rows were changed both there and here.<byte value="xd" /><byte value="xd" />Keep Both: save the changes of both, with both versions of those rows.<byte value="xd" />Choose...: show those rows side by side, to choose.<byte value="xd" />Reload: %3.<byte value="xd" />Cancel: save nothing now.</comment>
-        <translation><numerusform>%1 (%2) is door een ander programma gewijzigd nadat Tukan het las, en %n rij is zowel daar als hier gewijzigd.
+        <source>%1 (%2) was changed by another program after Tukan read it, and %n row was changed both there and here.<byte value="xd"/><byte value="xd"/>Keep Both: save the changes of both, with both versions of that row.<byte value="xd"/>Choose...: show that row side by side, to choose.<byte value="xd"/>Reload: %3.<byte value="xd"/>Cancel: save nothing now.</source>
+        <comment>%1 (%2) was changed by another program after Tukan read it, and %n rows were changed both there and here.<byte value="xd"/><byte value="xd"/>Keep Both: save the changes of both, with both versions of those rows.<byte value="xd"/>Choose...: show those rows side by side, to choose.<byte value="xd"/>Reload: %3.<byte value="xd"/>Cancel: save nothing now.</comment>
+        <translation>
+            <numerusform>%1 (%2) is door een ander programma gewijzigd nadat Tukan het las, en %n rij is zowel daar als hier gewijzigd.
 
 Beide houden: de wijzigingen van beide opslaan, met beide versies van die rij.
 Kiezen...: die rij naast elkaar tonen, om te kiezen.
 Opnieuw laden: %3.
-Annuleren: nu niets opslaan.</numerusform><numerusform>%1 (%2) is door een ander programma gewijzigd nadat Tukan het las, en %n rijen zijn zowel daar als hier gewijzigd.
+Annuleren: nu niets opslaan.</numerusform>
+            <numerusform>%1 (%2) is door een ander programma gewijzigd nadat Tukan het las, en %n rijen zijn zowel daar als hier gewijzigd.
 
 Beide houden: de wijzigingen van beide opslaan, met beide versies van die rijen.
 Kiezen...: die rijen naast elkaar tonen, om te kiezen.
 Opnieuw laden: %3.
-Annuleren: nu niets opslaan.</numerusform></translation>
+Annuleren: nu niets opslaan.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Keep Both</source>
@@ -2545,6 +3157,46 @@ Annuleren: nu niets opslaan.</numerusform></translation>
     <message>
         <source>Later</source>
         <translation>Later</translation>
+    </message>
+    <message>
+        <source>process %1 on %2</source>
+        <translation>proces %1 op %2</translation>
+    </message>
+    <message>
+        <source>less than a minute</source>
+        <translation>minder dan een minuut</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute</source>
+        <comment>%n minutes</comment>
+        <translation>
+            <numerusform>%n minuut</numerusform>
+            <numerusform>%n minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour</source>
+        <comment>%n hours</comment>
+        <translation>
+            <numerusform>%n uur</numerusform>
+            <numerusform>%n uur</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day</source>
+        <comment>%n days</comment>
+        <translation>
+            <numerusform>%n dag</numerusform>
+            <numerusform>%n dagen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tukan Warning</source>
+        <translation>Tukan Waarschuwing</translation>
+    </message>
+    <message>
+        <source>%1 (%2) was changed by another program after Tukan read it.<byte value="xd"/><byte value="xd"/>Keep Both: save yours together with what the other program saved; its version stays in the history (Earlier Versions...).<byte value="xd"/>Reload: %3.<byte value="xd"/>Cancel: save nothing now.</source>
+        <translation>%1 (%2) is door een ander programma gewijzigd nadat Tukan het had gelezen.<byte value="xd"/><byte value="xd"/>Beide houden: uw wijzigingen opslaan samen met wat het andere programma opsloeg; zijn versie blijft in de geschiedenis (Eerdere versies...).<byte value="xd"/>Opnieuw laden: %3.<byte value="xd"/>Annuleren: nu niets opslaan.</translation>
     </message>
 </context>
 <context>
@@ -2653,8 +3305,8 @@ Annuleren: nu niets opslaan.</numerusform></translation>
         <translation>Jaaroverzicht</translation>
     </message>
     <message>
-        <source>"Fillup" Stats:</source>
-        <translation>"Tank"waarden:</translation>
+        <source>&quot;Fillup&quot; Stats:</source>
+        <translation>&quot;Tank&quot;waarden:</translation>
     </message>
     <message>
         <source>Error printing statistics: </source>
@@ -2665,12 +3317,12 @@ Annuleren: nu niets opslaan.</numerusform></translation>
         <translation>Fout bij het voorbereiden van het afdrukken: </translation>
     </message>
     <message>
-        <source>Selected printer font: %1, is invalid for this printer.  Will attempt to use `Roman'...</source>
-        <translation>Het gekozen printerlettertype %1 is ongeldig voor deze printer.  Er wordt geprobeerd `Roman' te gebruiken...</translation>
+        <source>Selected printer font: %1, is invalid for this printer.  Will attempt to use `Roman&apos;...</source>
+        <translation>Het gekozen printerlettertype %1 is ongeldig voor deze printer.  Er wordt geprobeerd `Roman&apos; te gebruiken...</translation>
     </message>
     <message>
-        <source>`Roman' font is invalid for this printer.  Will use printer's default font.</source>
-        <translation>Het lettertype `Roman' is ongeldig voor deze printer.  Het standaardlettertype van de printer wordt gebruikt.</translation>
+        <source>`Roman&apos; font is invalid for this printer.  Will use printer&apos;s default font.</source>
+        <translation>Het lettertype `Roman&apos; is ongeldig voor deze printer.  Het standaardlettertype van de printer wordt gebruikt.</translation>
     </message>
     <message>
         <source>Left out of the totals</source>
@@ -3083,7 +3735,10 @@ Annuleren: nu niets opslaan.</numerusform></translation>
     <message numerus="yes">
         <source>%n %1 row %2 is outside the range</source>
         <comment>%n %1 rows %2 are outside the range</comment>
-        <translation><numerusform>%n rij (%1) %2 ligt buiten het bereik</numerusform><numerusform>%n rijen (%1) %2 liggen buiten het bereik</numerusform></translation>
+        <translation>
+            <numerusform>%n rij (%1) %2 ligt buiten het bereik</numerusform>
+            <numerusform>%n rijen (%1) %2 liggen buiten het bereik</numerusform>
+        </translation>
     </message>
     <message>
         <source>[Gasoline]:</source>
@@ -3113,15 +3768,15 @@ Annuleren: nu niets opslaan.</numerusform></translation>
 <context>
     <name>Storage</name>
     <message>
-        <source>Error saving `last saved' data to disk: </source>
+        <source>Error saving `last saved&apos; data to disk: </source>
         <translation>Fout bij het opslaan van de gegevens van de vorige sessie: </translation>
     </message>
     <message>
-        <source>Error loading `last saved' data: </source>
+        <source>Error loading `last saved&apos; data: </source>
         <translation>Fout bij het laden van de gegevens van de vorige sessie: </translation>
     </message>
     <message>
-        <source>Error loading `last saved' vehicle</source>
+        <source>Error loading `last saved&apos; vehicle</source>
         <translation>Fout bij het laden van het voertuig van de vorige sessie</translation>
     </message>
     <message>
@@ -3153,7 +3808,7 @@ Annuleren: nu niets opslaan.</numerusform></translation>
         <translation>Tukan Let op</translation>
     </message>
     <message>
-        <source>Data has changed but has not been saved.<byte value="xd" />Save the changes before exiting?</source>
+        <source>Data has changed but has not been saved.<byte value="xd"/>Save the changes before exiting?</source>
         <translation>De gegevens zijn gewijzigd maar niet opgeslagen.
 De wijzigingen opslaan voor het afsluiten?</translation>
     </message>
@@ -3200,16 +3855,16 @@ De wijzigingen opslaan voor het afsluiten?</translation>
         <translation>Fout bij het controleren van de gegevens van de tabelvuller: </translation>
     </message>
     <message>
-        <source>"Total Cost" has not been entered</source>
-        <translation>"Totale kosten" is niet ingevoerd</translation>
+        <source>&quot;Total Cost&quot; has not been entered</source>
+        <translation>&quot;Totale kosten&quot; is niet ingevoerd</translation>
     </message>
     <message>
         <source>Total Cost entry is in an invalid format</source>
         <translation>De totale kosten hebben geen geldige notatie</translation>
     </message>
     <message>
-        <source>"Starting Date" has not been entered</source>
-        <translation>"Begindatum" is niet ingevoerd</translation>
+        <source>&quot;Starting Date&quot; has not been entered</source>
+        <translation>&quot;Begindatum&quot; is niet ingevoerd</translation>
     </message>
     <message>
         <source>Starting Date is invalid. %1</source>
@@ -3220,8 +3875,8 @@ De wijzigingen opslaan voor het afsluiten?</translation>
         <translation>Fout: de begindatum ligt vóór de begindatum van het voertuig</translation>
     </message>
     <message>
-        <source>"Number of Months" has not been entered</source>
-        <translation>"Aantal maanden" is niet ingevoerd</translation>
+        <source>&quot;Number of Months&quot; has not been entered</source>
+        <translation>&quot;Aantal maanden&quot; is niet ingevoerd</translation>
     </message>
     <message>
         <source>Number of months is in an invalid format</source>
@@ -3336,8 +3991,8 @@ De wijzigingen opslaan voor het afsluiten?</translation>
         <translation>Aankooptabel sorteren op:</translation>
     </message>
     <message>
-        <source>Sort `Other Expenses' Table By:</source>
-        <translation>Tabel `Overige kosten' sorteren op:</translation>
+        <source>Sort `Other Expenses&apos; Table By:</source>
+        <translation>Tabel `Overige kosten&apos; sorteren op:</translation>
     </message>
     <message>
         <source>Sorted by %1, descending</source>
@@ -3380,7 +4035,7 @@ De wijzigingen opslaan voor het afsluiten?</translation>
         <translation>).  Tabel niet gesorteerd.</translation>
     </message>
     <message>
-        <source>Data has changed and has not been saved (and will be lost if it isn't).  Save the changes first?</source>
+        <source>Data has changed and has not been saved (and will be lost if it isn&apos;t).  Save the changes first?</source>
         <translation>De gegevens zijn gewijzigd en niet opgeslagen (en gaan anders verloren).  Eerst de wijzigingen opslaan?</translation>
     </message>
     <message>
@@ -3487,10 +4142,6 @@ De wijzigingen opslaan voor het afsluiten?</translation>
         <translation>Alleen rijen gedateerd vanaf</translation>
     </message>
     <message>
-        <source>m/d/yyyy</source>
-        <translation>m/d/yyyy</translation>
-    </message>
-    <message>
         <source>to</source>
         <translation>tot</translation>
     </message>
@@ -3517,10 +4168,6 @@ De wijzigingen opslaan voor het afsluiten?</translation>
     <message>
         <source>Error exporting tables: </source>
         <translation>Fout bij het exporteren van de tabellen: </translation>
-    </message>
-    <message>
-        <source>Error: Invalid date format</source>
-        <translation>Fout: ongeldige datumnotatie</translation>
     </message>
     <message>
         <source>There is no folder %1.</source>
@@ -3639,7 +4286,7 @@ De wijzigingen opslaan voor het afsluiten?</translation>
         <translation>Wat de import zou doen</translation>
     </message>
     <message>
-        <source>What the import converts into the vehicle's units</source>
+        <source>What the import converts into the vehicle&apos;s units</source>
         <translation>Wat de import omrekent naar de eenheden van het voertuig</translation>
     </message>
     <message>
@@ -3679,7 +4326,7 @@ De wijzigingen opslaan voor het afsluiten?</translation>
         <translation>%1 nieuwe rijen (%2 met een waarschuwing), %3 al in de tabellen, %4 overgeslagen.</translation>
     </message>
     <message>
-        <source> Choose the date order: the file's dates fit both.</source>
+        <source> Choose the date order: the file&apos;s dates fit both.</source>
         <translation> Kies de datumvolgorde: de data van het bestand passen bij beide.</translation>
     </message>
     <message>
@@ -3739,15 +4386,15 @@ De wijzigingen opslaan voor het afsluiten?</translation>
         <translation>Geschiedenis importeren</translation>
     </message>
     <message>
-        <source>Error importing history from `%1': </source>
-        <translation>Fout bij het importeren van de geschiedenis uit `%1': </translation>
+        <source>Error importing history from `%1&apos;: </source>
+        <translation>Fout bij het importeren van de geschiedenis uit `%1&apos;: </translation>
     </message>
     <message>
         <source>%1 is not a file that can be imported: only regular files can.</source>
         <translation>%1 is geen bestand dat geïmporteerd kan worden: alleen gewone bestanden kunnen dat.</translation>
     </message>
     <message>
-        <source>The file is too large to be a logbook's export.</source>
+        <source>The file is too large to be a logbook&apos;s export.</source>
         <translation>Het bestand is te groot om de export van een logboek te zijn.</translation>
     </message>
     <message>
@@ -3759,12 +4406,136 @@ De wijzigingen opslaan voor het afsluiten?</translation>
         <translation>&amp;Exporteren naar CSV...</translation>
     </message>
     <message>
-        <source>Error setting the vehicle's energy: </source>
+        <source>Error setting the vehicle&apos;s energy: </source>
         <translation>Fout bij het instellen van de energie van het voertuig: </translation>
     </message>
     <message>
-        <source>The file holds fill-ups of %1, which %2 does not run on. Make it "%3", so that they have a table of their own?</source>
-        <translation>Het bestand bevat tankbeurten met %1, waarop %2 niet rijdt. Instellen op "%3", zodat ze een eigen tabel krijgen?</translation>
+        <source>The file holds fill-ups of %1, which %2 does not run on. Make it &quot;%3&quot;, so that they have a table of their own?</source>
+        <translation>Het bestand bevat tankbeurten met %1, waarop %2 niet rijdt. Instellen op &quot;%3&quot;, zodat ze een eigen tabel krijgen?</translation>
+    </message>
+    <message>
+        <source>Plain numbers, as any program reads them back: %1 and %2, commas between the fields</source>
+        <translation>Gewone getallen, zoals elk programma ze terugleest: %1 en %2, komma&apos;s tussen de velden</translation>
+    </message>
+    <message>
+        <source>As this vehicle writes numbers, for a spreadsheet: %1 and %2, semicolons between the fields</source>
+        <translation>Zoals dit voertuig getallen schrijft, voor een spreadsheet: %1 en %2, puntkomma&apos;s tussen de velden</translation>
+    </message>
+    <message>
+        <source>As this vehicle writes numbers, for a spreadsheet: %1 and %2, commas between the fields</source>
+        <translation>Zoals dit voertuig getallen schrijft, voor een spreadsheet: %1 en %2, komma&apos;s tussen de velden</translation>
+    </message>
+    <message>
+        <source>The open table: %1</source>
+        <translation>De geopende tabel: %1</translation>
+    </message>
+    <message>
+        <source>The open table</source>
+        <translation>De geopende tabel</translation>
+    </message>
+    <message>
+        <source>Numbers and dates</source>
+        <translation>Getallen en datums</translation>
+    </message>
+    <message>
+        <source>These files are there already:%1<byte value="xd"/>Replace them?</source>
+        <translation>Deze bestanden bestaan al:%1<byte value="xd"/>Vervangen?</translation>
+    </message>
+    <message>
+        <source>Not every table was exported:<byte value="xd"/>%1</source>
+        <translation>Niet elke tabel is geëxporteerd:<byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>Exported to %1:<byte value="xd"/>%2</source>
+        <translation>Geëxporteerd naar %1:<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>semicolon</source>
+        <translation>puntkomma</translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <translation>tab</translation>
+    </message>
+    <message>
+        <source>comma</source>
+        <translation>komma</translation>
+    </message>
+    <message>
+        <source>Column for %1</source>
+        <translation>Kolom voor %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2) refused</source>
+        <translation>%1 (%2) geweigerd</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Refused: %1.</source>
+        <translation>Geweigerd: %1.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s dates fit both orders: they are read as %1, the vehicle&apos;s order, in which Tukan wrote them.</source>
+        <translation>De datums van het bestand passen bij beide volgordes: ze worden gelezen als %1, de volgorde van het voertuig, waarin Tukan ze schreef.</translation>
+    </message>
+    <message>
+        <source>Logbook files (*.csv *.txt);;All files (*)</source>
+        <translation>Logboekbestanden (*.csv *.txt);;Alle bestanden (*)</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tijd</translation>
+    </message>
+    <message>
+        <source>Vehicle</source>
+        <translation>Voertuig</translation>
+    </message>
+    <message>
+        <source>Odometer</source>
+        <translation>Kilometerstand</translation>
+    </message>
+    <message>
+        <source>Trip distance</source>
+        <translation>Ritafstand</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Price per unit</source>
+        <translation>Prijs per eenheid</translation>
+    </message>
+    <message>
+        <source>Total cost</source>
+        <translation>Totale kosten</translation>
+    </message>
+    <message>
+        <source>Partial fill-up</source>
+        <translation>Gedeeltelijke tankbeurt</translation>
+    </message>
+    <message>
+        <source>Full tank</source>
+        <translation>Volle tank</translation>
+    </message>
+    <message>
+        <source>Missed fill-up</source>
+        <translation>Gemiste tankbeurt</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>Tankstation</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notities</translation>
     </message>
 </context>
 <context>
@@ -3969,6 +4740,46 @@ De wijzigingen opslaan voor het afsluiten?</translation>
         <source>%1 has %2 days.</source>
         <translation>%1 heeft %2 dagen.</translation>
     </message>
+    <message>
+        <source>kilometres</source>
+        <translation>kilometer</translation>
+    </message>
+    <message>
+        <source>imperial gallons</source>
+        <translation>imperiale gallons</translation>
+    </message>
+    <message>
+        <source>litres</source>
+        <translation>liter</translation>
+    </message>
+    <message>
+        <source>The currency symbol may have at most 3 characters.</source>
+        <translation>Het valutasymbool mag hoogstens 3 tekens hebben.</translation>
+    </message>
+    <message>
+        <source>The currency symbol may not begin or end with a blank.</source>
+        <translation>Het valutasymbool mag niet met een spatie beginnen of eindigen.</translation>
+    </message>
+    <message>
+        <source>The currency symbol may not hold a digit, a double quote or a control character.</source>
+        <translation>Het valutasymbool mag geen cijfer, dubbel aanhalingsteken of stuurteken bevatten.</translation>
+    </message>
+    <message>
+        <source>Error loading the units of vehicle %1: </source>
+        <translation>Fout bij het laden van de eenheden van voertuig %1: </translation>
+    </message>
+    <message>
+        <source>The units file %1 is damaged: the vehicle is shown in miles, US gallons and dollars until its units are chosen again with Edit... in the vehicle list.</source>
+        <translation>Het eenhedenbestand %1 is beschadigd: het voertuig wordt getoond in mijlen, US-gallons en dollars tot de eenheden opnieuw zijn gekozen met Bewerken... in de voertuiglijst.</translation>
+    </message>
+    <message>
+        <source>Tukan Warning</source>
+        <translation>Tukan Waarschuwing</translation>
+    </message>
+    <message>
+        <source>Error saving the units of vehicle %1: </source>
+        <translation>Fout bij het opslaan van de eenheden van voertuig %1: </translation>
+    </message>
 </context>
 <context>
     <name>Vehicles</name>
@@ -4069,7 +4880,7 @@ De wijzigingen opslaan voor het afsluiten?</translation>
         <translation>Mijlstand begin:</translation>
     </message>
     <message>
-        <source>The license plate names this vehicle's data files, so it stays as it is.</source>
+        <source>The license plate names this vehicle&apos;s data files, so it stays as it is.</source>
         <translation>Het kenteken geeft de gegevensbestanden van dit voertuig hun naam, dus het blijft zoals het is.</translation>
     </message>
     <message>
@@ -4077,7 +4888,7 @@ De wijzigingen opslaan voor het afsluiten?</translation>
         <translation>Al ingevoerde waarden worden niet omgerekend: een nieuwe afstands- of volume-eenheid leest ze in de nieuwe eenheid.</translation>
     </message>
     <message>
-        <source>Guessed from your system's settings: check them before you enter the vehicle. The starting date and mileage are typed in this style.</source>
+        <source>Guessed from your system&apos;s settings: check them before you enter the vehicle. The starting date and mileage are typed in this style.</source>
         <translation>Afgeleid uit de instellingen van uw systeem: controleer ze voordat u het voertuig invoert. Begindatum en kilometerstand worden in deze vorm getypt.</translation>
     </message>
     <message>
@@ -4217,7 +5028,7 @@ De wijzigingen opslaan voor het afsluiten?</translation>
         <translation>Tukan Fout</translation>
     </message>
     <message>
-        <source>TUKAN1VS.DAT holds more than 500 vehicles, the most one list can hold, so only the first 500 are shown and the list cannot be changed. To keep the others, move them to a second data folder: copy TUKAN1VS.DAT and their data files there, delete the extra vehicles' lines from each copy of TUKAN1VS.DAT with a text editor, and start Tukan in that folder.</source>
+        <source>TUKAN1VS.DAT holds more than 500 vehicles, the most one list can hold, so only the first 500 are shown and the list cannot be changed. To keep the others, move them to a second data folder: copy TUKAN1VS.DAT and their data files there, delete the extra vehicles&apos; lines from each copy of TUKAN1VS.DAT with a text editor, and start Tukan in that folder.</source>
         <translation>TUKAN1VS.DAT bevat meer dan 500 voertuigen, het maximum dat één lijst kan bevatten, dus alleen de eerste 500 worden getoond en de lijst kan niet worden gewijzigd. Om de andere te houden, verplaatst u ze naar een tweede gegevensmap: kopieer TUKAN1VS.DAT en hun gegevensbestanden daarheen, verwijder met een teksteditor de regels van de overtollige voertuigen uit elke kopie van TUKAN1VS.DAT en start Tukan in die map.</translation>
     </message>
     <message>
@@ -4235,7 +5046,10 @@ De wijzigingen opslaan voor het afsluiten?</translation>
     <message numerus="yes">
         <source>Its %n attached file stays in the folder %1.</source>
         <comment>Its %n attached files stay in the folder %1.</comment>
-        <translation><numerusform>Zijn %n bijgevoegde bestand blijft in de map %1.</numerusform><numerusform>Zijn %n bijgevoegde bestanden blijven in de map %1.</numerusform></translation>
+        <translation>
+            <numerusform>Zijn %n bijgevoegde bestand blijft in de map %1.</numerusform>
+            <numerusform>Zijn %n bijgevoegde bestanden blijven in de map %1.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Tukan Warning</source>
@@ -4246,12 +5060,20 @@ De wijzigingen opslaan voor het afsluiten?</translation>
         <translation>de lijst tonen zoals hij nu is, om het voertuig opnieuw te kiezen</translation>
     </message>
     <message>
-        <source>Note:  To completely remove the vehicle's files from your hard disk, the data files will also have to be deleted.</source>
+        <source>Note:  To completely remove the vehicle&apos;s files from your hard disk, the data files will also have to be deleted.</source>
         <translation>Opmerking:  om de bestanden van het voertuig helemaal van de schijf te verwijderen, moeten ook de gegevensbestanden worden gewist.</translation>
     </message>
     <message>
-        <source>%1 (the vehicle list) was changed by another program after Tukan read it. Both are kept: this change, and the other program's%2.</source>
+        <source>%1 (the vehicle list) was changed by another program after Tukan read it. Both are kept: this change, and the other program&apos;s%2.</source>
         <translation>%1 (de voertuiglijst) is door een ander programma gewijzigd nadat Tukan het las. Beide blijven behouden: deze wijziging en die van het andere programma%2.</translation>
+    </message>
+    <message>
+        <source>License plate as it will be kept</source>
+        <translation>Kenteken zoals het wordt bewaard</translation>
+    </message>
+    <message>
+        <source>Kept as %1: a license plate is its letters and digits, in capitals.</source>
+        <translation>Bewaard als %1: een kenteken bestaat uit zijn letters en cijfers, in hoofdletters.</translation>
     </message>
 </context>
 </TS>

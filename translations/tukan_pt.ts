@@ -58,7 +58,10 @@
     <message numerus="yes">
         <source>Attached: %1 (%n not attached)</source>
         <comment>Attached: %1 (%n not attached)</comment>
-        <translation><numerusform>Anexado: %1 (%n não anexado)</numerusform><numerusform>Anexado: %1 (%n não anexados)</numerusform></translation>
+        <translation>
+            <numerusform>Anexado: %1 (%n não anexado)</numerusform>
+            <numerusform>Anexado: %1 (%n não anexados)</numerusform>
+        </translation>
     </message>
     <message>
         <source>row %1</source>
@@ -77,7 +80,7 @@
         <translation>Prévia do arquivo escolhido</translation>
     </message>
     <message>
-        <source>Folder of the vehicle's attached files</source>
+        <source>Folder of the vehicle&apos;s attached files</source>
         <translation>Pasta dos arquivos anexados do veículo</translation>
     </message>
     <message>
@@ -149,7 +152,7 @@
         <translation>Cópia de %1 salva como %2</translation>
     </message>
     <message>
-        <source>Remove %1 from this row?<byte value="xd" />The file stays in the folder %2, and Undo brings it back to the row.</source>
+        <source>Remove %1 from this row?<byte value="xd"/>The file stays in the folder %2, and Undo brings it back to the row.</source>
         <translation>Remover %1 desta linha?
 O arquivo fica na pasta %2, e Desfazer o traz de volta à linha.</translation>
     </message>
@@ -216,7 +219,10 @@ O arquivo fica na pasta %2, e Desfazer o traz de volta à linha.</translation>
     <message numerus="yes">
         <source>%n attachment: %1</source>
         <comment>%n attachments: %1</comment>
-        <translation><numerusform>%n anexo: %1</numerusform><numerusform>%n anexos: %1</numerusform></translation>
+        <translation>
+            <numerusform>%n anexo: %1</numerusform>
+            <numerusform>%n anexos: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -277,7 +283,7 @@ O arquivo fica na pasta %2, e Desfazer o traz de volta à linha.</translation>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>The first %1 of %2 vehicles in the table's order.</source>
+        <source>The first %1 of %2 vehicles in the table&apos;s order.</source>
         <translation>Os primeiros %1 de %2 veículos na ordem da tabela.</translation>
     </message>
     <message>
@@ -441,28 +447,8 @@ O arquivo fica na pasta %2, e Desfazer o traz de volta à linha.</translation>
         <translation>dez</translation>
     </message>
     <message>
-        <source>gasoline</source>
-        <translation>gasolina</translation>
-    </message>
-    <message>
-        <source>maintenance</source>
-        <translation>manutenção</translation>
-    </message>
-    <message>
-        <source>insurance</source>
-        <translation>seguro</translation>
-    </message>
-    <message>
         <source>DMV</source>
         <translation>licenciamento</translation>
-    </message>
-    <message>
-        <source>purchase</source>
-        <translation>compra</translation>
-    </message>
-    <message>
-        <source>other expenses</source>
-        <translation>outras despesas</translation>
     </message>
     <message>
         <source>Vehicle</source>
@@ -565,17 +551,20 @@ O arquivo fica na pasta %2, e Desfazer o traz de volta à linha.</translation>
         <translation>Totais</translation>
     </message>
     <message>
-        <source>Distance and economy come from the period's fill-ups; cost per month counts the months from a vehicle's start date where it falls in the period.</source>
+        <source>Distance and economy come from the period&apos;s fill-ups; cost per month counts the months from a vehicle&apos;s start date where it falls in the period.</source>
         <translation>A distância e o consumo vêm dos abastecimentos do período; o custo por mês conta os meses desde a data inicial de um veículo quando ela cai no período.</translation>
     </message>
     <message>
-        <source>The vehicles measure in different units: the columns in %1, %2 and %3 convert each vehicle's figures, and the totals are in them.</source>
+        <source>The vehicles measure in different units: the columns in %1, %2 and %3 convert each vehicle&apos;s figures, and the totals are in them.</source>
         <translation>Os veículos medem em unidades diferentes: as colunas em %1, %2 e %3 convertem os valores de cada veículo, e os totais estão nelas.</translation>
     </message>
     <message numerus="yes">
         <source>%n vehicle runs on an energy not measured in %1: its amount and economy are not converted.</source>
         <comment>%n vehicles run on an energy not measured in %1: their amounts and economies are not converted.</comment>
-        <translation><numerusform>%n veículo usa uma energia que não se mede em %1: sua quantidade e seu consumo não são convertidos.</numerusform><numerusform>%n veículos usam uma energia que não se mede em %1: suas quantidades e consumos não são convertidos.</numerusform></translation>
+        <translation>
+            <numerusform>%n veículo usa uma energia que não se mede em %1: sua quantidade e seu consumo não são convertidos.</numerusform>
+            <numerusform>%n veículos usam uma energia que não se mede em %1: suas quantidades e consumos não são convertidos.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The vehicles pay in %1: amounts are never converted, so each currency has a totals line of its own.</source>
@@ -584,7 +573,10 @@ O arquivo fica na pasta %2, e Desfazer o traz de volta à linha.</translation>
     <message numerus="yes">
         <source>%1 stands where a vehicle has no entry in the period (%n vehicle has none).</source>
         <comment>%1 stands where a vehicle has no entry in the period (%n vehicles have none).</comment>
-        <translation><numerusform>%1 aparece onde um veículo não tem lançamento no período (%n veículo não tem nenhum).</numerusform><numerusform>%1 aparece onde um veículo não tem lançamento no período (%n veículos não têm nenhum).</numerusform></translation>
+        <translation>
+            <numerusform>%1 aparece onde um veículo não tem lançamento no período (%n veículo não tem nenhum).</numerusform>
+            <numerusform>%1 aparece onde um veículo não tem lançamento no período (%n veículos não têm nenhum).</numerusform>
+        </translation>
     </message>
     <message>
         <source>Tables that could not be read whole count only what was read: %1.</source>
@@ -661,6 +653,61 @@ O arquivo fica na pasta %2, e Desfazer o traz de volta à linha.</translation>
     <message>
         <source>Error printing the comparison: </source>
         <translation>Erro ao imprimir a comparação: </translation>
+    </message>
+</context>
+<context>
+    <name>Export</name>
+    <message>
+        <source>Row %1, %2: &quot;%3&quot; is not a number and is written as text</source>
+        <translation>Linha %1, %2: &quot;%3&quot; não é um número e é gravado como texto</translation>
+    </message>
+    <message>
+        <source>Row %1, %2: too large for the column&apos;s form and written as the grid shows it</source>
+        <translation>Linha %1, %2: grande demais para o formato da coluna e gravado como a tabela o mostra</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row outside the date range left out</source>
+        <comment>%n rows outside the date range left out</comment>
+        <translation>
+            <numerusform>%n linha fora do intervalo de datas omitida</numerusform>
+            <numerusform>%n linhas fora do intervalo de datas omitidas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The vehicle&apos;s license plate cannot name a file.</source>
+        <translation>A placa do veículo não pode dar nome a um arquivo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n row</source>
+        <comment>%1: %n rows</comment>
+        <translation>
+            <numerusform>%1: %n linha</numerusform>
+            <numerusform>%1: %n linhas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Error exporting %1: </source>
+        <translation>Erro ao exportar %1: </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n file</source>
+        <comment>%1: %n files</comment>
+        <translation>
+            <numerusform>%1: %n arquivo</numerusform>
+            <numerusform>%1: %n arquivos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: missing, not copied</source>
+        <translation>%1: ausente, não copiado</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n reminder</source>
+        <comment>%1: %n reminders</comment>
+        <translation>
+            <numerusform>%1: %n lembrete</numerusform>
+            <numerusform>%1: %n lembretes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -753,16 +800,25 @@ O arquivo fica na pasta %2, e Desfazer o traz de volta à linha.</translation>
         <source>Application-defined or object-defined error</source>
         <translation>Erro definido pelo aplicativo ou pelo objeto</translation>
     </message>
+    <message>
+        <source>File too large for the file-size limit of this session</source>
+        <translation>Arquivo grande demais para o limite de tamanho de arquivo desta sessão</translation>
+    </message>
+    <message>
+        <source>%1%2 (Error #%3</source>
+        <extracomment>%1 says what was being done (&quot;Error saving data to disk: &quot;), %2 what failed (&quot;Disk full&quot;), %3 the error&apos;s number and steps (&quot; 61- 2&quot;). The closing bracket and what follows it come after, as texts of their own.</extracomment>
+        <translation>%1%2 (Erro n.º%3</translation>
+    </message>
 </context>
 <context>
     <name>Graphs</name>
     <message>
-        <source>The file "TUKAN1XF.DAT" is not in the working directory, so there is no vehicle to show.  Start Tukan's graphs from Tukan's "Graphs..." menu entry.</source>
-        <translation>O arquivo "TUKAN1XF.DAT" não está no diretório de trabalho, então não há veículo para mostrar.  Abra os gráficos do Tukan pela entrada de menu "Gráficos..." do Tukan.</translation>
+        <source>The file &quot;TUKAN1XF.DAT&quot; is not in the working directory, so there is no vehicle to show.  Start Tukan&apos;s graphs from Tukan&apos;s &quot;Graphs...&quot; menu entry.</source>
+        <translation>O arquivo &quot;TUKAN1XF.DAT&quot; não está no diretório de trabalho, então não há veículo para mostrar.  Abra os gráficos do Tukan pela entrada de menu &quot;Gráficos...&quot; do Tukan.</translation>
     </message>
     <message>
-        <source>The file "TUKAN1XF.DAT" cannot be read, so there is no vehicle to show: %1 (Error #%2)</source>
-        <translation>O arquivo "TUKAN1XF.DAT" não pode ser lido, então não há veículo para mostrar: %1 (Erro #%2)</translation>
+        <source>The file &quot;TUKAN1XF.DAT&quot; cannot be read, so there is no vehicle to show: %1 (Error #%2)</source>
+        <translation>O arquivo &quot;TUKAN1XF.DAT&quot; não pode ser lido, então não há veículo para mostrar: %1 (Erro #%2)</translation>
     </message>
     <message>
         <source>The gasoline table (%1) cannot be read and is left out: %2 (Error #%3)</source>
@@ -957,8 +1013,8 @@ O arquivo fica na pasta %2, e Desfazer o traz de volta à linha.</translation>
         <translation>Pior %1</translation>
     </message>
     <message>
-        <source>The image could not be saved to "%1".</source>
-        <translation>Não foi possível salvar a imagem em "%1".</translation>
+        <source>The image could not be saved to &quot;%1&quot;.</source>
+        <translation>Não foi possível salvar a imagem em &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Save Image</source>
@@ -971,7 +1027,10 @@ O arquivo fica na pasta %2, e Desfazer o traz de volta à linha.</translation>
     <message numerus="yes">
         <source>%n row dated before %1 or after %2 is left out.</source>
         <comment>%n rows dated before %1 or after %2 are left out.</comment>
-        <translation><numerusform>%n linha com data antes de %1 ou depois de %2 fica de fora.</numerusform><numerusform>%n linhas com data antes de %1 ou depois de %2 ficam de fora.</numerusform></translation>
+        <translation>
+            <numerusform>%n linha com data antes de %1 ou depois de %2 fica de fora.</numerusform>
+            <numerusform>%n linhas com data antes de %1 ou depois de %2 ficam de fora.</numerusform>
+        </translation>
     </message>
     <message>
         <source>By year: the dates span more than %1 years, too many months for one chart.</source>
@@ -990,8 +1049,63 @@ O arquivo fica na pasta %2, e Desfazer o traz de volta à linha.</translation>
         <translation>mês/dia/ano</translation>
     </message>
     <message>
-        <source>The date in "%1" is not a valid date (%2).</source>
-        <translation>A data em "%1" não é uma data válida (%2).</translation>
+        <source>The date in &quot;%1&quot; is not a valid date (%2).</source>
+        <translation>A data em &quot;%1&quot; não é uma data válida (%2).</translation>
+    </message>
+    <message>
+        <source>%1 from %2 to %3: %4; all categories %5.</source>
+        <translation>%1 de %2 a %3: %4; todas as categorias %5.</translation>
+    </message>
+    <message>
+        <source>Charges</source>
+        <translation>Recargas</translation>
+    </message>
+    <message>
+        <source>The second energy&apos;s table (%1) cannot be read and is left out: %2 (Error #%3)</source>
+        <translation>A tabela da segunda energia (%1) não pode ser lida e é deixada de fora: %2 (Erro n.º%3)</translation>
+    </message>
+    <message>
+        <source>%1 per charge</source>
+        <translation>%1 por recarga</translation>
+    </message>
+    <message>
+        <source>Price per kWh</source>
+        <translation>Preço por kWh</translation>
+    </message>
+    <message>
+        <source>Price per kg</source>
+        <translation>Preço por kg</translation>
+    </message>
+    <message>
+        <source>Cost per mile per charge</source>
+        <translation>Custo por milha por recarga</translation>
+    </message>
+    <message>
+        <source>Cost per km per charge</source>
+        <translation>Custo por km por recarga</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n charge without an odometer reading has no point of its own: its kWh count in the statistics.</source>
+        <comment>%n charges without an odometer reading have no point of their own: their kWh count in the statistics.</comment>
+        <translation>
+            <numerusform>%n recarga sem leitura do hodômetro não tem ponto próprio: seus kWh contam nas estatísticas.</numerusform>
+            <numerusform>%n recargas sem leitura do hodômetro não têm ponto próprio: seus kWh contam nas estatísticas.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Tukan&apos;s help viewer, tukanhelp, is not installed.  Tukan looked for it where its package installs it, %1.  Install Tukan&apos;s package again (sudo apt install ./tukan_*_amd64.deb), or, in a build from Tukan&apos;s sources, build everything (scripts/build.sh) so that tukanhelp lies beside tukan.</source>
+        <translation>O visualizador de ajuda do Tukan, tukanhelp, não está instalado.  O Tukan o procurou onde seu pacote o instala: %1.  Instale o pacote do Tukan de novo (sudo apt install ./tukan_*_amd64.deb) ou, numa compilação a partir das fontes do Tukan, compile tudo (scripts/build.sh) para que o tukanhelp fique ao lado do tukan.</translation>
+    </message>
+    <message>
+        <source>Tukan&apos;s help viewer, tukanhelp, is not installed.  Tukan looked for it in its own folder, %1, and where its package installs it, %2.  Install Tukan&apos;s package again (sudo apt install ./tukan_*_amd64.deb), or, in a build from Tukan&apos;s sources, build everything (scripts/build.sh) so that tukanhelp lies beside tukan.</source>
+        <translation>O visualizador de ajuda do Tukan, tukanhelp, não está instalado.  O Tukan o procurou em sua própria pasta, %1, e onde seu pacote o instala: %2.  Instale o pacote do Tukan de novo (sudo apt install ./tukan_*_amd64.deb) ou, numa compilação a partir das fontes do Tukan, compile tudo (scripts/build.sh) para que o tukanhelp fique ao lado do tukan.</translation>
     </message>
 </context>
 <context>
@@ -1100,7 +1214,7 @@ O arquivo fica na pasta %2, e Desfazer o traz de volta à linha.</translation>
         <translation>Erro ao mostrar as versões anteriores: </translation>
     </message>
     <message>
-        <source>The table has unsaved edits, which the earlier version replaces.<byte value="xd" />Save them first?</source>
+        <source>The table has unsaved edits, which the earlier version replaces.<byte value="xd"/>Save them first?</source>
         <translation>A tabela tem alterações não salvas, que a versão anterior substitui.
 Salvá-las primeiro?</translation>
     </message>
@@ -1159,17 +1273,416 @@ Salvá-las primeiro?</translation>
     <message numerus="yes">
         <source>%n added</source>
         <comment>%n added</comment>
-        <translation><numerusform>%n adicionada</numerusform><numerusform>%n adicionadas</numerusform></translation>
+        <translation>
+            <numerusform>%n adicionada</numerusform>
+            <numerusform>%n adicionadas</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n removed</source>
         <comment>%n removed</comment>
-        <translation><numerusform>%n removida</numerusform><numerusform>%n removidas</numerusform></translation>
+        <translation>
+            <numerusform>%n removida</numerusform>
+            <numerusform>%n removidas</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n changed</source>
         <comment>%n changed</comment>
-        <translation><numerusform>%n alterada</numerusform><numerusform>%n alteradas</numerusform></translation>
+        <translation>
+            <numerusform>%n alterada</numerusform>
+            <numerusform>%n alteradas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 was saved, but the version it replaced could not be kept in the history folder %2: %3 (Error #%4).<byte value="xd"/>The file itself is saved; only the version it replaced is missing from the history.</source>
+        <translation>%1 foi salvo, mas a versão substituída não pôde ser guardada na pasta do histórico %2: %3 (Erro n.º%4).<byte value="xd"/>O arquivo em si está salvo; só a versão substituída falta no histórico.</translation>
+    </message>
+    <message>
+        <source>These files were saved, but the versions they replaced could not be kept in the history folder %1: %2 (Error #%3).<byte value="xd"/>%4<byte value="xd"/>The files themselves are saved; only the versions they replaced are missing from the history.</source>
+        <translation>Estes arquivos foram salvos, mas as versões substituídas não puderam ser guardadas na pasta do histórico %1: %2 (Erro n.º%3).<byte value="xd"/>%4<byte value="xd"/>Os arquivos em si estão salvos; só as versões substituídas faltam no histórico.</translation>
+    </message>
+</context>
+<context>
+    <name>Import</name>
+    <message>
+        <source>new</source>
+        <translation>novo</translation>
+    </message>
+    <message>
+        <source>duplicate</source>
+        <translation>duplicado</translation>
+    </message>
+    <message>
+        <source>skipped</source>
+        <translation>ignorado</translation>
+    </message>
+    <message>
+        <source>new, with a warning</source>
+        <translation>novo, com um aviso</translation>
+    </message>
+    <message>
+        <source>Error saving data to disk: </source>
+        <translation>Erro ao salvar os dados no disco: </translation>
+    </message>
+    <message>
+        <source>Import of &quot;%1&quot; (%2) into %3</source>
+        <translation>Importação de &quot;%1&quot; (%2) em %3</translation>
+    </message>
+    <message>
+        <source>Rows added:</source>
+        <translation>Linhas adicionadas:</translation>
+    </message>
+    <message>
+        <source>%1: %2 (refused: %3)</source>
+        <translation>%1: %2 (recusada: %3)</translation>
+    </message>
+    <message>
+        <source>%1: %2 (not written: the table could not be read or saved)</source>
+        <translation>%1: %2 (não gravado: a tabela não pôde ser lida ou salva)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Reminders: %1 (not written: the reminders could not be saved)</source>
+        <translation>Lembretes: %1 (não gravados: os lembretes não puderam ser salvos)</translation>
+    </message>
+    <message>
+        <source>Reminders: %1</source>
+        <translation>Lembretes: %1</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Linha %1: %2</translation>
+    </message>
+    <message>
+        <source>Line %1: duplicate, %2</source>
+        <translation>Linha %1: duplicada, %2</translation>
+    </message>
+    <message>
+        <source>Line %1: not written, the %2 table could not be saved</source>
+        <translation>Linha %1: não gravada, a tabela %2 não pôde ser salva</translation>
+    </message>
+    <message>
+        <source>Lines not imported:</source>
+        <translation>Linhas não importadas:</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nenhuma</translation>
+    </message>
+    <message>
+        <source>Imported with a warning:</source>
+        <translation>Importadas com um aviso:</translation>
+    </message>
+    <message>
+        <source>a value worked out from this line is beyond 900000000000000, the largest value a table holds</source>
+        <translation>um valor calculado a partir desta linha passa de 900000000000000, o maior valor que uma tabela comporta</translation>
+    </message>
+    <message>
+        <source>a fill-up of %1, which this vehicle does not run on: kept as a cost</source>
+        <translation>um abastecimento de %1, que este veículo não usa: mantido como despesa</translation>
+    </message>
+    <message>
+        <source>another vehicle (%1)</source>
+        <translation>outro veículo (%1)</translation>
+    </message>
+    <message>
+        <source>no date</source>
+        <translation>sem data</translation>
+    </message>
+    <message>
+        <source>date &quot;%1&quot; is not a date</source>
+        <translation>a data &quot;%1&quot; não é uma data</translation>
+    </message>
+    <message>
+        <source>a fill-up of another tank, whose energy the file does not name: kept as a cost</source>
+        <translation>um abastecimento de outro tanque, cuja energia o arquivo não nomeia: mantido como despesa</translation>
+    </message>
+    <message>
+        <source>The file holds fill-ups of %1, which this vehicle does not run on: they are kept as costs. Choose what the vehicle runs on with Edit... in the vehicle list and import the file again to have them as fill-ups of their own table.</source>
+        <translation>O arquivo contém abastecimentos de %1, que este veículo não usa: eles são mantidos como despesas. Escolha com o que o veículo anda com Editar... na lista de veículos e importe o arquivo de novo para tê-los como abastecimentos numa tabela própria.</translation>
+    </message>
+    <message>
+        <source>Amounts are taken as they stand: currencies are not converted.</source>
+        <translation>Os valores são tomados como estão: as moedas não são convertidas.</translation>
+    </message>
+    <message>
+        <source>trip records are not imported</source>
+        <translation>as viagens não são importadas</translation>
+    </message>
+    <message>
+        <source>section &quot;%1&quot; is not imported</source>
+        <translation>a seção &quot;%1&quot; não é importada</translation>
+    </message>
+    <message>
+        <source>income is not an expense</source>
+        <translation>uma receita não é uma despesa</translation>
+    </message>
+    <message>
+        <source>record type &quot;%1&quot; is not a fill-up or a service</source>
+        <translation>o tipo &quot;%1&quot; não é um abastecimento nem uma manutenção</translation>
+    </message>
+    <message>
+        <source>the first line is not a header: one field per line naming each column (Date, Odometer, Gallons, Price ...) must come first</source>
+        <translation>a primeira linha não é um cabeçalho: primeiro deve vir uma linha que nomeie cada coluna (Date, Odometer, Gallons, Price ...)</translation>
+    </message>
+    <message>
+        <source>its second fuel (%1 at %2) is not imported: the file does not say which fuel it is or what it cost</source>
+        <translation>seu segundo combustível (%1 a %2) não é importado: o arquivo não diz qual combustível é nem quanto custou</translation>
+    </message>
+    <message>
+        <source>entity &quot;%1&quot; is not imported</source>
+        <translation>a entidade &quot;%1&quot; não é importada</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is beyond 900000000000000, the largest value a table holds</source>
+        <translation>%1 &quot;%2&quot; passa de 900000000000000, o maior valor que uma tabela comporta</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a number</source>
+        <translation>%1 &quot;%2&quot; não é um número</translation>
+    </message>
+    <message>
+        <source>a valuation, not an expense</source>
+        <translation>uma avaliação, não uma despesa</translation>
+    </message>
+    <message>
+        <source>an odometer reading without a cost</source>
+        <translation>uma leitura do hodômetro sem custo</translation>
+    </message>
+    <message>
+        <source>record type &quot;%1&quot; is not known</source>
+        <translation>o tipo &quot;%1&quot; é desconhecido</translation>
+    </message>
+    <message>
+        <source>invalid fueling</source>
+        <translation>abastecimento inválido</translation>
+    </message>
+    <message>
+        <source>no cost</source>
+        <translation>sem custo</translation>
+    </message>
+    <message>
+        <source>no cost and no description</source>
+        <translation>sem custo e sem descrição</translation>
+    </message>
+    <message>
+        <source>a new distance chain: more than a year after the fill-up before (%1)</source>
+        <translation>uma nova cadeia de distâncias: mais de um ano depois do abastecimento anterior (%1)</translation>
+    </message>
+    <message>
+        <source>a new distance chain: %1 on %2 would be no distance driven</source>
+        <translation>uma nova cadeia de distâncias: %1 com %2 não seria nenhuma distância percorrida</translation>
+    </message>
+    <message>
+        <source>a new distance chain: %1 on %2 would be %3 %4</source>
+        <translation>uma nova cadeia de distâncias: %1 com %2 daria %3 %4</translation>
+    </message>
+    <message>
+        <source>odometer %1 is negative</source>
+        <translation>o hodômetro %1 é negativo</translation>
+    </message>
+    <message>
+        <source>trip distance %1 is negative</source>
+        <translation>a distância do trajeto %1 é negativa</translation>
+    </message>
+    <message>
+        <source>volume %1 is negative</source>
+        <translation>o volume %1 é negativo</translation>
+    </message>
+    <message>
+        <source>the same fill-up as line %1 of the file</source>
+        <translation>o mesmo abastecimento da linha %1 do arquivo</translation>
+    </message>
+    <message>
+        <source>odometer %1 is out of line with the fill-ups before and after it (%2 and %3), so it is set aside</source>
+        <translation>o hodômetro %1 não bate com os abastecimentos antes e depois (%2 e %3), por isso é posto de lado</translation>
+    </message>
+    <message>
+        <source>odometer %1 is out of line with the fill-ups after it (%2 and %3), so it is set aside</source>
+        <translation>o hodômetro %1 não bate com os abastecimentos seguintes (%2 e %3), por isso é posto de lado</translation>
+    </message>
+    <message>
+        <source>a cost without a volume is not a fill-up</source>
+        <translation>um custo sem volume não é um abastecimento</translation>
+    </message>
+    <message>
+        <source>no volume</source>
+        <translation>sem volume</translation>
+    </message>
+    <message>
+        <source>odometer %1 is below the previous fill-up&apos;s %2</source>
+        <translation>o hodômetro %1 está abaixo dos %2 do abastecimento anterior</translation>
+    </message>
+    <message>
+        <source>first fill-up: distance since the one before is not known</source>
+        <translation>primeiro abastecimento: a distância desde o anterior não é conhecida</translation>
+    </message>
+    <message>
+        <source>the source starts a new distance chain here</source>
+        <translation>a origem começa aqui uma nova cadeia de distâncias</translation>
+    </message>
+    <message>
+        <source>odometer worked out from the trip distance</source>
+        <translation>hodômetro calculado a partir da distância do trajeto</translation>
+    </message>
+    <message>
+        <source>no odometer reading or trip distance</source>
+        <translation>sem leitura do hodômetro nem distância do trajeto</translation>
+    </message>
+    <message>
+        <source>partial fill-up</source>
+        <translation>abastecimento parcial</translation>
+    </message>
+    <message>
+        <source>missed fill-up before</source>
+        <translation>abastecimento não registrado antes</translation>
+    </message>
+    <message>
+        <source>%1 x price does not give the total %2 to the cent</source>
+        <translation>%1 × preço não dá o total %2 ao centavo</translation>
+    </message>
+    <message>
+        <source>a fill-up that cost nothing</source>
+        <translation>um abastecimento que não custou nada</translation>
+    </message>
+    <message>
+        <source>no price</source>
+        <translation>sem preço</translation>
+    </message>
+    <message>
+        <source>a reminder: %1</source>
+        <translation>um lembrete: %1</translation>
+    </message>
+    <message>
+        <source>a reminder: %1, %4</source>
+        <translation>um lembrete: %1, %4</translation>
+    </message>
+    <message>
+        <source>a reminder: %1, due at %3</source>
+        <translation>um lembrete: %1, vence aos %3</translation>
+    </message>
+    <message>
+        <source>a reminder: %1, due at %3, %4</source>
+        <translation>um lembrete: %1, vence aos %3, %4</translation>
+    </message>
+    <message>
+        <source>a reminder: %1, due %2</source>
+        <translation>um lembrete: %1, vence em %2</translation>
+    </message>
+    <message>
+        <source>a reminder: %1, due %2, %4</source>
+        <translation>um lembrete: %1, vence em %2, %4</translation>
+    </message>
+    <message>
+        <source>a reminder: %1, due %2 or at %3</source>
+        <translation>um lembrete: %1, vence em %2 ou aos %3</translation>
+    </message>
+    <message>
+        <source>a reminder: %1, due %2 or at %3, %4</source>
+        <translation>um lembrete: %1, vence em %2 ou aos %3, %4</translation>
+    </message>
+    <message>
+        <source>reminder date &quot;%1&quot; is not a date</source>
+        <translation>a data do lembrete &quot;%1&quot; não é uma data</translation>
+    </message>
+    <message>
+        <source>a reminder without a date, an odometer reading or a repeat</source>
+        <translation>um lembrete sem data, leitura do hodômetro nem repetição</translation>
+    </message>
+    <message>
+        <source>the reminder `%1&apos; is there already</source>
+        <translation>o lembrete &quot;%1&quot; já existe</translation>
+    </message>
+    <message>
+        <source>already in %1</source>
+        <translation>já está em %1</translation>
+    </message>
+    <message>
+        <source>the %1 table&apos;s file could not be read (%2)</source>
+        <translation>o arquivo da tabela %1 não pôde ser lido (%2)</translation>
+    </message>
+    <message>
+        <source>the %1 table would have %2 rows, more than %3</source>
+        <translation>a tabela %1 teria %2 linhas, mais de %3</translation>
+    </message>
+    <message>
+        <source>Distances in %1 are converted to %2, the vehicle&apos;s unit.</source>
+        <translation>As distâncias em %1 são convertidas para %2, a unidade do veículo.</translation>
+    </message>
+    <message>
+        <source>Volumes in %1 are converted to %2, the vehicle&apos;s unit.</source>
+        <translation>Os volumes em %1 são convertidos para %2, a unidade do veículo.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportFormats</name>
+    <message>
+        <source>aCar</source>
+        <translation>aCar</translation>
+    </message>
+    <message>
+        <source>Drivvo</source>
+        <translation>Drivvo</translation>
+    </message>
+    <message>
+        <source>Fuelio</source>
+        <translation>Fuelio</translation>
+    </message>
+    <message>
+        <source>Fuelly (app export)</source>
+        <translation>Fuelly (exportação do app)</translation>
+    </message>
+    <message>
+        <source>Fuelly (services export)</source>
+        <translation>Fuelly (exportação de serviços)</translation>
+    </message>
+    <message>
+        <source>Fuelly (web export)</source>
+        <translation>Fuelly (exportação web)</translation>
+    </message>
+    <message>
+        <source>Other CSV file</source>
+        <translation>Outro arquivo CSV</translation>
+    </message>
+    <message>
+        <source>LubeLogger gas records</source>
+        <translation>LubeLogger abastecimentos</translation>
+    </message>
+    <message>
+        <source>LubeLogger service records</source>
+        <translation>LubeLogger manutenções</translation>
+    </message>
+    <message>
+        <source>LubeLogger tax records</source>
+        <translation>LubeLogger impostos</translation>
+    </message>
+    <message>
+        <source>My Cars</source>
+        <translation>My Cars</translation>
+    </message>
+    <message>
+        <source>Tukan export</source>
+        <translation>Exportação do Tukan</translation>
+    </message>
+    <message>
+        <source>Road Trip</source>
+        <translation>Road Trip</translation>
+    </message>
+    <message>
+        <source>Simply Auto</source>
+        <translation>Simply Auto</translation>
+    </message>
+    <message>
+        <source>Spritmonitor fuelings</source>
+        <translation>Spritmonitor abastecimentos</translation>
+    </message>
+    <message>
+        <source>Spritmonitor costs</source>
+        <translation>Spritmonitor custos</translation>
     </message>
 </context>
 <context>
@@ -1195,8 +1708,8 @@ Salvá-las primeiro?</translation>
         <translation>Erro ao preencher a tabela: </translation>
     </message>
     <message>
-        <source>).  Press `Yes' to continue, or `No' to terminate Tukan.</source>
-        <translation>).  Pressione `Sim' para continuar ou `Não' para encerrar o Tukan.</translation>
+        <source>).  Press `Yes&apos; to continue, or `No&apos; to terminate Tukan.</source>
+        <translation>).  Pressione `Sim&apos; para continuar ou `Não&apos; para encerrar o Tukan.</translation>
     </message>
     <message>
         <source>Typing</source>
@@ -1211,12 +1724,12 @@ Salvá-las primeiro?</translation>
         <translation>Linha %1, %2</translation>
     </message>
     <message>
-        <source>%1: "%2" has no cell to go to</source>
-        <translation>%1: "%2" não tem célula para onde ir</translation>
+        <source>%1: &quot;%2&quot; has no cell to go to</source>
+        <translation>%1: &quot;%2&quot; não tem célula para onde ir</translation>
     </message>
     <message>
-        <source>%1: "%2" - %3</source>
-        <translation>%1: "%2" - %3</translation>
+        <source>%1: &quot;%2&quot; - %3</source>
+        <translation>%1: &quot;%2&quot; - %3</translation>
     </message>
     <message>
         <source>These cells were not pasted and keep what they held:</source>
@@ -1323,11 +1836,11 @@ Salvá-las primeiro?</translation>
         <translation>Erro ao preparar a tabela de compra: </translation>
     </message>
     <message>
-        <source>Error setting `Other Expenses' table: </source>
-        <translation>Erro ao preparar a tabela `Outras despesas': </translation>
+        <source>Error setting `Other Expenses&apos; table: </source>
+        <translation>Erro ao preparar a tabela `Outras despesas&apos;: </translation>
     </message>
     <message>
-        <source>%1 is before %2's start date %3</source>
+        <source>%1 is before %2&apos;s start date %3</source>
         <translation>%1 é anterior à data inicial %3 de %2</translation>
     </message>
     <message>
@@ -1347,8 +1860,8 @@ Salvá-las primeiro?</translation>
         <translation>Erro no armazenamento interno de dados: </translation>
     </message>
     <message>
-        <source>). Press `Yes' to continue, or `No' to terminate Tukan.</source>
-        <translation>). Pressione `Sim' para continuar ou `Não' para encerrar o Tukan.</translation>
+        <source>). Press `Yes&apos; to continue, or `No&apos; to terminate Tukan.</source>
+        <translation>). Pressione `Sim&apos; para continuar ou `Não&apos; para encerrar o Tukan.</translation>
     </message>
     <message>
         <source>Error loading Choose Vehicle form: </source>
@@ -1367,39 +1880,60 @@ Salvá-las primeiro?</translation>
         <translation>Erro ao salvar os dados: </translation>
     </message>
     <message numerus="yes">
-        <source>Saved %n row of %1's gasoline table at %2</source>
-        <comment>Saved %n rows of %1's gasoline table at %2</comment>
-        <translation><numerusform>%n linha da tabela de abastecimentos de %1 salva às %2</numerusform><numerusform>%n linhas da tabela de abastecimentos de %1 salvas às %2</numerusform></translation>
+        <source>Saved %n row of %1&apos;s gasoline table at %2</source>
+        <comment>Saved %n rows of %1&apos;s gasoline table at %2</comment>
+        <translation>
+            <numerusform>%n linha da tabela de abastecimentos de %1 salva às %2</numerusform>
+            <numerusform>%n linhas da tabela de abastecimentos de %1 salvas às %2</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
-        <source>Saved %n row of %1's maintenance table at %2</source>
-        <comment>Saved %n rows of %1's maintenance table at %2</comment>
-        <translation><numerusform>%n linha da tabela de manutenção de %1 salva às %2</numerusform><numerusform>%n linhas da tabela de manutenção de %1 salvas às %2</numerusform></translation>
+        <source>Saved %n row of %1&apos;s maintenance table at %2</source>
+        <comment>Saved %n rows of %1&apos;s maintenance table at %2</comment>
+        <translation>
+            <numerusform>%n linha da tabela de manutenção de %1 salva às %2</numerusform>
+            <numerusform>%n linhas da tabela de manutenção de %1 salvas às %2</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
-        <source>Saved %n row of %1's insurance table at %2</source>
-        <comment>Saved %n rows of %1's insurance table at %2</comment>
-        <translation><numerusform>%n linha da tabela de seguro de %1 salva às %2</numerusform><numerusform>%n linhas da tabela de seguro de %1 salvas às %2</numerusform></translation>
+        <source>Saved %n row of %1&apos;s insurance table at %2</source>
+        <comment>Saved %n rows of %1&apos;s insurance table at %2</comment>
+        <translation>
+            <numerusform>%n linha da tabela de seguro de %1 salva às %2</numerusform>
+            <numerusform>%n linhas da tabela de seguro de %1 salvas às %2</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
-        <source>Saved %n row of %1's DMV table at %2</source>
-        <comment>Saved %n rows of %1's DMV table at %2</comment>
-        <translation><numerusform>%n linha da tabela de licenciamento de %1 salva às %2</numerusform><numerusform>%n linhas da tabela de licenciamento de %1 salvas às %2</numerusform></translation>
+        <source>Saved %n row of %1&apos;s DMV table at %2</source>
+        <comment>Saved %n rows of %1&apos;s DMV table at %2</comment>
+        <translation>
+            <numerusform>%n linha da tabela de licenciamento de %1 salva às %2</numerusform>
+            <numerusform>%n linhas da tabela de licenciamento de %1 salvas às %2</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
-        <source>Saved %n row of %1's purchase table at %2</source>
-        <comment>Saved %n rows of %1's purchase table at %2</comment>
-        <translation><numerusform>%n linha da tabela de compra de %1 salva às %2</numerusform><numerusform>%n linhas da tabela de compra de %1 salvas às %2</numerusform></translation>
+        <source>Saved %n row of %1&apos;s purchase table at %2</source>
+        <comment>Saved %n rows of %1&apos;s purchase table at %2</comment>
+        <translation>
+            <numerusform>%n linha da tabela de compra de %1 salva às %2</numerusform>
+            <numerusform>%n linhas da tabela de compra de %1 salvas às %2</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
-        <source>Saved %n row of %1's other expenses table at %2</source>
-        <comment>Saved %n rows of %1's other expenses table at %2</comment>
-        <translation><numerusform>%n linha da tabela de outras despesas de %1 salva às %2</numerusform><numerusform>%n linhas da tabela de outras despesas de %1 salvas às %2</numerusform></translation>
+        <source>Saved %n row of %1&apos;s other expenses table at %2</source>
+        <comment>Saved %n rows of %1&apos;s other expenses table at %2</comment>
+        <translation>
+            <numerusform>%n linha da tabela de outras despesas de %1 salva às %2</numerusform>
+            <numerusform>%n linhas da tabela de outras despesas de %1 salvas às %2</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
-        <source>Saved %n row of %1's  table at %2</source>
-        <comment>Saved %n rows of %1's  table at %2</comment>
-        <translation><numerusform>%n linha da tabela de %1 salva às %2</numerusform><numerusform>%n linhas da tabela de %1 salvas às %2</numerusform></translation>
+        <source>Saved %n row of %1&apos;s  table at %2</source>
+        <comment>Saved %n rows of %1&apos;s  table at %2</comment>
+        <translation>
+            <numerusform>%n linha da tabela de %1 salva às %2</numerusform>
+            <numerusform>%n linhas da tabela de %1 salvas às %2</numerusform>
+        </translation>
     </message>
     <message>
         <source>Tukan on-screen button error: </source>
@@ -1590,8 +2124,8 @@ Salvá-las primeiro?</translation>
         <translation>Registrava seus custos em outro aplicativo? Adicione primeiro o veículo, depois Arquivo → Importar histórico... traz esse histórico.</translation>
     </message>
     <message>
-        <source>&lt;a href="getting-started"&gt;Read the first steps in the manual&lt;/a&gt;</source>
-        <translation>&lt;a href="getting-started"&gt;Ler os primeiros passos no manual&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;getting-started&quot;&gt;Read the first steps in the manual&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;getting-started&quot;&gt;Ler os primeiros passos no manual&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Diesel</source>
@@ -1656,7 +2190,10 @@ Salvá-las primeiro?</translation>
     <message numerus="yes">
         <source>Economy since the last full fill-up, with the fuel of %n partial fill-up.</source>
         <comment>Economy since the last full fill-up, with the fuel of %n partial fill-ups.</comment>
-        <translation><numerusform>Consumo desde o último tanque cheio, com o combustível de %n abastecimento parcial.</numerusform><numerusform>Consumo desde o último tanque cheio, com o combustível de %n abastecimentos parciais.</numerusform></translation>
+        <translation>
+            <numerusform>Consumo desde o último tanque cheio, com o combustível de %n abastecimento parcial.</numerusform>
+            <numerusform>Consumo desde o último tanque cheio, com o combustível de %n abastecimentos parciais.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%2 For %1</source>
@@ -1671,9 +2208,12 @@ Salvá-las primeiro?</translation>
         <translation>%1 %2 está abaixo de %3 %4</translation>
     </message>
     <message numerus="yes">
-        <source>Saved %n row of %1's %3 table at %2</source>
-        <comment>Saved %n rows of %1's %3 table at %2</comment>
-        <translation><numerusform>%n linha da tabela de %3 de %1 salva às %2</numerusform><numerusform>%n linhas da tabela de %3 de %1 salvas às %2</numerusform></translation>
+        <source>Saved %n row of %1&apos;s %3 table at %2</source>
+        <comment>Saved %n rows of %1&apos;s %3 table at %2</comment>
+        <translation>
+            <numerusform>%n linha da tabela de %3 de %1 salva às %2</numerusform>
+            <numerusform>%n linhas da tabela de %3 de %1 salvas às %2</numerusform>
+        </translation>
     </message>
     <message>
         <source>&amp;Compare Vehicles...</source>
@@ -1683,30 +2223,30 @@ Salvá-las primeiro?</translation>
 <context>
     <name>Platform</name>
     <message>
-        <source>Error accessing file `%1': %2 (Error #%3)</source>
-        <translation>Erro ao acessar o arquivo `%1': %2 (Erro #%3)</translation>
+        <source>Error accessing file `%1&apos;: %2 (Error #%3)</source>
+        <translation>Erro ao acessar o arquivo `%1&apos;: %2 (Erro #%3)</translation>
     </message>
     <message>
         <source>Tukan Error</source>
         <translation>Erro do Tukan</translation>
     </message>
     <message>
-        <source>Can't find Tukan's help file "TUKAN1.HLP".  Please be sure that it exists in the same directory as the other Tukan files.</source>
-        <translation>Não foi possível encontrar o arquivo de ajuda do Tukan "TUKAN1.HLP".  Verifique se ele está no mesmo diretório que os outros arquivos do Tukan.</translation>
+        <source>Can&apos;t find Tukan&apos;s help file &quot;TUKAN1.HLP&quot;.  Please be sure that it exists in the same directory as the other Tukan files.</source>
+        <translation>Não foi possível encontrar o arquivo de ajuda do Tukan &quot;TUKAN1.HLP&quot;.  Verifique se ele está no mesmo diretório que os outros arquivos do Tukan.</translation>
     </message>
     <message>
-        <source>Can't seem to be able to open the Help file by this method.  Please press F1 instead.  (Error #%1%2)</source>
+        <source>Can&apos;t seem to be able to open the Help file by this method.  Please press F1 instead.  (Error #%1%2)</source>
         <translation>Parece que não é possível abrir o arquivo de ajuda desta forma.  Pressione F1 em vez disso.  (Erro #%1%2)</translation>
     </message>
 </context>
 <context>
     <name>Printing</name>
     <message>
-        <source>Error: Tukan's graphing program, tukang1, is not installed.  Tukan looked for it where its package installs it, %2.  Install Tukan's package again (sudo apt install ./tukan_*_amd64.deb), or, in a build from Tukan's sources, build everything (scripts/build.sh) so that tukang1 lies beside tukan.</source>
+        <source>Error: Tukan&apos;s graphing program, tukang1, is not installed.  Tukan looked for it where its package installs it, %2.  Install Tukan&apos;s package again (sudo apt install ./tukan_*_amd64.deb), or, in a build from Tukan&apos;s sources, build everything (scripts/build.sh) so that tukang1 lies beside tukan.</source>
         <translation>Erro: o programa de gráficos do Tukan, tukang1, não está instalado.  O Tukan o procurou onde o pacote o instala, %2.  Instale de novo o pacote do Tukan (sudo apt install ./tukan_*_amd64.deb) ou, numa compilação das fontes do Tukan, compile tudo (scripts/build.sh) para que o tukang1 fique ao lado do tukan.</translation>
     </message>
     <message>
-        <source>Error: Tukan's graphing program, tukang1, is not installed.  Tukan looked for it in its own folder, %1, and where its package installs it, %2.  Install Tukan's package again (sudo apt install ./tukan_*_amd64.deb), or, in a build from Tukan's sources, build everything (scripts/build.sh) so that tukang1 lies beside tukan.</source>
+        <source>Error: Tukan&apos;s graphing program, tukang1, is not installed.  Tukan looked for it in its own folder, %1, and where its package installs it, %2.  Install Tukan&apos;s package again (sudo apt install ./tukan_*_amd64.deb), or, in a build from Tukan&apos;s sources, build everything (scripts/build.sh) so that tukang1 lies beside tukan.</source>
         <translation>Erro: o programa de gráficos do Tukan, tukang1, não está instalado.  O Tukan o procurou em sua própria pasta, %1, e onde o pacote o instala, %2.  Instale de novo o pacote do Tukan (sudo apt install ./tukan_*_amd64.deb) ou, numa compilação das fontes do Tukan, compile tudo (scripts/build.sh) para que o tukang1 fique ao lado do tukan.</translation>
     </message>
     <message>
@@ -1718,8 +2258,8 @@ Salvá-las primeiro?</translation>
         <translation>Erro do Tukan</translation>
     </message>
     <message>
-        <source>Error loading graphing module, `TUKANG1.EXE': %1</source>
-        <translation>Erro ao carregar o módulo de gráficos `TUKANG1.EXE': %1</translation>
+        <source>Error loading graphing module, `TUKANG1.EXE&apos;: %1</source>
+        <translation>Erro ao carregar o módulo de gráficos `TUKANG1.EXE&apos;: %1</translation>
     </message>
     <message>
         <source>Maintenance Data For: %1</source>
@@ -1738,8 +2278,8 @@ Salvá-las primeiro?</translation>
         <translation>Despesas de compra de: %1</translation>
     </message>
     <message>
-        <source>`Other' Expenses For: %1</source>
-        <translation>Despesas `Outras' de: %1</translation>
+        <source>`Other&apos; Expenses For: %1</source>
+        <translation>Despesas `Outras&apos; de: %1</translation>
     </message>
     <message>
         <source>Printer cancellation or error.  Cancelling print request...</source>
@@ -1750,16 +2290,16 @@ Salvá-las primeiro?</translation>
         <translation>).  Cancelando a impressão.</translation>
     </message>
     <message>
-        <source>Selected font, %1,is invalid for the selected printer.  Will attempt to use `Roman' font...</source>
-        <translation>A fonte escolhida, %1, não é válida para a impressora escolhida.  Será tentada a fonte `Roman'...</translation>
+        <source>Selected font, %1,is invalid for the selected printer.  Will attempt to use `Roman&apos; font...</source>
+        <translation>A fonte escolhida, %1, não é válida para a impressora escolhida.  Será tentada a fonte `Roman&apos;...</translation>
     </message>
     <message>
         <source>Tukan Printing Error</source>
         <translation>Erro de impressão do Tukan</translation>
     </message>
     <message>
-        <source>`Roman' font is invalid for selected printer.  Will use printer's default font.</source>
-        <translation>A fonte `Roman' não é válida para a impressora escolhida.  Será usada a fonte padrão da impressora.</translation>
+        <source>`Roman&apos; font is invalid for selected printer.  Will use printer&apos;s default font.</source>
+        <translation>A fonte `Roman&apos; não é válida para a impressora escolhida.  Será usada a fonte padrão da impressora.</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
@@ -1768,6 +2308,45 @@ Salvá-las primeiro?</translation>
     <message>
         <source>[Gasoline] Data For: %1</source>
         <translation>Dados de [Gasoline] de: %1</translation>
+    </message>
+    <message>
+        <source>Error while printing: </source>
+        <translation>Erro ao imprimir: </translation>
+    </message>
+</context>
+<context>
+    <name>Recovery</name>
+    <message>
+        <source>Restore Unsaved Changes</source>
+        <translation>Restaurar as alterações não salvas</translation>
+    </message>
+    <message>
+        <source>%1 should hold the unsaved changes of an earlier Tukan, but it cannot be read as such. It stays in the data folder as it is.</source>
+        <translation>%1 deveria conter as alterações não salvas de um Tukan anterior, mas não pode ser lido como tal. Ele fica como está na pasta de dados.</translation>
+    </message>
+    <message>
+        <source>Tukan</source>
+        <translation>Tukan</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Mais tarde</translation>
+    </message>
+    <message>
+        <source>The unsaved changes to %1 are back in the table; Save Data keeps them.</source>
+        <translation>As alterações não salvas de %1 estão de volta na tabela; Salvar dados as guarda.</translation>
+    </message>
+    <message>
+        <source>Error restoring unsaved changes: </source>
+        <translation>Erro ao restaurar as alterações não salvas: </translation>
     </message>
 </context>
 <context>
@@ -1779,7 +2358,10 @@ Salvá-las primeiro?</translation>
     <message numerus="yes">
         <source>%1 mile</source>
         <comment>%1 miles</comment>
-        <translation><numerusform>%1 milha</numerusform><numerusform>%1 milhas</numerusform></translation>
+        <translation>
+            <numerusform>%1 milha</numerusform>
+            <numerusform>%1 milhas</numerusform>
+        </translation>
     </message>
     <message>
         <source>no mileage yet</source>
@@ -1828,7 +2410,10 @@ Salvá-las primeiro?</translation>
     <message numerus="yes">
         <source>%n month</source>
         <comment>%n months</comment>
-        <translation><numerusform>%n mês</numerusform><numerusform>%n meses</numerusform></translation>
+        <translation>
+            <numerusform>%n mês</numerusform>
+            <numerusform>%n meses</numerusform>
+        </translation>
     </message>
     <message>
         <source>every %1 or %2</source>
@@ -1979,11 +2564,11 @@ Salvá-las primeiro?</translation>
         <translation>Digite de quantos em quantos %1 como número, por exemplo 5000, ou deixe vazio.</translation>
     </message>
     <message>
-        <source>Type the days of the due-soon window as a whole number from 0 to 3660, as 30, or leave it empty for the setup's %1.</source>
+        <source>Type the days of the due-soon window as a whole number from 0 to 3660, as 30, or leave it empty for the setup&apos;s %1.</source>
         <translation>Digite os dias do aviso prévio como número inteiro de 0 a 3660, por exemplo 30, ou deixe vazio para os %1 da configuração.</translation>
     </message>
     <message>
-        <source>Type the %1 of the due-soon window as a number, as 500, or leave it empty for the setup's %2.</source>
+        <source>Type the %1 of the due-soon window as a number, as 500, or leave it empty for the setup&apos;s %2.</source>
         <translation>Digite os %1 do aviso prévio como número, por exemplo 500, ou deixe vazio para os %2 da configuração.</translation>
     </message>
     <message>
@@ -2039,7 +2624,7 @@ Salvá-las primeiro?</translation>
         <translation>%1 não tinha sido carregado por inteiro, então seu conteúdo antigo foi guardado como %2.</translation>
     </message>
     <message>
-        <source>Error removing the vehicle's reminders: </source>
+        <source>Error removing the vehicle&apos;s reminders: </source>
         <translation>Erro ao remover os lembretes do veículo: </translation>
     </message>
     <message>
@@ -2087,44 +2672,56 @@ Salvá-las primeiro?</translation>
         <translation>Feito...</translation>
     </message>
     <message>
-        <source>Error preparing the reminder's row: </source>
+        <source>Error preparing the reminder&apos;s row: </source>
         <translation>Erro ao preparar a linha do lembrete: </translation>
     </message>
     <message>
-        <source>The table has no free row for `%1'.</source>
-        <translation>A tabela não tem linha livre para `%1'.</translation>
+        <source>The table has no free row for `%1&apos;.</source>
+        <translation>A tabela não tem linha livre para `%1&apos;.</translation>
     </message>
     <message>
         <source>Error marking a reminder done: </source>
         <translation>Erro ao marcar um lembrete como feito: </translation>
     </message>
     <message>
-        <source>Mark the reminder `%1' done on %2 at %3 %4?</source>
-        <translation>Marcar o lembrete `%1' como feito em %2 com %3 %4?</translation>
+        <source>Mark the reminder `%1&apos; done on %2 at %3 %4?</source>
+        <translation>Marcar o lembrete `%1&apos; como feito em %2 com %3 %4?</translation>
     </message>
     <message>
-        <source>Mark the reminder `%1' done on %2?</source>
-        <translation>Marcar o lembrete `%1' como feito em %2?</translation>
+        <source>Mark the reminder `%1&apos; done on %2?</source>
+        <translation>Marcar o lembrete `%1&apos; como feito em %2?</translation>
     </message>
     <message numerus="yes">
         <source>%n day</source>
         <comment>%n days</comment>
-        <translation><numerusform>%n dia</numerusform><numerusform>%n dias</numerusform></translation>
+        <translation>
+            <numerusform>%n dia</numerusform>
+            <numerusform>%n dias</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n week</source>
         <comment>%n weeks</comment>
-        <translation><numerusform>%n semana</numerusform><numerusform>%n semanas</numerusform></translation>
+        <translation>
+            <numerusform>%n semana</numerusform>
+            <numerusform>%n semanas</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n year</source>
         <comment>%n years</comment>
-        <translation><numerusform>%n ano</numerusform><numerusform>%n anos</numerusform></translation>
+        <translation>
+            <numerusform>%n ano</numerusform>
+            <numerusform>%n anos</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%1 %2 (and %n more)</source>
         <comment>%1 %2 (and %n more)</comment>
-        <translation><numerusform>%1 %2 (e mais %n)</numerusform><numerusform>%1 %2 (e mais %n)</numerusform></translation>
+        <translation>
+            <numerusform>%1 %2 (e mais %n)</numerusform>
+            <numerusform>%1 %2 (e mais %n)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Due [Mileage]</source>
@@ -2144,10 +2741,6 @@ Salvá-las primeiro?</translation>
     <message>
         <source>As the desktop</source>
         <translation>Como a área de trabalho</translation>
-    </message>
-    <message>
-        <source>Shown from the next start of Tukan.</source>
-        <translation>Vale a partir da próxima vez que o Tukan iniciar.</translation>
     </message>
     <message>
         <source>Change Font...</source>
@@ -2174,8 +2767,8 @@ Salvá-las primeiro?</translation>
         <translation>Observação</translation>
     </message>
     <message>
-        <source>These settings have been called "Advanced", because careless settings can cause problems with Tukan.  Press "F1" for help and information.</source>
-        <translation>Estas configurações são chamadas "avançadas" porque configurações descuidadas podem causar problemas ao Tukan.  Pressione "F1" para ajuda e informações.</translation>
+        <source>These settings have been called &quot;Advanced&quot;, because careless settings can cause problems with Tukan.  Press &quot;F1&quot; for help and information.</source>
+        <translation>Estas configurações são chamadas &quot;avançadas&quot; porque configurações descuidadas podem causar problemas ao Tukan.  Pressione &quot;F1&quot; para ajuda e informações.</translation>
     </message>
     <message>
         <source>Printer Font</source>
@@ -2230,8 +2823,8 @@ Salvá-las primeiro?</translation>
         <translation>Definir</translation>
     </message>
     <message>
-        <source>Restore "Factory" Defaults</source>
-        <translation>Restaurar padrões "de fábrica"</translation>
+        <source>Restore &quot;Factory&quot; Defaults</source>
+        <translation>Restaurar padrões &quot;de fábrica&quot;</translation>
     </message>
     <message>
         <source>Close</source>
@@ -2298,8 +2891,8 @@ Salvá-las primeiro?</translation>
         <translation>Veículo padrão</translation>
     </message>
     <message>
-        <source>Last "Save Data"</source>
-        <translation>Último "Salvar dados"</translation>
+        <source>Last &quot;Save Data&quot;</source>
+        <translation>Último &quot;Salvar dados&quot;</translation>
     </message>
     <message>
         <source>None</source>
@@ -2330,8 +2923,8 @@ Salvá-las primeiro?</translation>
         <translation>Compra</translation>
     </message>
     <message>
-        <source>"Other" Expenses</source>
-        <translation>Despesas "Outras"</translation>
+        <source>&quot;Other&quot; Expenses</source>
+        <translation>Despesas &quot;Outras&quot;</translation>
     </message>
     <message>
         <source>Reminders</source>
@@ -2381,6 +2974,22 @@ Salvá-las primeiro?</translation>
         <source>Reminders due soon within %1</source>
         <translation>Lembretes logo dentro de %1</translation>
     </message>
+    <message>
+        <source>Tukan speaks %1 from its next start; the graphs and the help opened from now on speak it already.</source>
+        <translation>O Tukan fala %1 a partir do próximo início; os gráficos e a ajuda abertos de agora em diante já o falam.</translation>
+    </message>
+    <message>
+        <source>Tukan speaks the desktop&apos;s language, %1, from its next start; the graphs and the help opened from now on speak it already.</source>
+        <translation>O Tukan fala o idioma da área de trabalho, %1, a partir do próximo início; os gráficos e a ajuda abertos de agora em diante já o falam.</translation>
+    </message>
+    <message>
+        <source>The last one used</source>
+        <translation>O último usado</translation>
+    </message>
+    <message>
+        <source>Tukan shows it from its next start, the graphs and the help at once.</source>
+        <translation>O Tukan o mostra a partir do próximo início; os gráficos e a ajuda, na hora.</translation>
+    </message>
 </context>
 <context>
     <name>SharedFolder</name>
@@ -2389,7 +2998,7 @@ Salvá-las primeiro?</translation>
         <translation>O arquivo de bloqueio %1 foi excluído desta pasta de dados enquanto o Tukan a usava (talvez por uma ferramenta de sincronização). O Tukan o recolocou, para que um Tukan iniciado aqui encontre a pasta em uso.</translation>
     </message>
     <message>
-        <source>This data folder is read-only: Tukan may not write there (%1):<byte value="xd" />%2<byte value="xd" /><byte value="xd" />Open it read-only (nothing can be saved), or quit?</source>
+        <source>This data folder is read-only: Tukan may not write there (%1):<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Open it read-only (nothing can be saved), or quit?</source>
         <translation>Esta pasta de dados é somente leitura: o Tukan não pode gravar nela (%1):
 %2
 
@@ -2404,7 +3013,7 @@ Abri-la somente para leitura (nada pode ser salvo) ou sair?</translation>
         <translation>Sair</translation>
     </message>
     <message>
-        <source>Another Tukan (%1) is using this data folder:<byte value="xd" />%2<byte value="xd" /><byte value="xd" />Its lock was written %3 ago on another computer, so this one cannot tell whether that Tukan still runs. Open the folder read-only (nothing can be saved), take it over, or quit?<byte value="xd" /><byte value="xd" />Take over only when that Tukan has ended: two Tukans saving into one folder replace each other's changes. A lock not written for a day is taken over without asking.</source>
+        <source>Another Tukan (%1) is using this data folder:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Its lock was written %3 ago on another computer, so this one cannot tell whether that Tukan still runs. Open the folder read-only (nothing can be saved), take it over, or quit?<byte value="xd"/><byte value="xd"/>Take over only when that Tukan has ended: two Tukans saving into one folder replace each other&apos;s changes. A lock not written for a day is taken over without asking.</source>
         <translation>Outro Tukan (%1) está usando esta pasta de dados:
 %2
 
@@ -2417,14 +3026,14 @@ Só assuma quando aquele Tukan tiver terminado: dois Tukans salvando numa pasta 
         <translation>Assumir</translation>
     </message>
     <message>
-        <source>Another Tukan is using this data folder:<byte value="xd" />%1<byte value="xd" /><byte value="xd" />Open it read-only (nothing can be saved), or quit?</source>
+        <source>Another Tukan is using this data folder:<byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Open it read-only (nothing can be saved), or quit?</source>
         <translation>Outro Tukan está usando esta pasta de dados:
 %1
 
 Abri-la somente para leitura (nada pode ser salvo) ou sair?</translation>
     </message>
     <message>
-        <source>Another Tukan (%1) is using this data folder:<byte value="xd" />%2<byte value="xd" /><byte value="xd" />Open it read-only (nothing can be saved), or quit?</source>
+        <source>Another Tukan (%1) is using this data folder:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Open it read-only (nothing can be saved), or quit?</source>
         <translation>Outro Tukan (%1) está usando esta pasta de dados:
 %2
 
@@ -2435,7 +3044,7 @@ Abri-la somente para leitura (nada pode ser salvo) ou sair?</translation>
         <translation>Outro Tukan (%1) assumiu esta pasta de dados</translation>
     </message>
     <message>
-        <source>%1, so nothing was saved.<byte value="xd" />To save here, quit this Tukan, end the other one, and start Tukan again.</source>
+        <source>%1, so nothing was saved.<byte value="xd"/>To save here, quit this Tukan, end the other one, and start Tukan again.</source>
         <translation>%1, então nada foi salvo.
 Para salvar aqui, saia deste Tukan, encerre o outro e inicie o Tukan de novo.</translation>
     </message>
@@ -2464,19 +3073,22 @@ Para salvar aqui, saia deste Tukan, encerre o outro e inicie o Tukan de novo.</t
         <translation>Suas alterações não salvas são mescladas com ele ao salvar.</translation>
     </message>
     <message numerus="yes">
-        <source>%1 (%2) was changed by another program after Tukan read it, and %n row was changed both there and here.<byte value="xd" /><byte value="xd" />Keep Both: save the changes of both, with both versions of that row.<byte value="xd" />Choose...: show that row side by side, to choose.<byte value="xd" />Reload: %3.<byte value="xd" />Cancel: save nothing now.</source>
-        <comment>%1 (%2) was changed by another program after Tukan read it, and %n rows were changed both there and here.<byte value="xd" /><byte value="xd" />Keep Both: save the changes of both, with both versions of those rows.<byte value="xd" />Choose...: show those rows side by side, to choose.<byte value="xd" />Reload: %3.<byte value="xd" />Cancel: save nothing now.</comment>
-        <translation><numerusform>%1 (%2) foi alterado por outro programa depois que o Tukan o leu, e %n linha foi alterada lá e aqui.
+        <source>%1 (%2) was changed by another program after Tukan read it, and %n row was changed both there and here.<byte value="xd"/><byte value="xd"/>Keep Both: save the changes of both, with both versions of that row.<byte value="xd"/>Choose...: show that row side by side, to choose.<byte value="xd"/>Reload: %3.<byte value="xd"/>Cancel: save nothing now.</source>
+        <comment>%1 (%2) was changed by another program after Tukan read it, and %n rows were changed both there and here.<byte value="xd"/><byte value="xd"/>Keep Both: save the changes of both, with both versions of those rows.<byte value="xd"/>Choose...: show those rows side by side, to choose.<byte value="xd"/>Reload: %3.<byte value="xd"/>Cancel: save nothing now.</comment>
+        <translation>
+            <numerusform>%1 (%2) foi alterado por outro programa depois que o Tukan o leu, e %n linha foi alterada lá e aqui.
 
 Manter ambos: salvar as alterações dos dois, com as duas versões dessa linha.
 Escolher...: mostrar essa linha lado a lado, para escolher.
 Recarregar: %3.
-Cancelar: não salvar nada agora.</numerusform><numerusform>%1 (%2) foi alterado por outro programa depois que o Tukan o leu, e %n linhas foram alteradas lá e aqui.
+Cancelar: não salvar nada agora.</numerusform>
+            <numerusform>%1 (%2) foi alterado por outro programa depois que o Tukan o leu, e %n linhas foram alteradas lá e aqui.
 
 Manter ambos: salvar as alterações dos dois, com as duas versões dessas linhas.
 Escolher...: mostrar essas linhas lado a lado, para escolher.
 Recarregar: %3.
-Cancelar: não salvar nada agora.</numerusform></translation>
+Cancelar: não salvar nada agora.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Keep Both</source>
@@ -2545,6 +3157,46 @@ Cancelar: não salvar nada agora.</numerusform></translation>
     <message>
         <source>Later</source>
         <translation>Mais tarde</translation>
+    </message>
+    <message>
+        <source>process %1 on %2</source>
+        <translation>processo %1 em %2</translation>
+    </message>
+    <message>
+        <source>less than a minute</source>
+        <translation>menos de um minuto</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute</source>
+        <comment>%n minutes</comment>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour</source>
+        <comment>%n hours</comment>
+        <translation>
+            <numerusform>%n hora</numerusform>
+            <numerusform>%n horas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day</source>
+        <comment>%n days</comment>
+        <translation>
+            <numerusform>%n dia</numerusform>
+            <numerusform>%n dias</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tukan Warning</source>
+        <translation>Aviso do Tukan</translation>
+    </message>
+    <message>
+        <source>%1 (%2) was changed by another program after Tukan read it.<byte value="xd"/><byte value="xd"/>Keep Both: save yours together with what the other program saved; its version stays in the history (Earlier Versions...).<byte value="xd"/>Reload: %3.<byte value="xd"/>Cancel: save nothing now.</source>
+        <translation>%1 (%2) foi alterado por outro programa depois que o Tukan o leu.<byte value="xd"/><byte value="xd"/>Manter ambos: salvar o seu junto com o que o outro programa salvou; a versão dele fica no histórico (Versões anteriores...).<byte value="xd"/>Recarregar: %3.<byte value="xd"/>Cancelar: não salvar nada agora.</translation>
     </message>
 </context>
 <context>
@@ -2653,8 +3305,8 @@ Cancelar: não salvar nada agora.</numerusform></translation>
         <translation>Histórico anual</translation>
     </message>
     <message>
-        <source>"Fillup" Stats:</source>
-        <translation>Valores por "abastecimento":</translation>
+        <source>&quot;Fillup&quot; Stats:</source>
+        <translation>Valores por &quot;abastecimento&quot;:</translation>
     </message>
     <message>
         <source>Error printing statistics: </source>
@@ -2665,12 +3317,12 @@ Cancelar: não salvar nada agora.</numerusform></translation>
         <translation>Erro ao preparar a impressão: </translation>
     </message>
     <message>
-        <source>Selected printer font: %1, is invalid for this printer.  Will attempt to use `Roman'...</source>
-        <translation>A fonte de impressora escolhida, %1, não é válida para esta impressora.  Será tentada `Roman'...</translation>
+        <source>Selected printer font: %1, is invalid for this printer.  Will attempt to use `Roman&apos;...</source>
+        <translation>A fonte de impressora escolhida, %1, não é válida para esta impressora.  Será tentada `Roman&apos;...</translation>
     </message>
     <message>
-        <source>`Roman' font is invalid for this printer.  Will use printer's default font.</source>
-        <translation>A fonte `Roman' não é válida para esta impressora.  Será usada a fonte padrão da impressora.</translation>
+        <source>`Roman&apos; font is invalid for this printer.  Will use printer&apos;s default font.</source>
+        <translation>A fonte `Roman&apos; não é válida para esta impressora.  Será usada a fonte padrão da impressora.</translation>
     </message>
     <message>
         <source>Left out of the totals</source>
@@ -3083,7 +3735,10 @@ Cancelar: não salvar nada agora.</numerusform></translation>
     <message numerus="yes">
         <source>%n %1 row %2 is outside the range</source>
         <comment>%n %1 rows %2 are outside the range</comment>
-        <translation><numerusform>%n linha (%1) %2 está fora do intervalo</numerusform><numerusform>%n linhas (%1) %2 estão fora do intervalo</numerusform></translation>
+        <translation>
+            <numerusform>%n linha (%1) %2 está fora do intervalo</numerusform>
+            <numerusform>%n linhas (%1) %2 estão fora do intervalo</numerusform>
+        </translation>
     </message>
     <message>
         <source>[Gasoline]:</source>
@@ -3113,15 +3768,15 @@ Cancelar: não salvar nada agora.</numerusform></translation>
 <context>
     <name>Storage</name>
     <message>
-        <source>Error saving `last saved' data to disk: </source>
+        <source>Error saving `last saved&apos; data to disk: </source>
         <translation>Erro ao salvar os dados da última sessão: </translation>
     </message>
     <message>
-        <source>Error loading `last saved' data: </source>
+        <source>Error loading `last saved&apos; data: </source>
         <translation>Erro ao carregar os dados da última sessão: </translation>
     </message>
     <message>
-        <source>Error loading `last saved' vehicle</source>
+        <source>Error loading `last saved&apos; vehicle</source>
         <translation>Erro ao carregar o veículo da última sessão</translation>
     </message>
     <message>
@@ -3153,7 +3808,7 @@ Cancelar: não salvar nada agora.</numerusform></translation>
         <translation>Cuidado do Tukan</translation>
     </message>
     <message>
-        <source>Data has changed but has not been saved.<byte value="xd" />Save the changes before exiting?</source>
+        <source>Data has changed but has not been saved.<byte value="xd"/>Save the changes before exiting?</source>
         <translation>Os dados mudaram mas não foram salvos.
 Salvar as alterações antes de sair?</translation>
     </message>
@@ -3200,16 +3855,16 @@ Salvar as alterações antes de sair?</translation>
         <translation>Erro ao verificar os dados do preenchedor: </translation>
     </message>
     <message>
-        <source>"Total Cost" has not been entered</source>
-        <translation>"Custo total" não foi digitado</translation>
+        <source>&quot;Total Cost&quot; has not been entered</source>
+        <translation>&quot;Custo total&quot; não foi digitado</translation>
     </message>
     <message>
         <source>Total Cost entry is in an invalid format</source>
         <translation>O custo total não tem um formato válido</translation>
     </message>
     <message>
-        <source>"Starting Date" has not been entered</source>
-        <translation>"Data inicial" não foi digitada</translation>
+        <source>&quot;Starting Date&quot; has not been entered</source>
+        <translation>&quot;Data inicial&quot; não foi digitada</translation>
     </message>
     <message>
         <source>Starting Date is invalid. %1</source>
@@ -3220,8 +3875,8 @@ Salvar as alterações antes de sair?</translation>
         <translation>Erro: a data inicial é anterior à data inicial do veículo</translation>
     </message>
     <message>
-        <source>"Number of Months" has not been entered</source>
-        <translation>"Número de meses" não foi digitado</translation>
+        <source>&quot;Number of Months&quot; has not been entered</source>
+        <translation>&quot;Número de meses&quot; não foi digitado</translation>
     </message>
     <message>
         <source>Number of months is in an invalid format</source>
@@ -3336,8 +3991,8 @@ Salvar as alterações antes de sair?</translation>
         <translation>Ordenar a tabela de compra por:</translation>
     </message>
     <message>
-        <source>Sort `Other Expenses' Table By:</source>
-        <translation>Ordenar a tabela `Outras despesas' por:</translation>
+        <source>Sort `Other Expenses&apos; Table By:</source>
+        <translation>Ordenar a tabela `Outras despesas&apos; por:</translation>
     </message>
     <message>
         <source>Sorted by %1, descending</source>
@@ -3380,7 +4035,7 @@ Salvar as alterações antes de sair?</translation>
         <translation>).  Tabela não ordenada.</translation>
     </message>
     <message>
-        <source>Data has changed and has not been saved (and will be lost if it isn't).  Save the changes first?</source>
+        <source>Data has changed and has not been saved (and will be lost if it isn&apos;t).  Save the changes first?</source>
         <translation>Os dados mudaram e não foram salvos (e serão perdidos se não forem).  Salvar as alterações primeiro?</translation>
     </message>
     <message>
@@ -3487,10 +4142,6 @@ Salvar as alterações antes de sair?</translation>
         <translation>Só linhas com data a partir de</translation>
     </message>
     <message>
-        <source>m/d/yyyy</source>
-        <translation>m/d/yyyy</translation>
-    </message>
-    <message>
         <source>to</source>
         <translation>a</translation>
     </message>
@@ -3517,10 +4168,6 @@ Salvar as alterações antes de sair?</translation>
     <message>
         <source>Error exporting tables: </source>
         <translation>Erro ao exportar as tabelas: </translation>
-    </message>
-    <message>
-        <source>Error: Invalid date format</source>
-        <translation>Erro: formato de data inválido</translation>
     </message>
     <message>
         <source>There is no folder %1.</source>
@@ -3639,7 +4286,7 @@ Salvar as alterações antes de sair?</translation>
         <translation>O que a importação faria</translation>
     </message>
     <message>
-        <source>What the import converts into the vehicle's units</source>
+        <source>What the import converts into the vehicle&apos;s units</source>
         <translation>O que a importação converte para as unidades do veículo</translation>
     </message>
     <message>
@@ -3679,7 +4326,7 @@ Salvar as alterações antes de sair?</translation>
         <translation>%1 linhas novas (%2 com aviso), %3 já nas tabelas, %4 ignoradas.</translation>
     </message>
     <message>
-        <source> Choose the date order: the file's dates fit both.</source>
+        <source> Choose the date order: the file&apos;s dates fit both.</source>
         <translation> Escolha a ordem das datas: as datas do arquivo servem para ambas.</translation>
     </message>
     <message>
@@ -3739,15 +4386,15 @@ Salvar as alterações antes de sair?</translation>
         <translation>Importar histórico</translation>
     </message>
     <message>
-        <source>Error importing history from `%1': </source>
-        <translation>Erro ao importar o histórico de `%1': </translation>
+        <source>Error importing history from `%1&apos;: </source>
+        <translation>Erro ao importar o histórico de `%1&apos;: </translation>
     </message>
     <message>
         <source>%1 is not a file that can be imported: only regular files can.</source>
         <translation>%1 não é um arquivo que possa ser importado: só arquivos comuns podem.</translation>
     </message>
     <message>
-        <source>The file is too large to be a logbook's export.</source>
+        <source>The file is too large to be a logbook&apos;s export.</source>
         <translation>O arquivo é grande demais para ser a exportação de um diário.</translation>
     </message>
     <message>
@@ -3759,12 +4406,136 @@ Salvar as alterações antes de sair?</translation>
         <translation>&amp;Exportar para CSV...</translation>
     </message>
     <message>
-        <source>Error setting the vehicle's energy: </source>
+        <source>Error setting the vehicle&apos;s energy: </source>
         <translation>Erro ao definir a energia do veículo: </translation>
     </message>
     <message>
-        <source>The file holds fill-ups of %1, which %2 does not run on. Make it "%3", so that they have a table of their own?</source>
-        <translation>O arquivo tem abastecimentos de %1, que %2 não usa. Defini-lo como "%3", para que tenham uma tabela própria?</translation>
+        <source>The file holds fill-ups of %1, which %2 does not run on. Make it &quot;%3&quot;, so that they have a table of their own?</source>
+        <translation>O arquivo tem abastecimentos de %1, que %2 não usa. Defini-lo como &quot;%3&quot;, para que tenham uma tabela própria?</translation>
+    </message>
+    <message>
+        <source>Plain numbers, as any program reads them back: %1 and %2, commas between the fields</source>
+        <translation>Números simples, como qualquer programa os lê de volta: %1 e %2, vírgulas entre os campos</translation>
+    </message>
+    <message>
+        <source>As this vehicle writes numbers, for a spreadsheet: %1 and %2, semicolons between the fields</source>
+        <translation>Como este veículo escreve os números, para uma planilha: %1 e %2, ponto e vírgula entre os campos</translation>
+    </message>
+    <message>
+        <source>As this vehicle writes numbers, for a spreadsheet: %1 and %2, commas between the fields</source>
+        <translation>Como este veículo escreve os números, para uma planilha: %1 e %2, vírgulas entre os campos</translation>
+    </message>
+    <message>
+        <source>The open table: %1</source>
+        <translation>A tabela aberta: %1</translation>
+    </message>
+    <message>
+        <source>The open table</source>
+        <translation>A tabela aberta</translation>
+    </message>
+    <message>
+        <source>Numbers and dates</source>
+        <translation>Números e datas</translation>
+    </message>
+    <message>
+        <source>These files are there already:%1<byte value="xd"/>Replace them?</source>
+        <translation>Estes arquivos já existem:%1<byte value="xd"/>Substituí-los?</translation>
+    </message>
+    <message>
+        <source>Not every table was exported:<byte value="xd"/>%1</source>
+        <translation>Nem todas as tabelas foram exportadas:<byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>Exported to %1:<byte value="xd"/>%2</source>
+        <translation>Exportado para %1:<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>semicolon</source>
+        <translation>ponto e vírgula</translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <translation>tabulação</translation>
+    </message>
+    <message>
+        <source>comma</source>
+        <translation>vírgula</translation>
+    </message>
+    <message>
+        <source>Column for %1</source>
+        <translation>Coluna para %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2) refused</source>
+        <translation>%1 (%2) recusada</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Refused: %1.</source>
+        <translation>Recusada: %1.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s dates fit both orders: they are read as %1, the vehicle&apos;s order, in which Tukan wrote them.</source>
+        <translation>As datas do arquivo servem para as duas ordens: são lidas como %1, a ordem do veículo, na qual o Tukan as escreveu.</translation>
+    </message>
+    <message>
+        <source>Logbook files (*.csv *.txt);;All files (*)</source>
+        <translation>Arquivos de registro (*.csv *.txt);;Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Vehicle</source>
+        <translation>Veículo</translation>
+    </message>
+    <message>
+        <source>Odometer</source>
+        <translation>Quilometragem</translation>
+    </message>
+    <message>
+        <source>Trip distance</source>
+        <translation>Distância do trajeto</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Price per unit</source>
+        <translation>Preço por unidade</translation>
+    </message>
+    <message>
+        <source>Total cost</source>
+        <translation>Custo total</translation>
+    </message>
+    <message>
+        <source>Partial fill-up</source>
+        <translation>Abastecimento parcial</translation>
+    </message>
+    <message>
+        <source>Full tank</source>
+        <translation>Tanque cheio</translation>
+    </message>
+    <message>
+        <source>Missed fill-up</source>
+        <translation>Abastecimento não registrado</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>Posto</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Observações</translation>
     </message>
 </context>
 <context>
@@ -3969,6 +4740,46 @@ Salvar as alterações antes de sair?</translation>
         <source>%1 has %2 days.</source>
         <translation>%1 tem %2 dias.</translation>
     </message>
+    <message>
+        <source>kilometres</source>
+        <translation>quilômetros</translation>
+    </message>
+    <message>
+        <source>imperial gallons</source>
+        <translation>galões imperiais</translation>
+    </message>
+    <message>
+        <source>litres</source>
+        <translation>litros</translation>
+    </message>
+    <message>
+        <source>The currency symbol may have at most 3 characters.</source>
+        <translation>O símbolo da moeda pode ter no máximo 3 caracteres.</translation>
+    </message>
+    <message>
+        <source>The currency symbol may not begin or end with a blank.</source>
+        <translation>O símbolo da moeda não pode começar nem terminar com um espaço.</translation>
+    </message>
+    <message>
+        <source>The currency symbol may not hold a digit, a double quote or a control character.</source>
+        <translation>O símbolo da moeda não pode conter um dígito, aspas duplas nem um caractere de controle.</translation>
+    </message>
+    <message>
+        <source>Error loading the units of vehicle %1: </source>
+        <translation>Erro ao carregar as unidades do veículo %1: </translation>
+    </message>
+    <message>
+        <source>The units file %1 is damaged: the vehicle is shown in miles, US gallons and dollars until its units are chosen again with Edit... in the vehicle list.</source>
+        <translation>O arquivo de unidades %1 está danificado: o veículo é mostrado em milhas, galões americanos e dólares até que suas unidades sejam escolhidas de novo com Editar... na lista de veículos.</translation>
+    </message>
+    <message>
+        <source>Tukan Warning</source>
+        <translation>Aviso do Tukan</translation>
+    </message>
+    <message>
+        <source>Error saving the units of vehicle %1: </source>
+        <translation>Erro ao salvar as unidades do veículo %1: </translation>
+    </message>
 </context>
 <context>
     <name>Vehicles</name>
@@ -4069,7 +4880,7 @@ Salvar as alterações antes de sair?</translation>
         <translation>Milhagem inicial:</translation>
     </message>
     <message>
-        <source>The license plate names this vehicle's data files, so it stays as it is.</source>
+        <source>The license plate names this vehicle&apos;s data files, so it stays as it is.</source>
         <translation>A placa dá nome aos arquivos de dados deste veículo, então ela fica como está.</translation>
     </message>
     <message>
@@ -4077,7 +4888,7 @@ Salvar as alterações antes de sair?</translation>
         <translation>Valores já digitados não são convertidos: uma nova unidade de distância ou volume os lê na nova unidade.</translation>
     </message>
     <message>
-        <source>Guessed from your system's settings: check them before you enter the vehicle. The starting date and mileage are typed in this style.</source>
+        <source>Guessed from your system&apos;s settings: check them before you enter the vehicle. The starting date and mileage are typed in this style.</source>
         <translation>Deduzido das configurações do seu sistema: confira-as antes de lançar o veículo. A data inicial e a quilometragem são digitadas neste formato.</translation>
     </message>
     <message>
@@ -4217,7 +5028,7 @@ Salvar as alterações antes de sair?</translation>
         <translation>Erro do Tukan</translation>
     </message>
     <message>
-        <source>TUKAN1VS.DAT holds more than 500 vehicles, the most one list can hold, so only the first 500 are shown and the list cannot be changed. To keep the others, move them to a second data folder: copy TUKAN1VS.DAT and their data files there, delete the extra vehicles' lines from each copy of TUKAN1VS.DAT with a text editor, and start Tukan in that folder.</source>
+        <source>TUKAN1VS.DAT holds more than 500 vehicles, the most one list can hold, so only the first 500 are shown and the list cannot be changed. To keep the others, move them to a second data folder: copy TUKAN1VS.DAT and their data files there, delete the extra vehicles&apos; lines from each copy of TUKAN1VS.DAT with a text editor, and start Tukan in that folder.</source>
         <translation>TUKAN1VS.DAT tem mais de 500 veículos, o máximo que uma lista comporta, então só os 500 primeiros são mostrados e a lista não pode ser alterada. Para manter os outros, mova-os para uma segunda pasta de dados: copie para lá o TUKAN1VS.DAT e os arquivos de dados deles, apague com um editor de texto as linhas dos veículos a mais de cada cópia do TUKAN1VS.DAT e inicie o Tukan nessa pasta.</translation>
     </message>
     <message>
@@ -4235,7 +5046,10 @@ Salvar as alterações antes de sair?</translation>
     <message numerus="yes">
         <source>Its %n attached file stays in the folder %1.</source>
         <comment>Its %n attached files stay in the folder %1.</comment>
-        <translation><numerusform>Seu %n arquivo anexado fica na pasta %1.</numerusform><numerusform>Seus %n arquivos anexados ficam na pasta %1.</numerusform></translation>
+        <translation>
+            <numerusform>Seu %n arquivo anexado fica na pasta %1.</numerusform>
+            <numerusform>Seus %n arquivos anexados ficam na pasta %1.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Tukan Warning</source>
@@ -4246,12 +5060,20 @@ Salvar as alterações antes de sair?</translation>
         <translation>mostrar a lista como está agora, para escolher o veículo de novo</translation>
     </message>
     <message>
-        <source>Note:  To completely remove the vehicle's files from your hard disk, the data files will also have to be deleted.</source>
+        <source>Note:  To completely remove the vehicle&apos;s files from your hard disk, the data files will also have to be deleted.</source>
         <translation>Observação:  para remover totalmente os arquivos do veículo do disco, também será preciso excluir os arquivos de dados.</translation>
     </message>
     <message>
-        <source>%1 (the vehicle list) was changed by another program after Tukan read it. Both are kept: this change, and the other program's%2.</source>
+        <source>%1 (the vehicle list) was changed by another program after Tukan read it. Both are kept: this change, and the other program&apos;s%2.</source>
         <translation>%1 (a lista de veículos) foi alterado por outro programa depois que o Tukan o leu. Os dois são mantidos: esta alteração e a do outro programa%2.</translation>
+    </message>
+    <message>
+        <source>License plate as it will be kept</source>
+        <translation>Placa como será guardada</translation>
+    </message>
+    <message>
+        <source>Kept as %1: a license plate is its letters and digits, in capitals.</source>
+        <translation>Guardada como %1: uma placa são suas letras e dígitos, em maiúsculas.</translation>
     </message>
 </context>
 </TS>
