@@ -1,6 +1,7 @@
 #include "history/EarlierVersions.h"
 
 #include "output/Help.h"
+#include "platform/qt/DialogPlacement.h"
 #include "platform/qt/HelpKey.h"
 
 #include "platform/qt/Text.h"
@@ -73,6 +74,8 @@ EarlierVersions::EarlierVersions(AppState& s, VersionedFile file, std::vector<Re
     connect(openFolderButton_, &QPushButton::clicked, this, &EarlierVersions::OnOpenFolder);
     connect(closeButton_, &QPushButton::clicked, this, &QDialog::reject);
     resize(720, 480);
+    PlaceOverOpener(this, parent, 0);
+    KeepOnScreen(this);
     Fill();
 }
 

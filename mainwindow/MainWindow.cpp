@@ -1,5 +1,7 @@
 #include "mainwindow/MainWindow.h"
 
+#include "platform/qt/DialogPlacement.h"
+
 #include <QTimer>
 
 #include "attachments/Attachments.h"
@@ -486,6 +488,8 @@ void MainWindow::ShowWithPlacement() {
     restoringPlacement_ = true;
     move(TwipsToPixelsX(s_.MainWindowLeft, this), TwipsToPixelsY(s_.MainWindowTop, this));
     resize(TwipsToPixelsX(s_.MainWindowWidth, this), TwipsToPixelsY(s_.MainWindowHeight, this));
+    // A place saved on a larger or less scaled screen opens whole on this one.
+    KeepOnScreen(this);
     restoringPlacement_ = false;
     placementApplied_ = true;
     if (s_.MainWindowState == 2) {

@@ -1,6 +1,7 @@
 #include "platform/qt/QtRowChooser.h"
 
 #include "platform/Tr.h"
+#include "platform/qt/DialogPlacement.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -86,6 +87,8 @@ RowChoiceDialog::RowChoiceDialog(const RowQuestion& q, QWidget* parent) : QDialo
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
     resize(900, 200 + 40 * std::min<int>(static_cast<int>(q.rows.size()), 10));
+    PlaceOverOpener(this, parent, 0);
+    KeepOnScreen(this);
 }
 
 std::vector<Keep> RowChoiceDialog::Choices() const {

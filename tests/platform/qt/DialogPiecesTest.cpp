@@ -117,6 +117,34 @@ TEST(PlaceOverOpener, AWideDialogStopsAtTheLeftEdgeOnlyWhenClamped) {
     EXPECT_EQ(clamped.y(), opener.frameGeometry().y());
 }
 
+// The tests' screen is 1920 x 1080 with nothing reserved; a hidden window counts a title bar above it.
+TEST(KeepOnScreen, AWindowTooLargeOrHalfOffTheScreenIsBroughtWholeOntoIt) {
+    struct Case {
+        QRect before;
+        QRect after;
+    };
+    const int top = 24; // the title bar KeepOnScreen allows for before the window is shown
+    const Case cases[] = {
+        {{100, 200, 400, 300}, {100, 200, 400, 300}},                // fits where it is: untouched
+        {{0, 0, 3000, 2000}, {0, 0, 1918, 1080 - top - 1}},            // larger than the screen: shrunk to it
+        {{1700, 900, 400, 300}, {1920 - 402, 1080 - 300 - top - 1, 400, 300}}, // past the bottom right: moved in
+        {{-50, -80, 400, 300}, {0, 0, 400, 300}},                    // past the top left: moved in
+    };
+    for (const Case& c : cases) {
+        QDialog d;
+        d.resize(c.before.size());
+        d.move(c.before.topLeft());
+        KeepOnScreen(&d);
+        EXPECT_EQ(QRect(d.pos(), d.size()), c.after) << c.before.x() << "," << c.before.y();
+    }
+    // Never below the window's smallest size.
+    QDialog least;
+    least.setMinimumSize(2500, 100);
+    least.resize(3000, 200);
+    KeepOnScreen(&least);
+    EXPECT_EQ(least.size(), QSize(2500, 200));
+}
+
 TEST(PlaceOverOpener, WithoutAnOpenerNothingMoves) {
     QDialog dialog;
     dialog.move(33, 44);
