@@ -1617,6 +1617,10 @@ Zuerst speichern?</translation>
         <source>Volumes in %1 are converted to %2, the vehicle&apos;s unit.</source>
         <translation>Mengen in %1 werden in %2 umgerechnet, die Einheit des Fahrzeugs.</translation>
     </message>
+    <message>
+        <source>Attach Imported Receipts</source>
+        <translation>Importierte Belege anhängen</translation>
+    </message>
 </context>
 <context>
     <name>ImportFormats</name>

@@ -1617,6 +1617,10 @@ El archivo se queda en la carpeta %2, y Deshacer lo devuelve a la fila.</transla
         <source>Volumes in %1 are converted to %2, the vehicle&apos;s unit.</source>
         <translation>Los volúmenes en %1 se convierten a %2, la unidad del vehículo.</translation>
     </message>
+    <message>
+        <source>Attach Imported Receipts</source>
+        <translation>Adjuntar los recibos importados</translation>
+    </message>
 </context>
 <context>
     <name>ImportFormats</name>

@@ -1617,6 +1617,10 @@ Les enregistrer d&apos;abord ?</translation>
         <source>Volumes in %1 are converted to %2, the vehicle&apos;s unit.</source>
         <translation>Les volumes en %1 sont convertis en %2, l&apos;unité du véhicule.</translation>
     </message>
+    <message>
+        <source>Attach Imported Receipts</source>
+        <translation>Joindre les justificatifs importés</translation>
+    </message>
 </context>
 <context>
     <name>ImportFormats</name>

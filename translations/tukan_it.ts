@@ -1617,6 +1617,10 @@ Salvarle prima?</translation>
         <source>Volumes in %1 are converted to %2, the vehicle&apos;s unit.</source>
         <translation>I volumi in %1 sono convertiti in %2, l&apos;unità del veicolo.</translation>
     </message>
+    <message>
+        <source>Attach Imported Receipts</source>
+        <translation>Allega le ricevute importate</translation>
+    </message>
 </context>
 <context>
     <name>ImportFormats</name>

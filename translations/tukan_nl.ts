@@ -1617,6 +1617,10 @@ Eerst opslaan?</translation>
         <source>Volumes in %1 are converted to %2, the vehicle&apos;s unit.</source>
         <translation>Volumes in %1 worden omgerekend naar %2, de eenheid van het voertuig.</translation>
     </message>
+    <message>
+        <source>Attach Imported Receipts</source>
+        <translation>Geïmporteerde bonnen koppelen</translation>
+    </message>
 </context>
 <context>
     <name>ImportFormats</name>

@@ -1617,6 +1617,10 @@ Salvá-las primeiro?</translation>
         <source>Volumes in %1 are converted to %2, the vehicle&apos;s unit.</source>
         <translation>Os volumes em %1 são convertidos para %2, a unidade do veículo.</translation>
     </message>
+    <message>
+        <source>Attach Imported Receipts</source>
+        <translation>Anexar os recibos importados</translation>
+    </message>
 </context>
 <context>
     <name>ImportFormats</name>
