@@ -431,6 +431,22 @@ TEST(ParseTableFile, ReadsTheHeadingAndTheRowsWithoutAMessage) {
     EXPECT_EQ(Texts(read.File.Rows[1]), "|x||3|4|5");
 }
 
+// Each row's date as read, beside its cell in the century form: the
+// statistics take it from here.
+TEST(ParseTableFile, GivesEachRowsDateAsRead) {
+    const TableFileRead read = ParseTableFile("\"Car\",\"1/1/20\",\"0\"\r\n\"01/05/1995\",,,,,\r\n\"no date\",,,,,\r\n"
+                                              "\"2/29/24\",,,,,\r\n\"3/4/2050\",,,,,\r\n",
+                                              2026);
+    ASSERT_EQ(read.File.Rows.size(), 4u);
+    ASSERT_EQ(read.File.Dates.size(), 4u);
+    using std::chrono::year;
+    EXPECT_EQ(read.File.Dates[0], year{1995} / 1 / 5);
+    EXPECT_EQ(read.File.Dates[1], std::nullopt);
+    EXPECT_EQ(read.File.Dates[2], year{2024} / 2 / 29);
+    EXPECT_EQ(read.File.Dates[3], year{2050} / 3 / 4);
+    for (std::size_t r = 0; r < 4; ++r) EXPECT_EQ(ParseDate(read.File.Rows[r][0].text, 2026), read.File.Dates[r]) << r;
+}
+
 // A bare number keeps the plain form the program writes; any other form of
 // it (a hand edit, another program's file) is read as its value's plain text.
 TEST(ParseTableFile, ABareNumberIsHeldInItsPlainForm) {
