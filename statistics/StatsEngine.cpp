@@ -111,7 +111,7 @@ std::vector<FuelRow> ReadFuelRows(const std::vector<TableFileRow>& rows, int yea
                                       text(GasColumn::PricePerGallon), text(GasColumn::Notes), f.end);
         } catch (...) {
             f.end = CellValue(text(GasColumn::EndMiles));
-            f.fault = CurrentFailure();
+            f.fault = std::make_shared<const Failure>(CurrentFailure());
             f.amounts.marks = FillMarksOf(text(GasColumn::Notes));
         }
         out.push_back(std::move(f));

@@ -7,6 +7,7 @@
 #include "storage/Table.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -31,7 +32,7 @@ struct FuelRow {
     FillUp<Fixed4> amounts;
     // Why the amounts could not be read (a figure beyond what an amount holds):
     // the calculation that needs them reports it at this row.
-    std::optional<Failure> fault;
+    std::shared_ptr<const Failure> fault; // rare: held apart, so a row stays small
 };
 // `dates`: the rows' dates as the table reader read them, when it gives them.
 std::vector<FuelRow> ReadFuelRows(const std::vector<TableFileRow>& rows, int currentYear,
