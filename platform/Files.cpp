@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -30,21 +31,45 @@ constexpr std::size_t kMaxReadBytes = 256u << 20;
 
 [[noreturn]] void ThrowErrno(int e) { throw Failure::FromErrno(e); }
 
-// FNV-1a over eight bytes at a time, then the rest: enough to tell one
-// content from another, and quick over a whole table.
+// Whether the file's change time lies well over a clock tick back: a change
+// after it would carry another time.
+bool ChangedTicksAgo(const struct stat& st) {
+    struct timespec now {};
+    if (::clock_gettime(CLOCK_REALTIME, &now) != 0) return false;
+    const std::int64_t ns = (static_cast<std::int64_t>(now.tv_sec) - st.st_ctim.tv_sec) * 1000000000 +
+                            (now.tv_nsec - st.st_ctim.tv_nsec);
+    return ns > 50'000'000;
+}
+
+// FNV-1a over eight bytes at a time, in four lanes of 32 bytes so that no
+// multiplication waits for the one before, then the rest: enough to tell one
+// content from another, and quick over a whole table (a save hashes it twice).
 std::uint64_t Hash(std::string_view data) {
-    std::uint64_t h = 1469598103934665603ull;
-    std::size_t i = 0;
-    for (; i + 8 <= data.size(); i += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, data.data() + i, 8);
+    constexpr std::uint64_t kPrime = 1099511628211ull;
+    auto mix = [](std::uint64_t h, std::uint64_t word) {
         h ^= word;
-        h *= 1099511628211ull;
-        h ^= h >> 29;
+        h *= kPrime;
+        return h ^ (h >> 29);
+    };
+    auto word = [&](std::size_t at) {
+        std::uint64_t w;
+        std::memcpy(&w, data.data() + at, 8);
+        return w;
+    };
+    std::uint64_t h = 1469598103934665603ull, h1 = 0x9e3779b97f4a7c15ull, h2 = 0xc2b2ae3d27d4eb4full,
+                  h3 = 0x165667b19e3779f9ull;
+    std::size_t i = 0;
+    for (; i + 32 <= data.size(); i += 32) {
+        h = mix(h, word(i));
+        h1 = mix(h1, word(i + 8));
+        h2 = mix(h2, word(i + 16));
+        h3 = mix(h3, word(i + 24));
     }
+    h = mix(mix(mix(h, h1), h2), h3);
+    for (; i + 8 <= data.size(); i += 8) h = mix(h, word(i));
     for (; i < data.size(); ++i) {
         h ^= static_cast<unsigned char>(data[i]);
-        h *= 1099511628211ull;
+        h *= kPrime;
     }
     return h ^ data.size();
 }
@@ -141,17 +166,26 @@ std::string FileSystem::Read(std::string_view name) const {
     int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) ThrowErrno(errno);
     FdCloser closer{fd};
+    struct stat before {};
+    const bool stamped = ::fstat(fd, &before) == 0;
     std::string data;
     if (!ReadAll(fd, kMaxReadBytes, data)) throw Failure(err::OutOfMemory);
     Seen read;
     struct stat st {};
+    const std::string key = NameKey(p.filename().string());
+    read.hash = Hash(data);
     if (::fstat(fd, &st) == 0) {
         read.exists = true;
         read.size = static_cast<std::uintmax_t>(st.st_size);
         read.mtimeNs = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+        // Untouched while it was read, and last changed longer ago than a
+        // clock tick (a kernel may stamp two changes of one tick alike): what
+        // it held counts as looked at, so a save need not read it again to
+        // tell whether it changed.
+        if (stamped && StampOf(before) == StampOf(st) && data.size() == read.size && ChangedTicksAgo(st))
+            looked_[key] = {StampOf(st), read.hash};
     }
-    read.hash = Hash(data);
-    seen_[NameKey(p.filename().string())] = read;
+    seen_[key] = read;
     return data;
 }
 

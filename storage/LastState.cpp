@@ -15,6 +15,7 @@ namespace {
 // Whether the file holds exactly `bytes`; a file that cannot be read does not.
 bool HoldsAlready(const FileSystem& files, std::string_view name, const std::string& bytes) {
     try {
+        if (files.StillHolds(name, bytes)) return true;
         return files.Exists(name) && ReadFileAt(files.Resolve(name)) == bytes;
     } catch (const Failure&) {
         return false;

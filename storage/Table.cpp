@@ -118,9 +118,15 @@ bool StoredCellsEmpty(const Cell* row) {
 // A cell's text inside its quotes, a double quote as an apostrophe (as RecordWriter::Text writes it).
 char* PutQuoted(char* p, const std::string& text) {
     *p++ = '"';
+    const char* from = text.data();
     const std::size_t n = text.size();
-    std::memcpy(p, text.data(), n);
-    if (n != 0 && std::memchr(p, '"', n) != nullptr) std::replace(p, p + n, '"', '\'');
+    if (n <= 16) {
+        // Most cells are this short: a call of memcpy and memchr costs more than the bytes.
+        for (std::size_t i = 0; i < n; ++i) p[i] = from[i] == '"' ? '\'' : from[i];
+    } else {
+        std::memcpy(p, from, n);
+        if (std::memchr(p, '"', n) != nullptr) std::replace(p, p + n, '"', '\'');
+    }
     p += n;
     *p++ = '"';
     return p;
@@ -336,7 +342,7 @@ bool SaveTable(AppState& s, MainView* view) {
         }
         h.Step(5);
         s.Files.Write(name, bytes);
-        s.TableBase = bytes;
+        s.TableBase = std::move(bytes);
         s.TableBaseFile = NameKey(name);
         s.DataChanged = 0;
         if (name == s.PartlyLoadedFile) s.PartlyLoadedFile.clear();

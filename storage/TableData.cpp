@@ -19,8 +19,9 @@ Cell& TableStore::At(int column, int row) {
 const Cell& TableStore::At(int column, int row) const { return const_cast<TableStore*>(this)->At(column, row); }
 
 bool TableStore::RowEmpty(int row) const {
-    for (int c = 1; c <= 6; ++c) {
-        if (!At(c, row).IsEmpty()) return false;
+    const Cell* cells = Row(row);
+    for (int c = 0; c < 6; ++c) {
+        if (!cells[c].IsEmpty()) return false;
     }
     return true;
 }

@@ -413,13 +413,27 @@ TEST_F(Files, AFileIsTakenAsUnchangedWithoutReadingOnlyWhileNothingTouchedIt) {
          },
          kOld, false},
         {"removed", [&](test::TempFolder&, FileSystem&) { fs::remove(file); }, kOld, false},
-        {"read again after another program changed it",
+        {"read again just after another program changed it: what was read",
          [&](test::TempFolder& f, FileSystem& fsys) {
              aTickLater();
              f.Write("ABC123.1DT", sameLength);
              (void)fsys.Read("ABC123.1DT");
          },
          sameLength, false},
+        {"read again after another program changed it: what was written before",
+         [&](test::TempFolder& f, FileSystem& fsys) {
+             aTickLater();
+             f.Write("ABC123.1DT", sameLength);
+             (void)fsys.Read("ABC123.1DT");
+         },
+         kOld, false},
+        {"read, then changed in place by another program",
+         [&](test::TempFolder& f, FileSystem& fsys) {
+             (void)fsys.Read("ABC123.1DT");
+             aTickLater();
+             keepTimes([&] { f.Write("ABC123.1DT", sameLength); });
+         },
+         kOld, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -431,9 +445,16 @@ TEST_F(Files, AFileIsTakenAsUnchangedWithoutReadingOnlyWhileNothingTouchedIt) {
     // Nothing written or read here: nothing to tell it by.
     folder.Write("ABC123.1DT", kOld);
     EXPECT_FALSE(FileSystem(folder.Path()).StillHolds("ABC123.1DT", kOld));
+    // A file read whole is known as well as one written, once its last
+    // change lies a few clock ticks back; one changed just before is not.
+    FileSystem early(folder.Path());
+    EXPECT_EQ(early.Read("ABC123.1DT"), kOld);
+    EXPECT_FALSE(early.StillHolds("ABC123.1DT", kOld));
+    ::usleep(60000);
     FileSystem reader(folder.Path());
-    (void)reader.Read("ABC123.1DT");
-    EXPECT_FALSE(reader.StillHolds("ABC123.1DT", kOld));
+    EXPECT_EQ(reader.Read("ABC123.1DT"), kOld);
+    EXPECT_TRUE(reader.StillHolds("ABC123.1DT", kOld));
+    EXPECT_FALSE(reader.StillHolds("ABC123.1DT", kNew));
 }
 
 // ---- FileExists ----------------------------------------------------------------------
