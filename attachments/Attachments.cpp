@@ -421,6 +421,16 @@ int LinkImportedNames(Handler& h, RowLinks& links, const TableStore& table, int 
     return attached;
 }
 
+// A table as its file holds it, with its links as the links file holds them. Throws.
+void ReadTableWithLinks(AppState& s, int mode, TableStore& table, RowLinks& links) {
+    const std::string& plate = s.CurrentVehicle.LicensePlate;
+    const TableFileRead read = ReadVehicleTable(s.Files, plate, mode, s.CurrentYear());
+    if (read.Error) throw *read.Error;
+    table = StoreOf(read.File.Rows);
+    RefreshFileCopy(s, LinksFileName(plate));
+    links = Resolve(s.AttachmentsFile.links, mode, table);
+}
+
 bool SameCells(const TableStore& table, int r, const std::array<std::string, kStoredColumns>& cells, int year) {
     if (table.RowEmpty(r)) return false;
     for (int c = 1; c <= kStoredColumns; ++c) {
@@ -437,11 +447,9 @@ int AttachImported(AppState& s, int mode, const std::vector<ImportedRow>& rows, 
     Handler h(s.Prompt, Tr("Attachments", "Error attaching the imported files: "));
     int attached = 0;
     try {
-        const TableFileRead read = ReadVehicleTable(s.Files, plate, mode, s.CurrentYear());
-        if (read.Error) throw *read.Error;
-        const TableStore table = StoreOf(read.File.Rows);
-        RefreshFileCopy(s, LinksFileName(plate));
-        RowLinks links = Resolve(s.AttachmentsFile.links, mode, table);
+        TableStore table;
+        RowLinks links;
+        ReadTableWithLinks(s, mode, table, links);
         const fs::path folder = FolderPath(s.Files, plate);
         // The rows were appended in this order: each is looked for upwards from the end, below the one before.
         int below = kTableRows + 1;
@@ -470,13 +478,7 @@ int AttachToHeldRows(AppState& s, int mode, const std::vector<ImportedRow>& rows
     try {
         TableStore fileTable;
         RowLinks fileLinks;
-        if (!openTable) {
-            const TableFileRead read = ReadVehicleTable(s.Files, plate, mode, s.CurrentYear());
-            if (read.Error) throw *read.Error;
-            fileTable = StoreOf(read.File.Rows);
-            RefreshFileCopy(s, LinksFileName(plate));
-            fileLinks = Resolve(s.AttachmentsFile.links, mode, fileTable);
-        }
+        if (!openTable) ReadTableWithLinks(s, mode, fileTable, fileLinks);
         const TableStore& table = openTable ? s.TableData : fileTable;
         RowLinks& links = openTable ? s.Attachments : fileLinks;
         const fs::path folder = FolderPath(s.Files, plate);

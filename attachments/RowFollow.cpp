@@ -392,9 +392,14 @@ bool ReadsBackAs(const std::vector<Link>& vehicleLinks, int mode, const TableSto
         return read.rows == links.rows && a == b;
     }
     // Row by row, each row's names in the order they are given, a name given twice once.
+    // Those in place come in the file's order, rows from the top; the few found elsewhere follow.
     auto byRow = [](const auto& x, const auto& y) { return x.first < y.first; };
-    if (!std::is_sorted(placement.placed.begin(), placement.placed.end(), byRow))
-        std::stable_sort(placement.placed.begin(), placement.placed.end(), byRow);
+    auto& placed = placement.placed;
+    const auto tail = std::is_sorted_until(placed.begin(), placed.end(), byRow);
+    if (tail != placed.end()) {
+        std::stable_sort(tail, placed.end(), byRow);
+        std::inplace_merge(placed.begin(), tail, placed.end(), byRow);
+    }
     int rowsNamed = 0;
     for (std::size_t i = 0; i < placement.placed.size();) {
         const int row = placement.placed[i].first;

@@ -41,6 +41,10 @@ struct SavingLinks : test::StateFixture {
     }
 };
 
+void SetRow(TableStore& t, int row, const std::vector<std::string>& cells) {
+    for (std::size_t c = 0; c < cells.size(); ++c) t.SetText(static_cast<int>(c + 1), row, cells[c]);
+}
+
 void SwapRows(TableStore& t, int a, int b) {
     for (int c = 1; c <= kTableColumns; ++c) std::swap(t.At(c, a), t.At(c, b));
 }
@@ -62,13 +66,7 @@ TEST_F(SavingLinks, TheLinksFileIsWrittenOnlyWhenItWouldNotReadBackAsTheRowsFile
         {"two rows swapped", [](SavingLinks& t) { t.Change([](TableStore& d) { SwapRows(d, 1, 2); }); }, false},
         {"a row typed over wholly, its receipt kept",
          [](SavingLinks& t) {
-             t.Change([](TableStore& d) {
-                 d.SetText(1, 5, "7/7/26");
-                 d.SetText(2, 5, "7777");
-                 d.SetText(3, 5, "Wash");
-                 d.SetText(4, 5, "Self");
-                 d.SetText(5, 5, "5.00");
-             });
+             t.Change([](TableStore& d) { SetRow(d, 5, {"7/7/26", "7777", "Wash", "Self", "5.00"}); });
          },
          true},
         {"the rows sorted, newest first",
@@ -88,13 +86,7 @@ TEST_F(SavingLinks, TheLinksFileIsWrittenOnlyWhenItWouldNotReadBackAsTheRowsFile
          },
          false},
         {"the row pasted back lower down", [](SavingLinks& t) {
-             t.Change([](TableStore& d) {
-                 d.SetText(1, 25, "1/15/26");
-                 d.SetText(2, 25, "1015");
-                 d.SetText(3, 25, "Service 15");
-                 d.SetText(4, 25, "Garage");
-                 d.SetText(5, 25, "15.50");
-             });
+             t.Change([](TableStore& d) { SetRow(d, 25, {"1/15/26", "1015", "Service 15", "Garage", "15.50"}); });
          },
          false},
         {"cut again", [](SavingLinks& t) {

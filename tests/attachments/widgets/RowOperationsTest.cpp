@@ -23,44 +23,45 @@ using Links = std::map<std::string, std::string>;
 struct RowOperations : test::AttachmentsFixture {
     test::TempFolder exported;
 
-    // Export to CSV with the files, every row deleted and saved, then Import History... of the export.
-    void ExportEmptyAndImport() {
+    // Export to CSV with the files, `between` done, then Import History... of the export: the files attached anew.
+    int ExportAndImport(const std::function<void()>& between, int expectAdded) {
         FileSystem to(exported.Path());
         transfer::ExportOptions o;
         o.attachmentFiles = true;
-        ASSERT_FALSE(transfer::ExportTables(state, to, {Maintenance}, o).failed);
-        window->ChangeTable("Delete", [&] {
-            state.TableData.Clear();
-            state.DataChanged = 1;
-        });
-        window->SaveShownTable();
-        ASSERT_TRUE(LinksByService().empty());
+        EXPECT_FALSE(transfer::ExportTables(state, to, {Maintenance}, o).failed);
+        between();
+        EXPECT_TRUE(LinksByService().empty());
         const std::string name = "ABC123 - Maintenance.csv";
         transfer::ImportSession session = transfer::StartImport(exported.Read(name), name, state.CurrentYear());
         const transfer::ImportPlan plan =
             transfer::PlanImport(session, transfer::ReadExisting(state), state.CurrentYear());
         const transfer::ImportOutcome out = transfer::WriteImport(state, *window, session, plan);
-        // The links file still names the rows deleted, so they come back with their files.
-        EXPECT_EQ(transfer::AttachImportedFiles(state, *window, session, plan, out, exported.Path()), 0);
+        EXPECT_EQ(out.added[Maintenance], expectAdded);
+        return transfer::AttachImportedFiles(state, *window, session, plan, out, exported.Path());
+    }
+    // Every row deleted and saved: the links file still names the rows, so they come back with their files.
+    void ExportEmptyAndImport() {
+        const int attached = ExportAndImport(
+            [&] {
+                window->ChangeTable("Delete", [&] {
+                    state.TableData.Clear();
+                    state.DataChanged = 1;
+                });
+                window->SaveShownTable();
+            },
+            3);
+        EXPECT_EQ(attached, 0);
         window->RefreshMainWindow(0);
     }
-    // Export to CSV with the files, the links file lost, then Import History... of the export:
-    // every row is one the table holds, and takes its files back.
+    // The links file lost: every row is one the table holds, and takes its files back.
     void ExportLoseLinksAndImport() {
-        FileSystem to(exported.Path());
-        transfer::ExportOptions o;
-        o.attachmentFiles = true;
-        ASSERT_FALSE(transfer::ExportTables(state, to, {Maintenance}, o).failed);
-        files.Remove("ABC123.ATT");
-        window->RefreshMainWindow(0);
-        ASSERT_TRUE(LinksByService().empty());
-        const std::string name = "ABC123 - Maintenance.csv";
-        transfer::ImportSession session = transfer::StartImport(exported.Read(name), name, state.CurrentYear());
-        const transfer::ImportPlan plan =
-            transfer::PlanImport(session, transfer::ReadExisting(state), state.CurrentYear());
-        const transfer::ImportOutcome out = transfer::WriteImport(state, *window, session, plan);
-        EXPECT_EQ(out.added[Maintenance], 0);
-        EXPECT_EQ(transfer::AttachImportedFiles(state, *window, session, plan, out, exported.Path()), 3);
+        const int attached = ExportAndImport(
+            [&] {
+                files.Remove("ABC123.ATT");
+                window->RefreshMainWindow(0);
+            },
+            0);
+        EXPECT_EQ(attached, 3);
     }
     void SetUp() override {
         OpenMaintenance();
