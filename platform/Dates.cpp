@@ -49,10 +49,7 @@ int YearOfTwoDigits(int yy, int currentYear) {
 }
 
 std::optional<Date> ParseDate(std::string_view s, int currentYear) {
-    std::size_t b = 0, e = s.size();
-    while (b < e && IsBlank(s[b])) ++b;
-    while (e > b && IsBlank(s[e - 1])) --e;
-    s = s.substr(b, e - b);
+    s = Trim(s);
 
     std::size_t i = 0;
     int m = 0, d = 0, y = 0;

@@ -161,10 +161,7 @@ std::string DecimalDigits::Plain() const {
 std::optional<double> NumberValue(std::string_view s) {
     // Most numbers are short plain decimals: read without a copy of the text.
     if (const auto d = ReadDecimalDigits(s)) return d->Value();
-    std::size_t b = 0, e = s.size();
-    while (b < e && IsBlank(s[b])) ++b;
-    while (e > b && IsBlank(s[e - 1])) --e;
-    s = s.substr(b, e - b);
+    s = Trim(s);
     std::string buf;
     std::size_t i = 0;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) buf += s[i++];

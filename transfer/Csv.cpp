@@ -250,13 +250,9 @@ std::size_t ReadRecord(std::string_view s, std::size_t i, char sep, bool& unclos
             // A bare field, or a quote taken as a plain character: the field runs to the separator.
             const bool bare = !(k < n && s[k] == '"');
             const std::size_t to = rest(i);
-            std::size_t b = i, e = to;
             // Bare fields lose blanks at their ends; quoted ones keep them.
-            if (bare) {
-                while (b < e && IsBlank(s[b])) ++b;
-                while (e > b && IsBlank(s[e - 1])) --e;
-            }
-            field.assign(s.substr(b, e - b));
+            const std::string_view text = s.substr(i, to - i);
+            field.assign(bare ? Trim(text) : text);
             i = to;
         }
         if (i < n && s[i] == sep) {

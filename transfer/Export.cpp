@@ -230,9 +230,7 @@ std::vector<std::string> AttachmentsOfCell(std::string_view cell) {
     while (start <= cell.size()) {
         std::size_t bar = cell.find('|', start);
         if (bar == std::string_view::npos) bar = cell.size();
-        std::string_view n = cell.substr(start, bar - start);
-        while (!n.empty() && (n.front() == ' ' || n.front() == '\t')) n.remove_prefix(1);
-        while (!n.empty() && (n.back() == ' ' || n.back() == '\t')) n.remove_suffix(1);
+        const std::string_view n = Trim(cell.substr(start, bar - start));
         if (!n.empty()) names.emplace_back(n);
         start = bar + 1;
     }
