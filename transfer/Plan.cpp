@@ -5,6 +5,8 @@
 
 #include "platform/Failure.h"
 #include "platform/Tr.h"
+#include "platform/Values.h"
+#include "storage/CellValues.h"
 #include "storage/TableEnergy.h"
 #include "transfer/formats/Reading.h"
 
@@ -126,7 +128,22 @@ struct Planner {
                 if (r.odometer) units.Dist(*r.odometer, r.distanceUnit.value_or(units.SourceDistance()));
                 chain.Add(std::move(r), d->date, minutes);
             } else if (r.kind == SourceRecord::Kind::Direct) {
-                row = DirectRow(r, d->date, minutes, in, units);
+                // Our own export of a fuel table names its energy: the table of that energy, if any.
+                const bool ofEnergy = r.mode == Gasoline && r.energy;
+                const int table = ofEnergy ? FuelTable(r) : r.mode;
+                if (ofEnergy && table == NoMode) {
+                    r.kind = SourceRecord::Kind::Fuel;
+                    if (IsNumber(r.cells[3])) r.volume = CellValue(r.cells[3]);
+                    // What the table's row cost, as the four-decimal sums of the tables work it out.
+                    if (r.volume && IsNumber(r.cells[4]))
+                        r.total = FillUpAmounts("", "", r.cells[3], r.cells[4]).Cost().ToDouble();
+                    AsLackingEnergy(r);
+                    row = CostRow(r, d->date, minutes, in, units);
+                    if (!row) fates.Skip(r.line, kNothingToRecord);
+                } else {
+                    r.mode = table;
+                    row = DirectRow(r, d->date, minutes, in, table == SecondFuel ? secondUnits : units);
+                }
             } else {
                 row = CostRow(r, d->date, minutes, in, units);
                 if (!row) fates.Skip(r.line, Tr("Import", kNothingToRecord));

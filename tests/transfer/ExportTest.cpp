@@ -339,6 +339,55 @@ TEST_F(RoundTrip, AnExportInOtherUnitsIsConverted) {
                                                        "Volumes in litres are converted to US gallons, the vehicle's unit."}));
 }
 
+// A plug-in hybrid's fill-ups and charges come back each into its own table,
+// in either form; a charge file read into a car without a battery is kept as
+// costs, and the preview says what the car does not run on.
+TEST_F(RoundTrip, EachEnergysTableComesBackIntoItsOwn) {
+    VehicleUnits hybrid = test::KmEuroUnits();
+    hybrid.second = Energy::Electricity;
+    hybrid.secondEconomy = Economy::KwhPer100Km;
+    const std::string header = "\"Hybrid\",\"1/5/24\",\"850.0\"\r\n";
+    for (const bool styled : {false, true}) {
+        SCOPED_TRACE(styled ? "as the vehicle writes numbers" : "plain");
+        state.CurrentUnits = hybrid;
+        UseVehicle("PH1");
+        Write("PH1.1DT", header + "\"1/5/24\",1000,1500,35,1.80,\"Shell\"\r\n");
+        Write("PH1.7DT", header + "\"1/8/24\",1500,1700,36.5,0.49,\"Ionity\"\r\n\"1/9/24\",,,11,0.30,\"home\"\r\n");
+        FileSystem out(folder.Path());
+        ExportOptions o;
+        o.vehicleStyle = styled;
+        ASSERT_FALSE(ExportTables(state, out, {Gasoline, SecondFuel}, o).failed);
+        UseVehicle(styled ? "PH3" : "PH2");
+        test::RecordingMainView view{state};
+        for (const char* name : {"PH1 - Gasoline.csv", "PH1 - Electricity.csv"}) {
+            ImportSession s = StartImport(Read(name), name, state.CurrentYear());
+            AimAtVehicle(s, state.CurrentUnits);
+            EXPECT_EQ(s.file.detected, Format::Own) << name;
+            const ImportPlan p = PlanImport(s, ReadExisting(state), state.CurrentYear());
+            EXPECT_TRUE(p.lackingEnergies.empty()) << name;
+            ASSERT_TRUE(WriteImport(state, view, s, p).done);
+        }
+        const std::string plate = styled ? "PH3" : "PH2";
+        const std::string rows1 = Read(plate + ".1DT"), rows7 = Read(plate + ".7DT");
+        EXPECT_EQ(rows1.substr(rows1.find('\n') + 1), "\"1/5/2024\",\"1000.0\",\"1500.0\",\"35.0\",\"1.800\",\"Shell\"\r\n");
+        EXPECT_EQ(rows7.substr(rows7.find('\n') + 1), "\"1/8/2024\",\"1500.0\",\"1700.0\",\"36.5\",\"0.490\",\"Ionity\"\r\n"
+                                                     "\"1/9/2024\",,,\"11.0\",\"0.300\",\"home\"\r\n");
+        EXPECT_TRUE(prompter.boxes.empty());
+    }
+
+    // The same charges into a car that runs on petrol alone: costs, not litres.
+    const std::string charges = Read("PH1 - Electricity.csv");
+    ImportSession s = StartImport(charges, "PH1 - Electricity.csv", 2026);
+    AimAtVehicle(s, test::KmEuroUnits());
+    const ImportPlan p = PlanImport(s, ExistingTables{}, 2026);
+    EXPECT_TRUE(p.newRows[Gasoline].empty());
+    EXPECT_EQ(p.lackingEnergies, std::vector<Energy>{Energy::Electricity});
+    ASSERT_EQ(p.newRows[Other].size(), 2u);
+    EXPECT_EQ(p.newRows[Other][0][1].substr(0, 17), "Electricity: 36.5");
+    // 36.5 kWh at 0.49 cost 17.885, 17.89 as the tables round it.
+    EXPECT_EQ(p.newRows[Other][0][2], "17.89");
+}
+
 TEST_F(RoundTrip, ATableThatCannotBeReadIsNotExportedEmpty) {
     UseVehicle("OLD1");
     Write("OLD1.2DT", kHeader + "\"1/6/24\",1200,\"Oil\"\r\n");

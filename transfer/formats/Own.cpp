@@ -7,6 +7,7 @@
 #include "transfer/formats/Reading.h"
 
 #include "storage/Columns.h"
+#include "units/Energy.h"
 
 namespace tukan::transfer::formats {
 
@@ -17,6 +18,8 @@ struct OwnHeading {
     int mode = 0; // 0: a three-column table, named only in the file name
     Distance distance = Distance::Miles;
     Volume volume = Volume::UsGallons;
+    // A fuel table in kWh or kg: the energy its amount is of.
+    std::optional<Energy> charged;
 };
 
 std::optional<OwnHeading> HeadingOf(const CsvRow& head) {
@@ -31,7 +34,14 @@ std::optional<OwnHeading> HeadingOf(const CsvRow& head) {
         if (at(1) == Heading(Maintenance, MaintenanceColumn::Mileage, u) &&
             HeaderStarts(head, {"Date", at(1), "Service Performed", "Mechanic", "Cost", "Notes"}))
             return OwnHeading{Maintenance, d, Volume::UsGallons};
-        for (Volume v : {Volume::UsGallons, Volume::ImperialGallons, Volume::Litres}) {
+        // Each liquid in one of the volumes, a charge in kWh, CNG in kg.
+        const std::pair<Energy, Volume> amounts[] = {{Energy::Gasoline, Volume::UsGallons},
+                                                     {Energy::Gasoline, Volume::ImperialGallons},
+                                                     {Energy::Gasoline, Volume::Litres},
+                                                     {Energy::Electricity, Volume::UsGallons},
+                                                     {Energy::Cng, Volume::UsGallons}};
+        for (auto [e, v] : amounts) {
+            u.energy = e;
             u.volume = v;
             const std::string amount = Heading(Gasoline, GasColumn::Gallons, u);
             // The price's heading is the vehicle's currency over the amount: "$/Gal.", "€/L".
@@ -39,7 +49,7 @@ std::optional<OwnHeading> HeadingOf(const CsvRow& head) {
             if (at(1) == Heading(Gasoline, GasColumn::StartMiles, u) && at(2) == Heading(Gasoline, GasColumn::EndMiles, u) &&
                 at(3) == amount && price.size() > amount.size() + 1 &&
                 price.substr(price.size() - amount.size() - 1) == "/" + amount)
-                return OwnHeading{Gasoline, d, v};
+                return OwnHeading{Gasoline, d, v, AmountOf(e) == Amount::Volume ? std::nullopt : std::optional(e)};
         }
     }
     return std::nullopt;
@@ -59,9 +69,25 @@ void Settle(const SourceFile& file, const ColumnMap&, ReadSettings& s) {
     }
 }
 
+// The energy a fuel table's file is of: its name ends in the energy's, as
+// the export names it ("ABC123 - Electricity.csv"), else its amount says so.
+std::optional<Energy> EnergyOfFile(const std::string& fileName, const OwnHeading& h) {
+    const EnglishTexts english;
+    const std::string name = Lower(fileName);
+    for (Energy e : {Energy::Gasoline, Energy::Diesel, Energy::Lpg, Energy::Cng, Energy::Electricity}) {
+        const std::string ending = " - " + Lower(EnergyName(e)) + ".csv";
+        const bool fits = h.charged ? e == *h.charged : AmountOf(e) == Amount::Volume;
+        if (fits && name.size() >= ending.size() && name.compare(name.size() - ending.size(), ending.size(), ending) == 0)
+            return e;
+    }
+    return h.charged;
+}
+
 void Read(Reader& rd) {
     const CsvRow& head = rd.rows()[FirstRow(rd.rows())];
-    const int mode = HeadingOf(head).value_or(OwnHeading{}).mode;
+    const OwnHeading heading = HeadingOf(head).value_or(OwnHeading{});
+    const int mode = heading.mode;
+    const std::optional<Energy> energy = mode == Gasoline ? EnergyOfFile(rd.file.fileName, heading) : std::nullopt;
     std::string category = "Other";
     if (mode == 0) {
         // A three-column table says which one only in its file name.
@@ -75,6 +101,7 @@ void Read(Reader& rd) {
         SourceRecord r = rd.Record(row);
         r.kind = SourceRecord::Kind::Direct;
         r.mode = mode;
+        r.energy = energy;
         r.category = category;
         r.dateText = row.At(0);
         const int count = mode == 0 ? 3 : 6;

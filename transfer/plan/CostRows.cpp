@@ -3,6 +3,7 @@
 #include "platform/Values.h"
 #include "storage/CellValues.h"
 #include "transfer/Convert.h"
+#include "units/Energy.h"
 
 #include <algorithm>
 
@@ -13,18 +14,20 @@ Pending DirectRow(const SourceRecord& r, Date date, int minutes, const PlanInput
     std::copy_n(r.cells.begin(), std::min(r.cells.size(), p.row.size()), p.row.begin());
     if (p.mode == 0) p.mode = in.TableOf(r.category);
     p.row[0] = FormatDate(date, "m/d/yyyy");
-    if (p.mode > Maintenance) p.row[3] = p.row[4] = p.row[5] = "";
+    if (p.mode > Maintenance && !IsFuelMode(p.mode)) p.row[3] = p.row[4] = p.row[5] = "";
     const Distance fromDistance = units.SourceDistance();
     const Volume fromVolume = units.SourceVolume();
     auto convert = [&p](std::size_t cell, auto&& to) {
         if (!p.row[cell].empty() && IsNumber(p.row[cell])) p.row[cell] = to(CellValue(p.row[cell]));
     };
     auto distance = [&](double v) { return Trimmed(units.Dist(v, fromDistance), 1); };
-    if (r.mode == Gasoline && fromDistance != units.Vehicle().distance) {
+    if (IsFuelMode(r.mode) && fromDistance != units.Vehicle().distance) {
         convert(1, distance);
         convert(2, distance);
     }
-    if (r.mode == Gasoline && fromVolume != units.Vehicle().volume && IsNumber(p.row[3])) {
+    // kWh and kg are never converted.
+    const bool liquid = AmountOf(units.Vehicle().energy) == Amount::Volume;
+    if (IsFuelMode(r.mode) && liquid && fromVolume != units.Vehicle().volume && IsNumber(p.row[3])) {
         // The fill-up costs what it cost: the price is fitted to the converted volume.
         const double volume = CellValue(p.row[3]);
         const std::string converted = Fixed(units.Vol(volume, fromVolume), 3);
