@@ -1089,11 +1089,11 @@ Die Datei bleibt im Ordner %2, und Rückgängig bringt sie zurück in die Zeile.
         <translation>%1: %2</translation>
     </message>
     <message numerus="yes">
-        <source>%n charge without an odometer reading has no point of its own: its kWh count in the statistics.</source>
-        <comment>%n charges without an odometer reading have no point of their own: their kWh count in the statistics.</comment>
+        <source>%n charge without an odometer reading has no point of its own; the average counts its kWh up to the last point.</source>
+        <comment>%n charges without an odometer reading have no point of their own; the average counts their kWh up to the last point.</comment>
         <translation>
-            <numerusform>%n Ladevorgang ohne Kilometerstand hat keinen eigenen Punkt: seine kWh zählen in der Statistik.</numerusform>
-            <numerusform>%n Ladevorgänge ohne Kilometerstand haben keinen eigenen Punkt: ihre kWh zählen in der Statistik.</numerusform>
+            <numerusform>%n Ladevorgang ohne Kilometerstand hat keinen eigenen Punkt; der Durchschnitt zählt seine kWh bis zum letzten Punkt.</numerusform>
+            <numerusform>%n Ladevorgänge ohne Kilometerstand haben keinen eigenen Punkt; der Durchschnitt zählt ihre kWh bis zum letzten Punkt.</numerusform>
         </translation>
     </message>
 </context>
@@ -4540,6 +4540,22 @@ Abbrechen: jetzt nichts speichern.</numerusform>
     <message>
         <source>Notes</source>
         <translation>Notizen</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file names %n attached file for rows already in the tables: Import attaches it to them.</source>
+        <comment>The file names %n attached files for rows already in the tables: Import attaches them.</comment>
+        <translation>
+            <numerusform>Die Datei nennt %n angehängte Datei für Zeilen, die schon in den Tabellen stehen: Importieren hängt sie an.</numerusform>
+            <numerusform>Die Datei nennt %n angehängte Dateien für Zeilen, die schon in den Tabellen stehen: Importieren hängt sie an.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attached file named in the file is on its row now.</source>
+        <comment>%n attached files named in the file are on their rows now.</comment>
+        <translation>
+            <numerusform>%n in der Datei genannte angehängte Datei hängt jetzt an ihrer Zeile.</numerusform>
+            <numerusform>%n in der Datei genannte angehängte Dateien hängen jetzt an ihren Zeilen.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

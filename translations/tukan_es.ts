@@ -1089,11 +1089,11 @@ El archivo se queda en la carpeta %2, y Deshacer lo devuelve a la fila.</transla
         <translation>%1: %2</translation>
     </message>
     <message numerus="yes">
-        <source>%n charge without an odometer reading has no point of its own: its kWh count in the statistics.</source>
-        <comment>%n charges without an odometer reading have no point of their own: their kWh count in the statistics.</comment>
+        <source>%n charge without an odometer reading has no point of its own; the average counts its kWh up to the last point.</source>
+        <comment>%n charges without an odometer reading have no point of their own; the average counts their kWh up to the last point.</comment>
         <translation>
-            <numerusform>%n carga sin lectura del cuentakilómetros no tiene punto propio: sus kWh cuentan en las estadísticas.</numerusform>
-            <numerusform>%n cargas sin lectura del cuentakilómetros no tienen punto propio: sus kWh cuentan en las estadísticas.</numerusform>
+            <numerusform>%n carga sin lectura del cuentakilómetros no tiene punto propio; la media cuenta sus kWh hasta el último punto.</numerusform>
+            <numerusform>%n cargas sin lectura del cuentakilómetros no tienen punto propio; la media cuenta sus kWh hasta el último punto.</numerusform>
         </translation>
     </message>
 </context>
@@ -4540,6 +4540,22 @@ Cancelar: no guardar nada ahora.</numerusform>
     <message>
         <source>Notes</source>
         <translation>Notas</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file names %n attached file for rows already in the tables: Import attaches it to them.</source>
+        <comment>The file names %n attached files for rows already in the tables: Import attaches them.</comment>
+        <translation>
+            <numerusform>El archivo nombra %n adjunto para filas que ya están en las tablas: Importar se lo adjunta.</numerusform>
+            <numerusform>El archivo nombra %n adjuntos para filas que ya están en las tablas: Importar se los adjunta.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attached file named in the file is on its row now.</source>
+        <comment>%n attached files named in the file are on their rows now.</comment>
+        <translation>
+            <numerusform>%n adjunto nombrado en el archivo está ahora en su fila.</numerusform>
+            <numerusform>%n adjuntos nombrados en el archivo están ahora en sus filas.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

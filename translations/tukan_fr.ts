@@ -1089,11 +1089,11 @@ Le fichier reste dans le dossier %2, et Annuler le remet dans la ligne.</transla
         <translation>%1 : %2</translation>
     </message>
     <message numerus="yes">
-        <source>%n charge without an odometer reading has no point of its own: its kWh count in the statistics.</source>
-        <comment>%n charges without an odometer reading have no point of their own: their kWh count in the statistics.</comment>
+        <source>%n charge without an odometer reading has no point of its own; the average counts its kWh up to the last point.</source>
+        <comment>%n charges without an odometer reading have no point of their own; the average counts their kWh up to the last point.</comment>
         <translation>
-            <numerusform>%n recharge sans relevé du compteur n&apos;a pas de point propre : ses kWh comptent dans les statistiques.</numerusform>
-            <numerusform>%n recharges sans relevé du compteur n&apos;ont pas de point propre : leurs kWh comptent dans les statistiques.</numerusform>
+            <numerusform>%n recharge sans relevé du compteur n&apos;a pas de point propre ; la moyenne compte ses kWh jusqu&apos;au dernier point.</numerusform>
+            <numerusform>%n recharges sans relevé du compteur n&apos;ont pas de point propre ; la moyenne compte leurs kWh jusqu&apos;au dernier point.</numerusform>
         </translation>
     </message>
 </context>
@@ -4540,6 +4540,22 @@ Enregistrer les modifications avant de quitter ?</translation>
     <message>
         <source>Notes</source>
         <translation>Notes</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file names %n attached file for rows already in the tables: Import attaches it to them.</source>
+        <comment>The file names %n attached files for rows already in the tables: Import attaches them.</comment>
+        <translation>
+            <numerusform>Le fichier nomme %n pièce jointe pour des lignes déjà dans les tableaux : Importer la leur joint.</numerusform>
+            <numerusform>Le fichier nomme %n pièces jointes pour des lignes déjà dans les tableaux : Importer les leur joint.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attached file named in the file is on its row now.</source>
+        <comment>%n attached files named in the file are on their rows now.</comment>
+        <translation>
+            <numerusform>%n pièce jointe nommée dans le fichier est maintenant sur sa ligne.</numerusform>
+            <numerusform>%n pièces jointes nommées dans le fichier sont maintenant sur leurs lignes.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1089,11 +1089,11 @@ Il file resta nella cartella %2, e Annulla lo riporta nella riga.</translation>
         <translation>%1: %2</translation>
     </message>
     <message numerus="yes">
-        <source>%n charge without an odometer reading has no point of its own: its kWh count in the statistics.</source>
-        <comment>%n charges without an odometer reading have no point of their own: their kWh count in the statistics.</comment>
+        <source>%n charge without an odometer reading has no point of its own; the average counts its kWh up to the last point.</source>
+        <comment>%n charges without an odometer reading have no point of their own; the average counts their kWh up to the last point.</comment>
         <translation>
-            <numerusform>%n ricarica senza lettura del contachilometri non ha un punto proprio: i suoi kWh contano nelle statistiche.</numerusform>
-            <numerusform>%n ricariche senza lettura del contachilometri non hanno un punto proprio: i loro kWh contano nelle statistiche.</numerusform>
+            <numerusform>%n ricarica senza lettura del contachilometri non ha un punto proprio; la media conta i suoi kWh fino all&apos;ultimo punto.</numerusform>
+            <numerusform>%n ricariche senza lettura del contachilometri non hanno un punto proprio; la media conta i loro kWh fino all&apos;ultimo punto.</numerusform>
         </translation>
     </message>
 </context>
@@ -4540,6 +4540,22 @@ Salvare le modifiche prima di uscire?</translation>
     <message>
         <source>Notes</source>
         <translation>Note</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file names %n attached file for rows already in the tables: Import attaches it to them.</source>
+        <comment>The file names %n attached files for rows already in the tables: Import attaches them.</comment>
+        <translation>
+            <numerusform>Il file nomina %n allegato per righe già nelle tabelle: Importa lo allega a esse.</numerusform>
+            <numerusform>Il file nomina %n allegati per righe già nelle tabelle: Importa li allega a esse.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attached file named in the file is on its row now.</source>
+        <comment>%n attached files named in the file are on their rows now.</comment>
+        <translation>
+            <numerusform>%n allegato nominato nel file è ora sulla sua riga.</numerusform>
+            <numerusform>%n allegati nominati nel file sono ora sulle loro righe.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1089,11 +1089,11 @@ Het bestand blijft in de map %2, en Ongedaan maken zet het terug in de rij.</tra
         <translation>%1: %2</translation>
     </message>
     <message numerus="yes">
-        <source>%n charge without an odometer reading has no point of its own: its kWh count in the statistics.</source>
-        <comment>%n charges without an odometer reading have no point of their own: their kWh count in the statistics.</comment>
+        <source>%n charge without an odometer reading has no point of its own; the average counts its kWh up to the last point.</source>
+        <comment>%n charges without an odometer reading have no point of their own; the average counts their kWh up to the last point.</comment>
         <translation>
-            <numerusform>%n laadbeurt zonder kilometerstand heeft geen eigen punt: de kWh tellen mee in de statistieken.</numerusform>
-            <numerusform>%n laadbeurten zonder kilometerstand hebben geen eigen punt: hun kWh tellen mee in de statistieken.</numerusform>
+            <numerusform>%n laadbeurt zonder kilometerstand heeft geen eigen punt; het gemiddelde telt de kWh tot het laatste punt.</numerusform>
+            <numerusform>%n laadbeurten zonder kilometerstand hebben geen eigen punt; het gemiddelde telt hun kWh tot het laatste punt.</numerusform>
         </translation>
     </message>
 </context>
@@ -4540,6 +4540,22 @@ De wijzigingen opslaan voor het afsluiten?</translation>
     <message>
         <source>Notes</source>
         <translation>Notities</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file names %n attached file for rows already in the tables: Import attaches it to them.</source>
+        <comment>The file names %n attached files for rows already in the tables: Import attaches them.</comment>
+        <translation>
+            <numerusform>Het bestand noemt %n bijlage voor rijen die al in de tabellen staan: Importeren koppelt die eraan.</numerusform>
+            <numerusform>Het bestand noemt %n bijlagen voor rijen die al in de tabellen staan: Importeren koppelt ze eraan.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attached file named in the file is on its row now.</source>
+        <comment>%n attached files named in the file are on their rows now.</comment>
+        <translation>
+            <numerusform>%n in het bestand genoemde bijlage staat nu bij zijn rij.</numerusform>
+            <numerusform>%n in het bestand genoemde bijlagen staan nu bij hun rijen.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

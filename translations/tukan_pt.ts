@@ -1089,11 +1089,11 @@ O arquivo fica na pasta %2, e Desfazer o traz de volta à linha.</translation>
         <translation>%1: %2</translation>
     </message>
     <message numerus="yes">
-        <source>%n charge without an odometer reading has no point of its own: its kWh count in the statistics.</source>
-        <comment>%n charges without an odometer reading have no point of their own: their kWh count in the statistics.</comment>
+        <source>%n charge without an odometer reading has no point of its own; the average counts its kWh up to the last point.</source>
+        <comment>%n charges without an odometer reading have no point of their own; the average counts their kWh up to the last point.</comment>
         <translation>
-            <numerusform>%n recarga sem leitura do hodômetro não tem ponto próprio: seus kWh contam nas estatísticas.</numerusform>
-            <numerusform>%n recargas sem leitura do hodômetro não têm ponto próprio: seus kWh contam nas estatísticas.</numerusform>
+            <numerusform>%n recarga sem leitura do hodômetro não tem ponto próprio; a média conta seus kWh até o último ponto.</numerusform>
+            <numerusform>%n recargas sem leitura do hodômetro não têm ponto próprio; a média conta seus kWh até o último ponto.</numerusform>
         </translation>
     </message>
 </context>
@@ -4540,6 +4540,22 @@ Salvar as alterações antes de sair?</translation>
     <message>
         <source>Notes</source>
         <translation>Observações</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file names %n attached file for rows already in the tables: Import attaches it to them.</source>
+        <comment>The file names %n attached files for rows already in the tables: Import attaches them.</comment>
+        <translation>
+            <numerusform>O arquivo cita %n anexo para linhas que já estão nas tabelas: Importar o anexa a elas.</numerusform>
+            <numerusform>O arquivo cita %n anexos para linhas que já estão nas tabelas: Importar os anexa a elas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attached file named in the file is on its row now.</source>
+        <comment>%n attached files named in the file are on their rows now.</comment>
+        <translation>
+            <numerusform>%n anexo citado no arquivo está agora na sua linha.</numerusform>
+            <numerusform>%n anexos citados no arquivo estão agora nas suas linhas.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
