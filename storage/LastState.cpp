@@ -13,10 +13,13 @@ namespace tukan {
 namespace {
 
 // Whether the file holds exactly `bytes`; a file that cannot be read does not.
-bool HoldsAlready(const FileSystem& files, std::string_view name, const std::string& bytes) {
+bool HoldsAlready(FileSystem& files, std::string_view name, const std::string& bytes) {
     try {
         if (files.StillHolds(name, bytes)) return true;
-        return files.Exists(name) && ReadFileAt(files.Resolve(name)) == bytes;
+        if (!files.Exists(name) || ReadFileAt(files.Resolve(name)) != bytes) return false;
+        // Known now: the next save tells it without reading.
+        files.TakeAsSeen(name);
+        return true;
     } catch (const Failure&) {
         return false;
     }
