@@ -133,10 +133,11 @@ constexpr int kMostNotInPlace = 16;
 std::string RefreshFileCopy(AppState& s, const std::string& name) {
     LinksFileCopy& copy = s.AttachmentsFile;
     const std::string& plate = s.CurrentVehicle.LicensePlate;
-    const std::uint64_t hash = s.Files.ContentHash(name);
-    if (hash != 0 && copy.plate == plate && copy.hash == hash) return {};
+    // A copy of this vehicle's file is checked by the hash of the file's
+    // bytes (not read again while untouched); without one, the file is read.
+    if (copy.plate == plate && copy.hash != 0 && s.Files.ContentHash(name) == copy.hash) return {};
     copy = LinksFileCopy{plate, 0, {}};
-    if (hash == 0) return {};
+    if (!s.Files.Exists(name)) return {};
     std::string bytes = s.Files.Read(name);
     LinksRead read = ParseLinks(bytes);
     copy.links = std::move(read.links);
