@@ -163,14 +163,21 @@ std::string FateWord(LineFate::Kind k) {
 namespace {
 
 // Our own export writes dates in the order of the vehicle it came from, which
-// the vehicle it goes back to is, most likely: where the dates alone fit both,
-// they are read in that order (said in the preview, and the user may choose).
+// the vehicle it goes back to is, most likely, when the file has its decimal
+// mark and distance: where the dates alone fit both, they are read in that
+// order (said in the preview, and the user may choose). A file of a vehicle
+// of another style leaves the question to the user.
 void ReadOwnDatesInVehiclesOrder(ImportSession& s) {
     if (s.options.format != Format::Own || s.dateOrderChosen) return;
     // Settled by the dates themselves, or by the vehicle aimed at before this one.
     if (s.dateOrderSettled && !s.dateOrderOfVehicle) return;
-    const DateOrder order = s.options.target.dates;
-    const bool dayOrMonth = order != DateOrder::YearMonthDay;
+    const VehicleUnits& v = s.options.target;
+    const DateOrder order = v.dates;
+    // A three-column table names no distance.
+    const bool namesDistance = s.file.header.size() >= 6;
+    const bool sameStyle = s.options.decimalMark == (v.mark == DecimalMark::Comma ? ',' : '.') &&
+                           (!namesDistance || s.options.distance == v.distance);
+    const bool dayOrMonth = sameStyle && order != DateOrder::YearMonthDay;
     s.options.dateOrder = dayOrMonth ? order : DateOrder::MonthDayYear;
     s.dateOrderSettled = dayOrMonth;
     s.dateOrderOfVehicle = dayOrMonth;

@@ -312,6 +312,16 @@ TEST_F(RoundTrip, EitherFormOfAKmEuroCommaVehicleComesBackAsItWas) {
     }
     // Each figure's digits come back: "40.12" L at "1.659" a litre.
     EXPECT_EQ(Read("NEW2.1DT").substr(0, 80), Read("NEW1.1DT").substr(0, 80));
+
+    // The same file read into a vehicle of another style: the date order is asked.
+    ImportSession us = StartImport(Read("OLD1 - Insurance.csv"), "OLD1 - Insurance.csv", state.CurrentYear());
+    AimAtVehicle(us, VehicleUnits{});
+    EXPECT_FALSE(us.dateOrderSettled);
+    EXPECT_FALSE(us.dateOrderOfVehicle);
+    // ... and aimed at the km, comma vehicle again, read in its order.
+    AimAtVehicle(us, test::KmEuroUnits());
+    EXPECT_TRUE(us.dateOrderSettled);
+    EXPECT_EQ(us.options.dateOrder, tukan::DateOrder::DayMonthYear);
 }
 
 // A km vehicle's plain export read into a miles vehicle: its headings name its
