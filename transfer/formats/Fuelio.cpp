@@ -177,7 +177,7 @@ void Costs(Reader& rd, const Block& b, const Header& h, const std::map<std::stri
         r.kind = SourceRecord::Kind::Cost;
         r.dateText = Get(row, date);
         rd.Number(r, Get(row, odo), r.odometer, "Odo");
-        if (r.odometer && *r.odometer == 0) r.odometer.reset();
+        ZeroIsNoReading(r);
         rd.Number(r, Get(row, cost), r.total, "Cost");
         auto c = categories.find(std::string(Trim(Get(row, type))));
         r.category = c != categories.end() ? c->second : "Other";

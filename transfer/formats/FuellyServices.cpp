@@ -65,7 +65,7 @@ void Read(Reader& rd) {
         r.vehicle = Trim(Get(row, car));
         r.dateText = Get(row, date);
         rd.Number(r, Get(row, odo), r.odometer, "Odometer");
-        if (r.odometer && *r.odometer == 0) r.odometer.reset();
+        ZeroIsNoReading(r);
         rd.Number(r, Get(row, price), r.total, "Price");
         const std::string kind = Spoken(Get(row, type));
         const std::string items = Spoken(Get(row, sub));

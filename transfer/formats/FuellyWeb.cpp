@@ -32,7 +32,7 @@ void Read(Reader& rd) {
         r.vehicle = Trim(Get(row, car));
         r.dateText = Get(row, date);
         rd.Number(r, Get(row, odo), r.odometer, "Odometer");
-        if (r.odometer && *r.odometer == 0) r.odometer.reset();
+        ZeroIsNoReading(r);
         rd.Number(r, Get(row, trip), r.trip, "Distance");
         rd.Number(r, Get(row, vol), r.volume, "Volume");
         rd.Number(r, Get(row, price), r.unitPrice, "Price");

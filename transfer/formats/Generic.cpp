@@ -82,7 +82,7 @@ void Read(Reader& rd) {
         r.dateText = Get(row, col(Role::Date));
         r.timeText = Get(row, col(Role::Time));
         rd.Number(r, Get(row, col(Role::Odometer)), r.odometer, "Odometer");
-        if (r.odometer && *r.odometer == 0) r.odometer.reset();
+        ZeroIsNoReading(r);
         rd.Number(r, Get(row, col(Role::Trip)), r.trip, "Trip distance");
         rd.Number(r, Get(row, col(Role::Total)), r.total, "Total cost");
         r.notes = Get(row, col(Role::Notes));

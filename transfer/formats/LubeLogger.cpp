@@ -59,7 +59,7 @@ void Read(Reader& rd, Format f) {
             r.kind = SourceRecord::Kind::Cost;
             r.title = Get(row, desc);
             r.category = f == Format::LubeLoggerService ? "Service" : "Tax";
-            if (r.odometer && *r.odometer == 0) r.odometer.reset();
+            ZeroIsNoReading(r);
         }
         rd.Take(std::move(r));
     });

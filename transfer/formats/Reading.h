@@ -83,6 +83,11 @@ void AsSecondTank(SourceRecord& r, std::string_view unit);
 
 std::string JoinNotes(std::initializer_list<std::string> parts, std::string_view sep = "; ");
 
+// An odometer of 0 is no reading: these apps write 0 where none was typed.
+inline void ZeroIsNoReading(SourceRecord& r) {
+    if (r.odometer && *r.odometer == 0) r.odometer.reset();
+}
+
 // One format's reading of a file into records.
 struct Reader {
     const SourceFile& file;

@@ -83,7 +83,7 @@ void Fuel(Reader& rd, const Block& b, const Header& h, const Tanks& tanks) {
         SourceRecord r = rd.Record(row);
         r.dateText = Get(row, date);
         rd.Number(r, Get(row, odo), r.odometer, "Odometer");
-        if (r.odometer && *r.odometer == 0) r.odometer.reset();
+        ZeroIsNoReading(r);
         rd.Number(r, Get(row, trip), r.trip, "Trip Distance");
         rd.Number(r, Get(row, amount), r.volume, "Fill Amount");
         rd.Number(r, Get(row, price), r.unitPrice, "Price per Unit");
@@ -115,7 +115,7 @@ void Maintenance(Reader& rd, const Block& b, const Header& h) {
         r.kind = SourceRecord::Kind::Cost;
         r.dateText = Get(row, date);
         rd.Number(r, Get(row, odo), r.odometer, "Odometer");
-        if (r.odometer && *r.odometer == 0) r.odometer.reset();
+        ZeroIsNoReading(r);
         rd.Number(r, Get(row, cost), r.total, "Cost");
         r.title = Get(row, desc);
         r.place = Get(row, location);

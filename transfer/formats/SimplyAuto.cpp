@@ -48,7 +48,7 @@ void Read(Reader& rd) {
             r.title = Get(row, desc);
             r.category = t == "1" ? "Service" : r.title;
             r.place = Get(row, station);
-            if (r.odometer && *r.odometer == 0) r.odometer.reset();
+            ZeroIsNoReading(r);
         } else {
             rd.Skip(row, Fill(Tr("Import", "record type \"%1\" is not known"), {Cleaned(t)}));
             return;

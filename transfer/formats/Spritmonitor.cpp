@@ -45,7 +45,7 @@ void Read(Reader& rd, bool costs) {
             r.category = Get(row, costType);
             r.title = r.notes.empty() ? r.category : r.notes;
             r.notes.clear();
-            if (r.odometer && *r.odometer == 0) r.odometer.reset();
+            ZeroIsNoReading(r);
         } else {
             const std::string t(Trim(Get(row, type)));
             if (t == "0") {
