@@ -33,7 +33,10 @@ ReminderBanner::ReminderBanner(AppState& state, QWidget* parent) : QFrame(parent
     row->addWidget(label_);
     show_ = NewButton("ReminderShowButton", TrQ("Reminders", "Show"), this);
     show_->setFlat(true);
-    show_->setStyleSheet("QPushButton { border: none; padding: 0px 2px; }");
+    // A desktop theme may give every button a palette of its own (a dark
+    // one on a dark desktop), so the link's words take the line's own colour.
+    show_->setPalette(p);
+    show_->setStyleSheet("QPushButton { border: none; padding: 0px 2px; color: #403000; }");
     QFont link = show_->font();
     link.setUnderline(true);
     show_->setFont(link);
@@ -42,6 +45,7 @@ ReminderBanner::ReminderBanner(AppState& state, QWidget* parent) : QFrame(parent
     row->addStretch(1);
     QPushButton* close = NewButton("ReminderBannerCloseButton", "\u00D7", this);
     close->setFlat(true);
+    close->setPalette(p);
     close->setAccessibleName(TrQ("Reminders", "Close the reminder line"));
     close->setToolTip(TrQ("Reminders", "Close the reminder line"));
     row->addWidget(close);

@@ -61,6 +61,34 @@ TEST_F(DarkMainWindow, TheGridsTextStandsOutFromTheTableColourOnADarkDesktop) {
     EXPECT_GE(Apart(banner->palette().color(QPalette::WindowText), banner->palette().color(QPalette::Window)), 96);
 }
 
+// As a desktop theme does it: every button gets the theme's dark palette of its own.
+TEST_F(DarkMainWindow, TheReminderLinesButtonsReadOnItsLightGroundUnderAThemesButtonPalette) {
+    const QPalette before = QApplication::palette("QPushButton");
+    QPalette dark;
+    dark.setColor(QPalette::Button, QColor(0x33, 0x33, 0x33));
+    dark.setColor(QPalette::ButtonText, QColor(0xEE, 0xEE, 0xEE));
+    dark.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
+    QApplication::setPalette(dark, "QPushButton");
+    UseVehicle();
+    Write("ABC123.RMD", "\"Tukan Reminders\",1\r\n\"Oil change\",2,\"1/5/2020\",,,,\"fixed\",,,,,\r\n");
+    state.CurrentMode = Gasoline;
+    ShowMainWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    auto* banner = Find<QWidget>(window.get(), "ReminderBanner");
+    ASSERT_TRUE(banner->isVisible());
+    const QColor ground = banner->palette().color(QPalette::Window);
+    for (const char* name : {"ReminderShowButton", "ReminderBannerCloseButton"}) {
+        QWidget* button = Find<QWidget>(window.get(), name);
+        const QImage image = button->grab().toImage();
+        // The words' ink: the pixel furthest from the line's ground.
+        int most = 0;
+        for (int x = 0; x < image.width(); ++x)
+            for (int y = 0; y < image.height(); ++y) most = std::max(most, Apart(QColor(image.pixel(x, y)), ground));
+        EXPECT_GE(most, 96) << name;
+    }
+    QApplication::setPalette(before, "QPushButton");
+}
+
 TEST(DarkPalette, TheFloodBarsFigureReadsOnTheFloodAndOnTheWindow) {
     DarkDesktop dark;
     for (const QColor flood : {QColor(Qt::white), QColor(0xCC, 0xFF, 0xCC), QColor(0, 0, 128)}) {
