@@ -128,11 +128,7 @@ void StatisticsForm::SetRowIncluded(bool summary, int row, bool included) {
         Redraw();
         h.Step(4);
         s_.Prompt.LetEventsRun();
-        if (summary) {
-            TabulateSummary(s_, sheet_, 1);
-        } else {
-            ComputeAnnualHistory(s_, StatisticsTables{}, sheet_, 1);
-        }
+        Retotal(summary);
         Redraw();
     } catch (...) {
         busy.End();
@@ -146,12 +142,16 @@ void StatisticsForm::SetHistoryRow(int row, bool included) { SetRowIncluded(fals
 
 void StatisticsForm::SetSecondRow(bool summary, bool included) {
     (summary ? sheet_.SecondOSIncluded : sheet_.SecondAHIncluded) = included;
+    Retotal(summary);
+    Redraw();
+}
+
+void StatisticsForm::Retotal(bool summary) {
     if (summary) {
         TabulateSummary(s_, sheet_, 1);
     } else {
         ComputeAnnualHistory(s_, StatisticsTables{}, sheet_, 1);
     }
-    Redraw();
 }
 
 bool RangeKeyDiscarded(RangeBox box, int code, DecimalMark mark) {

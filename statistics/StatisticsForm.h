@@ -56,6 +56,8 @@ public:
 private:
     void SetProgress(int percent);
     void SetRowIncluded(bool summary, int row, bool included);
+    // The summary's or the annual history's totals again after a row was ticked or unticked.
+    void Retotal(bool summary);
     void Redraw() const;
 
     AppState& s_;
