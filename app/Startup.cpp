@@ -51,10 +51,9 @@ void TellHistoryTrouble(AppState& s) {
 namespace {
 
 std::string FolderShown(const AppState& s) {
-    std::error_code ec;
-    std::filesystem::path folder = std::filesystem::absolute(s.Files.Folder(), ec).lexically_normal();
-    if (!folder.has_filename()) folder = folder.parent_path(); // "/data/." gives "/data/"
-    return folder.string();
+    std::string folder = ShownFolder(s.Files.Folder());
+    if (folder.size() > 1 && folder.back() == '/') folder.pop_back(); // "/data/." gives "/data/"
+    return folder;
 }
 
 // The folder lock looks at itself before every write: a lock a sync tool
