@@ -3,6 +3,7 @@
 
 #include "support/StateFixture.h"
 #include "storage/Columns.h"
+#include "support/EuroVehicle.h"
 
 #include <gtest/gtest.h>
 
@@ -15,14 +16,7 @@ Date D(int y, unsigned m, unsigned d) { return year{y} / m / d; }
 
 // A plug-in hybrid in km, litres and euros: kWh per 100 km for its charges.
 VehicleUnits PlugInHybrid() {
-    VehicleUnits u;
-    u.distance = Distance::Kilometres;
-    u.volume = Volume::Litres;
-    u.economy = Economy::LitresPer100Km;
-    u.currency = "\xE2\x82\xAC";
-    u.currencyAfter = true;
-    u.mark = DecimalMark::Comma;
-    u.dates = DateOrder::DayMonthYear;
+    VehicleUnits u = test::KmEuroUnits();
     u.second = Energy::Electricity;
     u.secondEconomy = Economy::KwhPer100Km;
     return u;
