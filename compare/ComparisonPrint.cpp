@@ -176,10 +176,13 @@ void ComparisonJob::Print(int& statement) {
     p_.SetFontSize(size_ + 2);
     p_.SetBold(true);
     p_.SetUnderline(true);
-    p_.Print(Fill(Tr("Compare", "Vehicle Comparison: %1"), {PeriodText(c_, year)}), true);
-    Body(false);
-    p_.Print(Fill(Tr("Compare", "Printed %1"), {FormatDateIn(s_.Today.Today(), "m/d/yyyy", c_.common.dates, year)}),
+    // Every date on paper in the one form the other printouts use.
+    const auto printed = [&](const Date& d) { return PrintedDate(d, c_.common.dates, year); };
+    p_.Print(Fill(Tr("Compare", "Vehicle Comparison: %1"),
+                  {Fill(Tr("Compare", "%1 to %2"), {printed(c_.period.from), printed(c_.period.to)})}),
              true);
+    Body(false);
+    p_.Print(Fill(Tr("Compare", "Printed %1"), {printed(s_.Today.Today())}), true);
     if (reduced) {
         p_.SetItalic(true);
         p_.Print(Fill(Tr("Compare", "Printed at %1 pt instead of %2 pt to fit every figure."),

@@ -2,6 +2,7 @@
 
 #include "compare/CompareFixture.h"
 #include "compare/Comparison.h"
+#include "support/EuroVehicle.h"
 #include "support/RecordingPrinter.h"
 #include "support/StateFixture.h"
 
@@ -29,7 +30,7 @@ TEST_F(ComparisonPrintTest, PrintsTitleHeadingsLinesTotalsAndNotesOnOnePage) {
     EXPECT_EQ(printer.ended, 1);
     EXPECT_TRUE(prompter.boxes.empty());
 
-    EXPECT_EQ(printer.LineTexts(0), (std::vector<std::string>{"Vehicle Comparison: 1/1/2026 to 12/31/2026"}));
+    EXPECT_EQ(printer.LineTexts(0), (std::vector<std::string>{"Vehicle Comparison: 01/01/2026 to 12/31/2026"}));
     EXPECT_EQ(printer.items[0].font, (RecordingPrinter::Font{"Arial", 12, true, false, true}));
     EXPECT_EQ(printer.LineTexts(1), (std::vector<std::string>{"Printed 12/22/2026"}));
     const std::vector<std::string> headings{"Vehicle",     "Plate",     "Distance",  "Energy",   "Economy",
@@ -53,6 +54,15 @@ TEST_F(ComparisonPrintTest, PrintsTitleHeadingsLinesTotalsAndNotesOnOnePage) {
     EXPECT_TRUE(printer.items[printer.items.size() - 2].font.italic);
     EXPECT_NE(printer.LineOf("Page 1 of 1"), -1);
     ExpectInsidePage();
+}
+
+// The printout's dates are the form of the other printed reports, in the
+// order of the vehicle that was open.
+TEST_F(ComparisonPrintTest, DatesArePrintedInTheOpenVehiclesOrderWithFourDigitYears) {
+    printer.pageWidth = 30000;
+    PrintComparison(state, printer, Compare({CarA(), CarB(), CarC()}, YearPeriod(2026), tukan::test::KmEuroUnits(), kYear));
+    EXPECT_EQ(printer.LineTexts(0), (std::vector<std::string>{"Vehicle Comparison: 1/1/2026 to 31/12/2026"}));
+    EXPECT_EQ(printer.LineTexts(1), (std::vector<std::string>{"Printed 22/12/2026"}));
 }
 
 TEST_F(ComparisonPrintTest, ANarrowPagePrintsSmallerAndSaysSo) {
