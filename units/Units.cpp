@@ -482,14 +482,21 @@ std::string FillUpExample(const VehicleUnits& u) {
     // 15 April 2025, 41,234.5 on the odometer, 45.3 of fuel at 1.659 a unit.
     auto one = [](const VehicleUnits& t, bool named) {
         const bool charge = AmountOf(t.energy) == Amount::KilowattHours;
-        const std::string what = charge ? "A charge" : named ? "A fill-up of " + EnergyInText(t.energy) : "A fill-up";
-        return what + " shows as: " + ShowDate("4/15/2025", t.dates, 0) +
-               ",  " + ShowNumber("41234.5", "###,##0.0", t) + " " + DistanceShort(t.distance) + ",  " +
-               ShowNumber("45.3", "###,##0.0", t) + " " + AmountShort(t.energy, t.volume) + " at " +
-               ShowNumber("1.659", "$##0.000", t) + ",  economy in " + EconomyName(t.economy);
+        const std::string date = ShowDate("4/15/2025", t.dates, 0),
+                          distance = ShowNumber("41234.5", "###,##0.0", t) + " " + DistanceShort(t.distance),
+                          amount = ShowNumber("45.3", "###,##0.0", t) + " " + AmountShort(t.energy, t.volume),
+                          price = ShowNumber("1.659", "$##0.000", t), economy = EconomyName(t.economy);
+        if (charge)
+            return Fill(Tr("Units", "A charge shows as: %1,  %2,  %3 at %4,  economy in %5"),
+                        {date, distance, amount, price, economy});
+        if (named)
+            return Fill(Tr("Units", "A fill-up of %6 shows as: %1,  %2,  %3 at %4,  economy in %5"),
+                        {date, distance, amount, price, economy, EnergyInText(t.energy)});
+        return Fill(Tr("Units", "A fill-up shows as: %1,  %2,  %3 at %4,  economy in %5"),
+                    {date, distance, amount, price, economy});
     };
     if (!u.second) return one(u, false);
-    return one(OneEnergy(u, false), true) + ";  " + one(OneEnergy(u, true), true);
+    return Fill(Tr("Units", "%1;  %2"), {one(OneEnergy(u, false), true), one(OneEnergy(u, true), true)});
 }
 
 } // namespace tukan
