@@ -238,6 +238,26 @@ TEST_F(Dialogs, ExportReadsTheRangeInTheVehiclesDateOrder) {
     EXPECT_EQ(Read("ABC123 - Insurance.csv"), "Date,Description,Cost\r\n2024-03-01,Mar,10.00\r\n");
 }
 
+// An export written as the km, comma vehicle writes numbers, its dates all
+// fitting both orders, is read in the vehicle's order, and the preview says so
+// until the owner chooses the order.
+TEST_F(Dialogs, TheVehiclesOwnExportIsReadInItsDateOrder) {
+    state.CurrentUnits = test::KmEuroUnits();
+    ImportDialog d(state, view, "Date;Description;Cost\r\n3/1/2024;Liability;480,25\r\n", "ABC123 - Insurance.csv",
+                   nullptr);
+    test::ShowActive(&d);
+    EXPECT_EQ(Str(Find<QComboBox>(&d, "FormatBox")->currentText()), "Tukan export");
+    EXPECT_EQ(Str(Find<QComboBox>(&d, "DateOrderBox")->currentText()), "Day first (d/m/y)");
+    EXPECT_EQ(Row(Find<QTableView>(&d, "PreviewInsurance"), 0), "2|3/1/2024|Liability|480,25");
+    const std::string note = "The file's dates fit both orders: they are read as day/month/year, the vehicle's order, "
+                             "in which Tukan wrote them.";
+    EXPECT_NE(Str(Find<QLabel>(&d, "SummaryLabel")->text()).find(note), std::string::npos);
+    Find<QComboBox>(&d, "DateOrderBox")->setCurrentIndex(0);
+    EXPECT_EQ(Str(Find<QComboBox>(&d, "DateOrderBox")->currentText()), "Month first (m/d/y)");
+    EXPECT_EQ(Row(Find<QTableView>(&d, "PreviewInsurance"), 0), "2|1/3/2024|Liability|480,25");
+    EXPECT_EQ(Str(Find<QLabel>(&d, "SummaryLabel")->text()).find(note), std::string::npos);
+}
+
 // The plain form is chosen until the owner picks the one for a spreadsheet.
 TEST_F(Dialogs, ExportAsTheVehicleWritesNumbers) {
     state.CurrentUnits = test::KmEuroUnits();
