@@ -3,8 +3,10 @@
 #include "platform/Placement.h"
 #include "platform/qt/Twips.h"
 
+#include <QEvent>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -23,8 +25,34 @@ void PlaceOverOpener(QWidget* dialog, const QWidget* opener, int topOffsetTwips,
     if (clampAtZero) KeepOnScreen(dialog);
 }
 
+namespace {
+
+// Once the window is shown its frame is known: it is kept on the screen again
+// with the window manager's own title bar and border.
+class ScreenKeeper : public QObject {
+public:
+    explicit ScreenKeeper(QWidget* window) : QObject(window), window_(window) {
+        setObjectName("ScreenKeeper");
+        window->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window_ && event->type() == QEvent::Show) {
+            QWidget* w = window_;
+            QTimer::singleShot(0, this, [w] { KeepOnScreen(w); });
+        }
+        return false;
+    }
+
+private:
+    QWidget* window_;
+};
+
+} // namespace
+
 void KeepOnScreen(QWidget* window) {
     if (!window) return;
+    if (!window->isVisible() && !window->findChild<QObject*>("ScreenKeeper", Qt::FindDirectChildrenOnly))
+        new ScreenKeeper(window);
     QScreen* screen = window->screen();
     if (!screen) return;
     const QRect area = screen->availableGeometry();
@@ -36,8 +64,9 @@ void KeepOnScreen(QWidget* window) {
         frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
                          outer.bottom() - inner.bottom());
     } else {
-        const int border = std::max(1, window->style()->pixelMetric(QStyle::PM_DefaultFrameWidth));
-        frame = QMargins(border, std::max(24, window->style()->pixelMetric(QStyle::PM_TitleBarHeight)), border, border);
+        // Desktops draw title bars of some 24 to 37 device-independent pixels.
+        const int border = std::max(2, window->style()->pixelMetric(QStyle::PM_DefaultFrameWidth));
+        frame = QMargins(border, std::max(36, window->style()->pixelMetric(QStyle::PM_TitleBarHeight)), border, border);
     }
     const QSize room = area.size().shrunkBy(frame);
     const QSize least = window->minimumSizeHint().expandedTo(window->minimumSize());

@@ -28,6 +28,7 @@
 #include "vehicles/NewVehicle.h"
 #include "vehicles/VehicleList.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QScreen>
 #include <QTest>
@@ -69,10 +70,13 @@ struct WindowsFit : StateFixture, ::testing::WithParamInterface<const char*> {
     void ExpectFits(QWidget* w, const char* what) {
         w->show();
         QApplication::processEvents();
+        // A real window manager's title bar and border where offscreen draws a line:
+        // 30 device-independent pixels, as most desktops draw it.
+        const QMargins wm(2, 30, 2, 2);
         const QRect screen = w->screen()->availableGeometry();
         const std::string where = std::string(GetParam()) + " " + what;
         EXPECT_EQ(screen.size(), QSize(960, 540)) << where;
-        const QRect frame = w->frameGeometry();
+        const QRect frame(w->frameGeometry().topLeft(), w->geometry().size().grownBy(wm));
         EXPECT_TRUE(screen.contains(frame)) << where << ": opens at " << frame.width() << "x" << frame.height() << "+"
                                             << frame.x() << "+" << frame.y();
         const QSize least = w->minimumSizeHint().expandedTo(w->minimumSize());
@@ -102,6 +106,10 @@ TEST_P(WindowsFit, EveryWindowOpensWholeOnTheScreen) {
     {
         StatisticsWindow statistics(state, window.get());
         ExpectFits(&statistics, "Statistics");
+        // Calculated, with the line that names the rows the range leaves out.
+        statistics.show();
+        QTest::mouseClick(Find<QAbstractButton>(&statistics, "ReCalcButton"), Qt::LeftButton);
+        ExpectFits(&statistics, "Statistics calculated");
         Sorter sorter(state, *window, window.get());
         ExpectFits(&sorter, "Sort Table");
         reminders::RemindersWindow reminders(state, window.get());

@@ -123,11 +123,11 @@ TEST(KeepOnScreen, AWindowTooLargeOrHalfOffTheScreenIsBroughtWholeOntoIt) {
         QRect before;
         QRect after;
     };
-    const int top = 24; // the title bar KeepOnScreen allows for before the window is shown
+    const int top = 36; // the title bar KeepOnScreen allows for before the window is shown
     const Case cases[] = {
         {{100, 200, 400, 300}, {100, 200, 400, 300}},                // fits where it is: untouched
-        {{0, 0, 3000, 2000}, {0, 0, 1918, 1080 - top - 1}},            // larger than the screen: shrunk to it
-        {{1700, 900, 400, 300}, {1920 - 402, 1080 - 300 - top - 1, 400, 300}}, // past the bottom right: moved in
+        {{0, 0, 3000, 2000}, {0, 0, 1916, 1080 - top - 2}},            // larger than the screen: shrunk to it
+        {{1700, 900, 400, 300}, {1920 - 404, 1080 - 300 - top - 2, 400, 300}}, // past the bottom right: moved in
         {{-50, -80, 400, 300}, {0, 0, 400, 300}},                    // past the top left: moved in
     };
     for (const Case& c : cases) {
