@@ -126,24 +126,30 @@ namespace {
 // again although it names the rows right: then a start finds them in place.
 constexpr int kMostNotInPlace = 16;
 
+// The vehicle's links file as RefreshFileCopy found it.
+struct FileFound {
+    bool exists = false;
+    std::optional<std::string> damaged; // the bytes of a file that did not read whole, for its backup
+};
+
 // Brings the copy of the vehicle's links file up to the file as it is now:
 // the copy stays while the file's bytes are the ones it was made of, else
-// the file is read again. The bytes of a file that did not read whole, for
-// its backup (empty when it read whole or is not there). Throws.
-std::string RefreshFileCopy(AppState& s, const std::string& name) {
+// the file is read again. Throws.
+FileFound RefreshFileCopy(AppState& s, const std::string& name) {
     LinksFileCopy& copy = s.AttachmentsFile;
     const std::string& plate = s.CurrentVehicle.LicensePlate;
     // A copy of this vehicle's file is checked by the hash of the file's
     // bytes (not read again while untouched); without one, the file is read.
-    if (copy.plate == plate && copy.hash != 0 && s.Files.ContentHash(name) == copy.hash) return {};
+    if (copy.plate == plate && copy.hash != 0 && s.Files.ContentHash(name) == copy.hash) return {true, {}};
     copy = LinksFileCopy{plate, 0, {}};
     if (!s.Files.Exists(name)) return {};
     std::string bytes = s.Files.Read(name);
     LinksRead read = ParseLinks(bytes);
     copy.links = std::move(read.links);
-    if (read.error) return bytes; // never trusted as the file: read again next time
+    // A file that did not read whole is never taken as the copy: read again next time.
+    if (read.error) return {true, std::move(bytes)};
     copy.hash = BytesHash(bytes);
-    return {};
+    return {true, {}};
 }
 
 // The links of one table into the vehicle's links file, the other tables'
@@ -154,9 +160,8 @@ std::string RefreshFileCopy(AppState& s, const std::string& name) {
 void WriteLinks(AppState& s, Handler& h, int mode, const RowLinks& links, const TableStore& table) {
     const std::string name = LinksFileName(s.CurrentVehicle.LicensePlate);
     h.Step(2);
-    const std::string damaged = RefreshFileCopy(s, name);
-    const bool exists = s.AttachmentsFile.hash != 0 || !damaged.empty();
-    if (exists && damaged.empty()) {
+    const FileFound found = RefreshFileCopy(s, name);
+    if (found.exists && !found.damaged) {
         if (ReadsBackAs(s.AttachmentsFile.links, mode, table, links, kMostNotInPlace)) return;
     }
     std::vector<Link> all;
@@ -168,13 +173,13 @@ void WriteLinks(AppState& s, Handler& h, int mode, const RowLinks& links, const 
     for (const Link& l : s.AttachmentsFile.links) {
         if (l.mode > mode) all.push_back(l);
     }
-    if (!exists && all.empty()) return;
+    if (!found.exists && all.empty()) return;
     const std::string text = LinksText(all);
     std::string backup;
-    if (!damaged.empty()) {
+    if (found.damaged) {
         h.Step(3);
         backup = FreeBackupName(s.Files, name);
-        s.Files.Write(backup, damaged);
+        s.Files.Write(backup, *found.damaged);
     }
     h.Step(4);
     s.Files.Write(name, text);

@@ -17,6 +17,16 @@ constexpr int kVersion = 2;
 
 [[noreturn]] void Bad() { throw Failure(err::TypeMismatch); }
 
+// Text a table's cell can hold: no control character, and no double quote
+// (only a bare field holds one, which this program never writes).
+bool CellText(std::string_view cell) {
+    for (char ch : cell) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c < 32 || c == 127 || c == '"') return false;
+    }
+    return true;
+}
+
 int WholeField(const Field& f, int least, int most) {
     auto v = NumberValue(f.text);
     if (f.quoted || !v || !std::isfinite(*v) || *v != std::floor(*v) || *v < least || *v > most) Bad();
@@ -59,7 +69,7 @@ std::optional<std::vector<Link>> ReadWrittenForm(std::string_view bytes) {
         link.occurrence = *occurrence;
         bool any = false;
         for (std::string& cell : link.cells) {
-            if (!text(cell)) return std::nullopt;
+            if (!text(cell) || !CellText(cell)) return std::nullopt;
             any = any || !cell.empty();
         }
         if (!any || !text(link.name) || !IsSafeName(link.name)) return std::nullopt;
@@ -96,6 +106,7 @@ LinksRead ParseLinks(std::string_view bytes) {
             bool any = false;
             for (std::string& cell : link.cells) {
                 cell = in.NextText();
+                if (!CellText(cell)) Bad();
                 any = any || !cell.empty();
             }
             if (!any) Bad();

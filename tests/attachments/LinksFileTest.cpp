@@ -73,6 +73,8 @@ TEST(LinksFile, RefusesWhatCannotBeALinkAndKeepsTheLinksBeforeIt) {
         {"an occurrence past the table", kHead + "2,2001,\"x\",\"\",\"\",\"\",\"\",\"\",\"a.pdf\",1\r\n", 0, 1},
         {"an empty row", kHead + "2,1,\"\",\"\",\"\",\"\",\"\",\"\",\"a.pdf\",1\r\n", 0, 1},
         {"a record cut short", kHead + good + "2,1,\"x\"\r\n", 1, 2},
+        {"a control character in a cell", kHead + good + "2,1,\"x\x1fy\",\"\",\"\",\"\",\"\",\"\",\"a.pdf\",1\r\n", 1, 2},
+        {"a quote in a bare cell", kHead + good + "2,1,x\"y,\"\",\"\",\"\",\"\",\"\",\"a.pdf\",1\r\n", 1, 2},
     };
     for (const Case& c : cases) {
         LinksRead read = ParseLinks(c.bytes);

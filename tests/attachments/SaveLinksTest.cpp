@@ -131,6 +131,13 @@ TEST_F(SavingLinks, AFileChangedOutsideIsReadAgainBeforeItIsKeptOrWritten) {
     files.Remove("ABC123.ATT");
     ASSERT_TRUE(SaveTableLinks(state));
     EXPECT_EQ(Read("ABC123.ATT"), saved);
+    // Emptied meanwhile: a file that does not read, kept before it is replaced.
+    Write("ABC123.ATT", "");
+    ASSERT_TRUE(SaveTableLinks(state));
+    EXPECT_EQ(Read("ABC123.ATT"), saved);
+    EXPECT_TRUE(files.Exists("ABC123.ATT.bak"));
+    EXPECT_EQ(Read("ABC123.ATT.bak"), "");
+    ExpectMessages({"ABC123.ATT had not loaded whole, so its old content was kept as ABC123.ATT.bak."});
 }
 
 } // namespace
