@@ -2,7 +2,7 @@
 // the old table kept in the history) against a direct write of the same
 // bytes: a temporary file written, flushed to disk and renamed over the file.
 // The disk's flushes vary with what else the machine does: run with
-// --benchmark_repetitions=12 --benchmark_enable_random_interleaving=true.
+// --benchmark_repetitions=20 --benchmark_enable_random_interleaving=true.
 #include "app/Startup.h"
 #include "bench/BenchState.h"
 #include "mainwindow/MainHandlers.h"
