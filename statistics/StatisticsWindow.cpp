@@ -169,6 +169,9 @@ void StatisticsWindow::SpeakUnits() {
 
 void StatisticsWindow::BuildControls() {
     auto* outer = new QVBoxLayout(this);
+    // Close rows, so the calculated window with its line of rows left out fits a
+    // 1920 x 1080 screen at 200 % under a desktop's title bar.
+    outer->setSpacing(4);
 
     vnLabel_ = new QLabel(this);
     vnLabel_->setObjectName("VNLabel");

@@ -71,8 +71,8 @@ struct WindowsFit : StateFixture, ::testing::WithParamInterface<const char*> {
         w->show();
         QApplication::processEvents();
         // A real window manager's title bar and border where offscreen draws a line:
-        // 30 device-independent pixels, as most desktops draw it.
-        const QMargins wm(2, 30, 2, 2);
+        // up to 36 device-independent pixels, as desktops draw it.
+        const QMargins wm(2, 36, 2, 2);
         const QRect screen = w->screen()->availableGeometry();
         const std::string where = std::string(GetParam()) + " " + what;
         EXPECT_EQ(screen.size(), QSize(960, 540)) << where;
