@@ -67,8 +67,8 @@ bool RemindersBook::Replace(std::size_t index, Reminder r) {
 
 bool RemindersBook::Remove(std::size_t index) {
     const Reminder& r = reminders_.List.at(index);
-    if (s_.Prompt.Message("Remove the reminder `" + r.Text + "'?", Tr("Reminders", "Tukan Warning"), Buttons::YesNo,
-                          Icon::Exclamation) != Answer::Yes) {
+    if (s_.Prompt.Message(Fill(Tr("Reminders", "Remove the reminder `%1'?"), {r.Text}), Tr("Reminders", "Tukan Warning"),
+                          Buttons::YesNo, Icon::Exclamation) != Answer::Yes) {
         return false;
     }
     std::vector<Reminder> list = reminders_.List;
