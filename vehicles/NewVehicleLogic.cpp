@@ -16,6 +16,7 @@
 #include "vehicles/VehicleList.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace tukan {
 
@@ -235,9 +236,14 @@ bool EditVehicle(AppState& s, int row, const NewVehicleEntry& e) {
     Handler h(s.Prompt, Tr("Vehicles", "Error changing vehicle: "), 6);
     int counter = 0;
     const VehicleRecord old = entry;
+    const VehicleUnits oldCurrentUnits = s.CurrentUnits;
     try {
         VehicleRecord changed = RecordFor(checked, year);
         changed.LicensePlate = old.LicensePlate;
+        // The units file as it was, to put back if the list cannot be written.
+        const std::string unitsName = IsSafePlate(old.LicensePlate) ? UnitsFileName(old.LicensePlate) : "";
+        std::optional<std::string> oldUnitsBytes;
+        if (!unitsName.empty() && s.Files.Exists(unitsName)) oldUnitsBytes = s.Files.Read(unitsName);
         if (!WriteVehicleUnits(s.Files, s.Prompt, old.LicensePlate, checked.Units)) return false;
         if (s.CurrentVehicle.LicensePlate == old.LicensePlate) s.CurrentUnits = checked.Units;
         entry = changed;
@@ -245,7 +251,18 @@ bool EditVehicle(AppState& s, int row, const NewVehicleEntry& e) {
         try {
             WriteVehicleList(s, counter);
         } catch (...) {
+            // The change failed as a whole: its units go back with the entry.
             entry = old;
+            s.CurrentUnits = oldCurrentUnits;
+            try {
+                if (oldUnitsBytes) {
+                    if (s.Files.Read(unitsName) != *oldUnitsBytes) s.Files.Write(unitsName, *oldUnitsBytes);
+                } else if (!unitsName.empty() && s.Files.Exists(unitsName)) {
+                    s.Files.Remove(unitsName);
+                }
+            } catch (...) {
+                // The list's failure is the one reported.
+            }
             throw;
         }
         h.Step(8);

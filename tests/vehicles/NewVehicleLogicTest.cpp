@@ -1,6 +1,8 @@
 #include "vehicles/NewVehicleLogic.h"
 
+#include "support/EuroVehicle.h"
 #include "support/StateFixture.h"
+#include "units/UnitsFile.h"
 #include "vehicles/VehicleFixtures.h"
 #include "vehicles/VehicleList.h"
 
@@ -265,6 +267,32 @@ TEST_F(EditVehicleLogic, FailedWriteLeavesTheEntryAndTheFileAsTheyWere) {
     EXPECT_EQ(state.VehicleList[2], (VehicleRecord{"Truck", "TRK9", "6/1/1998", "12,000.0"}));
     EXPECT_EQ(state.VehicleListChanged, 0);
     EXPECT_EQ(folder.Read(kVehicleListFile), before);
+}
+
+// Units written, then the list fails: the units go back too, as they were
+// in the folder (no file for a vehicle that had none) and in the open vehicle.
+TEST_F(EditVehicleLogic, AFailedListWritePutsTheUnitsBackAsTheyWere) {
+    state.CurrentVehicle = state.VehicleList[2];
+    for (const bool hadFile : {false, true}) {
+        SCOPED_TRACE(hadFile ? "with a units file" : "without a units file");
+        VehicleUnits before;
+        before.mark = DecimalMark::Comma;
+        if (hadFile) {
+            ASSERT_TRUE(WriteVehicleUnits(state.Files, prompter, "TRK9", before));
+        } else {
+            before = VehicleUnits{};
+        }
+        state.CurrentUnits = before;
+        const std::string unitsBefore = folder.Has("TRK9.UDT") ? folder.Read("TRK9.UDT") : "none";
+        prompter.boxes.clear();
+        files.FailAt(FileSystem::Op::Write, 2, ENOSPC);
+        NewVehicleEntry e{"Pickup", "", "6/1/1998", "12000", test::KmEuroUnits()};
+        EXPECT_FALSE(EditVehicle(state, 2, e));
+        ExpectMessages({"Error changing vehicle: Disk full (Error # 61- 7- 4- 2)"});
+        EXPECT_EQ(folder.Has("TRK9.UDT") ? folder.Read("TRK9.UDT") : "none", unitsBefore);
+        EXPECT_EQ(state.CurrentUnits, before);
+        EXPECT_EQ(folder.Read(kVehicleListFile), this->before);
+    }
 }
 
 } // namespace
