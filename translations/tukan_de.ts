@@ -2731,6 +2731,10 @@ Zuerst speichern?</translation>
         <source>Due [Mileage]</source>
         <translation>Fällig bei [Mileage]</translation>
     </message>
+    <message>
+        <source>Remove the reminder `%1&apos;?</source>
+        <translation>Die Erinnerung „%1“ entfernen?</translation>
+    </message>
 </context>
 <context>
     <name>Setup</name>
@@ -4799,6 +4803,22 @@ Abbrechen: jetzt nichts speichern.</numerusform>
     <message>
         <source>Error saving the units of vehicle %1: </source>
         <translation>Fehler beim Speichern der Einheiten des Fahrzeugs %1: </translation>
+    </message>
+    <message>
+        <source>A charge shows as: %1,  %2,  %3 at %4,  economy in %5</source>
+        <translation>Ein Ladevorgang erscheint als: %1,  %2,  %3 zu %4,  Verbrauch in %5</translation>
+    </message>
+    <message>
+        <source>A fill-up of %6 shows as: %1,  %2,  %3 at %4,  economy in %5</source>
+        <translation>Ein Tankvorgang mit %6 erscheint als: %1,  %2,  %3 zu %4,  Verbrauch in %5</translation>
+    </message>
+    <message>
+        <source>A fill-up shows as: %1,  %2,  %3 at %4,  economy in %5</source>
+        <translation>Ein Tankvorgang erscheint als: %1,  %2,  %3 zu %4,  Verbrauch in %5</translation>
+    </message>
+    <message>
+        <source>%1;  %2</source>
+        <translation>%1;  %2</translation>
     </message>
 </context>
 <context>

@@ -2731,6 +2731,10 @@ El archivo se queda en la carpeta %2, y Deshacer lo devuelve a la fila.</transla
         <source>Due [Mileage]</source>
         <translation>[Mileage] límite</translation>
     </message>
+    <message>
+        <source>Remove the reminder `%1&apos;?</source>
+        <translation>¿Quitar el recordatorio «%1»?</translation>
+    </message>
 </context>
 <context>
     <name>Setup</name>
@@ -4799,6 +4803,22 @@ Cancelar: no guardar nada ahora.</numerusform>
     <message>
         <source>Error saving the units of vehicle %1: </source>
         <translation>Error al guardar las unidades del vehículo %1: </translation>
+    </message>
+    <message>
+        <source>A charge shows as: %1,  %2,  %3 at %4,  economy in %5</source>
+        <translation>Una carga se muestra así: %1,  %2,  %3 a %4,  consumo en %5</translation>
+    </message>
+    <message>
+        <source>A fill-up of %6 shows as: %1,  %2,  %3 at %4,  economy in %5</source>
+        <translation>Un repostaje de %6 se muestra así: %1,  %2,  %3 a %4,  consumo en %5</translation>
+    </message>
+    <message>
+        <source>A fill-up shows as: %1,  %2,  %3 at %4,  economy in %5</source>
+        <translation>Un repostaje se muestra así: %1,  %2,  %3 a %4,  consumo en %5</translation>
+    </message>
+    <message>
+        <source>%1;  %2</source>
+        <translation>%1;  %2</translation>
     </message>
 </context>
 <context>

@@ -2731,6 +2731,10 @@ Les enregistrer d&apos;abord ?</translation>
         <source>Due [Mileage]</source>
         <translation>[Mileage] d&apos;échéance</translation>
     </message>
+    <message>
+        <source>Remove the reminder `%1&apos;?</source>
+        <translation>Supprimer le rappel « %1 » ?</translation>
+    </message>
 </context>
 <context>
     <name>Setup</name>
@@ -4799,6 +4803,22 @@ Enregistrer les modifications avant de quitter ?</translation>
     <message>
         <source>Error saving the units of vehicle %1: </source>
         <translation>Erreur lors de l&apos;enregistrement des unités du véhicule %1 : </translation>
+    </message>
+    <message>
+        <source>A charge shows as: %1,  %2,  %3 at %4,  economy in %5</source>
+        <translation>Une recharge s&apos;affiche ainsi : %1,  %2,  %3 à %4,  consommation en %5</translation>
+    </message>
+    <message>
+        <source>A fill-up of %6 shows as: %1,  %2,  %3 at %4,  economy in %5</source>
+        <translation>Un plein de %6 s&apos;affiche ainsi : %1,  %2,  %3 à %4,  consommation en %5</translation>
+    </message>
+    <message>
+        <source>A fill-up shows as: %1,  %2,  %3 at %4,  economy in %5</source>
+        <translation>Un plein s&apos;affiche ainsi : %1,  %2,  %3 à %4,  consommation en %5</translation>
+    </message>
+    <message>
+        <source>%1;  %2</source>
+        <translation>%1 ;  %2</translation>
     </message>
 </context>
 <context>

@@ -2731,6 +2731,10 @@ Salvarle prima?</translation>
         <source>Due [Mileage]</source>
         <translation>[Mileage] di scadenza</translation>
     </message>
+    <message>
+        <source>Remove the reminder `%1&apos;?</source>
+        <translation>Rimuovere il promemoria &quot;%1&quot;?</translation>
+    </message>
 </context>
 <context>
     <name>Setup</name>
@@ -4799,6 +4803,22 @@ Salvare le modifiche prima di uscire?</translation>
     <message>
         <source>Error saving the units of vehicle %1: </source>
         <translation>Errore nel salvataggio delle unità del veicolo %1: </translation>
+    </message>
+    <message>
+        <source>A charge shows as: %1,  %2,  %3 at %4,  economy in %5</source>
+        <translation>Una ricarica appare così: %1,  %2,  %3 a %4,  consumo in %5</translation>
+    </message>
+    <message>
+        <source>A fill-up of %6 shows as: %1,  %2,  %3 at %4,  economy in %5</source>
+        <translation>Un rifornimento di %6 appare così: %1,  %2,  %3 a %4,  consumo in %5</translation>
+    </message>
+    <message>
+        <source>A fill-up shows as: %1,  %2,  %3 at %4,  economy in %5</source>
+        <translation>Un rifornimento appare così: %1,  %2,  %3 a %4,  consumo in %5</translation>
+    </message>
+    <message>
+        <source>%1;  %2</source>
+        <translation>%1;  %2</translation>
     </message>
 </context>
 <context>

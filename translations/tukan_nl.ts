@@ -2731,6 +2731,10 @@ Eerst opslaan?</translation>
         <source>Due [Mileage]</source>
         <translation>[Mileage] waarop het moet</translation>
     </message>
+    <message>
+        <source>Remove the reminder `%1&apos;?</source>
+        <translation>De herinnering &quot;%1&quot; verwijderen?</translation>
+    </message>
 </context>
 <context>
     <name>Setup</name>
@@ -4799,6 +4803,22 @@ De wijzigingen opslaan voor het afsluiten?</translation>
     <message>
         <source>Error saving the units of vehicle %1: </source>
         <translation>Fout bij het opslaan van de eenheden van voertuig %1: </translation>
+    </message>
+    <message>
+        <source>A charge shows as: %1,  %2,  %3 at %4,  economy in %5</source>
+        <translation>Een laadbeurt verschijnt als: %1,  %2,  %3 à %4,  verbruik in %5</translation>
+    </message>
+    <message>
+        <source>A fill-up of %6 shows as: %1,  %2,  %3 at %4,  economy in %5</source>
+        <translation>Een tankbeurt met %6 verschijnt als: %1,  %2,  %3 à %4,  verbruik in %5</translation>
+    </message>
+    <message>
+        <source>A fill-up shows as: %1,  %2,  %3 at %4,  economy in %5</source>
+        <translation>Een tankbeurt verschijnt als: %1,  %2,  %3 à %4,  verbruik in %5</translation>
+    </message>
+    <message>
+        <source>%1;  %2</source>
+        <translation>%1;  %2</translation>
     </message>
 </context>
 <context>

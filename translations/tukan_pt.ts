@@ -2731,6 +2731,10 @@ Salvá-las primeiro?</translation>
         <source>Due [Mileage]</source>
         <translation>[Mileage] de vencimento</translation>
     </message>
+    <message>
+        <source>Remove the reminder `%1&apos;?</source>
+        <translation>Remover o lembrete &quot;%1&quot;?</translation>
+    </message>
 </context>
 <context>
     <name>Setup</name>
@@ -4799,6 +4803,22 @@ Salvar as alterações antes de sair?</translation>
     <message>
         <source>Error saving the units of vehicle %1: </source>
         <translation>Erro ao salvar as unidades do veículo %1: </translation>
+    </message>
+    <message>
+        <source>A charge shows as: %1,  %2,  %3 at %4,  economy in %5</source>
+        <translation>Uma recarga aparece assim: %1,  %2,  %3 a %4,  consumo em %5</translation>
+    </message>
+    <message>
+        <source>A fill-up of %6 shows as: %1,  %2,  %3 at %4,  economy in %5</source>
+        <translation>Um abastecimento de %6 aparece assim: %1,  %2,  %3 a %4,  consumo em %5</translation>
+    </message>
+    <message>
+        <source>A fill-up shows as: %1,  %2,  %3 at %4,  economy in %5</source>
+        <translation>Um abastecimento aparece assim: %1,  %2,  %3 a %4,  consumo em %5</translation>
+    </message>
+    <message>
+        <source>%1;  %2</source>
+        <translation>%1;  %2</translation>
     </message>
 </context>
 <context>
