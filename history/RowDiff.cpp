@@ -1,6 +1,8 @@
 #include "history/RowDiff.h"
 
+#include <algorithm>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 
 namespace tukan {
@@ -104,9 +106,67 @@ private:
 
 } // namespace
 
+namespace {
+
+// Where every item the two ranges share stands once in each (rows moved by a
+// sort, say), a longest common subsequence is a longest run of those items
+// whose places in b rise with their places in a: found in n log n, where the
+// edit search would take the square of the rows moved. False, and nothing
+// kept, where an item shared stands twice.
+bool KeepRisingUniques(const std::vector<int>& a, const std::vector<int>& b, Index a0, Index a1, Index b0, Index b1,
+                       CommonItems& out) {
+    struct Seen {
+        Index inA = 0, inB = 0, atB = -1;
+    };
+    std::unordered_map<int, Seen> seen;
+    seen.reserve(static_cast<std::size_t>(a1 - a0));
+    for (Index i = a0; i < a1; ++i) ++seen[a[static_cast<std::size_t>(i)]].inA;
+    for (Index j = b0; j < b1; ++j) {
+        const auto it = seen.find(b[static_cast<std::size_t>(j)]);
+        if (it == seen.end()) continue;
+        if (++it->second.inB > 1 || it->second.inA > 1) return false;
+        it->second.atB = j;
+    }
+    // The shared items in a's order, with their places in b.
+    std::vector<std::pair<Index, Index>> pairs;
+    for (Index i = a0; i < a1; ++i) {
+        const Seen& at = seen[a[static_cast<std::size_t>(i)]];
+        if (at.inB == 1) pairs.emplace_back(i, at.atB);
+    }
+    // Longest rising run of b's places: the smallest end of a run of each length.
+    std::vector<std::size_t> ends, before(pairs.size());
+    for (std::size_t p = 0; p < pairs.size(); ++p) {
+        const auto slot = std::lower_bound(ends.begin(), ends.end(), pairs[p].second,
+                                           [&](std::size_t e, Index j) { return pairs[e].second < j; });
+        before[p] = slot == ends.begin() ? pairs.size() : *(slot - 1);
+        if (slot == ends.end()) {
+            ends.push_back(p);
+        } else {
+            *slot = p;
+        }
+    }
+    for (std::size_t p = ends.empty() ? pairs.size() : ends.back(); p < pairs.size(); p = before[p]) {
+        out.inA[static_cast<std::size_t>(pairs[p].first)] = true;
+        out.inB[static_cast<std::size_t>(pairs[p].second)] = true;
+    }
+    return true;
+}
+
+} // namespace
+
 CommonItems CommonSubsequence(const std::vector<int>& a, const std::vector<int>& b) {
     CommonItems out{std::vector<bool>(a.size(), false), std::vector<bool>(b.size(), false)};
-    Search(a, b, out).Compare(0, static_cast<Index>(a.size()), 0, static_cast<Index>(b.size()));
+    Index a0 = 0, a1 = static_cast<Index>(a.size()), b0 = 0, b1 = static_cast<Index>(b.size());
+    while (a0 < a1 && b0 < b1 && a[static_cast<std::size_t>(a0)] == b[static_cast<std::size_t>(b0)]) {
+        out.inA[static_cast<std::size_t>(a0++)] = true;
+        out.inB[static_cast<std::size_t>(b0++)] = true;
+    }
+    while (a0 < a1 && b0 < b1 && a[static_cast<std::size_t>(a1 - 1)] == b[static_cast<std::size_t>(b1 - 1)]) {
+        out.inA[static_cast<std::size_t>(--a1)] = true;
+        out.inB[static_cast<std::size_t>(--b1)] = true;
+    }
+    if (a0 == a1 || b0 == b1) return out;
+    if (!KeepRisingUniques(a, b, a0, a1, b0, b1, out)) Search(a, b, out).Compare(a0, a1, b0, b1);
     return out;
 }
 

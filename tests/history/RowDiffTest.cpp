@@ -74,5 +74,36 @@ TEST(CommonSubsequence, FindsALongestCommonRunOfRandomTables) {
     }
 }
 
+// Rows that each stand once, some moved (a sort), removed or added: a
+// longest common run all the same, as the full table finds it.
+TEST(CommonSubsequence, FindsALongestCommonRunOfMovedRowsThatStandOnce) {
+    std::mt19937 random(31);
+    for (int round = 0; round < 300; ++round) {
+        Seq a(2 + random() % 60);
+        for (std::size_t i = 0; i < a.size(); ++i) a[i] = static_cast<int>(i);
+        Seq b;
+        int added = 1000;
+        for (int x : a) {
+            if (random() % 6 != 0) b.push_back(x);
+            if (random() % 8 == 0) b.push_back(added++);
+        }
+        if (round % 2) {
+            std::shuffle(b.begin() + static_cast<std::ptrdiff_t>(b.size() / 3), b.end(), random);
+        } else {
+            for (int swaps = 1 + static_cast<int>(random() % 6); swaps-- > 0 && !b.empty();)
+                std::swap(b[random() % b.size()], b[random() % b.size()]);
+        }
+        const CommonItems got = CommonSubsequence(a, b);
+        const Seq keptA = Kept(a, got.inA), keptB = Kept(b, got.inB);
+        ASSERT_EQ(keptA, keptB) << "round " << round;
+        ASSERT_EQ(keptA.size(), LongestCommon(a, b)) << "round " << round;
+    }
+    // A table sorted the other way keeps one row; one row moved to the end keeps the rest.
+    const Seq up{1, 2, 3, 4, 5}, down{5, 4, 3, 2, 1}, moved{2, 3, 4, 5, 1};
+    EXPECT_EQ(Kept(up, CommonSubsequence(up, down).inA).size(), 1u);
+    EXPECT_EQ(Marks(CommonSubsequence(up, moved).inA), "x====");
+    EXPECT_EQ(Marks(CommonSubsequence(up, moved).inB), "====x");
+}
+
 } // namespace
 } // namespace tukan
