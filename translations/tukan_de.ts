@@ -3474,15 +3474,15 @@ Abbrechen: jetzt nichts speichern.</numerusform>
     </message>
     <message>
         <source>A starting mileage must be entered</source>
-        <translation>Ein Meilenstand am Anfang muss eingegeben werden</translation>
+        <translation>Ein Kilometerstand am Anfang muss eingegeben werden</translation>
     </message>
     <message>
         <source>An ending mileage must be entered</source>
-        <translation>Ein Meilenstand am Ende muss eingegeben werden</translation>
+        <translation>Ein Kilometerstand am Ende muss eingegeben werden</translation>
     </message>
     <message>
         <source>Starting mileage is not in a valid format</source>
-        <translation>Der Meilenstand am Anfang hat kein gültiges Format</translation>
+        <translation>Der Kilometerstand am Anfang hat kein gültiges Format</translation>
     </message>
     <message>
         <source>Starting date is not in a valid format. %1</source>
@@ -3490,7 +3490,7 @@ Abbrechen: jetzt nichts speichern.</numerusform>
     </message>
     <message>
         <source>Ending mileage is not in a valid format</source>
-        <translation>Der Meilenstand am Ende hat kein gültiges Format</translation>
+        <translation>Der Kilometerstand am Ende hat kein gültiges Format</translation>
     </message>
     <message>
         <source>Ending date is not in a valid format. %1</source>
@@ -3502,7 +3502,7 @@ Abbrechen: jetzt nichts speichern.</numerusform>
     </message>
     <message>
         <source>Ending mileage must succeed starting mileage</source>
-        <translation>Der Meilenstand am Ende muss über dem am Anfang liegen</translation>
+        <translation>Der Kilometerstand am Ende muss über dem am Anfang liegen</translation>
     </message>
     <message>
         <source>Error testing range constraints: </source>
@@ -3510,7 +3510,7 @@ Abbrechen: jetzt nichts speichern.</numerusform>
     </message>
     <message>
         <source>Error attempting to determine ending mileage: </source>
-        <translation>Fehler beim Bestimmen des Meilenstands am Ende: </translation>
+        <translation>Fehler beim Bestimmen des Kilometerstands am Ende: </translation>
     </message>
     <message>
         <source>Error calculating gasoline statistics: </source>
@@ -3932,11 +3932,11 @@ Abbrechen: jetzt nichts speichern.</numerusform>
     </message>
     <message>
         <source>Start Mileage</source>
-        <translation>Meilenstand am Anfang</translation>
+        <translation>Kilometerstand am Anfang</translation>
     </message>
     <message>
         <source>End Mileage</source>
-        <translation>Meilenstand am Ende</translation>
+        <translation>Kilometerstand am Ende</translation>
     </message>
     <message>
         <source>Gallons</source>
@@ -3964,7 +3964,7 @@ Abbrechen: jetzt nichts speichern.</numerusform>
     </message>
     <message>
         <source>Mileage</source>
-        <translation>Meilenstand</translation>
+        <translation>Kilometerstand</translation>
     </message>
     <message>
         <source>Service Performed</source>
@@ -4626,7 +4626,7 @@ Abbrechen: jetzt nichts speichern.</numerusform>
     </message>
     <message>
         <source>Mileage</source>
-        <translation>Meilenstand</translation>
+        <translation>Kilometerstand</translation>
     </message>
     <message>
         <source>Odometer</source>
@@ -4917,7 +4917,7 @@ Abbrechen: jetzt nichts speichern.</numerusform>
     </message>
     <message>
         <source>Starting Mileage:</source>
-        <translation>Meilenstand am Anfang:</translation>
+        <translation>Kilometerstand am Anfang:</translation>
     </message>
     <message>
         <source>The license plate names this vehicle&apos;s data files, so it stays as it is.</source>

@@ -3474,15 +3474,15 @@ Cancelar: no guardar nada ahora.</numerusform>
     </message>
     <message>
         <source>A starting mileage must be entered</source>
-        <translation>Hay que escribir un millaje inicial</translation>
+        <translation>Hay que escribir un kilometraje inicial</translation>
     </message>
     <message>
         <source>An ending mileage must be entered</source>
-        <translation>Hay que escribir un millaje final</translation>
+        <translation>Hay que escribir un kilometraje final</translation>
     </message>
     <message>
         <source>Starting mileage is not in a valid format</source>
-        <translation>El millaje inicial no tiene un formato válido</translation>
+        <translation>El kilometraje inicial no tiene un formato válido</translation>
     </message>
     <message>
         <source>Starting date is not in a valid format. %1</source>
@@ -3490,7 +3490,7 @@ Cancelar: no guardar nada ahora.</numerusform>
     </message>
     <message>
         <source>Ending mileage is not in a valid format</source>
-        <translation>El millaje final no tiene un formato válido</translation>
+        <translation>El kilometraje final no tiene un formato válido</translation>
     </message>
     <message>
         <source>Ending date is not in a valid format. %1</source>
@@ -3502,7 +3502,7 @@ Cancelar: no guardar nada ahora.</numerusform>
     </message>
     <message>
         <source>Ending mileage must succeed starting mileage</source>
-        <translation>El millaje final debe ser mayor que el inicial</translation>
+        <translation>El kilometraje final debe ser mayor que el inicial</translation>
     </message>
     <message>
         <source>Error testing range constraints: </source>
@@ -3510,7 +3510,7 @@ Cancelar: no guardar nada ahora.</numerusform>
     </message>
     <message>
         <source>Error attempting to determine ending mileage: </source>
-        <translation>Error al determinar el millaje final: </translation>
+        <translation>Error al determinar el kilometraje final: </translation>
     </message>
     <message>
         <source>Error calculating gasoline statistics: </source>
@@ -3932,11 +3932,11 @@ Cancelar: no guardar nada ahora.</numerusform>
     </message>
     <message>
         <source>Start Mileage</source>
-        <translation>Millaje inicial</translation>
+        <translation>Kilometraje inicial</translation>
     </message>
     <message>
         <source>End Mileage</source>
-        <translation>Millaje final</translation>
+        <translation>Kilometraje final</translation>
     </message>
     <message>
         <source>Gallons</source>
@@ -3964,7 +3964,7 @@ Cancelar: no guardar nada ahora.</numerusform>
     </message>
     <message>
         <source>Mileage</source>
-        <translation>Millaje</translation>
+        <translation>Kilometraje</translation>
     </message>
     <message>
         <source>Service Performed</source>
@@ -4626,7 +4626,7 @@ Cancelar: no guardar nada ahora.</numerusform>
     </message>
     <message>
         <source>Mileage</source>
-        <translation>Millaje</translation>
+        <translation>Kilometraje</translation>
     </message>
     <message>
         <source>Odometer</source>
@@ -4917,7 +4917,7 @@ Cancelar: no guardar nada ahora.</numerusform>
     </message>
     <message>
         <source>Starting Mileage:</source>
-        <translation>Millaje inicial:</translation>
+        <translation>Kilometraje inicial:</translation>
     </message>
     <message>
         <source>The license plate names this vehicle&apos;s data files, so it stays as it is.</source>

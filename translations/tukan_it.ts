@@ -3474,15 +3474,15 @@ Annulla: non salvare nulla ora.</numerusform>
     </message>
     <message>
         <source>A starting mileage must be entered</source>
-        <translation>Occorre inserire un contamiglia iniziale</translation>
+        <translation>Occorre inserire un contachilometri iniziale</translation>
     </message>
     <message>
         <source>An ending mileage must be entered</source>
-        <translation>Occorre inserire un contamiglia finale</translation>
+        <translation>Occorre inserire un contachilometri finale</translation>
     </message>
     <message>
         <source>Starting mileage is not in a valid format</source>
-        <translation>Il contamiglia iniziale non ha un formato valido</translation>
+        <translation>Il contachilometri iniziale non ha un formato valido</translation>
     </message>
     <message>
         <source>Starting date is not in a valid format. %1</source>
@@ -3490,7 +3490,7 @@ Annulla: non salvare nulla ora.</numerusform>
     </message>
     <message>
         <source>Ending mileage is not in a valid format</source>
-        <translation>Il contamiglia finale non ha un formato valido</translation>
+        <translation>Il contachilometri finale non ha un formato valido</translation>
     </message>
     <message>
         <source>Ending date is not in a valid format. %1</source>
@@ -3502,7 +3502,7 @@ Annulla: non salvare nulla ora.</numerusform>
     </message>
     <message>
         <source>Ending mileage must succeed starting mileage</source>
-        <translation>Il contamiglia finale deve superare quello iniziale</translation>
+        <translation>Il contachilometri finale deve superare quello iniziale</translation>
     </message>
     <message>
         <source>Error testing range constraints: </source>
@@ -3510,7 +3510,7 @@ Annulla: non salvare nulla ora.</numerusform>
     </message>
     <message>
         <source>Error attempting to determine ending mileage: </source>
-        <translation>Errore nel determinare il contamiglia finale: </translation>
+        <translation>Errore nel determinare il contachilometri finale: </translation>
     </message>
     <message>
         <source>Error calculating gasoline statistics: </source>
@@ -3932,11 +3932,11 @@ Salvare le modifiche prima di uscire?</translation>
     </message>
     <message>
         <source>Start Mileage</source>
-        <translation>Contamiglia iniziale</translation>
+        <translation>Contachilometri iniziale</translation>
     </message>
     <message>
         <source>End Mileage</source>
-        <translation>Contamiglia finale</translation>
+        <translation>Contachilometri finale</translation>
     </message>
     <message>
         <source>Gallons</source>
@@ -3964,7 +3964,7 @@ Salvare le modifiche prima di uscire?</translation>
     </message>
     <message>
         <source>Mileage</source>
-        <translation>Contamiglia</translation>
+        <translation>Contachilometri</translation>
     </message>
     <message>
         <source>Service Performed</source>
@@ -4626,7 +4626,7 @@ Salvare le modifiche prima di uscire?</translation>
     </message>
     <message>
         <source>Mileage</source>
-        <translation>Contamiglia</translation>
+        <translation>Contachilometri</translation>
     </message>
     <message>
         <source>Odometer</source>
@@ -4917,7 +4917,7 @@ Salvare le modifiche prima di uscire?</translation>
     </message>
     <message>
         <source>Starting Mileage:</source>
-        <translation>Contamiglia iniziale:</translation>
+        <translation>Contachilometri iniziale:</translation>
     </message>
     <message>
         <source>The license plate names this vehicle&apos;s data files, so it stays as it is.</source>

@@ -3964,7 +3964,7 @@ De wijzigingen opslaan voor het afsluiten?</translation>
     </message>
     <message>
         <source>Mileage</source>
-        <translation>Mijlstand</translation>
+        <translation>Kilometerstand</translation>
     </message>
     <message>
         <source>Service Performed</source>
@@ -4626,7 +4626,7 @@ De wijzigingen opslaan voor het afsluiten?</translation>
     </message>
     <message>
         <source>Mileage</source>
-        <translation>Mijlstand</translation>
+        <translation>Kilometerstand</translation>
     </message>
     <message>
         <source>Odometer</source>
@@ -4917,7 +4917,7 @@ De wijzigingen opslaan voor het afsluiten?</translation>
     </message>
     <message>
         <source>Starting Mileage:</source>
-        <translation>Mijlstand begin:</translation>
+        <translation>Kilometerstand begin:</translation>
     </message>
     <message>
         <source>The license plate names this vehicle&apos;s data files, so it stays as it is.</source>

@@ -3474,15 +3474,15 @@ Cancelar: não salvar nada agora.</numerusform>
     </message>
     <message>
         <source>A starting mileage must be entered</source>
-        <translation>É preciso digitar uma milhagem inicial</translation>
+        <translation>É preciso digitar uma quilometragem inicial</translation>
     </message>
     <message>
         <source>An ending mileage must be entered</source>
-        <translation>É preciso digitar uma milhagem final</translation>
+        <translation>É preciso digitar uma quilometragem final</translation>
     </message>
     <message>
         <source>Starting mileage is not in a valid format</source>
-        <translation>A milhagem inicial não tem um formato válido</translation>
+        <translation>A quilometragem inicial não tem um formato válido</translation>
     </message>
     <message>
         <source>Starting date is not in a valid format. %1</source>
@@ -3490,7 +3490,7 @@ Cancelar: não salvar nada agora.</numerusform>
     </message>
     <message>
         <source>Ending mileage is not in a valid format</source>
-        <translation>A milhagem final não tem um formato válido</translation>
+        <translation>A quilometragem final não tem um formato válido</translation>
     </message>
     <message>
         <source>Ending date is not in a valid format. %1</source>
@@ -3502,7 +3502,7 @@ Cancelar: não salvar nada agora.</numerusform>
     </message>
     <message>
         <source>Ending mileage must succeed starting mileage</source>
-        <translation>A milhagem final deve ser maior que a inicial</translation>
+        <translation>A quilometragem final deve ser maior que a inicial</translation>
     </message>
     <message>
         <source>Error testing range constraints: </source>
@@ -3510,7 +3510,7 @@ Cancelar: não salvar nada agora.</numerusform>
     </message>
     <message>
         <source>Error attempting to determine ending mileage: </source>
-        <translation>Erro ao determinar a milhagem final: </translation>
+        <translation>Erro ao determinar a quilometragem final: </translation>
     </message>
     <message>
         <source>Error calculating gasoline statistics: </source>
@@ -3932,11 +3932,11 @@ Salvar as alterações antes de sair?</translation>
     </message>
     <message>
         <source>Start Mileage</source>
-        <translation>Milhagem inicial</translation>
+        <translation>Quilometragem inicial</translation>
     </message>
     <message>
         <source>End Mileage</source>
-        <translation>Milhagem final</translation>
+        <translation>Quilometragem final</translation>
     </message>
     <message>
         <source>Gallons</source>
@@ -3964,7 +3964,7 @@ Salvar as alterações antes de sair?</translation>
     </message>
     <message>
         <source>Mileage</source>
-        <translation>Milhagem</translation>
+        <translation>Quilometragem</translation>
     </message>
     <message>
         <source>Service Performed</source>
@@ -4626,7 +4626,7 @@ Salvar as alterações antes de sair?</translation>
     </message>
     <message>
         <source>Mileage</source>
-        <translation>Milhagem</translation>
+        <translation>Quilometragem</translation>
     </message>
     <message>
         <source>Odometer</source>
@@ -4917,7 +4917,7 @@ Salvar as alterações antes de sair?</translation>
     </message>
     <message>
         <source>Starting Mileage:</source>
-        <translation>Milhagem inicial:</translation>
+        <translation>Quilometragem inicial:</translation>
     </message>
     <message>
         <source>The license plate names this vehicle&apos;s data files, so it stays as it is.</source>
