@@ -294,8 +294,9 @@ void CompareWindow::Recalculate() {
         chart_->Show(comparison_, chartBox_->currentIndex() == 0 ? CompareChart::Kind::CostPerMonth
                                                                  : CompareChart::Kind::CostPerDistance);
         ShowNotes();
-        status_->setText(Q(Fill(TrN("Compare", "Compared %n vehicle from %1", "Compared %n vehicles from %1",
-                                    static_cast<int>(comparison_.lines.size())),
+        // A count worked out inside the call's arguments hides the text from lupdate.
+        const int count = static_cast<int>(comparison_.lines.size());
+        status_->setText(Q(Fill(TrN("Compare", "Compared %n vehicle from %1", "Compared %n vehicles from %1", count),
                                 {PeriodText(comparison_, s_.CurrentYear())})));
     } catch (...) {
         h.Report();
@@ -341,8 +342,8 @@ void CompareWindow::OnExport() {
     try {
         FileSystem folder(path.has_parent_path() ? path.parent_path() : std::filesystem::path("."));
         folder.Write(path.filename().string(), ComparisonCsv(comparison_));
-        status_->setText(Q(Fill(TrN("Compare", "Wrote %n vehicle to %1", "Wrote %n vehicles to %1",
-                                    static_cast<int>(comparison_.lines.size())),
+        const int count = static_cast<int>(comparison_.lines.size());
+        status_->setText(Q(Fill(TrN("Compare", "Wrote %n vehicle to %1", "Wrote %n vehicles to %1", count),
                                 {path.string()})));
     } catch (...) {
         h.Report();

@@ -281,8 +281,10 @@ BuiltChart LineChart(const ChartSource& s, ChartKind kind, const Line& l, const 
         highest = std::max(highest, p.y);
     }
     auto figure = [&](double v) { return ShowNumber(PlainDecimal(v), pat, units) + l.unit; };
+    // A count worked out inside the call's arguments hides the text from lupdate.
+    const int count = static_cast<int>(points.size());
     built.description = Fill(TrN("Graphs", "%1: %n point from %2 to %3, lowest %4, highest %5.",
-                                 "%1: %n points from %2 to %3, lowest %4, highest %5.", static_cast<int>(points.size())),
+                                 "%1: %n points from %2 to %3, lowest %4, highest %5.", count),
                              {caption.toStdString(), FormatDateIn(DateOfMsecs(points.front().x), "m/d/yyyy", units.dates, year),
                               FormatDateIn(DateOfMsecs(points.back().x), "m/d/yyyy", units.dates, year), figure(lowest),
                               figure(highest)});

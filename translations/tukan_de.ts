@@ -654,6 +654,22 @@ Die Datei bleibt im Ordner %2, und Rückgängig bringt sie zurück in die Zeile.
         <source>Error printing the comparison: </source>
         <translation>Fehler beim Drucken des Vergleichs: </translation>
     </message>
+    <message numerus="yes">
+        <source>Compared %n vehicle from %1</source>
+        <comment>Compared %n vehicles from %1</comment>
+        <translation>
+            <numerusform>Verglichen: %n Fahrzeug, %1</numerusform>
+            <numerusform>Verglichen: %n Fahrzeuge, %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Wrote %n vehicle to %1</source>
+        <comment>Wrote %n vehicles to %1</comment>
+        <translation>
+            <numerusform>%n Fahrzeug nach %1 geschrieben</numerusform>
+            <numerusform>%n Fahrzeuge nach %1 geschrieben</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Export</name>
@@ -1094,6 +1110,14 @@ Die Datei bleibt im Ordner %2, und Rückgängig bringt sie zurück in die Zeile.
         <translation>
             <numerusform>%n Ladevorgang ohne Kilometerstand hat keinen eigenen Punkt; der Durchschnitt zählt seine kWh bis zum letzten Punkt.</numerusform>
             <numerusform>%n Ladevorgänge ohne Kilometerstand haben keinen eigenen Punkt; der Durchschnitt zählt ihre kWh bis zum letzten Punkt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n point from %2 to %3, lowest %4, highest %5.</source>
+        <comment>%1: %n points from %2 to %3, lowest %4, highest %5.</comment>
+        <translation>
+            <numerusform>%1: %n Punkt von %2 bis %3, niedrigster %4, höchster %5.</numerusform>
+            <numerusform>%1: %n Punkte von %2 bis %3, niedrigster %4, höchster %5.</numerusform>
         </translation>
     </message>
 </context>

@@ -654,6 +654,22 @@ El archivo se queda en la carpeta %2, y Deshacer lo devuelve a la fila.</transla
         <source>Error printing the comparison: </source>
         <translation>Error al imprimir la comparación: </translation>
     </message>
+    <message numerus="yes">
+        <source>Compared %n vehicle from %1</source>
+        <comment>Compared %n vehicles from %1</comment>
+        <translation>
+            <numerusform>Comparado %n vehículo: %1</numerusform>
+            <numerusform>Comparados %n vehículos: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Wrote %n vehicle to %1</source>
+        <comment>Wrote %n vehicles to %1</comment>
+        <translation>
+            <numerusform>Escrito %n vehículo en %1</numerusform>
+            <numerusform>Escritos %n vehículos en %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Export</name>
@@ -1094,6 +1110,14 @@ El archivo se queda en la carpeta %2, y Deshacer lo devuelve a la fila.</transla
         <translation>
             <numerusform>%n carga sin lectura del cuentakilómetros no tiene punto propio; la media cuenta sus kWh hasta el último punto.</numerusform>
             <numerusform>%n cargas sin lectura del cuentakilómetros no tienen punto propio; la media cuenta sus kWh hasta el último punto.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n point from %2 to %3, lowest %4, highest %5.</source>
+        <comment>%1: %n points from %2 to %3, lowest %4, highest %5.</comment>
+        <translation>
+            <numerusform>%1: %n punto del %2 al %3, mínimo %4, máximo %5.</numerusform>
+            <numerusform>%1: %n puntos del %2 al %3, mínimo %4, máximo %5.</numerusform>
         </translation>
     </message>
 </context>

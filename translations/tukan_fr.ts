@@ -654,6 +654,22 @@ Le fichier reste dans le dossier %2, et Annuler le remet dans la ligne.</transla
         <source>Error printing the comparison: </source>
         <translation>Erreur lors de l&apos;impression de la comparaison : </translation>
     </message>
+    <message numerus="yes">
+        <source>Compared %n vehicle from %1</source>
+        <comment>Compared %n vehicles from %1</comment>
+        <translation>
+            <numerusform>Comparaison de %n véhicule : %1</numerusform>
+            <numerusform>Comparaison de %n véhicules : %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Wrote %n vehicle to %1</source>
+        <comment>Wrote %n vehicles to %1</comment>
+        <translation>
+            <numerusform>%n véhicule écrit dans %1</numerusform>
+            <numerusform>%n véhicules écrits dans %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Export</name>
@@ -1094,6 +1110,14 @@ Le fichier reste dans le dossier %2, et Annuler le remet dans la ligne.</transla
         <translation>
             <numerusform>%n recharge sans relevé du compteur n&apos;a pas de point propre ; la moyenne compte ses kWh jusqu&apos;au dernier point.</numerusform>
             <numerusform>%n recharges sans relevé du compteur n&apos;ont pas de point propre ; la moyenne compte leurs kWh jusqu&apos;au dernier point.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n point from %2 to %3, lowest %4, highest %5.</source>
+        <comment>%1: %n points from %2 to %3, lowest %4, highest %5.</comment>
+        <translation>
+            <numerusform>%1 : %n point du %2 au %3, minimum %4, maximum %5.</numerusform>
+            <numerusform>%1 : %n points du %2 au %3, minimum %4, maximum %5.</numerusform>
         </translation>
     </message>
 </context>

@@ -654,6 +654,22 @@ Il file resta nella cartella %2, e Annulla lo riporta nella riga.</translation>
         <source>Error printing the comparison: </source>
         <translation>Errore nella stampa del confronto: </translation>
     </message>
+    <message numerus="yes">
+        <source>Compared %n vehicle from %1</source>
+        <comment>Compared %n vehicles from %1</comment>
+        <translation>
+            <numerusform>Confrontato %n veicolo: %1</numerusform>
+            <numerusform>Confrontati %n veicoli: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Wrote %n vehicle to %1</source>
+        <comment>Wrote %n vehicles to %1</comment>
+        <translation>
+            <numerusform>Scritto %n veicolo in %1</numerusform>
+            <numerusform>Scritti %n veicoli in %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Export</name>
@@ -1094,6 +1110,14 @@ Il file resta nella cartella %2, e Annulla lo riporta nella riga.</translation>
         <translation>
             <numerusform>%n ricarica senza lettura del contachilometri non ha un punto proprio; la media conta i suoi kWh fino all&apos;ultimo punto.</numerusform>
             <numerusform>%n ricariche senza lettura del contachilometri non hanno un punto proprio; la media conta i loro kWh fino all&apos;ultimo punto.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n point from %2 to %3, lowest %4, highest %5.</source>
+        <comment>%1: %n points from %2 to %3, lowest %4, highest %5.</comment>
+        <translation>
+            <numerusform>%1: %n punto dal %2 al %3, minimo %4, massimo %5.</numerusform>
+            <numerusform>%1: %n punti dal %2 al %3, minimo %4, massimo %5.</numerusform>
         </translation>
     </message>
 </context>

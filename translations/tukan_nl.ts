@@ -654,6 +654,22 @@ Het bestand blijft in de map %2, en Ongedaan maken zet het terug in de rij.</tra
         <source>Error printing the comparison: </source>
         <translation>Fout bij het afdrukken van de vergelijking: </translation>
     </message>
+    <message numerus="yes">
+        <source>Compared %n vehicle from %1</source>
+        <comment>Compared %n vehicles from %1</comment>
+        <translation>
+            <numerusform>%n voertuig vergeleken: %1</numerusform>
+            <numerusform>%n voertuigen vergeleken: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Wrote %n vehicle to %1</source>
+        <comment>Wrote %n vehicles to %1</comment>
+        <translation>
+            <numerusform>%n voertuig geschreven naar %1</numerusform>
+            <numerusform>%n voertuigen geschreven naar %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Export</name>
@@ -1094,6 +1110,14 @@ Het bestand blijft in de map %2, en Ongedaan maken zet het terug in de rij.</tra
         <translation>
             <numerusform>%n laadbeurt zonder kilometerstand heeft geen eigen punt; het gemiddelde telt de kWh tot het laatste punt.</numerusform>
             <numerusform>%n laadbeurten zonder kilometerstand hebben geen eigen punt; het gemiddelde telt hun kWh tot het laatste punt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n point from %2 to %3, lowest %4, highest %5.</source>
+        <comment>%1: %n points from %2 to %3, lowest %4, highest %5.</comment>
+        <translation>
+            <numerusform>%1: %n punt van %2 tot %3, laagste %4, hoogste %5.</numerusform>
+            <numerusform>%1: %n punten van %2 tot %3, laagste %4, hoogste %5.</numerusform>
         </translation>
     </message>
 </context>

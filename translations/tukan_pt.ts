@@ -654,6 +654,22 @@ O arquivo fica na pasta %2, e Desfazer o traz de volta à linha.</translation>
         <source>Error printing the comparison: </source>
         <translation>Erro ao imprimir a comparação: </translation>
     </message>
+    <message numerus="yes">
+        <source>Compared %n vehicle from %1</source>
+        <comment>Compared %n vehicles from %1</comment>
+        <translation>
+            <numerusform>Comparado %n veículo: %1</numerusform>
+            <numerusform>Comparados %n veículos: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Wrote %n vehicle to %1</source>
+        <comment>Wrote %n vehicles to %1</comment>
+        <translation>
+            <numerusform>Escrito %n veículo em %1</numerusform>
+            <numerusform>Escritos %n veículos em %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Export</name>
@@ -1094,6 +1110,14 @@ O arquivo fica na pasta %2, e Desfazer o traz de volta à linha.</translation>
         <translation>
             <numerusform>%n recarga sem leitura do hodômetro não tem ponto próprio; a média conta seus kWh até o último ponto.</numerusform>
             <numerusform>%n recargas sem leitura do hodômetro não têm ponto próprio; a média conta seus kWh até o último ponto.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n point from %2 to %3, lowest %4, highest %5.</source>
+        <comment>%1: %n points from %2 to %3, lowest %4, highest %5.</comment>
+        <translation>
+            <numerusform>%1: %n ponto de %2 a %3, mínimo %4, máximo %5.</numerusform>
+            <numerusform>%1: %n pontos de %2 a %3, mínimo %4, máximo %5.</numerusform>
         </translation>
     </message>
 </context>
